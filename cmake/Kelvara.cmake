@@ -1,0 +1,41 @@
+# kelvara_add_layer(NAME USES lib... [EXCLUDE file...] [EXTRA source...])
+# One static library per top-level folder. Its sources are every .cpp/.h/.qrc below the
+# folder; its only include directory is the folder itself, so a layer can include only what
+# it links (a layer breach fails the build).
+function(kelvara_add_layer name)
+  cmake_parse_arguments(A "" "" "USES;EXCLUDE;EXTRA" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  foreach(x ${A_EXCLUDE})
+    list(REMOVE_ITEM srcs ${CMAKE_CURRENT_SOURCE_DIR}/${x})
+  endforeach()
+  list(APPEND srcs ${A_EXTRA})
+  add_library(${name} STATIC ${srcs})
+  set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(h ${headers})
+    get_filename_component(d ${h} DIRECTORY)
+    list(APPEND dirs ${d})
+  endforeach()
+  list(REMOVE_DUPLICATES dirs)
+  target_include_directories(${name} PUBLIC ${dirs})
+  target_link_libraries(${name} PUBLIC ${A_USES})
+endfunction()
+
+# kelvara_add_tests(AREA LIBS lib...)
+# Every tst_*.cpp in the calling folder becomes one Qt Test executable registered with CTest.
+function(kelvara_add_tests area)
+  cmake_parse_arguments(A "" "" "LIBS;SOURCES" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  foreach(t ${tests})
+    get_filename_component(n ${t} NAME_WE)
+    set(target ${area}_${n})
+    add_executable(${target} ${t} ${A_SOURCES})
+    target_link_libraries(${target} PRIVATE Qt5::Test ${A_LIBS})
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/common)
+    add_test(NAME ${area}.${n} COMMAND ${target})
+    set_tests_properties(${area}.${n} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+      TIMEOUT 300)
+  endforeach()
+endfunction()
