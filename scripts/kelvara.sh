@@ -50,10 +50,12 @@ test)
         fuzz="$top/build/fuzz"
         CXX=clang++ CC=clang cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_FUZZ=ON
         cmake --build "$fuzz" -j "$jobs" --target fuzz_all
-        targets=("$fuzz"/fuzz/fuzz_*)
-        per=$(( 30 / ${#targets[@]} )); [ "$per" -lt 5 ] && per=5
+        targets=()
+        for t in "$fuzz"/fuzz/fuzz_*; do
+            [ -f "$t" ] && [ -x "$t" ] && targets+=("$t")
+        done
+        per=$(( 30 / (${#targets[@]} > 0 ? ${#targets[@]} : 1) )); [ "$per" -lt 5 ] && per=5
         for t in "${targets[@]}"; do
-            [ -x "$t" ] || continue
             echo "Fuzzing $(basename "$t") for ${per}s"
             corpus=$(mktemp -d)
             LSAN_OPTIONS=suppressions="$top/tests/lsan.supp" "$t" -max_total_time="$per" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
