@@ -1,0 +1,61 @@
+#ifndef LOCK_IN_WINDOWS_AUXILIARY_TOOLS_H
+#define LOCK_IN_WINDOWS_AUXILIARY_TOOLS_H
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class QIcon;
+class QMenu;
+class QObject;
+class QPushButton;
+class QWidget;
+
+// Widget chores shared by the lock-in, spectrum and oscilloscope windows: drop shadows, unit
+// menus, the collapsible tool bar at the window's right edge, the dragged panel height, value
+// readouts and the style-sheet reader. No state: every operation acts only on what it is given,
+// and a null widget is skipped. Widget operations run on the GUI thread; the unit scale and the
+// formatters are pure and also run on the display thread.
+class lock_in_windows_auxiliary_tools
+{
+public:
+    // Gives `target` (a widget) a new drop-shadow effect owned by it; anything else is ignored.
+    void set_widget_drop_shadow(qreal dx, qreal dy, const QColor &colour, qreal blur_radius,
+                                QObject *target);
+
+    // A menu of `texts` (actions owned by the menu) with a fixed width and style sheet, and a
+    // separator after the item at `separator_index` unless that is 0; set on `button`.
+    QMenu *create_push_button_drop_menu(const QStringList &texts, qint8 menu_width,
+                                        qint8 separator_index, const QString &style_sheet,
+                                        QPushButton *button, QWidget *parent);
+
+    double unit_text_to_scale(const QString &text);
+
+    // Tool bar handle: pointing-hand cursor, icon and the left- or right-rounded style.
+    QPushButton *create_tool_bar_button(int x, int y, int width, int height, const QIcon &icon,
+                                        bool left_rounded, QWidget *parent);
+    // On a resize: places the expand handle while collapsed, the collapse handle otherwise.
+    void set_tool_bar_geometry(bool collapsed, QPushButton *collapse_button,
+                               QPushButton *expand_button, QWidget *tool_bar, QWidget *window);
+    // Expands (240 px, collapse handle shown) or collapses (2 px, expand handle shown) the bar.
+    void set_tool_bar_expanded(bool expand, QPushButton *collapse_button,
+                               QPushButton *expand_button, QWidget *tool_bar, QWidget *window);
+    void set_tool_bar_style(bool hovered, QWidget *tool_bar);
+
+    // Drag of the handle under `panel`: returns the new height ratio of the panel in the window
+    // and raises its minimum height, or returns -1 and changes nothing.
+    double drag_resize_panel_height(const QPoint &pointer, QWidget *panel, QWidget *window);
+    // Panel minimum height = integer part of ratio x window height.
+    void set_widget_minimum_height(double ratio, QWidget *panel, QWidget *window);
+
+    QString format_voltage_text(double volts);
+    QString format_time_text(double seconds);
+    QString format_frequency_text(double hertz);
+    QString format_dbm_text(double dbm);
+
+    // Whole file up to the first zero byte, as Latin-1; empty when it cannot be opened.
+    QString read_style_sheet_file(const QString &path);
+};
+
+#endif

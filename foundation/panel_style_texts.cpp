@@ -1,0 +1,122 @@
+#include "panel_style_texts.h"
+
+namespace {
+
+constexpr quint8 blink_step = 20;
+constexpr quint8 blink_top = 200;
+
+struct switch_look
+{
+    const char *image_on;
+    const char *image_off;
+    const char *line_on;
+    const char *line_off;
+};
+
+const switch_look &look_of(panel_switch kind)
+{
+    static const switch_look differential{
+        ":/LockIn/Icon/LockIn/Switch_Diff.png",
+        ":/LockIn/Icon/LockIn/Switch_Single.png",
+        "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+        "stop:0 rgb(3 , 183 , 83), stop:1 rgb(3 , 183 , 83));",
+        "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+        "stop:0 rgb(171 , 171 , 171), stop:1 rgb(3 , 183 , 83));"};
+    static const switch_look grounding{
+        ":/LockIn/Icon/LockIn/Switch_Ground_ON.png",
+        ":/LockIn/Icon/LockIn/Switch_Ground_OFF.png",
+        "background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:1, y2:1, "
+        "stop:0 rgb(115 , 201 , 230), stop:1 rgb(115 , 201 , 230));",
+        "background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:1, y2:1, "
+        "stop:0 rgb(171 , 171 , 171), stop:1 rgb(115 , 201 , 230));"};
+    static const switch_look output{
+        ":/LockIn/Icon/LockIn/Switch_Sineout_ON.png",
+        ":/LockIn/Icon/LockIn/Switch_Sineout_OFF.png",
+        "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+        "stop:0 rgb(108 , 135 , 253), stop:1 rgb(0 , 169 , 174));",
+        "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
+        "stop:0 rgb(171 , 171 , 171), stop:1 rgb(0 , 169 , 174));"};
+    switch (kind) {
+    case panel_switch::differential: return differential;
+    case panel_switch::grounding: return grounding;
+    case panel_switch::output: break;
+    }
+    return output;
+}
+
+const char *const status_label_font =
+    "font-family:\"Microsoft New Tai Lue\";font-size:13px;font-weight: bold;";
+
+} // namespace
+
+QString tool_bar_button_style(bool left_rounded)
+{
+    const QLatin1String side_a(left_rounded ? "left" : "right");
+    const QLatin1String side_b(left_rounded ? "right" : "left");
+    return QStringLiteral("QPushButton{border-top-%1-radius:5px;border-bottom-%1-radius:5px;"
+                          "border-style:solid;border-%2-style:none;border-width:2px;"
+                          "border-color:rgb(238, 238, 238);background-color:rgb(255, 255, 255);}"
+                          "QPushButton:hover{border-color:rgb(3, 183, 83);"
+                          "background-color:rgb(242, 242, 242);}")
+        .arg(side_a, side_b);
+}
+
+QString tool_bar_style(bool hovered)
+{
+    const QLatin1String border(hovered ? "rgb(3, 183, 83)" : "rgb(226, 226, 226)");
+    return QStringLiteral("QWidget#tool_bar_menu{background-color:rgb(226, 226, 226);"
+                          "border-top:none;border-right:none;border-bottom:none;"
+                          "border-left:2px solid %1;}")
+        .arg(border);
+}
+
+QString switch_image_path(panel_switch kind, bool on)
+{
+    const switch_look &look = look_of(kind);
+    return QLatin1String(on ? look.image_on : look.image_off);
+}
+
+QString switch_button_style(panel_switch kind, bool on)
+{
+    return QStringLiteral("QToolButton{image: url(%1);background-color:none;"
+                          "border-radius:10px;border:0px;}")
+        .arg(switch_image_path(kind, on));
+}
+
+QString switch_line_style(panel_switch kind, bool on)
+{
+    const switch_look &look = look_of(kind);
+    return QLatin1String(on ? look.line_on : look.line_off);
+}
+
+QString overload_label_style(quint8 level)
+{
+    return QLatin1String(status_label_font)
+           + QStringLiteral("color:rgb(227,%1,%2);").arg(level).arg(level);
+}
+
+void step_overload_blink(overload_blink &blink)
+{
+    if (blink.rising) {
+        blink.level = blink.level + blink_step;
+        if (blink.level == blink_top)
+            blink.rising = false;
+    } else {
+        blink.level = blink.level - blink_step;
+        if (blink.level == 0)
+            blink.rising = true;
+    }
+}
+
+QString pll_label_text(bool locked)
+{
+    return locked ? QStringLiteral("Lock") : QStringLiteral("Unlock");
+}
+
+QString pll_label_style(bool locked)
+{
+    const int red = locked ? 1 : 227;
+    const int green = locked ? 227 : 1;
+    return QLatin1String(status_label_font)
+           + QStringLiteral("color: rgb(%1, %2, %3);").arg(red).arg(green).arg(1);
+}

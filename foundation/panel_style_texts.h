@@ -1,0 +1,40 @@
+#ifndef PANEL_STYLE_TEXTS_H
+#define PANEL_STYLE_TEXTS_H
+
+#include <QString>
+
+// Style-sheet texts and the overload blink rule of the window tools; pure, no widgets.
+
+// Tool bar handle: rounded on the left (the expand handle) or on the right (the collapse handle).
+QString tool_bar_button_style(bool left_rounded);
+// "QWidget#tool_bar_menu" with a green left border while hovered, a grey one otherwise.
+QString tool_bar_style(bool hovered);
+
+// The three picture switches of the block diagrams and the connecting line behind each.
+enum class panel_switch
+{
+    differential,   // single-ended / differential input
+    grounding,      // floating / grounded input
+    output,         // sine or TTL output off / on
+};
+
+QString switch_image_path(panel_switch kind, bool on);
+// QToolButton rule showing the switch picture without background or border.
+QString switch_button_style(panel_switch kind, bool on);
+// Line gradient: the path colour throughout when on, grey fading into it when off.
+QString switch_line_style(panel_switch kind, bool on);
+
+// Overload lamps pulse between rgb(227,0,0) and rgb(227,200,200) in steps of 20.
+struct overload_blink
+{
+    quint8 level = 0;
+    bool rising = true;
+};
+
+QString overload_label_style(quint8 level);
+void step_overload_blink(overload_blink &blink);
+
+QString pll_label_text(bool locked);   // "Lock" / "Unlock"
+QString pll_label_style(bool locked);  // green / red
+
+#endif

@@ -1,0 +1,194 @@
+#include "unit_format.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+struct unit_step
+{
+    double multiplier;
+    const char *unit;
+};
+
+template <size_t N>
+using unit_ladder = unit_step[N];
+
+// Units from the smallest to the largest; a value takes the largest unit whose multiplier it
+// reaches, the smallest one otherwise (also for NaN).
+template <size_t N>
+size_t pick_unit(double magnitude, const unit_ladder<N> &ladder)
+{
+    for (size_t i = N - 1; i > 0; --i) {
+        if (magnitude >= ladder[i].multiplier)
+            return i;
+    }
+    return 0;
+}
+
+// A shown number that would print as 1000.000 becomes 1 of the next unit, where there is one.
+template <size_t N>
+void carry_into_next_unit(double &shown, size_t &index)
+{
+    if (shown + 0.0005 >= 1000.0 && index + 1 < N) {
+        shown = 1.0;
+        ++index;
+    }
+}
+
+QString three_decimals(double value)
+{
+    return QString::number(value, 'f', 3);
+}
+
+template <size_t N>
+QString format_signed(double value, const unit_ladder<N> &ladder)
+{
+    const double magnitude = std::fabs(value);
+    const unit_step &step = ladder[pick_unit(magnitude, ladder)];
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    return sign + three_decimals(magnitude / step.multiplier) + QLatin1String(step.unit);
+}
+
+constexpr unit_step voltage_readout[] = {
+    {1e-9, " nV"}, {1e-6, " uV"}, {0.001, " mV"}, {1, " V"}, {1000, " kV"}};
+constexpr unit_step time_readout[] = {
+    {1e-9, " ns"}, {1e-6, " us"}, {0.001, " ms"}, {1, " s"}, {1000, " ks"}};
+constexpr unit_step dbm_readout[] = {
+    {1e-9, " ndBm"}, {1e-6, " udBm"}, {0.001, " mdBm"}, {1, " dBm"}, {1000, " kdBm"}};
+constexpr unit_step frequency_readout[] = {
+    {1e-6, " uHz"}, {0.001, " mHz"}, {1, " Hz"}, {1000, " kHz"}, {1e6, " MHz"}};
+
+constexpr unit_step time_constant_units[] = {
+    {1e-6, "us"}, {0.001, "ms"}, {1, "s"}, {1000, "ks"}};
+constexpr unit_step amplitude_units[] = {{1e-6, "uV"}, {0.001, "mV"}, {1, "V"}};
+constexpr unit_step signed_voltage_units[] = {{0.001, "mV"}, {1, "V"}};
+constexpr unit_step frequency_units[] = {
+    {0.001, "mHz"}, {1, "Hz"}, {1000, "kHz"}, {1e6, "MHz"}};
+constexpr unit_step si_prefixes[] = {
+    {1e-15, "f"}, {1e-12, "p"}, {1e-9, "n"}, {1e-6, "u"},
+    {0.001, "m"}, {1, ""}, {1000, "k"}, {1e6, "M"}};
+
+// Single-precision panels: the shown number is worked out in float, as the instrument reports.
+template <size_t N>
+value_unit_text voltage_with_carry(float magnitude, bool negative, bool peak_units,
+                                   const unit_ladder<N> &ladder)
+{
+    size_t index = pick_unit(magnitude, ladder);
+    double shown = magnitude / static_cast<float>(ladder[index].multiplier);
+    carry_into_next_unit<N>(shown, index);
+    if (negative)
+        shown = -shown;
+    QString unit = QLatin1String(ladder[index].unit);
+    if (!peak_units)
+        unit += QLatin1String("rms");
+    return {three_decimals(shown), unit};
+}
+
+} // namespace
+
+double unit_text_to_scale(const QString &text)
+{
+    static constexpr struct
+    {
+        const char *unit;
+        double scale;
+    } units[] = {
+        {"mHz", 0.001}, {"kHz", 1000}, {"MHz", 1e6}, {"Hz", 1},
+        {"uVrms", 1e-6}, {"mVrms", 0.001}, {"Vrms", 1},
+        {"uV", 1e-6}, {"mV", 0.001}, {"V", 1},
+        {"us", 1e-6}, {"ms", 0.001}, {"ks", 1000}, {"s", 1},
+    };
+    for (const auto &u : units) {
+        if (text.contains(QLatin1String(u.unit), Qt::CaseSensitive))
+            return u.scale;
+    }
+    return 0;
+}
+
+QString format_voltage_text(double volts)
+{
+    return format_signed(volts, voltage_readout);
+}
+
+QString format_time_text(double seconds)
+{
+    return format_signed(seconds, time_readout);
+}
+
+QString format_frequency_text(double hertz)
+{
+    return format_signed(hertz, frequency_readout);
+}
+
+QString format_dbm_text(double dbm)
+{
+    return format_signed(dbm, dbm_readout);
+}
+
+value_unit_text time_constant_text(float seconds)
+{
+    const unit_step &step = time_constant_units[pick_unit(seconds, time_constant_units)];
+    const float shown = seconds / static_cast<float>(step.multiplier);
+    return {three_decimals(shown), QLatin1String(step.unit)};
+}
+
+value_unit_text amplitude_voltage_text(float volts, bool peak_units)
+{
+    return voltage_with_carry(volts, false, peak_units, amplitude_units);
+}
+
+value_unit_text signed_voltage_text(float volts, bool peak_units)
+{
+    return voltage_with_carry(std::fabs(volts), volts < 0, peak_units, signed_voltage_units);
+}
+
+value_unit_text frequency_unit_text(double hertz)
+{
+    size_t index = pick_unit(hertz, frequency_units);
+    double shown = hertz / frequency_units[index].multiplier;
+    carry_into_next_unit<std::size(frequency_units)>(shown, index);
+    return {three_decimals(shown), QLatin1String(frequency_units[index].unit)};
+}
+
+QString frequency_label_text(double hertz)
+{
+    const value_unit_text text = frequency_unit_text(hertz);
+    return text.value + QLatin1Char(' ') + text.unit;
+}
+
+QString si_prefixed_text(double value, const QString &unit)
+{
+    const double magnitude = std::fabs(value);
+    size_t index = pick_unit(magnitude, si_prefixes);
+    double shown = magnitude / si_prefixes[index].multiplier;
+    carry_into_next_unit<std::size(si_prefixes)>(shown, index);
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    return sign + three_decimals(shown) + QLatin1Char(' ')
+           + QLatin1String(si_prefixes[index].unit) + unit;
+}
+
+// In the ">= 0" branches, "+ 0.0" turns -0.0 into 0.0, so the text never reads "+-0.00".
+QString phase_readback_text(float degrees)
+{
+    if (degrees >= 0)
+        return QLatin1Char('+') + QString::number((degrees > 180 ? 180.0f : degrees) + 0.0, 'f', 2);
+    return QString::number(degrees < -180 ? -180.0f : degrees, 'f', 2);
+}
+
+QString output_offset_text(float value)
+{
+    if (value >= 0)
+        return QLatin1Char('+') + QString::number(value + 0.0, 'f', 2);
+    return QString::number(value, 'f', 2);
+}
+
+QString output_expand_text(float value)
+{
+    return three_decimals(value);
+}
+
+QString harmonic_readback_text(quint16 harmonic)
+{
+    return QString::number(harmonic);
+}

@@ -1,0 +1,450 @@
+#include "foundation_resources.h"
+#include "lock_in_windows_auxiliary_tools.h"
+#include "panel_style_texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QMenu>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QToolButton>
+#include <QtTest>
+
+#include <limits>
+
+class tst_auxiliary_tools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void unit_scale_data();
+    void unit_scale();
+    void readouts_data();
+    void readouts();
+
+    void drop_shadow();
+    void drop_menu_separator_data();
+    void drop_menu_separator();
+
+    void tool_bar_button_look();
+    void expand_handle_stays_put_after_collapse();
+    void tool_bar_toggles_back_to_start();
+    void tool_bar_style_follows_hover();
+    void tool_bar_skips_missing_widgets();
+
+    void drag_resize_data();
+    void drag_resize();
+    void minimum_height_from_ratio_data();
+    void minimum_height_from_ratio();
+
+    void style_sheet_file_stops_at_zero_byte();
+    void style_sheet_file_missing_gives_empty_text();
+    void style_sheets_parse_data();
+    void style_sheets_parse();
+    void named_resources_exist_data();
+    void named_resources_exist();
+
+private:
+    lock_in_windows_auxiliary_tools tools;
+};
+
+void tst_auxiliary_tools::initTestCase()
+{
+    init_foundation_resources();
+}
+
+void tst_auxiliary_tools::unit_scale_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("kHz") << "kHz" << 1000.0;
+    QTest::newRow("mHz before Hz") << " mHz" << 0.001;
+    QTest::newRow("MHz") << " MHz" << 1e6;
+    QTest::newRow("Hz") << "Hz" << 1.0;
+    QTest::newRow("mVrms before mV") << "mVrms" << 0.001;
+    QTest::newRow("uVrms") << " uVrms" << 1e-6;
+    QTest::newRow("Vrms") << "Vrms" << 1.0;
+    QTest::newRow("uV") << " uV" << 1e-6;
+    QTest::newRow("time in a longer text") << "100 ms" << 0.001;
+    QTest::newRow("us") << " us" << 1e-6;
+    QTest::newRow("ks") << " ks" << 1000.0;
+    QTest::newRow("case-sensitive: Ks matches s") << "Ks" << 1.0;
+    QTest::newRow("no unit") << "dB" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+}
+
+void tst_auxiliary_tools::unit_scale()
+{
+    QFETCH(QString, text);
+    QFETCH(double, scale);
+    QCOMPARE(tools.unit_text_to_scale(text), scale);
+}
+
+void tst_auxiliary_tools::readouts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("V milli") << "V" << 0.0025 << "2.500 mV";
+    QTest::newRow("V negative kilo") << "V" << -1500.0 << "-1.500 kV";
+    QTest::newRow("V zero") << "V" << 0.0 << "0.000 nV";
+    QTest::newRow("V below nano") << "V" << 5e-10 << "0.500 nV";
+    QTest::newRow("V no carry") << "V" << 0.9999996 << "1000.000 mV";
+    QTest::newRow("V exactly one") << "V" << 1.0 << "1.000 V";
+    QTest::newRow("V micro") << "V" << 3e-6 << "3.000 uV";
+    QTest::newRow("s milli") << "s" << 0.02 << "20.000 ms";
+    QTest::newRow("s kilo") << "s" << 2500.0 << "2.500 ks";
+    QTest::newRow("s nano") << "s" << 4e-9 << "4.000 ns";
+    QTest::newRow("Hz") << "Hz" << 999.9 << "999.900 Hz";
+    QTest::newRow("Hz mega") << "Hz" << 1e6 << "1.000 MHz";
+    QTest::newRow("Hz micro") << "Hz" << 0.0005 << "500.000 uHz";
+    QTest::newRow("Hz kilo") << "Hz" << 12500.0 << "12.500 kHz";
+    QTest::newRow("dBm milli") << "dBm" << 0.5 << "500.000 mdBm";
+    QTest::newRow("dBm negative milli") << "dBm" << -0.5 << "-500.000 mdBm";
+    QTest::newRow("dBm negative") << "dBm" << -73.25 << "-73.250 dBm";
+}
+
+void tst_auxiliary_tools::readouts()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, value);
+    QFETCH(QString, text);
+
+    if (kind == "V")
+        QCOMPARE(tools.format_voltage_text(value), text);
+    else if (kind == "s")
+        QCOMPARE(tools.format_time_text(value), text);
+    else if (kind == "Hz")
+        QCOMPARE(tools.format_frequency_text(value), text);
+    else
+        QCOMPARE(tools.format_dbm_text(value), text);
+}
+
+void tst_auxiliary_tools::drop_shadow()
+{
+    QWidget widget;
+    tools.set_widget_drop_shadow(2, 2, QColor(160, 160, 160), 12, &widget);
+    auto *shadow = qobject_cast<QGraphicsDropShadowEffect *>(widget.graphicsEffect());
+    QVERIFY(shadow);
+    QCOMPARE(shadow->offset(), QPointF(2, 2));
+    QCOMPARE(shadow->color(), QColor(160, 160, 160));
+    QCOMPARE(shadow->blurRadius(), 12.0);
+    QCOMPARE(shadow->parent(), &widget);
+
+    QObject not_a_widget;
+    tools.set_widget_drop_shadow(2, 2, Qt::black, 12, &not_a_widget);
+    QVERIFY(not_a_widget.children().isEmpty());
+    tools.set_widget_drop_shadow(2, 2, Qt::black, 12, nullptr);
+}
+
+void tst_auxiliary_tools::drop_menu_separator_data()
+{
+    QTest::addColumn<int>("separator_index");
+    QTest::addColumn<QStringList>("entries");   // action texts, "-" for a separator
+
+    QTest::newRow("0: no separator") << 0 << QStringList{" ks", " s", " ms"};
+    QTest::newRow("1: after the second") << 1 << QStringList{" ks", " s", "-", " ms"};
+    QTest::newRow("2: after the last") << 2 << QStringList{" ks", " s", " ms", "-"};
+    QTest::newRow("past the end: none") << 7 << QStringList{" ks", " s", " ms"};
+    QTest::newRow("negative: none") << -1 << QStringList{" ks", " s", " ms"};
+}
+
+void tst_auxiliary_tools::drop_menu_separator()
+{
+    QFETCH(int, separator_index);
+    QFETCH(QStringList, entries);
+
+    QWidget parent;
+    auto *button = new QPushButton(&parent);
+    const QString style = QStringLiteral("QMenu{color:red;}");
+    QMenu *menu = tools.create_push_button_drop_menu({" ks", " s", " ms"}, 31,
+                                                     qint8(separator_index), style, button,
+                                                     &parent);
+    QCOMPARE(menu->parent(), &parent);
+    QCOMPARE(button->menu(), menu);
+    QCOMPARE(menu->minimumWidth(), 31);
+    QCOMPARE(menu->maximumWidth(), 31);
+    QCOMPARE(menu->styleSheet(), style);
+
+    QStringList seen;
+    for (QAction *action : menu->actions()) {
+        seen << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        if (!action->isSeparator())
+            QCOMPARE(action->parent(), menu);
+    }
+    QCOMPARE(seen, entries);
+}
+
+void tst_auxiliary_tools::tool_bar_button_look()
+{
+    QWidget parent;
+    QPushButton *left = tools.create_tool_bar_button(3, 4, 15, 60,
+                                                     QIcon(":/Icon/Icon/Separate_Sign1.png"),
+                                                     true, &parent);
+    QCOMPARE(left->parent(), &parent);
+    QCOMPARE(left->geometry(), QRect(3, 4, 15, 60));
+    QCOMPARE(left->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(!left->icon().isNull());
+    QVERIFY(left->styleSheet().contains("border-top-left-radius:5px"));
+    QVERIFY(left->styleSheet().contains("border-right-style:none"));
+
+    QPushButton *right = tools.create_tool_bar_button(0, 0, 15, 60, QIcon(), false, &parent);
+    QVERIFY(right->styleSheet().contains("border-bottom-right-radius:5px"));
+    QVERIFY(right->styleSheet().contains("border-left-style:none"));
+    QVERIFY(right->styleSheet().contains("QPushButton:hover{border-color:rgb(3, 183, 83);"
+                                         "background-color:rgb(242, 242, 242);}"));
+}
+
+namespace {
+
+// A window with a tool bar at its right edge and the two handles, as the windows build them.
+struct tool_bar_fixture
+{
+    QWidget window;
+    QWidget *tool_bar = new QWidget(&window);
+    QPushButton *collapse = new QPushButton(tool_bar);
+    QPushButton *expand = new QPushButton(&window);
+
+    tool_bar_fixture()
+    {
+        window.resize(1200, 800);
+        tool_bar->setObjectName("tool_bar_menu");
+        tool_bar->setGeometry(960, 0, 240, 700);
+        collapse->setGeometry(0, 0, 15, 60);
+        expand->setGeometry(0, 0, 15, 60);
+        expand->hide();
+    }
+};
+
+} // namespace
+
+void tst_auxiliary_tools::expand_handle_stays_put_after_collapse()
+{
+    tool_bar_fixture f;
+    tools.set_tool_bar_expanded(false, f.collapse, f.expand, f.tool_bar, &f.window);
+    QCOMPARE(f.tool_bar->minimumWidth(), 2);
+    QCOMPARE(f.tool_bar->maximumWidth(), 2);
+    QVERIFY(!f.expand->isHidden());
+    QVERIFY(f.collapse->isHidden());
+    const QRect after_collapse = f.expand->geometry();
+    QCOMPARE(after_collapse, QRect(1200 - 17, 800 / 2 - 30, 15, 60));
+
+    tools.set_tool_bar_geometry(true, f.collapse, f.expand, f.tool_bar, &f.window);
+    QCOMPARE(f.expand->geometry(), after_collapse);
+
+    f.window.resize(1001, 651);
+    tools.set_tool_bar_geometry(true, f.collapse, f.expand, f.tool_bar, &f.window);
+    QCOMPARE(f.expand->geometry(), QRect(1001 - 17, 651 / 2 - 30, 15, 60));
+}
+
+void tst_auxiliary_tools::tool_bar_toggles_back_to_start()
+{
+    tool_bar_fixture f;
+    tools.set_tool_bar_geometry(false, f.collapse, f.expand, f.tool_bar, &f.window);
+    const QRect start = f.collapse->geometry();
+    QCOMPARE(start, QRect(0, 700 / 2 - 66, 15, 60));
+
+    tools.set_tool_bar_expanded(false, f.collapse, f.expand, f.tool_bar, &f.window);
+    tools.set_tool_bar_expanded(true, f.collapse, f.expand, f.tool_bar, &f.window);
+    QCOMPARE(f.tool_bar->maximumWidth(), 240);
+    QCOMPARE(f.collapse->geometry(), start);
+    QVERIFY(!f.collapse->isHidden());
+    QVERIFY(f.expand->isHidden());
+
+    // Odd heights use integer division.
+    f.tool_bar->resize(240, 131);
+    tools.set_tool_bar_geometry(false, f.collapse, f.expand, f.tool_bar, &f.window);
+    QCOMPARE(f.collapse->geometry(), QRect(0, 65 - 66, 15, 60));
+}
+
+void tst_auxiliary_tools::tool_bar_style_follows_hover()
+{
+    QWidget tool_bar;
+    tools.set_tool_bar_style(true, &tool_bar);
+    const QString hovered = tool_bar.styleSheet();
+    tools.set_tool_bar_style(false, &tool_bar);
+    const QString normal = tool_bar.styleSheet();
+
+    for (const QString &style : {hovered, normal}) {
+        QVERIFY(style.startsWith("QWidget#tool_bar_menu{background-color:rgb(226, 226, 226);"));
+        QVERIFY(style.contains("border-top:none;border-right:none;border-bottom:none;"));
+    }
+    QVERIFY(hovered.contains("border-left:2px solid rgb(3, 183, 83);"));
+    QVERIFY(normal.contains("border-left:2px solid rgb(226, 226, 226);"));
+}
+
+void tst_auxiliary_tools::tool_bar_skips_missing_widgets()
+{
+    tool_bar_fixture f;
+    const QRect expand_before = f.expand->geometry();
+    tools.set_tool_bar_expanded(false, nullptr, f.expand, f.tool_bar, nullptr);
+    QCOMPARE(f.expand->geometry(), expand_before);   // no window: not placed
+    QVERIFY(!f.expand->isHidden());
+    QCOMPARE(f.tool_bar->maximumWidth(), 2);
+
+    tools.set_tool_bar_expanded(true, f.collapse, nullptr, nullptr, &f.window);
+    QVERIFY(!f.collapse->isHidden());
+    tools.set_tool_bar_geometry(true, f.collapse, nullptr, f.tool_bar, &f.window);
+    tools.set_tool_bar_geometry(false, nullptr, f.expand, nullptr, &f.window);
+    tools.set_tool_bar_style(true, nullptr);
+}
+
+void tst_auxiliary_tools::drag_resize_data()
+{
+    QTest::addColumn<int>("window_height");
+    QTest::addColumn<int>("panel_height");
+    QTest::addColumn<int>("pointer_y");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("minimum_height");   // panel's minimum height afterwards
+
+    // The panel starts with minimum height 0; a refused move leaves it there.
+    QTest::newRow("drag down") << 900 << 600 << 50 << 650.0 / 900 << 650;
+    QTest::newRow("201 left below") << 900 << 600 << 99 << 699.0 / 900 << 699;
+    QTest::newRow("200 left below: refused") << 900 << 600 << 100 << -1.0 << 0;
+    QTest::newRow("floor 396, ratio unfloored") << 900 << 420 << -70 << 350.0 / 900 << 396;
+    QTest::newRow("no window height: refused") << 0 << 420 << -700 << -1.0 << 0;
+}
+
+void tst_auxiliary_tools::drag_resize()
+{
+    QFETCH(int, window_height);
+    QFETCH(int, panel_height);
+    QFETCH(int, pointer_y);
+    QFETCH(double, ratio);
+    QFETCH(int, minimum_height);
+
+    QWidget window;
+    window.resize(1000, window_height);
+    QWidget panel(&window);
+    panel.resize(1000, panel_height);
+
+    QCOMPARE(tools.drag_resize_panel_height(QPoint(10, pointer_y), &panel, &window), ratio);
+    QCOMPARE(panel.minimumHeight(), minimum_height);
+    QCOMPARE(tools.drag_resize_panel_height(QPoint(10, 0), nullptr, &window), -1.0);
+}
+
+void tst_auxiliary_tools::minimum_height_from_ratio_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("window_height");
+    QTest::addColumn<int>("minimum_height");
+
+    constexpr double start_ratio = 0.5424657464027405;   // 396/730 in single precision
+    QTest::newRow("start ratio truncates") << start_ratio << 730 << 395;
+    QTest::newRow("truncated") << 0.7222 << 900 << 649;
+    QTest::newRow("NaN: unchanged") << std::numeric_limits<double>::quiet_NaN() << 900 << 7;
+    QTest::newRow("infinite: unchanged") << std::numeric_limits<double>::infinity() << 900 << 7;
+    QTest::newRow("negative: zero") << -0.2 << 900 << 0;
+}
+
+void tst_auxiliary_tools::minimum_height_from_ratio()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, window_height);
+    QFETCH(int, minimum_height);
+
+    QWidget window;
+    window.resize(1000, window_height);
+    QWidget panel(&window);
+    panel.setMinimumHeight(7);
+    tools.set_widget_minimum_height(ratio, &panel, &window);
+    QCOMPARE(panel.minimumHeight(), minimum_height);
+}
+
+void tst_auxiliary_tools::style_sheet_file_stops_at_zero_byte()
+{
+    QTemporaryFile file;
+    QVERIFY(file.open());
+    file.write(QByteArray("QLabel{color:red;} /* caf\xe9 */", 29) + '\0' + "QWidget{}");
+    file.close();
+
+    QCOMPARE(tools.read_style_sheet_file(file.fileName()),
+             QString::fromUtf8("QLabel{color:red;} /* caf\u00e9 */"));
+}
+
+void tst_auxiliary_tools::style_sheet_file_missing_gives_empty_text()
+{
+    QVERIFY(tools.read_style_sheet_file(":/Style/Css/No_Such_Style.qss").isEmpty());
+}
+
+namespace {
+
+QStringList captured_warnings;
+
+void capture_warning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtWarningMsg)
+        captured_warnings << message;
+}
+
+} // namespace
+
+void tst_auxiliary_tools::style_sheets_parse_data()
+{
+    QTest::addColumn<QString>("style");
+
+    const QString lock_in = tools.read_style_sheet_file(":/Style/Css/LockIn_Style.qss");
+    QVERIFY(lock_in.contains("QComboBox::down-arrow"));
+    QVERIFY(lock_in.contains("url(:/Icon/Icon/Down.png)"));
+    QTest::newRow("lock-in style sheet") << lock_in;
+    QTest::newRow("left-rounded handle") << tool_bar_button_style(true);
+    QTest::newRow("right-rounded handle") << tool_bar_button_style(false);
+    QTest::newRow("tool bar hovered") << tool_bar_style(true);
+    QTest::newRow("tool bar") << tool_bar_style(false);
+    QTest::newRow("switch") << switch_button_style(panel_switch::grounding, true);
+    QTest::newRow("switch line")
+        << "QLabel{" + switch_line_style(panel_switch::output, false) + "}";
+    QTest::newRow("overload lamp") << "QLabel{" + overload_label_style(40) + "}";
+    QTest::newRow("PLL lamp") << "QLabel{" + pll_label_style(true) + "}";
+}
+
+// Qt reports a style sheet it cannot parse with a warning when the widgets are polished.
+void tst_auxiliary_tools::style_sheets_parse()
+{
+    QFETCH(QString, style);
+
+    QWidget window;
+    QWidget *children[] = {new QComboBox(&window), new QPushButton(&window),
+                           new QToolButton(&window), new QLabel(&window),
+                           new QWidget(&window)};
+    children[4]->setObjectName("tool_bar_menu");
+
+    captured_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capture_warning);
+    window.setStyleSheet(style);
+    window.ensurePolished();
+    for (QWidget *child : children)
+        child->ensurePolished();
+    qInstallMessageHandler(previous);
+    QVERIFY2(captured_warnings.isEmpty(), qPrintable(captured_warnings.join('\n')));
+}
+
+void tst_auxiliary_tools::named_resources_exist_data()
+{
+    QTest::addColumn<QString>("path");
+
+    for (const char *path : {":/Icon/Icon/Separate_Sign.png", ":/Icon/Icon/Separate_Sign1.png",
+                             ":/Icon/Icon/Down.png", ":/LockIn/Icon/LockIn/Switch_Diff.png",
+                             ":/LockIn/Icon/LockIn/Switch_Single.png",
+                             ":/LockIn/Icon/LockIn/Switch_Ground_ON.png",
+                             ":/LockIn/Icon/LockIn/Switch_Ground_OFF.png",
+                             ":/LockIn/Icon/LockIn/Switch_Sineout_ON.png",
+                             ":/LockIn/Icon/LockIn/Switch_Sineout_OFF.png"})
+        QTest::newRow(path) << QString::fromLatin1(path);
+}
+
+void tst_auxiliary_tools::named_resources_exist()
+{
+    QFETCH(QString, path);
+    QVERIFY2(!QPixmap(path).isNull(), qPrintable(path));
+}
+
+QTEST_MAIN(tst_auxiliary_tools)
+#include "tst_auxiliary_tools.moc"
