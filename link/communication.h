@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ethernet_driver.h"
+#include "usb_driver.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+// Link types: what the connection dialog's link choice selects.
+enum link_kind : int { serial_link = 0, tcp_link = 1 };
+
+// Holds one transport of each kind and forwards every operation to the one the given
+// link type selects. A link type other than serial_link and tcp_link selects none: the
+// operation does nothing and reads return nothing.
+class communication : public QObject
+{
+    Q_OBJECT
+
+public:
+    communication();
+    ~communication() override;
+
+    static QStringList list_available_ports(int link_type);
+
+    // Serial: element 0 the port name, element 1 the rate as unsigned decimal text
+    // (anything else gives rate 0, which no port is opened at). TCP: element 0 the address.
+    bool open_link(int link_type, const QStringList &arguments);
+    void close_link(int link_type);
+
+    // Sends the text's UTF-8 bytes up to its first zero character.
+    void write_text(int link_type, const QString &text);
+    void write_bytes(int link_type, const QByteArray &bytes);
+
+    // Reads never wait: they take everything received so far. Text ends at the first zero byte.
+    QString read_text(int link_type);
+    QByteArray read_bytes(int link_type);
+    int read_into_buffer(int link_type, char *destination, int capacity);
+
+    void clear_port_buffers(int link_type);
+
+private:
+    usb_driver serial_driver;
+    ethernet_driver tcp_driver;
+};

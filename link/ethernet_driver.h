@@ -1,0 +1,41 @@
+#pragma once
+
+#include "link_receive_buffer.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QTcpSocket;
+
+// TCP transport to the instrument's port 10001. The socket is made once and reused by
+// every open. Lives on the communication thread.
+class ethernet_driver : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int socket_buffer_size = 132096;
+
+    ethernet_driver();
+    ~ethernet_driver() override;
+
+    // Connects to the address (an IP address text), waiting at most the profile's
+    // connection wait; any earlier connection is dropped first.
+    bool open(const QString &address);
+    void close();
+    bool is_open() const;
+
+    void write(const QByteArray &bytes);
+    QByteArray take_all();
+    int take_into(char *destination, int capacity);
+
+public slots:
+    void ethernet_read_handle();
+
+private:
+    void drop_connection();
+
+    std::unique_ptr<QTcpSocket> tcp_socket;
+    link_receive_buffer receive_buffer;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QStringList>
+#include <QtGlobal>
+
+// Test seams of the link. The product never sets them: it lists the system's serial
+// ports only and always connects to TCP port 10001.
+namespace link_seams {
+
+constexpr quint16 instrument_tcp_port = 10001;
+
+// Extra serial port names listed after the system's own, such as a pseudo-terminal
+// ("pts/3" or "/dev/pts/3") standing in for a USB port.
+void set_extra_serial_ports(const QStringList &port_names);
+QStringList extra_serial_ports();
+
+// The TCP port the link connects to; 0 restores the instrument's port.
+void set_tcp_port(quint16 port);
+quint16 tcp_port();
+
+} // namespace link_seams

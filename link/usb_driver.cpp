@@ -1,0 +1,90 @@
+#include "usb_driver.h"
+
+#include "link_seams.h"
+#include "link_timing.h"
+
+#include <QSerialPort>
+#include <QSerialPortInfo>
+
+#include <limits>
+
+usb_driver::usb_driver() = default;
+
+usb_driver::~usb_driver() = default;
+
+QStringList usb_driver::available_port_names()
+{
+    QStringList names;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &port : ports)
+        names.append(port.portName());
+    names.append(link_seams::extra_serial_ports());
+    return names;
+}
+
+bool usb_driver::open(const QString &port_name, quint32 baud_rate)
+{
+    close();
+    if (baud_rate == 0 || baud_rate > quint32(std::numeric_limits<qint32>::max()))
+        return false;
+
+    auto port = std::make_unique<QSerialPort>(port_name);
+    port->setDataBits(QSerialPort::Data8);
+    port->setBaudRate(qint32(baud_rate), QSerialPort::AllDirections);
+    port->setParity(QSerialPort::NoParity);
+    port->setStopBits(QSerialPort::OneStop);
+    port->setFlowControl(QSerialPort::NoFlowControl);
+    port->setReadBufferSize(port_read_buffer_size);
+    connect(port.get(), &QSerialPort::readyRead, this, &usb_driver::usb_read_handle);
+    if (!port->open(QIODevice::ReadWrite))
+        return false;
+    port->setRequestToSend(true);
+    port->setDataTerminalReady(true);
+    serial_port = std::move(port);
+    return true;
+}
+
+void usb_driver::close()
+{
+    if (serial_port) {
+        serial_port->close();
+        serial_port.reset();
+    }
+}
+
+bool usb_driver::is_open() const
+{
+    return serial_port != nullptr;
+}
+
+void usb_driver::write(const QByteArray &bytes)
+{
+    if (!serial_port)
+        return;
+    serial_port->write(bytes);
+    serial_port->waitForBytesWritten(link_timing::active().serial_write_wait_ms);
+}
+
+QByteArray usb_driver::take_all()
+{
+    return receive_buffer.take_all();
+}
+
+int usb_driver::take_into(char *destination, int capacity)
+{
+    return receive_buffer.take_into(destination, capacity);
+}
+
+void usb_driver::clear_port_buffers()
+{
+    if (!serial_port)
+        return;
+    serial_port->clear(QSerialPort::AllDirections);
+    receive_buffer.clear();
+}
+
+void usb_driver::usb_read_handle()
+{
+    if (serial_port)
+        receive_buffer.append_available(*serial_port);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "link_receive_buffer.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class QSerialPort;
+
+// Serial transport (USB virtual port or RS232): 8N1, no flow control, request-to-send
+// and data-terminal-ready raised. Lives on the communication thread.
+class usb_driver : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int port_read_buffer_size = 1048576;
+
+    usb_driver();
+    ~usb_driver() override;
+
+    // Full system names of the serial ports ("ttyUSB0"), then the test seam's extra ports.
+    static QStringList available_port_names();
+
+    // Opens the port at the rate, replacing any port held before. A rate of 0 is
+    // refused: on Linux it would hang the line up.
+    bool open(const QString &port_name, quint32 baud_rate);
+    void close();
+    bool is_open() const;
+
+    // Without an open port, writes and clears do nothing; takes still return what
+    // was received before.
+    void write(const QByteArray &bytes);
+    QByteArray take_all();
+    int take_into(char *destination, int capacity);
+    // Drops what the port still buffers in both directions and what was received.
+    void clear_port_buffers();
+
+public slots:
+    void usb_read_handle();
+
+private:
+    std::unique_ptr<QSerialPort> serial_port;
+    link_receive_buffer receive_buffer;
+};

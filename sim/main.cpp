@@ -1,0 +1,90 @@
+// kelvara-sim: serves one simulated instrument on TCP or on a pseudo-terminal.
+//   kelvara-sim --model NAME [--tcp HOST:PORT | --pty]
+// Prints where it serves (HOST:PORT, or the pseudo-terminal's path) on one line.
+
+#include "sim_models.h"
+#include "sim_pty_server.h"
+#include "sim_tcp_server.h"
+#include "simulated_instrument.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int usage_error = 2;
+constexpr int serve_error = 1;
+
+int fail(const QString &message, int code)
+{
+    QTextStream(stderr) << "kelvara-sim: " << message << '\n';
+    return code;
+}
+
+bool parse_host_port(const QString &text, QHostAddress *address, quint16 *port)
+{
+    const int colon = text.lastIndexOf(QLatin1Char(':'));
+    if (colon <= 0)
+        return false;
+    bool number = false;
+    const uint value = text.mid(colon + 1).toUInt(&number, 10);
+    if (!number || value > 65535 || !address->setAddress(text.left(colon)))
+        return false;
+    *port = quint16(value);
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kelvara-sim"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Simulated Kelvara instrument."));
+    parser.addHelpOption();
+    const QCommandLineOption model_option(QStringLiteral("model"),
+        QStringLiteral("Model to simulate: %1.").arg(sim_model_names().join(QStringLiteral(", "))),
+        QStringLiteral("NAME"));
+    const QCommandLineOption tcp_option(QStringLiteral("tcp"),
+        QStringLiteral("Serve on TCP (default 127.0.0.1:10001; port 0 picks a free one)."), QStringLiteral("HOST:PORT"),
+        QStringLiteral("127.0.0.1:10001"));
+    const QCommandLineOption pty_option(QStringLiteral("pty"), QStringLiteral("Serve on a pseudo-terminal."));
+    parser.addOptions({model_option, tcp_option, pty_option});
+    parser.process(app);
+
+    if (!parser.positionalArguments().isEmpty())
+        return fail(QStringLiteral("unexpected argument %1").arg(parser.positionalArguments().first()), usage_error);
+    const std::optional<sim_model> model = find_sim_model(parser.value(model_option));
+    if (!model)
+        return fail(QStringLiteral("--model must be one of %1").arg(sim_model_names().join(QStringLiteral(", "))),
+                    usage_error);
+    if (parser.isSet(pty_option) && parser.isSet(tcp_option))
+        return fail(QStringLiteral("--tcp and --pty exclude each other"), usage_error);
+
+    QTextStream out(stdout);
+    if (parser.isSet(pty_option)) {
+        simulated_instrument instrument(*model, sim_link::serial);
+        sim_pty_server server(instrument);
+        if (!server.open())
+            return fail(server.error_text(), serve_error);
+        out << server.slave_path() << Qt::endl;
+        return app.exec();
+    }
+
+    QHostAddress address;
+    quint16 port = 0;
+    if (!parse_host_port(parser.value(tcp_option), &address, &port))
+        return fail(QStringLiteral("--tcp wants HOST:PORT, such as 127.0.0.1:10001"), usage_error);
+    simulated_instrument instrument(*model, sim_link::tcp);
+    sim_tcp_server server(instrument);
+    if (!server.listen(address, port))
+        return fail(server.error_text(), serve_error);
+    out << address.toString() << ':' << server.port() << Qt::endl;
+    return app.exec();
+}

@@ -1,0 +1,192 @@
+#include "simulated_instrument.h"
+
+#include <algorithm>
+
+namespace {
+
+const QString identification_query = QStringLiteral("*IDN");
+const QString reset_command = QStringLiteral("CPLCLUP");
+constexpr quint32 garbage_seed = 7210;
+
+} // namespace
+
+simulated_instrument::simulated_instrument(const sim_model &model, sim_link link, QObject *parent)
+    : QObject(parent)
+    , instrument_model(model)
+    , served_link(link)
+    , write_timer(this)
+    , garbage_generator(garbage_seed)
+{
+    clock.start();
+    write_timer.setSingleShot(true);
+    write_timer.setTimerType(Qt::PreciseTimer);
+    connect(&write_timer, &QTimer::timeout, this, &simulated_instrument::write_due);
+}
+
+simulated_instrument::~simulated_instrument() = default;
+
+const sim_model &simulated_instrument::model() const
+{
+    return instrument_model;
+}
+
+sim_link simulated_instrument::link() const
+{
+    return served_link;
+}
+
+void simulated_instrument::set_query_handler(const QString &mnemonic, query_handler handler)
+{
+    query_handlers.insert(mnemonic, std::move(handler));
+}
+
+QString simulated_instrument::stored_value(const QString &key) const
+{
+    return values.value(key);
+}
+
+void simulated_instrument::set_silent(bool on)
+{
+    silent = on;
+}
+
+void simulated_instrument::set_reply_delay_ms(int ms)
+{
+    reply_delay_ms = std::max(0, ms);
+}
+
+void simulated_instrument::set_split_replies(bool on)
+{
+    split_replies = on;
+}
+
+void simulated_instrument::set_merge_replies(bool on)
+{
+    merge_replies = on;
+}
+
+void simulated_instrument::set_garbage(bool on)
+{
+    garbage = on;
+}
+
+void simulated_instrument::receive(const QByteArray &bytes)
+{
+    input.append(bytes);
+    int end;
+    while ((end = input.indexOf('\r')) >= 0) {
+        const QByteArray line = input.left(end);
+        input.remove(0, end + 1);
+        if (line.size() <= max_line_length)
+            process_line(line);
+    }
+    if (input.size() > max_line_length)
+        input.clear();
+}
+
+void simulated_instrument::reset_connection()
+{
+    input.clear();
+    held_reply.clear();
+    holding_reply = false;
+    pending_writes.clear();
+    last_due_ms = 0;
+    write_timer.stop();
+}
+
+void simulated_instrument::process_line(QByteArray line)
+{
+    const int zero = line.indexOf('\0');   // a zero byte ends the line's text
+    if (zero >= 0)
+        line.truncate(zero);
+    QVector<QByteArray> replies;
+    const QVector<sim_command_item> items = parse_command_line(QString::fromUtf8(line).remove(QLatin1Char('\n')));
+    for (const sim_command_item &item : items) {
+        if (item.query)
+            replies.append(answer(item));
+        else if (item.mnemonic != reset_command)
+            store(item);
+    }
+    send_replies(replies);
+}
+
+QByteArray simulated_instrument::answer(const sim_command_item &query) const
+{
+    if (query.mnemonic == identification_query && query.selector.isEmpty())
+        return instrument_model.identification.toUtf8() + '\r';
+    const auto handler = query_handlers.constFind(query.mnemonic);
+    if (handler != query_handlers.constEnd())
+        return (*handler)(query, served_link);
+    return values.value(query.key(), QStringLiteral("0")).toUtf8() + '\r';
+}
+
+void simulated_instrument::store(const sim_command_item &setting)
+{
+    if (setting.value.isEmpty())
+        return;
+    if (values.size() >= max_stored_values && !values.contains(setting.key()))
+        return;
+    values.insert(setting.key(), setting.value);
+}
+
+void simulated_instrument::send_replies(const QVector<QByteArray> &replies)
+{
+    if (silent)
+        return;
+    const qint64 due = clock.elapsed() + reply_delay_ms;
+    for (const QByteArray &reply : replies) {
+        const QByteArray bytes = garbage ? scrambled(reply) : reply;
+        if (!merge_replies) {
+            schedule(bytes, due);
+        } else if (holding_reply) {
+            schedule(held_reply + bytes, due);
+            held_reply.clear();
+            holding_reply = false;
+        } else {
+            held_reply = bytes;
+            holding_reply = true;
+        }
+    }
+    write_due();
+}
+
+QByteArray simulated_instrument::scrambled(const QByteArray &reply)
+{
+    QByteArray bytes = reply;
+    for (char &byte : bytes) {
+        if (byte == '\r')
+            continue;
+        char replacement;
+        do {
+            replacement = char(garbage_generator.bounded(256));
+        } while (replacement == byte || replacement == '\r');
+        byte = replacement;
+    }
+    return bytes;
+}
+
+void simulated_instrument::schedule(const QByteArray &bytes, qint64 due_ms)
+{
+    // Writes leave in the order they were made, whatever their delays.
+    due_ms = std::max(due_ms, last_due_ms);
+    if (split_replies && bytes.size() > 1) {
+        const int half = bytes.size() / 2;
+        pending_writes.push_back({due_ms, bytes.left(half)});
+        due_ms += split_pause_ms;
+        pending_writes.push_back({due_ms, bytes.mid(half)});
+    } else {
+        pending_writes.push_back({due_ms, bytes});
+    }
+    last_due_ms = due_ms;
+}
+
+void simulated_instrument::write_due()
+{
+    while (!pending_writes.empty() && pending_writes.front().due_ms <= clock.elapsed()) {
+        const QByteArray bytes = pending_writes.front().bytes;
+        pending_writes.pop_front();
+        emit transmit(bytes);
+    }
+    if (!pending_writes.empty())
+        write_timer.start(int(std::max<qint64>(1, pending_writes.front().due_ms - clock.elapsed())));
+}

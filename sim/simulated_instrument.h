@@ -1,0 +1,99 @@
+#pragma once
+
+#include "sim_command.h"
+#include "sim_models.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QObject>
+#include <QRandomGenerator>
+#include <QTimer>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+
+// Which link the instrument is served on; frames differ between the two.
+enum class sim_link { serial, tcp };
+
+// The instrument behind the simulated link: it reads "\r"-terminated command lines of
+// ";"-separated items, keeps a value per mnemonic (a setting stores it, a query returns
+// it, a query of a mnemonic never set answers "0"), answers "*IDN?" with the model's
+// identification and each query with one "\r"-terminated line, and takes "CPLCLUP"
+// without a reply. Bytes come in through receive() and go out through transmit(), one
+// signal per write. It lives on one thread (the one that runs its transport); only the
+// fault switches may be set from any thread.
+class simulated_instrument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Answers a query in place of the stored value, with bytes sent as they are (no
+    // "\r" added): the hook through which a model's data query is served with frames.
+    using query_handler = std::function<QByteArray(const sim_command_item &query, sim_link link)>;
+
+    static constexpr int max_line_length = 65536;     // a longer line is dropped
+    static constexpr int max_stored_values = 4096;    // settings of further mnemonics are dropped
+    static constexpr int split_pause_ms = 20;         // between the two writes of a split reply
+
+    simulated_instrument(const sim_model &model, sim_link link, QObject *parent = nullptr);
+    ~simulated_instrument() override;
+
+    const sim_model &model() const;
+    sim_link link() const;
+
+    // Set before the instrument serves, or on its own thread.
+    void set_query_handler(const QString &mnemonic, query_handler handler);
+    QString stored_value(const QString &key) const;
+
+    // Fault switches.
+    void set_silent(bool on);             // no replies at all (settings are still stored)
+    void set_reply_delay_ms(int ms);      // each reply leaves this long after its line came in
+    void set_split_replies(bool on);      // each reply leaves in two writes, split_pause_ms apart
+    void set_merge_replies(bool on);      // a reply is held back and leaves with the next one, in one write
+    void set_garbage(bool on);            // every reply byte but "\r" is replaced by a random one
+
+public slots:
+    void receive(const QByteArray &bytes);
+    // The peer has gone: drops the partial line and every reply not yet sent.
+    void reset_connection();
+
+signals:
+    void transmit(const QByteArray &bytes);
+
+private:
+    struct pending_write
+    {
+        qint64 due_ms;
+        QByteArray bytes;
+    };
+
+    void process_line(QByteArray line);
+    QByteArray answer(const sim_command_item &query) const;
+    void store(const sim_command_item &setting);
+    void send_replies(const QVector<QByteArray> &replies);
+    QByteArray scrambled(const QByteArray &reply);
+    void schedule(const QByteArray &bytes, qint64 due_ms);
+    void write_due();
+
+    const sim_model instrument_model;
+    const sim_link served_link;
+    QHash<QString, QString> values;
+    QHash<QString, query_handler> query_handlers;
+
+    std::atomic<bool> silent{false};
+    std::atomic<int> reply_delay_ms{0};
+    std::atomic<bool> split_replies{false};
+    std::atomic<bool> merge_replies{false};
+    std::atomic<bool> garbage{false};
+
+    QByteArray input;
+    QByteArray held_reply;
+    bool holding_reply = false;
+    std::deque<pending_write> pending_writes;
+    qint64 last_due_ms = 0;
+    QElapsedTimer clock;
+    QTimer write_timer;
+    QRandomGenerator garbage_generator;
+};
