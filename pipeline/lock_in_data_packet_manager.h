@@ -1,0 +1,206 @@
+#ifndef LOCK_IN_DATA_PACKET_MANAGER_H
+#define LOCK_IN_DATA_PACKET_MANAGER_H
+
+#include "lock_in_data_store_layout.h"
+#include "lock_in_packet.h"
+#include "lock_in_status_records.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <atomic>
+#include <memory>
+#include <vector>
+
+// Oscilloscope or spectrum buffer: five segments of samples. The indices hold the first sample
+// of a segment; the decoders write write_index, the display side read_index.
+struct function_buffer
+{
+    double samples[store_layout::function_buffer_samples];
+    float scale_factor_1;
+    double scale_factor_2;
+    std::atomic<int> write_index{0};
+    std::atomic<int> read_index{0};
+    std::atomic<int> sample_count{0};
+};
+
+// QK6160 converter area: five blocks of four sample arrays, one trailer row per block.
+struct adc_area
+{
+    double blocks[store_layout::adc_block_count][store_layout::adc_arrays_per_block]
+                 [store_layout::adc_array_samples];
+    double scope_source_scales[store_layout::adc_block_count][store_layout::adc_trailer_values];
+    std::atomic<int> adc_block_index{0};
+    std::atomic<int> adc_read_block_index{0};
+};
+
+// The one shared measurement store. Its decoder slots run on the GUI thread (reached by queued
+// connections, each with its own copy of the bytes or text) and are the only writers of the
+// value blocks, the status records and the write indices. The display thread reads the value
+// blocks of the slots between its read index and the write index, takes status records as
+// snapshots and moves the read indices.
+class lock_in_data_packet_manager : public QObject, private lock_in_packet
+{
+    Q_OBJECT
+
+public:
+    explicit lock_in_data_packet_manager(QObject *parent = nullptr);
+    ~lock_in_data_packet_manager() override;
+
+    // Main ring: block b of slot s is value_blocks()[b * ring_slots + s].
+    const double *value_blocks() const;
+    const quint8 *slot_status() const;
+    int ring_write_index() const;
+    int ring_read_index() const;
+    void set_ring_read_index(int index);  // out-of-range indices are ignored
+
+    // Consistent copies of the status records, for readers on another thread.
+    lockin_60m_status_record lockin_60m_status_snapshot() const;
+    pxie_status_record pxie_status_snapshot() const;
+    qk5140_status_bytes qk5140_status_snapshot() const;
+    qk5140d_status_record qk5140d_status_snapshot() const;
+    qk5230_status_bytes qk5230_status_snapshot() const;
+    qk6160_status_record qk6160_status_snapshot() const;
+    qk6120_status_record qk6120_status_snapshot() const;
+
+    // Bias calibration table (GUI thread only): entry = input configuration × 7 + gain.
+    quint8 *bias_calibration_table();
+    const quint8 *bias_calibration_table() const;
+
+    function_buffer &scope_buffer();
+    function_buffer &spectrum_buffer();
+    adc_area &adc_blocks();
+
+    // GUI thread, on every change of the chosen function: drops what the decoders have
+    // accumulated and asks the reading side to skip everything written so far.
+    void reset_ring_buffers();
+    bool is_ring_reset_requested() const;
+    // Reading side, once per pass: if a reset was asked for, every read index catches up with
+    // its write index.
+    void perform_requested_ring_reset();
+
+public slots:
+    // Binary frame blocks (all whole frames of a TCP block, the first one otherwise).
+    void usb_packet_analysis_60m(const QByteArray &block);
+    void ethernet_packet_analysis_60m(const QByteArray &block);
+    void usb_packet_analysis_qk5140d(const QByteArray &block);
+    void ethernet_packet_analysis_pxie(const QByteArray &block);
+    void qk6160_data_packet_analysis(const QByteArray &block);
+    void qk6120_data_packet_analysis(const QByteArray &block);
+
+    // Text replies joined with ",". A reply short of fields or with a field that is not a
+    // number is ignored whole.
+    void usart_buffer_analysis_qk5140(const QString &reply);
+    void usart_buffer_analysis_qk5230(const QString &reply);
+    void usart_buffer_analysis_qk7210(const QString &reply);
+    void usart_buffer_analysis_pxie(const QString &reply);
+    // Bias table text: entry i from field i, for i < 70; fields that are not numbers leave
+    // their entry as it was.
+    void bias_analysis_60m(const QString &text);
+
+private:
+    // Reads the fields of one whole frame in the frame's byte order. Offsets count from the
+    // reader's start; they come from the layout tables and always lie inside the frame.
+    class frame_reader
+    {
+    public:
+        frame_reader(const lock_in_data_packet_manager &decoders, const char *bytes, int size, bool big_endian)
+            : decoders(decoders), bytes(bytes), size(size), big_endian(big_endian)
+        {
+        }
+
+        frame_reader shifted(int offset) const
+        {
+            Q_ASSERT(offset >= 0 && offset <= size);
+            return frame_reader(decoders, bytes + offset, size - offset, big_endian);
+        }
+        quint8 byte(int offset) const { return quint8(at(offset, 1)[0]); }
+        quint8 flag(int offset) const { return byte(offset) != 0 ? 1 : 0; }
+        float real32(int offset) const { return decoders.bytes_to_float(at(offset, 4), big_endian); }
+        double real64(int offset) const { return decoders.bytes_to_double(at(offset, 8), big_endian); }
+        quint16 word16(int offset) const { return quint16(decoders.bytes_to_int16(at(offset, 2), big_endian)); }
+        qint32 int32(int offset) const { return decoders.bytes_to_int32(at(offset, 4), big_endian); }
+
+    private:
+        const char *at(int offset, int width) const
+        {
+            Q_ASSERT(offset >= 0 && offset + width <= size);
+            Q_UNUSED(width)
+            return bytes + offset;
+        }
+
+        const lock_in_data_packet_manager &decoders;
+        const char *bytes;
+        int size;
+        bool big_endian;
+    };
+
+    struct store_area
+    {
+        double value_blocks[store_layout::value_block_count * store_layout::ring_slots];
+        quint8 slot_status[store_layout::ring_slots];
+        lockin_60m_status_record lockin_60m;
+        quint8 bias_calibration_table[store_layout::bias_table_entries];
+        pxie_status_record pxie;
+        qk5140_status_bytes qk5140;
+        qk5140d_status_record qk5140d;
+        qk5230_status_bytes qk5230;
+        qk6160_status_record qk6160;
+        qk6120_status_record qk6120;
+        function_buffer scope;
+        function_buffer spectrum;
+        adc_area adc;
+    };
+
+    // Copies a frame's status area; the reader starts at the kind's status area.
+    using status_copier = void (lock_in_data_packet_manager::*)(const frame_reader &);
+
+    // Frames.
+    void decode_frame_block(const QByteArray &block, const store_layout::frame_format &format,
+                            status_copier copy_status);
+    bool accept_sequence_byte(quint8 sequence, const store_layout::frame_format &format);
+    bool collect_record_values(const frame_reader &frame, const store_layout::frame_format &format);
+    void store_record_values(const frame_reader &frame, const store_layout::frame_format &format);
+
+    void copy_60m_status(const frame_reader &area);
+    void copy_pxie_status(const frame_reader &frame);
+    void copy_qk5140d_status(const frame_reader &frame);
+    void copy_qk6160_status(const frame_reader &frame);
+    void copy_qk6120_status(const frame_reader &frame);
+
+    // Ring writes (GUI thread).
+    void write_block(int block, int slot, double value);
+    void write_polar(int x_block, int slot);
+    void advance_ring_write_index();
+
+    // Applies `update` to a copy of `record` and publishes the copy under the status lock.
+    // The decoders are the only writers, so the copy is taken without the lock.
+    template <typename Record, typename Update>
+    void update_status(Record &record, Update update)
+    {
+        Record next = record;
+        update(next);
+        QMutexLocker lock(&status_mutex);
+        record = next;
+    }
+
+    std::unique_ptr<store_area> store;
+    mutable QMutex status_mutex;
+
+    std::atomic<int> write_index{0};
+    std::atomic<int> read_index{0};
+    std::atomic<bool> reset_requested{false};
+
+    quint8 last_sequence_byte = 0;
+    std::array<quint8, store_layout::frame_decoder_count> previous_sequence_bytes{};
+    QByteArray frame_accumulator;
+    std::vector<double> collected_values;
+};
+
+// The store of the running program; set by the main window.
+extern lock_in_data_packet_manager *lock_in_data_packet_manager_instance;
+
+#endif
