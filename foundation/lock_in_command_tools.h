@@ -1,0 +1,35 @@
+#ifndef LOCK_IN_COMMAND_TOOLS_H
+#define LOCK_IN_COMMAND_TOOLS_H
+
+#include <QString>
+#include <QStringList>
+
+// True when a value text may go into a command line: it holds no ";" and no control
+// character ("\r", "\n" and the rest), so it cannot end the command or start another.
+bool is_command_value_allowed(const QString &value);
+
+// Builders of single instrument commands; the caller joins them with ";" and sends the line.
+// A stateless tool base. Every builder returns an empty text when a value is not allowed
+// (see is_command_value_allowed).
+class lock_in_command_tools
+{
+public:
+    lock_in_command_tools() {}
+
+    // Mnemonic of the code (0..39; none for 24, 25 and other codes), then, unless
+    // channel_flag is 1, "D" and channel + 1 (channel counts from 0), then the values, all
+    // parts after the mnemonic joined by ",": (13, 1, {"1000"}) gives "FREQ1000",
+    // (15, 2, {"5", "1"}, 3) gives "OFLTD4,5,1".
+    QString lock_in_command_create(int code, int channel_flag, const QStringList &values, qint8 channel) const;
+
+    // ":SCOP:..." command of type 0..10: the query form when value is exactly "?", otherwise
+    // the set prefix (ending in a blank) followed by value. Empty for other types.
+    QString scope_command_create(int type, const QString &value) const;
+
+    // For code 17 "DEM<channel>:FILT:SYNC:ENAB " (the channel as it is, empty when
+    // channel_flag is 1) followed by the values joined by ","; other codes give the values only.
+    QString sync_filter_enable_command_create(int code, int channel_flag, const QStringList &values,
+                                              qint8 channel) const;
+};
+
+#endif
