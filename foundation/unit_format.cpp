@@ -68,6 +68,22 @@ constexpr unit_step frequency_units[] = {
 constexpr unit_step si_prefixes[] = {
     {1e-15, "f"}, {1e-12, "p"}, {1e-9, "n"}, {1e-6, "u"},
     {0.001, "m"}, {1, ""}, {1000, "k"}, {1e6, "M"}};
+constexpr unit_step frequency_scale_readout[] = {
+    {1e-9, " nHz"}, {1e-6, " uHz"}, {0.001, " mHz"}, {1, " Hz"}, {1000, " kHz"}, {1e6, " MHz"}};
+
+// Place of `multiplier` in si_prefixes; the end of the ladder when it is none of them.
+size_t si_prefix_index(double multiplier)
+{
+    size_t index = 0;
+    while (index < std::size(si_prefixes) && si_prefixes[index].multiplier != multiplier)
+        ++index;
+    return index;
+}
+
+QString monitor_sign(double value)
+{
+    return value < 0 ? QStringLiteral("-") : QStringLiteral("+");
+}
 
 // Single-precision panels: the shown number is worked out in float, as the instrument reports.
 template <size_t N>
@@ -166,6 +182,67 @@ QString si_prefixed_text(double value, const QString &unit)
     const QString sign = value < 0 ? QStringLiteral("-") : QString();
     return sign + three_decimals(shown) + QLatin1Char(' ')
            + QLatin1String(si_prefixes[index].unit) + unit;
+}
+
+double si_prefix_multiplier(double value)
+{
+    return si_prefixes[pick_unit(std::fabs(value), si_prefixes)].multiplier;
+}
+
+QString si_prefix_suffix(double multiplier)
+{
+    if (multiplier == 0)
+        return QStringLiteral(" f");
+    const size_t index = si_prefix_index(multiplier);
+    if (index == std::size(si_prefixes))
+        return QStringLiteral(" ");
+    return QLatin1Char(' ') + QLatin1String(si_prefixes[index].unit);
+}
+
+QString monitor_value_text(double value, double multiplier, value_text_mode mode,
+                           const QString &unit)
+{
+    const double shown = std::fabs(value) / multiplier;
+    if (mode == value_text_mode::plain)
+        return monitor_sign(value) + QString::number(shown, 'f', 2) + QLatin1Char(' ') + unit;
+    const int decimals = shown > 100 ? 2 : shown <= 10 ? 4 : 3;
+    return monitor_sign(value) + QString::number(shown, 'f', decimals)
+           + si_prefix_suffix(multiplier) + unit;
+}
+
+QString monitor_frequency_text(double hertz, double multiplier)
+{
+    double shown = hertz / multiplier;
+    shown += shown < 10 ? 1e-5 : shown < 100 ? 1e-4 : 0.001;
+    const size_t index = si_prefix_index(multiplier);
+    if (shown / 1000 >= 1 && index + 1 < std::size(si_prefixes)) {
+        multiplier = si_prefixes[index + 1].multiplier;
+        shown = 1;
+    }
+    const int decimals = shown >= 100 ? 2 : shown < 10 ? 4 : 3;
+    return QString::number(shown, 'f', decimals) + si_prefix_suffix(multiplier)
+           + QLatin1String("Hz");
+}
+
+range_end_texts monitor_range_texts(double range, value_text_mode mode, const QString &unit)
+{
+    if (mode == value_text_mode::plain) {
+        const QString end = QString::number(range, 'f', 2) + QLatin1Char(' ') + unit;
+        return {QLatin1Char('-') + end, QLatin1Char('+') + end};
+    }
+    if (unit == QLatin1String("NULL"))
+        return {};
+    const QString end = QStringLiteral("999.00") + si_prefix_suffix(range) + unit;
+    return {QLatin1Char('-') + end, QLatin1Char('+') + end};
+}
+
+QString monitor_frequency_scale_text(double hertz)
+{
+    if (hertz == 0)
+        return QStringLiteral("0.000 fHz");
+    const unit_step &step =
+        frequency_scale_readout[pick_unit(std::fabs(hertz), frequency_scale_readout)];
+    return three_decimals(hertz / step.multiplier) + QLatin1String(step.unit);
 }
 
 // In the ">= 0" branches, "+ 0.0" turns -0.0 into 0.0, so the text never reads "+-0.00".

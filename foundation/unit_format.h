@@ -44,6 +44,46 @@ QString frequency_label_text(double hertz);
 // -0.0025 with "V" gives "-2.500 mV"; 1000 without unit gives "1.000 k".
 QString si_prefixed_text(double value, const QString &unit);
 
+// Numeric monitor texts. A multiplier is the value of an SI prefix, 1e-15 (f) .. 1e6 (M).
+
+// Multiplier of the largest prefix that |value| reaches, 1e-15 below that (also for NaN). Values
+// of 1e9 and more stay in mega.
+double si_prefix_multiplier(double value);
+// " f", " p", " n", " u", " m", " " (no prefix), " k" or " M" for a multiplier of that ladder;
+// " f" for 0 and " " for any other number.
+QString si_prefix_suffix(double multiplier);
+
+enum class value_text_mode
+{
+    plain,     // two decimals, a blank and the unit: "+45.00 °"
+    prefixed,  // 4, 3 or 2 decimals and the prefix with the unit: "+12.346 mV"
+};
+
+// Sign ("+" for values >= 0, also 0), then |value| / multiplier. Prefixed: 4 decimals up to 10,
+// 2 above 100, 3 between, no carry ("+500.00 mV", "+2.0000 V", "+0.0000 fV").
+QString monitor_value_text(double value, double multiplier, value_text_mode mode,
+                           const QString &unit);
+
+// value / multiplier, nudged up by 1e-5 below 10, 1e-4 below 100, 0.001 otherwise; a number
+// that then reaches 1000 is carried as 1 into the next prefix, but never past mega. 4 decimals
+// below 10, 2 from 100, 3 between, then the prefix and "Hz": 1.2345e4 reads "12.345 kHz",
+// 999.9999 reads "1.0000 kHz". No sign handling.
+QString monitor_frequency_text(double hertz, double multiplier);
+
+struct range_end_texts
+{
+    QString lower;
+    QString upper;
+};
+
+// Scale ends of a monitor. Plain: -range and +range with two decimals, a blank and the unit
+// ("-10.00 V"). Prefixed: range is a multiplier and the ends read "-999.00" and "+999.00" with
+// its prefix and the unit ("-999.00 mV"); the unit "NULL" gives two empty texts.
+range_end_texts monitor_range_texts(double range, value_text_mode mode, const QString &unit);
+
+// Frequency scale end: three decimals in " nHz" .. " MHz" by size; 0 reads "0.000 fHz".
+QString monitor_frequency_scale_text(double hertz);
+
 // Phase limited to -180 .. +180, two decimals, "+" for values >= 0 ("+45.00", "-12.50").
 QString phase_readback_text(float degrees);
 // Channel output offset: "+" and two decimals for values >= 0, no limit.
