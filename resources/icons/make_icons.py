@@ -45,6 +45,20 @@ def disc(cx, cy, r):
     return lambda x, y: math.hypot(x - cx, y - cy) - r
 
 
+def ellipse_ring(cx, cy, rx, ry, width):
+    """Outline of an ellipse (distance approximated by the smaller radius)."""
+    return lambda x, y: abs(math.hypot((x - cx) / rx, (y - cy) / ry) - 1) * min(rx, ry) - width / 2
+
+
+def convex_polygon(points):
+    """Filled convex polygon, points in clockwise order on screen (y down)."""
+    edges = []
+    for (x0, y0), (x1, y1) in zip(points, points[1:] + points[:1]):
+        length = math.hypot(x1 - x0, y1 - y0)
+        edges.append((x0, y0, (y1 - y0) / length, (x0 - x1) / length))
+    return lambda x, y: max((x - x0) * nx + (y - y0) * ny for x0, y0, nx, ny in edges)
+
+
 def rounded_frame(x0, y0, x1, y1, radius, width):
     cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
     hx, hy = (x1 - x0) / 2 - radius, (y1 - y0) / 2 - radius
@@ -54,6 +68,17 @@ def rounded_frame(x0, y0, x1, y1, radius, width):
         outside = math.hypot(max(qx, 0.0), max(qy, 0.0))
         inside = min(max(qx, qy), 0.0)
         return abs(outside + inside - radius) - width / 2
+    return sdf
+
+
+def rounded_box(x0, y0, x1, y1, radius):
+    """Filled rectangle with rounded corners."""
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    hx, hy = (x1 - x0) / 2 - radius, (y1 - y0) / 2 - radius
+
+    def sdf(x, y):
+        qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
+        return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - radius
     return sdf
 
 
@@ -117,6 +142,48 @@ def down_arrow():
     return 24, 20, [(polyline([(4, 6), (12, 14), (20, 6)], 3.5), ARROW_GREY)]
 
 
+CHART_BLUE = (79, 104, 211)
+STOP_RED = (214, 69, 65)
+
+
+def axis_zero():
+    """Zero of a chart's bottom axis (36 x 34, drawn at 18 x 17): a blue zero."""
+    return 36, 34, [(ellipse_ring(18, 17, 8, 12, 4), CHART_BLUE)]
+
+
+def magnifier(mark, on):
+    """Chart zoom buttons (32 x 32): a lens holding `mark` ("vertical", "horizontal" or
+    "fit"), blue when on, grey when off."""
+    colour = CHART_BLUE if on else GREY
+    if mark == "vertical":
+        inside = [polyline([(10, 11), (13, 8), (16, 11)], 2), segment(13, 8, 13, 18, 2),
+                  polyline([(10, 15), (13, 18), (16, 15)], 2)]
+    elif mark == "horizontal":
+        inside = [polyline([(11, 10), (8, 13), (11, 16)], 2), segment(8, 13, 18, 13, 2),
+                  polyline([(15, 10), (18, 13), (15, 16)], 2)]
+    else:
+        inside = [rounded_frame(9, 9, 17, 17, 1, 1.8)]
+    lens = [ellipse_ring(13, 13, 9, 9, 3), segment(20, 20, 28, 28, 4)]
+    return 32, 32, [(shape, colour) for shape in lens + inside]
+
+
+def run_triangle(colour):
+    """Run button (32 x 32)."""
+    return 32, 32, [(convex_polygon([(10, 7), (25, 16), (10, 25)]), colour)]
+
+
+def stop_square():
+    """Stop button (32 x 32)."""
+    return 32, 32, [(rounded_box(9, 9, 23, 23, 2), STOP_RED)]
+
+
+def single_step(on):
+    """Single acquisition button (32 x 32): a bar and a run triangle."""
+    colour = CHART_BLUE if on else GREY
+    return 32, 32, [(segment(9, 8, 9, 24, 3), colour),
+                    (convex_polygon([(13, 8), (25, 16), (13, 24)]), colour)]
+
+
 def switch(colour, vertical, closed):
     """Picture switch (80 x 80): a framed pair of contacts and the link between them."""
     if vertical:
@@ -134,16 +201,49 @@ def switch(colour, vertical, closed):
     ]
 
 
+def monitor_panel():
+    """Numeric monitor background (250 x 100, the panel's size): a white card with a grey rim
+    and the track of the level bar (x 5 .. 245, y 66 .. 81) marked at its centre."""
+    return 250, 100, [
+        (rounded_box(0, 0, 250, 100, 5), (225, 225, 225)),
+        (rounded_box(1, 1, 249, 99, 4), (255, 255, 255)),
+        (rounded_box(5, 66, 245, 81, 0), (238, 242, 245)),
+        (segment(125, 63, 125, 84, 1), (171, 171, 171)),
+    ]
+
+
+def close_cross():
+    """Close button of the monitor panels (32 x 32)."""
+    return 32, 32, [
+        (segment(9, 9, 23, 23, 3.5), (214, 69, 65)),
+        (segment(23, 9, 9, 23, 3.5), (214, 69, 65)),
+    ]
+
+
 ICONS = {
     "Icon/Icon/Separate_Sign.png": chevrons(pointing_right=True),
     "Icon/Icon/Separate_Sign1.png": chevrons(pointing_right=False),
     "Icon/Icon/Down.png": down_arrow(),
+    "Chart/Icon/Chart_Icon/ASIX_ZERO.png": axis_zero(),
+    "Chart/Icon/Chart_Icon/vertical_Zoom_On.png": magnifier("vertical", on=True),
+    "Chart/Icon/Chart_Icon/vertical_Zoom_Off.png": magnifier("vertical", on=False),
+    "Chart/Icon/Chart_Icon/Horizontal_Zoom_On.png": magnifier("horizontal", on=True),
+    "Chart/Icon/Chart_Icon/Horizontal_Zoom_Off.png": magnifier("horizontal", on=False),
+    "Chart/Icon/Chart_Icon/Zoom_On.png": magnifier("fit", on=True),
+    "Chart/Icon/Chart_Icon/ZOOM_Off.png": magnifier("fit", on=False),
+    "Oscilloscope/Icon/Oscilloscope_Icon/Run.png": run_triangle(GREEN),
+    "Oscilloscope/Icon/Oscilloscope_Icon/Stop.png": stop_square(),
+    "Oscilloscope/Icon/Oscilloscope_Icon/Run_Stop_Idle.png": run_triangle(GREY),
+    "Oscilloscope/Icon/Oscilloscope_Icon/Single_On.png": single_step(on=True),
+    "Oscilloscope/Icon/Oscilloscope_Icon/Single_Off.png": single_step(on=False),
     "LockIn/Icon/LockIn/Switch_Diff.png": switch(GREEN, vertical=False, closed=True),
     "LockIn/Icon/LockIn/Switch_Single.png": switch(GREEN, vertical=False, closed=False),
     "LockIn/Icon/LockIn/Switch_Ground_ON.png": switch(CYAN, vertical=True, closed=True),
     "LockIn/Icon/LockIn/Switch_Ground_OFF.png": switch(CYAN, vertical=True, closed=False),
     "LockIn/Icon/LockIn/Switch_Sineout_ON.png": switch(TEAL, vertical=False, closed=True),
     "LockIn/Icon/LockIn/Switch_Sineout_OFF.png": switch(TEAL, vertical=False, closed=False),
+    "LockIn/Icon/LockIn/R display.png": monitor_panel(),
+    "Icon/Icon/Close_ON.png": close_cross(),
 }
 
 
