@@ -1,5 +1,6 @@
 #include "frameless_helper.h"
 
+#include "frameless_tester_base_p.h"
 #include "native_window_geometry.h"
 #include "native_window_helper.h"
 #include "native_window_tester.h"
@@ -11,19 +12,10 @@
 #include <QWidget>
 #include <QWindow>
 
-class FramelessHelperPrivate : public NativeWindowTester
+class FramelessHelperPrivate : public FramelessTesterBase<QWidget>
 {
 public:
     explicit FramelessHelperPrivate(QWidget *window) : window(window) {}
-
-    ~FramelessHelperPrivate() override
-    {
-        if (nativeHelper)
-            nativeHelper->setTester(nullptr);
-    }
-
-    QMargins draggableMargins() const override { return draggable; }
-    QMargins maximizedMargins() const override { return maximized; }
 
     bool hitTest(const QPoint &pos) const override
     {
@@ -31,15 +23,7 @@ public:
                                          excludeItems);
     }
 
-    double scaleFactor() const { return nativeHelper ? nativeHelper->scaleFactor() : 1.0; }
-
     QPointer<QWidget> window;
-    QPointer<NativeWindowHelper> nativeHelper;
-    QMargins draggable;
-    QMargins maximized;
-    int titleBarHeight = 0;
-    QSet<QWidget *> includeItems;
-    QSet<QWidget *> excludeItems;
     bool isMaximized = false;
 };
 

@@ -1,5 +1,6 @@
 #include "window_frameless_helper.h"
 
+#include "frameless_tester_base_p.h"
 #include "native_window_geometry.h"
 #include "native_window_helper.h"
 #include "native_window_tester.h"
@@ -12,33 +13,16 @@
 #include <QQuickWindow>
 #include <QSet>
 
-class WindowFramelessHelperPrivate : public NativeWindowTester
+class WindowFramelessHelperPrivate : public FramelessTesterBase<QQuickItem>
 {
 public:
-    ~WindowFramelessHelperPrivate() override
-    {
-        if (nativeHelper)
-            nativeHelper->setTester(nullptr);
-    }
-
-    QMargins draggableMargins() const override { return draggable; }
-    QMargins maximizedMargins() const override { return maximized; }
-
     bool hitTest(const QPoint &pos) const override
     {
         return TitleBarTest::quickItemDrags(window, pos, titleBarHeight, scaleFactor(), includeItems,
                                             excludeItems);
     }
 
-    double scaleFactor() const { return nativeHelper ? nativeHelper->scaleFactor() : 1.0; }
-
     QPointer<QQuickWindow> window;
-    QPointer<NativeWindowHelper> nativeHelper;
-    QMargins draggable;
-    QMargins maximized;
-    int titleBarHeight = 0;
-    QSet<QQuickItem *> includeItems;
-    QSet<QQuickItem *> excludeItems;
 };
 
 namespace {
