@@ -111,8 +111,8 @@ void Circle_Procees_Bar::set_outside_circle_dynamicvalue(int target)
 
 void Circle_Procees_Bar::resizeEvent(QResizeEvent *event)
 {
-    geometry = circle_ring_geometry_for(width(), height(), arc_width, outer_ring_width);
-    setMinimumSize(geometry.minimum_side, geometry.minimum_side);
+    ring = circle_ring_geometry_for(width(), height(), arc_width, outer_ring_width);
+    setMinimumSize(ring.minimum_side, ring.minimum_side);
     QWidget::resizeEvent(event);
 }
 
@@ -120,7 +120,7 @@ void Circle_Procees_Bar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    const QRectF square(geometry.offset, geometry.offset, geometry.diameter, geometry.diameter);
+    const QRectF square(ring.offset, ring.offset, ring.diameter, ring.diameter);
 
     if (draw_flags & (draw_outer_ring | draw_gradient | draw_start_dot)) {
         painter.setPen(QPen(outer_ring_color, int(outer_ring_width)));
@@ -130,7 +130,7 @@ void Circle_Procees_Bar::paintEvent(QPaintEvent *)
 
     QPen arc_pen(arc_color, int(arc_width), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (draw_flags & draw_gradient) {
-        QLinearGradient gradient(0, 0, 0, geometry.diameter);
+        QLinearGradient gradient(0, 0, 0, ring.diameter);
         gradient.setColorAt(0, arc_color);
         gradient.setColorAt(1, gradient_end_color);
         arc_pen.setBrush(gradient);
@@ -143,13 +143,13 @@ void Circle_Procees_Bar::paintEvent(QPaintEvent *)
         painter.setPen(QPen(Qt::white));
         painter.setBrush(Qt::white);
         const int side = int(arc_width / 3);
-        painter.drawEllipse(QRect(int(geometry.centre_x - arc_width / 6), int(geometry.bottom_y - arc_width / 6), side, side));
+        painter.drawEllipse(QRect(int(ring.centre_x - arc_width / 6), int(ring.bottom_y - arc_width / 6), side, side));
     }
 
     if (draw_flags & draw_text) {
         painter.setPen(text_color);
         painter.setFont(text_font);
-        painter.drawText(QRect(int(geometry.offset), int(geometry.offset), int(geometry.diameter), int(geometry.diameter)),
+        painter.drawText(QRect(int(ring.offset), int(ring.offset), int(ring.diameter), int(ring.diameter)),
                          Qt::AlignCenter, circle_percentage_text(value, maximum));
     }
 }

@@ -47,7 +47,7 @@ public:
     void set_text_font(const QFont &font);
     void add_draw_flags(int bits);
 
-    const circle_ring_geometry &ring_geometry() const { return geometry; }
+    const circle_ring_geometry &ring_geometry() const { return ring; }
 
 public slots:
     void set_outside_circle_dynamicvalue(int target);
@@ -64,7 +64,7 @@ private:
     float outer_ring_width = 0;
     float minimum = 0;
     float maximum = 0;
-    circle_ring_geometry geometry;
+    circle_ring_geometry ring;
     int draw_flags = 0;
     QColor outer_ring_color;
     QColor arc_color;

@@ -41,6 +41,18 @@ void communication::close_link(int link_type)
         tcp_driver.close();
 }
 
+bool communication::is_link_open(int link_type) const
+{
+    switch (link_type) {
+    case serial_link:
+        return serial_driver.is_open();
+    case tcp_link:
+        return tcp_driver.is_open();
+    default:
+        return false;
+    }
+}
+
 void communication::write_text(int link_type, const QString &text)
 {
     write_bytes(link_type, up_to_first_zero(text.toUtf8()));

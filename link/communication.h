@@ -27,6 +27,7 @@ public:
     // (anything else gives rate 0, which no port is opened at). TCP: element 0 the address.
     bool open_link(int link_type, const QStringList &arguments);
     void close_link(int link_type);
+    bool is_link_open(int link_type) const;
 
     // Sends the text's UTF-8 bytes up to its first zero character.
     void write_text(int link_type, const QString &text);

@@ -45,6 +45,11 @@ void device_link_facade::close_link()
         communication_object->close_link(current_link_type);
 }
 
+bool device_link_facade::link_open() const
+{
+    return communication_object && communication_object->is_link_open(current_link_type);
+}
+
 void device_link_facade::write_text(const QString &text)
 {
     if (communication_object)

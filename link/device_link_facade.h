@@ -38,6 +38,8 @@ public:
     QStringList list_available_ports() const;
     bool open_link(const QStringList &arguments);
     void close_link();
+    // Whether the transport of the current link type holds an open link.
+    bool link_open() const;
     void write_text(const QString &text);
     void write_bytes(const QByteArray &bytes);
     QString read_text();

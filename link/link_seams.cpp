@@ -9,6 +9,7 @@ namespace {
 
 QMutex ports_mutex;
 QStringList extra_ports;
+std::atomic<bool> system_ports_listed{true};
 std::atomic<quint16> tcp_port_override{0};
 
 } // namespace
@@ -25,6 +26,16 @@ QStringList extra_serial_ports()
 {
     QMutexLocker lock(&ports_mutex);
     return extra_ports;
+}
+
+void set_system_serial_ports_listed(bool listed)
+{
+    system_ports_listed = listed;
+}
+
+bool system_serial_ports_listed()
+{
+    return system_ports_listed;
 }
 
 void set_tcp_port(quint16 port)

@@ -14,6 +14,11 @@ constexpr quint16 instrument_tcp_port = 10001;
 void set_extra_serial_ports(const QStringList &port_names);
 QStringList extra_serial_ports();
 
+// Whether the system's own serial ports are listed (the default). A test that wants the
+// port list in its own hands turns them off, so that no real port is ever probed.
+void set_system_serial_ports_listed(bool listed);
+bool system_serial_ports_listed();
+
 // The TCP port the link connects to; 0 restores the instrument's port.
 void set_tcp_port(quint16 port);
 quint16 tcp_port();

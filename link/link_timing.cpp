@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -25,9 +26,14 @@ link_timing link_timing::scaled(double factor) const
     if (!std::isfinite(factor) || factor <= 0.0)
         return *this;
     link_timing result = *this;
-    result.serial_write_wait_ms = scaled_ms(serial_write_wait_ms, factor);
-    result.tcp_write_wait_ms = scaled_ms(tcp_write_wait_ms, factor);
-    result.tcp_connect_wait_ms = scaled_ms(tcp_connect_wait_ms, factor);
+    for (int link_timing::*time : {&link_timing::serial_write_wait_ms, &link_timing::tcp_write_wait_ms,
+                                   &link_timing::tcp_connect_wait_ms, &link_timing::thread_start_wait_ms,
+                                   &link_timing::scan_pause_ms, &link_timing::idle_pass_wait_ms,
+                                   &link_timing::identification_poll_ms, &link_timing::port_pause_ms,
+                                   &link_timing::connect_reset_wait_ms, &link_timing::connect_progress_wait_ms,
+                                   &link_timing::connect_success_wait_ms, &link_timing::command_settle_ms,
+                                   &link_timing::command_poll_ms, &link_timing::qk5230_repeat_wait_ms})
+        result.*time = scaled_ms(this->*time, factor);
     return result;
 }
 

@@ -3,10 +3,50 @@
 #include "link_seams.h"
 #include "link_timing.h"
 
+#include <QDir>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSerialPort>
 #include <QSerialPortInfo>
 
 #include <limits>
+
+namespace {
+
+QStringList enumerate_system_ports()
+{
+    QStringList names;
+    const auto ports = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &port : ports)
+        names.append(port.portName());
+    return names;
+}
+
+// Listing the system's serial ports reads sysfs and opens the legacy ports: tens of
+// milliseconds, which the scan would spend every 500 ms. On Linux the list is read again
+// only when the terminal device nodes have changed.
+QStringList system_port_names()
+{
+#ifdef Q_OS_LINUX
+    static QMutex cache_mutex;
+    static bool cached = false;
+    static QStringList cached_nodes;
+    static QStringList cached_names;
+    const QStringList nodes = QDir(QStringLiteral("/dev"))
+                                  .entryList({QStringLiteral("tty*")}, QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QMutexLocker lock(&cache_mutex);
+    if (!cached || nodes != cached_nodes) {
+        cached_names = enumerate_system_ports();
+        cached_nodes = nodes;
+        cached = true;
+    }
+    return cached_names;
+#else
+    return enumerate_system_ports();
+#endif
+}
+
+} // namespace
 
 usb_driver::usb_driver() = default;
 
@@ -15,9 +55,8 @@ usb_driver::~usb_driver() = default;
 QStringList usb_driver::available_port_names()
 {
     QStringList names;
-    const auto ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &port : ports)
-        names.append(port.portName());
+    if (link_seams::system_serial_ports_listed())
+        names = system_port_names();
     names.append(link_seams::extra_serial_ports());
     return names;
 }

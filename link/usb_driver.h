@@ -21,7 +21,8 @@ public:
     usb_driver();
     ~usb_driver() override;
 
-    // Full system names of the serial ports ("ttyUSB0"), then the test seam's extra ports.
+    // Full system names of the serial ports ("ttyUSB0") unless the test seam turns them
+    // off, then the seam's extra ports.
     static QStringList available_port_names();
 
     // Opens the port at the rate, replacing any port held before. A rate of 0 is

@@ -1,5 +1,6 @@
 // kelvara-sim: serves one simulated instrument on TCP or on a pseudo-terminal.
 //   kelvara-sim --model NAME [--tcp HOST:PORT | --pty]
+//               [--no-idn | --unknown-model] [--silent] [--reply-delay MS]
 // Prints where it serves (HOST:PORT, or the pseudo-terminal's path) on one line.
 
 #include "sim_models.h"
@@ -38,6 +39,36 @@ bool parse_host_port(const QString &text, QHostAddress *address, quint16 *port)
     return true;
 }
 
+struct fault_options
+{
+    QCommandLineOption no_idn{QStringLiteral("no-idn"), QStringLiteral("Do not answer \"*IDN?\".")};
+    QCommandLineOption unknown_model{QStringLiteral("unknown-model"),
+                                     QStringLiteral("Answer \"*IDN?\" as a model the console does not know.")};
+    QCommandLineOption silent{QStringLiteral("silent"), QStringLiteral("Answer nothing at all.")};
+    QCommandLineOption reply_delay{QStringLiteral("reply-delay"), QStringLiteral("Send each reply MS late."),
+                                   QStringLiteral("MS"), QStringLiteral("0")};
+
+    QList<QCommandLineOption> all() const { return {no_idn, unknown_model, silent, reply_delay}; }
+
+    // The error text, or an empty one when the options were applied.
+    QString apply(const QCommandLineParser &parser, simulated_instrument &instrument) const
+    {
+        if (parser.isSet(no_idn) && parser.isSet(unknown_model))
+            return QStringLiteral("--no-idn and --unknown-model exclude each other");
+        bool number = false;
+        const int delay = parser.value(reply_delay).toInt(&number, 10);
+        if (!number || delay < 0)
+            return QStringLiteral("--reply-delay wants a number of milliseconds");
+        if (parser.isSet(no_idn))
+            instrument.set_identification(sim_identification::none);
+        if (parser.isSet(unknown_model))
+            instrument.set_identification(sim_identification::unknown_model);
+        instrument.set_silent(parser.isSet(silent));
+        instrument.set_reply_delay_ms(delay);
+        return QString();
+    }
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -56,6 +87,8 @@ int main(int argc, char *argv[])
         QStringLiteral("127.0.0.1:10001"));
     const QCommandLineOption pty_option(QStringLiteral("pty"), QStringLiteral("Serve on a pseudo-terminal."));
     parser.addOptions({model_option, tcp_option, pty_option});
+    const fault_options faults;
+    parser.addOptions(faults.all());
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty())
@@ -67,9 +100,14 @@ int main(int argc, char *argv[])
     if (parser.isSet(pty_option) && parser.isSet(tcp_option))
         return fail(QStringLiteral("--tcp and --pty exclude each other"), usage_error);
 
+    const sim_link link = parser.isSet(pty_option) ? sim_link::serial : sim_link::tcp;
+    simulated_instrument instrument(*model, link);
+    const QString fault_error = faults.apply(parser, instrument);
+    if (!fault_error.isEmpty())
+        return fail(fault_error, usage_error);
+
     QTextStream out(stdout);
-    if (parser.isSet(pty_option)) {
-        simulated_instrument instrument(*model, sim_link::serial);
+    if (link == sim_link::serial) {
         sim_pty_server server(instrument);
         if (!server.open())
             return fail(server.error_text(), serve_error);
@@ -81,7 +119,6 @@ int main(int argc, char *argv[])
     quint16 port = 0;
     if (!parse_host_port(parser.value(tcp_option), &address, &port))
         return fail(QStringLiteral("--tcp wants HOST:PORT, such as 127.0.0.1:10001"), usage_error);
-    simulated_instrument instrument(*model, sim_link::tcp);
     sim_tcp_server server(instrument);
     if (!server.listen(address, port))
         return fail(server.error_text(), serve_error);

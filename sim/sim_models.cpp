@@ -41,6 +41,11 @@ QStringList sim_model_names()
     return names;
 }
 
+QString sim_unknown_identification()
+{
+    return QStringLiteral("KVA LIA-QK9000:V1.00 ,:L900021001,");
+}
+
 std::optional<sim_model> find_sim_model(const QString &name)
 {
     for (const model_row &row : model_table) {

@@ -16,3 +16,6 @@ struct sim_model
 QStringList sim_model_names();
 // The model of that name (case-sensitive).
 std::optional<sim_model> find_sim_model(const QString &name);
+// An identification that names no model the console knows, with a version and a serial
+// number in the usual places.
+QString sim_unknown_identification();

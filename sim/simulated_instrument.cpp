@@ -50,6 +50,11 @@ void simulated_instrument::set_silent(bool on)
     silent = on;
 }
 
+void simulated_instrument::set_identification(sim_identification mode)
+{
+    identification = mode;
+}
+
 void simulated_instrument::set_reply_delay_ms(int ms)
 {
     reply_delay_ms = std::max(0, ms);
@@ -99,8 +104,10 @@ void simulated_instrument::process_line(QByteArray line)
     const int zero = line.indexOf('\0');   // a zero byte ends the line's text
     if (zero >= 0)
         line.truncate(zero);
+    const QString text = QString::fromUtf8(line).remove(QLatin1Char('\n'));
+    emit line_received(text);
     QVector<QByteArray> replies;
-    const QVector<sim_command_item> items = parse_command_line(QString::fromUtf8(line).remove(QLatin1Char('\n')));
+    const QVector<sim_command_item> items = parse_command_line(text);
     for (const sim_command_item &item : items) {
         if (item.query)
             replies.append(answer(item));
@@ -113,11 +120,24 @@ void simulated_instrument::process_line(QByteArray line)
 QByteArray simulated_instrument::answer(const sim_command_item &query) const
 {
     if (query.mnemonic == identification_query && query.selector.isEmpty())
-        return instrument_model.identification.toUtf8() + '\r';
+        return identification_reply();
     const auto handler = query_handlers.constFind(query.mnemonic);
     if (handler != query_handlers.constEnd())
         return (*handler)(query, served_link);
     return values.value(query.key(), QStringLiteral("0")).toUtf8() + '\r';
+}
+
+QByteArray simulated_instrument::identification_reply() const
+{
+    switch (identification.load()) {
+    case sim_identification::none:
+        return QByteArray();
+    case sim_identification::unknown_model:
+        return sim_unknown_identification().toUtf8() + '\r';
+    case sim_identification::model:
+        break;
+    }
+    return instrument_model.identification.toUtf8() + '\r';
 }
 
 void simulated_instrument::store(const sim_command_item &setting)
@@ -135,6 +155,8 @@ void simulated_instrument::send_replies(const QVector<QByteArray> &replies)
         return;
     const qint64 due = clock.elapsed() + reply_delay_ms;
     for (const QByteArray &reply : replies) {
+        if (reply.isEmpty())
+            continue;
         const QByteArray bytes = garbage ? scrambled(reply) : reply;
         if (!merge_replies) {
             schedule(bytes, due);

@@ -17,11 +17,15 @@
 // Which link the instrument is served on; frames differ between the two.
 enum class sim_link { serial, tcp };
 
+// How the instrument answers "*IDN?": with its model's identification, not at all, or
+// with an identification of no model the console knows.
+enum class sim_identification { model, none, unknown_model };
+
 // The instrument behind the simulated link: it reads "\r"-terminated command lines of
 // ";"-separated items, keeps a value per mnemonic (a setting stores it, a query returns
 // it, a query of a mnemonic never set answers "0"), answers "*IDN?" with the model's
 // identification and each query with one "\r"-terminated line, and takes "CPLCLUP"
-// without a reply. Bytes come in through receive() and go out through transmit(), one
+// without a reply. Every line it takes is announced by line_received. Bytes come in through receive() and go out through transmit(), one
 // signal per write. It lives on one thread (the one that runs its transport); only the
 // fault switches may be set from any thread.
 class simulated_instrument : public QObject
@@ -30,7 +34,8 @@ class simulated_instrument : public QObject
 
 public:
     // Answers a query in place of the stored value, with bytes sent as they are (no
-    // "\r" added): the hook through which a model's data query is served with frames.
+    // "\r" added; empty bytes send nothing): the hook through which a model's data
+    // query is served with frames.
     using query_handler = std::function<QByteArray(const sim_command_item &query, sim_link link)>;
 
     static constexpr int max_line_length = 65536;     // a longer line is dropped
@@ -49,6 +54,7 @@ public:
 
     // Fault switches.
     void set_silent(bool on);             // no replies at all (settings are still stored)
+    void set_identification(sim_identification mode);
     void set_reply_delay_ms(int ms);      // each reply leaves this long after its line came in
     void set_split_replies(bool on);      // each reply leaves in two writes, split_pause_ms apart
     void set_merge_replies(bool on);      // a reply is held back and leaves with the next one, in one write
@@ -61,6 +67,8 @@ public slots:
 
 signals:
     void transmit(const QByteArray &bytes);
+    // A command line as taken (without its "\r"), before it is answered.
+    void line_received(const QString &line);
 
 private:
     struct pending_write
@@ -71,6 +79,7 @@ private:
 
     void process_line(QByteArray line);
     QByteArray answer(const sim_command_item &query) const;
+    QByteArray identification_reply() const;
     void store(const sim_command_item &setting);
     void send_replies(const QVector<QByteArray> &replies);
     QByteArray scrambled(const QByteArray &reply);
@@ -83,6 +92,7 @@ private:
     QHash<QString, query_handler> query_handlers;
 
     std::atomic<bool> silent{false};
+    std::atomic<sim_identification> identification{sim_identification::model};
     std::atomic<int> reply_delay_ms{0};
     std::atomic<bool> split_replies{false};
     std::atomic<bool> merge_replies{false};

@@ -149,14 +149,15 @@ void tst_link_transports::timing_profile_scales_data()
     QTest::addColumn<int>("serial_write");
     QTest::addColumn<int>("tcp_write");
     QTest::addColumn<int>("tcp_connect");
-    QTest::newRow("production") << 1.0 << 10 << 1 << 5000;
-    QTest::newRow("a tenth, at least 1 ms") << 0.1 << 1 << 1 << 500;
-    QTest::newRow("rounded") << 0.25 << 3 << 1 << 1250;
-    QTest::newRow("zero leaves it") << 0.0 << 10 << 1 << 5000;
-    QTest::newRow("negative leaves it") << -2.0 << 10 << 1 << 5000;
-    QTest::newRow("NaN leaves it") << std::nan("") << 10 << 1 << 5000;
-    QTest::newRow("infinity leaves it") << std::numeric_limits<double>::infinity() << 10 << 1 << 5000;
-    QTest::newRow("huge is bounded") << 1e300 << 1000000000 << 1000000000 << 1000000000;
+    QTest::addColumn<int>("scan_pause");
+    QTest::newRow("production") << 1.0 << 10 << 1 << 5000 << 500;
+    QTest::newRow("a tenth, at least 1 ms") << 0.1 << 1 << 1 << 500 << 50;
+    QTest::newRow("rounded") << 0.25 << 3 << 1 << 1250 << 125;
+    QTest::newRow("zero leaves it") << 0.0 << 10 << 1 << 5000 << 500;
+    QTest::newRow("negative leaves it") << -2.0 << 10 << 1 << 5000 << 500;
+    QTest::newRow("NaN leaves it") << std::nan("") << 10 << 1 << 5000 << 500;
+    QTest::newRow("infinity leaves it") << std::numeric_limits<double>::infinity() << 10 << 1 << 5000 << 500;
+    QTest::newRow("huge is bounded") << 1e300 << 1000000000 << 1000000000 << 1000000000 << 1000000000;
 }
 
 void tst_link_transports::timing_profile_scales()
@@ -166,6 +167,13 @@ void tst_link_transports::timing_profile_scales()
     QTEST(scaled.serial_write_wait_ms, "serial_write");
     QTEST(scaled.tcp_write_wait_ms, "tcp_write");
     QTEST(scaled.tcp_connect_wait_ms, "tcp_connect");
+    QTEST(scaled.scan_pause_ms, "scan_pause");
+    // Poll limits are counts, not times: they stay.
+    const link_timing production;
+    QCOMPARE(scaled.scan_poll_limit, production.scan_poll_limit);
+    QCOMPARE(scaled.connect_empty_poll_limit, production.connect_empty_poll_limit);
+    QCOMPARE(scaled.tcp_identification_polls, production.tcp_identification_polls);
+    QCOMPARE(scaled.command_empty_poll_limit, production.command_empty_poll_limit);
 }
 
 void tst_link_transports::without_transport_nothing_happens()

@@ -35,6 +35,8 @@ class tst_sim_program : public QObject
 private slots:
     void serves_on_tcp();
     void serves_on_a_pseudo_terminal();
+    void identification_faults_data();
+    void identification_faults();
     void refuses_bad_arguments_data();
     void refuses_bad_arguments();
 };
@@ -76,6 +78,31 @@ void tst_sim_program::serves_on_a_pseudo_terminal()
     stop(process);
 }
 
+void tst_sim_program::identification_faults_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("no identification") << "--no-idn" << QByteArray("0\r");
+    QTest::newRow("unknown model") << "--unknown-model" << QByteArray("KVA LIA-QK9000:V1.00 ,:L900021001,\r0\r");
+}
+
+void tst_sim_program::identification_faults()
+{
+    QFETCH(QString, option);
+    QFETCH(QByteArray, reply);
+    QProcess process;
+    const QString where = start(process, {"--model", "QK5140", "--tcp", "127.0.0.1:0", option, "--reply-delay", "20"});
+    QVERIFY2(where.startsWith("127.0.0.1:"), qPrintable(where));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, quint16(where.section(':', 1).toUInt()));
+    QVERIFY(client.waitForConnected(5000));
+    client.write("*IDN?;FREQ?\r");
+    QByteArray received;
+    QVERIFY(QTest::qWaitFor([&] { received += client.readAll(); return received.endsWith("0\r"); }, 5000));
+    QCOMPARE(received, reply);
+    stop(process);
+}
+
 void tst_sim_program::refuses_bad_arguments_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -87,6 +114,9 @@ void tst_sim_program::refuses_bad_arguments_data()
     QTest::newRow("no port") << QStringList({"--model", "QK5140", "--tcp", "127.0.0.1"});
     QTest::newRow("host name") << QStringList({"--model", "QK5140", "--tcp", "localhost:10001"});
     QTest::newRow("stray argument") << QStringList({"--model", "QK5140", "extra"});
+    QTest::newRow("two identification faults") << QStringList({"--model", "QK5140", "--no-idn", "--unknown-model"});
+    QTest::newRow("negative delay") << QStringList({"--model", "QK5140", "--reply-delay", "-5"});
+    QTest::newRow("delay not a number") << QStringList({"--model", "QK5140", "--reply-delay", "soon"});
 }
 
 void tst_sim_program::refuses_bad_arguments()

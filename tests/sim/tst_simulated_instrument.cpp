@@ -32,6 +32,9 @@ class tst_simulated_instrument : public QObject
 private slots:
     void model_table_names_every_model();
     void identifies_every_model();
+    void identification_modes_data();
+    void identification_modes();
+    void announces_every_line();
     void answers_command_lines_data();
     void answers_command_lines();
     void lines_may_arrive_in_pieces();
@@ -66,6 +69,37 @@ void tst_simulated_instrument::identifies_every_model()
         instrument.receive("*IDN?\r");
         QCOMPARE(log.all(), model.identification.toUtf8() + '\r');
     }
+}
+
+void tst_simulated_instrument::identification_modes_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QByteArray>("output");
+    const QByteArray model = model_named("QK5391").identification.toUtf8() + '\r';
+    QTest::newRow("model") << int(sim_identification::model) << model + "3\r";
+    QTest::newRow("no answer") << int(sim_identification::none) << QByteArray("3\r");
+    QTest::newRow("unknown model") << int(sim_identification::unknown_model)
+                                   << sim_unknown_identification().toUtf8() + "\r3\r";
+}
+
+void tst_simulated_instrument::identification_modes()
+{
+    QFETCH(int, mode);
+    simulated_instrument instrument(model_named("QK5391"), sim_link::serial);
+    write_log log(instrument);
+    instrument.set_identification(sim_identification(mode));
+    instrument.receive("FREQ3;*IDN?;FREQ?\r");
+    QTEST(log.all(), "output");
+}
+
+void tst_simulated_instrument::announces_every_line()
+{
+    simulated_instrument instrument(model_named("QK5230"), sim_link::serial);
+    QStringList lines;
+    connect(&instrument, &simulated_instrument::line_received, [&](const QString &line) { lines.append(line); });
+    instrument.set_silent(true);
+    instrument.receive("CPLCLUP\r*IDN?\rFREQ5;FREQ?\r\rPHAS");
+    QCOMPARE(lines, QStringList({"CPLCLUP", "*IDN?", "FREQ5;FREQ?", ""}));
 }
 
 void tst_simulated_instrument::answers_command_lines_data()
@@ -139,8 +173,9 @@ void tst_simulated_instrument::query_handler_answers_with_raw_bytes()
         link = served;
         return QByteArray("\x01\x00\x02", 3);
     });
-    instrument.receive("RALL?7;FREQ?\r");
-    QCOMPARE(log.all(), QByteArray("\x01\x00\x02" "0\r", 5));
+    instrument.set_query_handler("MISS", [](const sim_command_item &, sim_link) { return QByteArray(); });
+    instrument.receive("RALL?7;MISS?;FREQ?\r");
+    QCOMPARE(log.writes, QList<QByteArray>({QByteArray("\x01\x00\x02", 3), "0\r"}));
     QCOMPARE(selector, QString("7"));
     QCOMPARE(link, sim_link::serial);
 }

@@ -1,0 +1,87 @@
+#include "command_transfer_processer.h"
+
+#include "communication.h"
+#include "device_connect_window.h"
+#include "link_timing.h"
+#include "worker_sleeper.h"
+
+namespace {
+
+const QChar line_end = QLatin1Char('\r');
+const QChar query_mark = QLatin1Char('?');
+
+Device_Connect_Window &device()
+{
+    return *device_connect_window_instance;
+}
+
+} // namespace
+
+command_transfer_processer::command_transfer_processer(worker_sleeper &sleeper)
+    : sleeper(sleeper)
+{
+}
+
+command_transfer_processer::~command_transfer_processer() = default;
+
+void command_transfer_processer::sleep_ms(int ms)
+{
+    sleeper.sleep_ms(ms);
+}
+
+QString command_transfer_processer::transfer_command(const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+    return device().link_type() == serial_link ? exchange_serial(text) : exchange_tcp(text);
+}
+
+QString command_transfer_processer::exchange_serial(const QString &text)
+{
+    device().write_text(text + line_end);
+    if (device().instrument_type() == instrument_qk5230) {
+        // The QK5230 is sent the line twice; its answers to the first writing, also those
+        // already moved into the receive buffer, are dropped.
+        sleep_ms(link_timing::active().qk5230_repeat_wait_ms);
+        device().clear_port_buffers();
+        device().write_text(text + line_end);
+    }
+    return collect_replies(text);
+}
+
+QString command_transfer_processer::exchange_tcp(const QString &text)
+{
+    device().write_text(text + line_end);
+    return collect_replies(text);
+}
+
+// One reply line per query of the written text. A query whose line does not come in time
+// adds nothing; several lines that arrive together are taken whole.
+QString command_transfer_processer::collect_replies(const QString &text)
+{
+    sleep_ms(link_timing::active().command_settle_ms);
+    const int queries = text.count(query_mark);
+    QString reply;
+    for (int query = 0; query < queries && reply.count(line_end) < queries; ++query)
+        reply += collect_reply_line();
+    return reply;
+}
+
+// What arrives until it holds a line end; empty when the empty-poll limit is reached first.
+QString command_transfer_processer::collect_reply_line()
+{
+    const link_timing timing = link_timing::active();
+    QString partial;
+    int empty_polls = 0;
+    while (!partial.contains(line_end)) {
+        if (empty_polls >= timing.command_empty_poll_limit)
+            return QString();
+        sleep_ms(timing.command_poll_ms);
+        const QString received = device().read_text();
+        if (received.isEmpty())
+            ++empty_polls;
+        else
+            partial += received;
+    }
+    return partial;
+}

@@ -1,0 +1,338 @@
+#include "communication_process_thread.h"
+
+#include "command_transfer_processer.h"
+#include "device_connect_window.h"
+#include "instruments_link_tranfser_processer.h"
+#include "link_timing.h"
+#include "worker_sleeper.h"
+
+#include <QMutexLocker>
+
+#include <utility>
+
+namespace {
+
+Device_Connect_Window &device()
+{
+    return *device_connect_window_instance;
+}
+
+bool is_data_mode(int mode)
+{
+    return mode >= Communication_Process_Thread::mode_qk6151_setup
+        && mode <= Communication_Process_Thread::mode_sweeper_poll;
+}
+
+// Entry modes run a set-up step once and go on to the loop mode that follows them.
+bool is_entry_mode(int mode)
+{
+    return is_data_mode(mode) && mode % 2 == 1;
+}
+
+} // namespace
+
+Communication_Process_Thread::Communication_Process_Thread(QObject *parent)
+    : QThread(parent)
+{
+    qRegisterMetaType<QList<int>>("QList<int>");
+    qRegisterMetaType<connect_instrument_type>("connect_instrument_type");
+    qRegisterMetaType<control_interface_serialnum>("control_interface_serialnum");
+}
+
+Communication_Process_Thread::~Communication_Process_Thread()
+{
+    stop();
+    wait();
+}
+
+void Communication_Process_Thread::stop()
+{
+    stop_requested = true;
+    QMutexLocker lock(&sleeper_mutex);
+    if (sleeper)
+        sleeper->interrupt();
+}
+
+int Communication_Process_Thread::current_work_mode() const
+{
+    return work_mode;
+}
+
+int Communication_Process_Thread::current_resume_mode() const
+{
+    return resume_mode;
+}
+
+void Communication_Process_Thread::attach_sleeper(worker_sleeper *waits)
+{
+    QMutexLocker lock(&sleeper_mutex);
+    sleeper = waits;
+    if (sleeper && stop_requested)
+        sleeper->interrupt();
+}
+
+void Communication_Process_Thread::sleep_ms(int ms)
+{
+    sleeper->sleep_ms(ms);
+}
+
+void Communication_Process_Thread::run()
+{
+    worker_sleeper waits;
+    attach_sleeper(&waits);
+    device().create_communication();
+    link_processor = std::make_unique<instruments_link_tranfser_processer>(waits);
+    command_processor = std::make_unique<command_transfer_processer>(waits);
+
+    sleep_ms(link_timing::active().thread_start_wait_ms);
+    while (!stop_requested)
+        run_work_mode_step();
+
+    command_processor.reset();
+    link_processor.reset();
+    device().destroy_communication();
+    attach_sleeper(nullptr);
+}
+
+// One pass. The mode is read once; a slot may change it meanwhile, and the pass's own
+// switches (entry modes, 1, 2, 31, 32) are made at its start.
+void Communication_Process_Thread::run_work_mode_step()
+{
+    const int mode = work_mode;
+    switch (mode) {
+    case mode_scan:
+        scan_pass();
+        break;
+    case mode_connect:
+        connect_pass();
+        break;
+    case mode_disconnect:
+        disconnect_pass();
+        break;
+    case mode_command:
+        command_pass();
+        break;
+    case mode_firmware:
+        firmware_pass();
+        break;
+    default:
+        data_pass(mode);
+        break;
+    }
+}
+
+void Communication_Process_Thread::scan_pass()
+{
+    resume_mode = mode_scan;
+    const serial_scan_result found =
+        link_processor->scan_serial_ports([this] { return work_mode == mode_scan && !stop_requested; });
+    if (found.probed) {
+        QList<int> types;
+        for (const QString &type : found.model_types)
+            types.append(int(type.toUInt(nullptr, 10)));
+        emit Send_Flush_Connecting_Instrument_List(found.port_names, types, found.serial_numbers);
+    }
+    sleep_ms(link_timing::active().scan_pause_ms);
+}
+
+void Communication_Process_Thread::connect_pass()
+{
+    connect_running = true;
+    work_mode = mode_scan;
+    // Back to scanning, not to connecting again, should a command come before the next scan.
+    resume_mode = mode_scan;
+    QString target;
+    {
+        QMutexLocker lock(&command_text_mutex);
+        target = connect_target;
+    }
+    link_processor->connect_instrument(target);
+    connect_running = false;
+}
+
+void Communication_Process_Thread::disconnect_pass()
+{
+    work_mode = mode_scan;
+    link_processor->disconnect_instrument();
+}
+
+// A mode without a step (one whose processor is not there, or an unknown value) waits
+// instead of spinning.
+void Communication_Process_Thread::data_pass(int mode)
+{
+    bool stepped;
+    if (is_entry_mode(mode)) {
+        work_mode = mode + 1;
+        resume_mode = mode + 1;
+        stepped = run_setup_step(mode);
+        stepped = run_poll_step(mode + 1) || stepped;
+    } else {
+        stepped = is_data_mode(mode) && run_poll_step(mode);
+    }
+    if (!stepped)
+        sleep_ms(link_timing::active().idle_pass_wait_ms);
+}
+
+bool Communication_Process_Thread::run_setup_step(int entry_mode)
+{
+    switch (entry_mode) {
+    // The lock-in set-up steps (modes 3 to 19) and the function set-up steps (21 to 29)
+    // come here with their processors.
+    default:
+        return false;
+    }
+}
+
+bool Communication_Process_Thread::run_poll_step(int loop_mode)
+{
+    switch (loop_mode) {
+    // The lock-in poll steps (modes 4 to 20) and the function poll steps (22 to 30) come
+    // here with their processors; the hub's (8) takes its commands along.
+    default:
+        return false;
+    }
+}
+
+void Communication_Process_Thread::command_pass()
+{
+    // The sweeper does not repeat its set-up after a command.
+    const int resume = resume_mode;
+    work_mode = resume == mode_sweeper_setup ? int(mode_sweeper_poll) : resume;
+    const QString line = take_pending_commands();
+    const QString reply = command_processor->transfer_command(line);
+    if (!reply.isEmpty())
+        emit Send_Callback_Configure_Parameters(reply);
+    if (!line.isEmpty())
+        emit Send_Command_Line_Reply(line, reply);
+}
+
+void Communication_Process_Thread::firmware_pass()
+{
+    const int outcome = link_processor->transfer_firmware();
+    if (outcome == 1 || outcome == 2)
+        work_mode = int(resume_mode);
+}
+
+// The pending text leaves whole and is emptied at once, so a command that comes while
+// this pass runs is sent by the next pass, and nothing is sent twice.
+QString Communication_Process_Thread::take_pending_commands()
+{
+    QMutexLocker lock(&command_text_mutex);
+    drop_sent_commands();
+    return std::exchange(pending_command_text, QString());
+}
+
+void Communication_Process_Thread::drop_sent_commands()
+{
+    if (sent_command_text.isEmpty())
+        return;
+    pending_command_text.remove(0, sent_command_text.size());
+    sent_command_text.clear();
+}
+
+void Communication_Process_Thread::device_connect_handle_activate(QString target)
+{
+    if (work_mode == mode_connect || connect_running)
+        return;
+    {
+        QMutexLocker lock(&command_text_mutex);
+        connect_target = target;
+    }
+    work_mode = mode_connect;
+}
+
+void Communication_Process_Thread::device_disconnect_handle_activate()
+{
+    work_mode = mode_disconnect;
+}
+
+// The text is queued before the mode switches, so the command pass always finds it.
+void Communication_Process_Thread::device_command_get_handle_activate(QString command)
+{
+    {
+        QMutexLocker lock(&command_text_mutex);
+        drop_sent_commands();
+        if (pending_command_text.isEmpty())
+            pending_command_text = command;
+        else
+            pending_command_text += QLatin1Char(';') + command;
+    }
+    if (device().instrument_type() != instrument_qk5360)
+        work_mode = mode_command;
+}
+
+void Communication_Process_Thread::device_transfer_type_handle_activate(control_interface_serialnum function)
+{
+    const std::optional<int> mode = function_work_mode(function, device().instrument_type(), work_mode);
+    if (!mode)
+        return;
+    work_mode = *mode;
+    resume_mode = *mode;
+}
+
+void Communication_Process_Thread::device_update_program_handle_activate()
+{
+    work_mode = mode_firmware;
+}
+
+std::optional<int> Communication_Process_Thread::function_work_mode(int function, int instrument_type,
+                                                                    int current_mode)
+{
+    // The panels of functions 1, 2, 3, 4 and 6 run their set-up only when coming from
+    // scanning or connecting.
+    const bool from_link_steps = current_mode <= mode_connect;
+    const auto panel = [from_link_steps](work_mode_value setup, work_mode_value poll) {
+        return std::optional<int>(from_link_steps ? setup : poll);
+    };
+    switch (function) {
+    case function_qk6151_panel:
+        return panel(mode_qk6151_setup, mode_qk6151_poll);
+    case function_pxie_panel:
+        if (instrument_type == instrument_qk5360)
+            return panel(mode_hub_setup, mode_hub_poll);
+        return panel(mode_pxie_setup, mode_pxie_poll);
+    case function_qk5140_panel:
+        return panel(mode_qk5140_setup, mode_qk5140_poll);
+    case function_qk5140d_panel:
+        return panel(mode_qk5140d_setup, mode_qk5140d_poll);
+    case function_qk7210_panel:
+        return mode_qk7210_setup;
+    case function_qk5230_panel:
+        return panel(mode_qk5230_setup, mode_qk5230_poll);
+    case function_qk6160_panel:
+        return mode_qk6160_setup;
+    case function_qk6120_panel:
+        return mode_qk6120_setup;
+    case function_oscilloscope:
+        return instrument_type == instrument_qk6160 ? mode_scope_setup : mode_oscilloscope_setup;
+    case function_spectrum:
+        return instrument_type == instrument_qk6160 ? mode_scope_setup : mode_spectrum_setup;
+    case function_pid:
+        // The PC-side PID keeps (or takes up) the model's own poll loop; the PXIe
+        // lock-ins configure the PID inside the instrument.
+        switch (instrument_type) {
+        case instrument_qk5230:
+            return mode_qk5230_poll;
+        case instrument_qk5140:
+            return mode_qk5140_poll;
+        case instrument_qk5140d:
+            return mode_qk5140d_poll;
+        case instrument_qk6140:
+        case instrument_qk6150:
+        case instrument_qk6151:
+            return mode_qk6151_poll;
+        case instrument_pxie:
+        case instrument_qk5371:
+        case instrument_qk5391:
+            return mode_pid_setup;
+        case instrument_qk6160:
+            return mode_qk6160_poll;
+        default:
+            return current_mode;
+        }
+    case function_sweeper:
+        return mode_sweeper_setup;
+    default:
+        return std::nullopt;
+    }
+}

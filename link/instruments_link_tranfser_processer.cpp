@@ -1,0 +1,190 @@
+#include "instruments_link_tranfser_processer.h"
+
+#include "device_connect_window.h"
+#include "instrument_identification.h"
+#include "link_timing.h"
+#include "worker_sleeper.h"
+
+namespace {
+
+// Rates tried in order; "-1" reaches the port as rate 0, which the serial transport refuses.
+const QStringList baud_list = {QStringLiteral("-1"), QStringLiteral("921600"), QStringLiteral("115200")};
+
+const QString reset_command = QStringLiteral("CPLCLUP\r");
+const QString identification_query = QStringLiteral("*IDN?\r");
+const QChar line_end = QLatin1Char('\r');
+
+Device_Connect_Window &device()
+{
+    return *device_connect_window_instance;
+}
+
+} // namespace
+
+instruments_link_tranfser_processer::instruments_link_tranfser_processer(worker_sleeper &sleeper)
+    : sleeper(sleeper)
+{
+}
+
+instruments_link_tranfser_processer::~instruments_link_tranfser_processer() = default;
+
+void instruments_link_tranfser_processer::sleep_ms(int ms)
+{
+    sleeper.sleep_ms(ms);
+}
+
+serial_scan_result instruments_link_tranfser_processer::scan_serial_ports(const std::function<bool()> &may_probe)
+{
+    const auto probing_allowed = [&] { return !may_probe || may_probe(); };
+    serial_scan_result result;
+    // Probing opens ports through the serial transport, which would drop an open link.
+    if (device().link_type() != 0 || device().link_open() || !probing_allowed())
+        return result;
+    const QStringList ports = device().list_available_ports();
+    if (ports.size() == last_port_count)
+        return result;
+    last_port_count = ports.size();
+
+    const link_timing timing = link_timing::active();
+    device().clear_port_list();
+    for (const QString &port : ports) {
+        QStringList arguments = {port, baud_list.first()};
+        for (const QString &rate : baud_list) {
+            if (!probing_allowed()) {
+                last_port_count = -1;
+                return serial_scan_result();
+            }
+            arguments[1] = rate;
+            if (!device().open_link(arguments))
+                continue;
+            const QString reply = probe_identification();
+            device().close_link();
+            sleeper.block_ms(timing.port_pause_ms);
+            if (!reply.contains(line_end))
+                continue;
+            const int type = instrument_identification::identify_instrument_type(reply);
+            result.port_names.append(port);
+            result.model_types.append(is_known_instrument_type(type) ? QString::number(type) : QString());
+            result.serial_numbers.append(instrument_identification::extract_serial_number(reply));
+            arguments[0] += instrument_identification::model_suffix(type);
+            break;
+        }
+        device().add_port_to_list(arguments[0]);
+    }
+    result.probed = true;
+    return result;
+}
+
+// Asks an opened port for its identification; the reply, which holds a line end when the
+// port answered in time.
+QString instruments_link_tranfser_processer::probe_identification()
+{
+    const link_timing timing = link_timing::active();
+    QString reply;
+    device().write_text(identification_query);
+    for (int poll = 0; poll < timing.scan_poll_limit && !reply.contains(line_end); ++poll) {
+        sleep_ms(timing.identification_poll_ms);
+        reply += device().read_text();
+    }
+    return reply;
+}
+
+void instruments_link_tranfser_processer::connect_instrument(const QString &target)
+{
+    if (device().link_type() == 0)
+        connect_serial_instrument(target);
+    else
+        connect_tcp_instrument(target);
+}
+
+void instruments_link_tranfser_processer::connect_serial_instrument(const QString &target)
+{
+    const link_timing timing = link_timing::active();
+    // The port list labels a port with its model ("ttyUSB0 -> QK5140"); system port
+    // names hold lower-case letters, so the name is the entry without its model code.
+    const QString port = instrument_identification::port_name_of_list_entry(target);
+    for (const QString &rate : baud_list) {
+        if (!device().open_link({port, rate}))
+            continue;
+        reset_instrument_and_query_identification(&Device_Connect_Window::emit_usb_connect_progress);
+        int empty_polls = 0;
+        while (!reply_text.contains(line_end) && empty_polls < timing.connect_empty_poll_limit) {
+            sleep_ms(timing.identification_poll_ms);
+            const QString text = device().read_text();
+            if (text.isEmpty())
+                ++empty_polls;
+            else
+                reply_text += text;
+        }
+        const connect_instrument_type type = Device_Connect_Window::identify_instrument_type(reply_text);
+        if (type != instrument_none) {
+            finish_connection(type, &Device_Connect_Window::emit_usb_connect_progress,
+                              &Device_Connect_Window::usb_connect_succeeded);
+            return;
+        }
+        device().close_link();
+        sleeper.block_ms(timing.port_pause_ms);
+    }
+    device().usb_connect_failed();
+}
+
+void instruments_link_tranfser_processer::connect_tcp_instrument(const QString &address)
+{
+    const link_timing timing = link_timing::active();
+    if (!device().open_link({address})) {
+        device().close_link();
+        device().ethernet_connect_failed();
+        return;
+    }
+    reset_instrument_and_query_identification(&Device_Connect_Window::emit_ethernet_connect_progress);
+    for (int poll = 0; poll < timing.tcp_identification_polls; ++poll) {
+        sleep_ms(timing.identification_poll_ms);
+        reply_text += device().read_text();
+    }
+    const connect_instrument_type type = Device_Connect_Window::identify_instrument_type(reply_text);
+    if (type == instrument_none) {
+        device().close_link();
+        device().ethernet_connect_failed();
+        return;
+    }
+    finish_connection(type, &Device_Connect_Window::emit_ethernet_connect_progress,
+                      &Device_Connect_Window::ethernet_connect_succeeded);
+}
+
+// Resets the instrument on the opened link, drops what it sends back, moves the ring to
+// 50 and sends the identification query; the reply is collected into reply_text.
+void instruments_link_tranfser_processer::reset_instrument_and_query_identification(progress_entry progress)
+{
+    const link_timing timing = link_timing::active();
+    reply_text.clear();
+    device().write_text(reset_command);
+    sleep_ms(timing.connect_reset_wait_ms);
+    device().read_text();
+    (device().*progress)(50);
+    sleep_ms(timing.connect_progress_wait_ms);
+    device().write_text(identification_query);
+}
+
+void instruments_link_tranfser_processer::finish_connection(connect_instrument_type type, progress_entry progress,
+                                                            outcome_entry succeeded)
+{
+    device().set_instrument_type(type);
+    (device().*progress)(100);
+    sleep_ms(link_timing::active().connect_success_wait_ms);
+    device().publish_version_and_serial(instrument_identification::extract_version(reply_text),
+                                        instrument_identification::extract_serial_number(reply_text));
+    (device().*succeeded)();
+}
+
+void instruments_link_tranfser_processer::disconnect_instrument()
+{
+    device().close_link();
+    device().set_instrument_type(instrument_none);
+}
+
+int instruments_link_tranfser_processer::transfer_firmware()
+{
+    // The firmware image transfer is not built yet: report it done, so that the thread
+    // returns to the mode it came from.
+    return 1;
+}

@@ -1,0 +1,326 @@
+#include "communication_process_thread.h"
+#include "link_test_support.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTimer>
+
+namespace {
+
+// Replies that take 200 ms, well within the time a query is waited for.
+constexpr int slow_reply_ms = 200;
+
+void wait_longer_for_replies()
+{
+    link_timing timing = link_timing::active();
+    timing.command_poll_ms = 10;
+    link_timing::set_active(timing);
+}
+
+QStringList items_of(const QStringList &lines)
+{
+    QStringList items;
+    for (const QString &line : lines)
+        items += line.split(QLatin1Char(';'));
+    return items;
+}
+
+} // namespace
+
+// The communication thread running against simulated instruments, driven as the main
+// window drives it: through the connection dialog and the thread's slots.
+class tst_communication_thread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void serial_connect_and_disconnect_through_the_dialog();
+    void tcp_failure_leaves_the_panel_usable();
+    void a_second_connect_request_is_refused();
+    void commands_queued_before_a_pass_go_as_one_line();
+    void command_during_the_sweeper_set_up_resumes_its_poll();
+    void hub_commands_do_not_switch_to_the_command_pass();
+    void firmware_pass_returns_to_the_resume_mode();
+    void commands_reach_the_instrument_once_and_in_order();
+
+    void stop_joins_promptly_data();
+    void stop_joins_promptly();
+
+private:
+    served_instrument &serve(const QString &model, sim_link link);
+    void start_thread();
+    void connect_tcp(const QString &model);
+
+    std::unique_ptr<Device_Connect_Window> dialog;
+    std::unique_ptr<Communication_Process_Thread> thread;
+    std::vector<std::unique_ptr<served_instrument>> instruments;
+};
+
+void tst_communication_thread::init()
+{
+    install_test_link_timing();
+    dialog = std::make_unique<Device_Connect_Window>();
+    device_connect_window_instance = dialog.get();
+}
+
+void tst_communication_thread::cleanup()
+{
+    thread.reset();
+    instruments.clear();
+    device_connect_window_instance = nullptr;
+    dialog.reset();
+    restore_link_seams();
+}
+
+served_instrument &tst_communication_thread::serve(const QString &model, sim_link link)
+{
+    instruments.push_back(std::make_unique<served_instrument>(model, link));
+    if (link == sim_link::tcp)
+        link_seams::set_tcp_port(instruments.back()->tcp_port());
+    return *instruments.back();
+}
+
+void tst_communication_thread::start_thread()
+{
+    thread = std::make_unique<Communication_Process_Thread>();
+    connect(dialog.get(), &Device_Connect_Window::Send_Device_Connect, thread.get(),
+            &Communication_Process_Thread::device_connect_handle_activate);
+    connect(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect, thread.get(),
+            &Communication_Process_Thread::device_disconnect_handle_activate);
+    thread->start();
+}
+
+void tst_communication_thread::connect_tcp(const QString &model)
+{
+    serve(model, sim_link::tcp);
+    start_thread();
+    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
+    dialog->connect_device_by_link_type("127.0.0.1", 1);
+    QVERIFY(created.wait(5000));
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+}
+
+void tst_communication_thread::serial_connect_and_disconnect_through_the_dialog()
+{
+    served_instrument &qk5140 = serve("QK5140", sim_link::serial);
+    link_seams::set_extra_serial_ports({qk5140.port()});
+    start_thread();
+    QSignalSpy published(thread.get(), &Communication_Process_Thread::Send_Flush_Connecting_Instrument_List);
+    QVERIFY(published.wait(5000));
+    QCOMPARE(published.at(0).at(0).toStringList(), QStringList{qk5140.port()});
+    QCOMPARE(published.at(0).at(1).value<QList<int>>(), QList<int>{instrument_qk5140});
+    QCOMPARE(published.at(0).at(2).toStringList(), QStringList{"L514022071"});
+    auto *list = dialog->findChild<QComboBox *>("USB_Device");
+    QTRY_COMPARE(list->currentText(), qk5140.port() + " -> QK5140");
+
+    dialog->show();
+    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
+    auto *button = dialog->findChild<QPushButton *>("USB_Connect_Button");
+    button->click();
+    QVERIFY(created.wait(5000));
+    QCOMPARE(created.count(), 1);
+    QCOMPARE(created.at(0).at(0).value<connect_instrument_type>(), instrument_qk5140);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(button->text(), QString("Disconnect"));
+    QCOMPARE(dialog->instrument_type(), instrument_qk5140);
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+    QCOMPARE(thread->current_resume_mode(), int(Communication_Process_Thread::mode_scan));
+
+    // A command right after connecting returns to scanning, not to connecting again.
+    QSignalSpy replies(thread.get(), &Communication_Process_Thread::Send_Callback_Configure_Parameters);
+    thread->device_command_get_handle_activate("FREQ?");
+    QVERIFY(replies.wait(5000));
+    QCOMPARE(replies.at(0).at(0).toString(), QString("0\r"));
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+    QCOMPARE(qk5140.lines.count("CPLCLUP"), 1);
+
+    QSignalSpy disconnected(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect);
+    button->click();
+    QCOMPARE(disconnected.count(), 1);
+    QTRY_COMPARE(dialog->instrument_type(), instrument_none);
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+}
+
+void tst_communication_thread::tcp_failure_leaves_the_panel_usable()
+{
+    start_thread();
+    link_seams::set_tcp_port(1);   // nobody listens there
+    QSignalSpy failed(dialog.get(), &Device_Connect_Window::Send_Connect_Fail_Tips_Display);
+    dialog->connect_device_by_link_type("127.0.0.1", 1);
+    QVERIFY(failed.wait(5000));
+    QVERIFY(dialog->findChild<QMessageBox *>()->isVisible());
+    auto *button = dialog->findChild<QPushButton *>("Ethernet_Connect_Button");
+    QVERIFY(button->isEnabled());
+    QCOMPARE(button->text(), QString("Connect"));
+
+    served_instrument &qk6150 = serve("QK6150", sim_link::tcp);
+    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
+    button->click();
+    QVERIFY(created.wait(5000));
+    QCOMPARE(created.at(0).at(0).value<connect_instrument_type>(), instrument_qk6150);
+    QCOMPARE(qk6150.lines, QStringList({"CPLCLUP", "*IDN?"}));
+}
+
+void tst_communication_thread::a_second_connect_request_is_refused()
+{
+    served_instrument &first = serve("QK5140D", sim_link::serial);
+    served_instrument &second = serve("QK7210", sim_link::serial);
+    start_thread();
+    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
+    dialog->start_usb_connect(first.port());
+    thread->device_connect_handle_activate(second.port());
+    QVERIFY(created.wait(5000));
+    QCOMPARE(created.at(0).at(0).value<connect_instrument_type>(), instrument_qk5140d);
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+    QVERIFY(second.lines.isEmpty());
+}
+
+void tst_communication_thread::commands_queued_before_a_pass_go_as_one_line()
+{
+    connect_tcp("QK6121");
+    served_instrument &qk6121 = *instruments.back();
+    thread->device_transfer_type_handle_activate(function_qk5140_panel);
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk5140_poll));
+
+    QSignalSpy answered(thread.get(), &Communication_Process_Thread::Send_Command_Line_Reply);
+    QSignalSpy replies(thread.get(), &Communication_Process_Thread::Send_Callback_Configure_Parameters);
+    // A slow answer keeps the thread in its command pass while two more commands come.
+    wait_longer_for_replies();
+    qk6121.instrument.set_reply_delay_ms(slow_reply_ms);
+    thread->device_command_get_handle_activate("PHAS?");
+    QTRY_VERIFY(qk6121.lines.contains("PHAS?"));
+    thread->device_command_get_handle_activate("FREQ5;FREQ?");
+    thread->device_command_get_handle_activate("SLVL2");
+    QTRY_COMPARE(answered.count(), 2);
+    QCOMPARE(qk6121.lines.mid(2), QStringList({"PHAS?", "FREQ5;FREQ?;SLVL2"}));
+    QCOMPARE(answered.at(0), QVariantList({"PHAS?", "0\r"}));
+    QCOMPARE(answered.at(1), QVariantList({"FREQ5;FREQ?;SLVL2", "5\r"}));
+    QCOMPARE(replies.count(), 2);
+    QCOMPARE(replies.at(1).at(0).toString(), QString("5\r"));
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk5140_poll));
+
+    // The next command is sent alone.
+    qk6121.instrument.set_reply_delay_ms(0);
+    thread->device_command_get_handle_activate("SLVL?");
+    QTRY_COMPARE(answered.count(), 3);
+    QCOMPARE(answered.at(2), QVariantList({"SLVL?", "2\r"}));
+}
+
+void tst_communication_thread::command_during_the_sweeper_set_up_resumes_its_poll()
+{
+    connect_tcp("QK5140");
+    served_instrument &qk5140 = *instruments.back();
+    QSignalSpy answered(thread.get(), &Communication_Process_Thread::Send_Command_Line_Reply);
+    wait_longer_for_replies();
+    qk5140.instrument.set_reply_delay_ms(slow_reply_ms);
+    thread->device_command_get_handle_activate("PHAS?");
+    QTRY_VERIFY(qk5140.lines.contains("PHAS?"));
+    // While the thread waits for that answer: the sweeper is chosen and a command comes,
+    // so the next pass is a command pass whose resume mode is the sweeper's set-up.
+    thread->device_transfer_type_handle_activate(function_sweeper);
+    QCOMPARE(thread->current_resume_mode(), int(Communication_Process_Thread::mode_sweeper_setup));
+    thread->device_command_get_handle_activate("SWEP1");
+    QTRY_COMPARE(answered.count(), 2);
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_sweeper_poll));
+}
+
+void tst_communication_thread::hub_commands_do_not_switch_to_the_command_pass()
+{
+    connect_tcp("QK5360");
+    QCOMPARE(dialog->instrument_type(), instrument_qk5360);
+    thread->device_transfer_type_handle_activate(function_pxie_panel);
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_hub_poll));
+    thread->device_command_get_handle_activate("FREQ5");
+    QCOMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_hub_poll));
+}
+
+void tst_communication_thread::firmware_pass_returns_to_the_resume_mode()
+{
+    connect_tcp("QK6151");
+    thread->device_transfer_type_handle_activate(function_qk6151_panel);
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk6151_poll));
+    thread->device_update_program_handle_activate();
+    QCOMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_firmware));
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk6151_poll));
+}
+
+void tst_communication_thread::commands_reach_the_instrument_once_and_in_order()
+{
+    connect_tcp("QK6130");
+    served_instrument &qk6130 = *instruments.back();
+    qk6130.lines.clear();
+    thread->device_transfer_type_handle_activate(function_qk6120_panel);
+
+    constexpr int command_count = 400;
+    QStringList expected;
+    QTimer sender;
+    sender.setInterval(1);
+    QRandomGenerator bursts(6130);
+    connect(&sender, &QTimer::timeout, [&] {
+        // Bursts of 0 to 3 commands; every fifth is a query, so some passes wait for answers.
+        for (int burst = bursts.bounded(4); burst > 0 && expected.size() < command_count; --burst) {
+            const int n = expected.size();
+            expected.append(n % 5 == 4 ? QString("SEQ%1?").arg(n) : QString("SEQ%1").arg(n));
+            thread->device_command_get_handle_activate(expected.last());
+        }
+        if (expected.size() == command_count)
+            sender.stop();
+    });
+    QSignalSpy answered(thread.get(), &Communication_Process_Thread::Send_Command_Line_Reply);
+    sender.start();
+    QTRY_COMPARE_WITH_TIMEOUT(items_of(qk6130.lines).size(), command_count, 30000);
+    QCOMPARE(items_of(qk6130.lines), expected);
+
+    QTRY_COMPARE(answered.count(), qk6130.lines.size());
+    for (const QList<QVariant> &pass : answered) {
+        const QString line = pass.at(0).toString();
+        QCOMPARE(pass.at(1).toString().count('\r'), line.count('?'));
+    }
+}
+
+void tst_communication_thread::stop_joins_promptly_data()
+{
+    QTest::addColumn<QString>("when");
+    QTest::newRow("before the thread starts") << "before start";
+    QTest::newRow("in its first second") << "start wait";
+    QTest::newRow("while scanning") << "scanning";
+    QTest::newRow("in a connect step, after the first second") << "connecting";
+}
+
+void tst_communication_thread::stop_joins_promptly()
+{
+    QFETCH(QString, when);
+    link_timing::set_active(link_timing());   // production timing: every wait is long
+    served_instrument &silent = serve("QK5140", sim_link::serial);
+    silent.instrument.set_identification(sim_identification::none);
+    link_seams::set_extra_serial_ports({silent.port()});
+
+    if (when == "before start") {
+        thread = std::make_unique<Communication_Process_Thread>();
+        thread->stop();
+        thread->start();
+    } else {
+        start_thread();
+    }
+    if (when == "scanning")
+        QTRY_VERIFY_WITH_TIMEOUT(silent.lines.contains("*IDN?"), 5000);
+    if (when == "connecting") {
+        dialog->start_usb_connect(silent.port());
+        QTRY_VERIFY_WITH_TIMEOUT(silent.lines.contains("CPLCLUP"), 10000);
+    }
+
+    QElapsedTimer clock;
+    clock.start();
+    thread->stop();
+    QVERIFY(thread->wait(5000));
+    QVERIFY2(clock.elapsed() < 700, qPrintable(QString::number(clock.elapsed())));
+}
+
+QTEST_MAIN(tst_communication_thread)
+#include "tst_communication_thread.moc"
