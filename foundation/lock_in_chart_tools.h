@@ -1,6 +1,9 @@
 #ifndef LOCK_IN_CHART_TOOLS_H
 #define LOCK_IN_CHART_TOOLS_H
 
+#include "lock_in_chart_tools_cursors.h"
+#include "lock_in_chart_tools_feed.h"
+
 #include <qcustomplot.h>
 
 #include <QColor>
@@ -12,8 +15,10 @@
 #include <optional>
 
 class QAbstractButton;
+class QEvent;
 class QGraphicsDropShadowEffect;
 class QLabel;
+class QObject;
 class QWidget;
 
 // What the mouse does on a chart (chart_context::range_mode).
@@ -130,6 +135,82 @@ public:
     // Builds the hidden value panel under `parent` with `count_a` and `count_b` hidden labels.
     void create_chart_value_tooltip(chart_value_tooltip &tooltip, int count_a, int count_b,
                                     QWidget *parent);
+
+    // Data feed (lock_in_chart_tools_feed.cpp). Like everything here it changes charts and
+    // stores on the GUI thread only: a data entry that runs on the display thread hands the
+    // GUI thread copies of its samples through a queued call and feeds the chart there.
+
+    void add_chart_graph_point(double key, double value, QCPGraph *graph);
+    // Strip chart of the last 1000 keys: at key 1e7 the graph is emptied, from key 1000 on
+    // the points below key - 1000 are dropped; then the point is appended and the key axis
+    // shows key - 1000 .. key.
+    void append_chart_strip_point(double key, double value, QCPGraph *graph);
+    // Replaces the graph's data (sorted by key) and asks for a queued replot.
+    void set_graph_data_replot(const QVector<double> &keys, const QVector<double> &values,
+                               QCPGraph *graph, QCustomPlot *chart);
+    // Replaces the graph's data; in automatic range mode fits the value axis, then the key
+    // axis, to the data (nothing is fitted to empty data). No replot.
+    void set_chart_graph_data(const QVector<double> &keys, const QVector<double> &values,
+                              quint32 range_mode, QCPGraph *graph);
+    // Several requests within one pass of the event loop give one replot.
+    void replot_chart_queued(QCustomPlot *chart);
+
+    // Appends each sample to its code's slot, codes in ascending order; codes without a slot
+    // are skipped.
+    void append_chart_sample_map(const chart_sample_map &samples, chart_sample_store &store);
+    // Drops the oldest sample of every non-empty slot, keys included, so the slots stay in step.
+    void trim_chart_sample_store(chart_sample_store &store);
+    void clear_chart_sample_store(chart_sample_store &store);
+    // sample_max_min of the code's slot; empty for codes above 98 (the keys included).
+    QVector<double> chart_wave_class_max_min(const chart_sample_store &store, quint32 wave_class);
+
+    // Fits the graph's value axis to extremes (max, min) by fitted_axis_bounds; fewer than two
+    // extremes change nothing.
+    void autorange_value_axis_from_extremes(const QVector<double> &extremes, QCPGraph *graph);
+    // The same, only for exactly two extremes.
+    void autorange_value_axis_if_extremes(const QVector<double> &extremes, QCPGraph *graph);
+    // Fits the value axis, then the key axis.
+    void autorange_graph_axes_from_extremes(const QVector<double> &key_extremes,
+                                            const QVector<double> &value_extremes,
+                                            QCPGraph *graph);
+    // In automatic range mode fits the value axis to the code's stored samples (when there are
+    // any); in every mode then asks for a queued replot.
+    void autorange_chart_value_axis(const chart_sample_store &store, quint32 wave_class,
+                                    quint32 range_mode, QCPGraph *graph, QCustomPlot *chart);
+
+    // Value of the point at `index`, the index held to 0 .. count - 1; NaN for an empty graph
+    // (chart_reading_text shows it as "--").
+    double graph_value_at_index(int index, const QCPGraph *graph);
+    double negative_scaled_value(quint32 factor, double x);   // -x * factor
+    // True when a point lies above or below the value axis range (bounds are inside).
+    bool is_graph_out_of_value_range(const QCPGraph *graph);
+    // Shows a hidden label when the flag is set, hides a shown one when it is clear.
+    void set_overload_label_visible(bool overload, QWidget *label);
+
+    // Measuring cursors (lock_in_chart_tools_cursors.cpp). The chart's first selected graph
+    // converts between chart pixels and (key, value); without one nothing is converted.
+
+    // Builds the hidden strips, lines and buttons of the four cursors under `parent` (their
+    // event filter) and gives the cursors their initial data positions. Nothing is placed
+    // until move_chart_cursor_on_resize.
+    void create_chart_cursor_frame(chart_cursor_set &cursors, QCustomPlot *chart,
+                                   QWidget *parent);
+    // Shows the cursors of a chart_cursor_type and lays out the value panel for it; other
+    // types change nothing.
+    void set_chart_cursor_type(int cursor_type, chart_cursor_set &cursors,
+                               chart_value_tooltip &tooltip);
+    // The window's event filter: drags a cursor by its strip or button, the pair together when
+    // `pair_locked`, within the chart. True (consumed) for every move while the cursor is
+    // pressed, whether it moved or not; false for anything else.
+    bool move_chart_cursor_items(bool pair_locked, QObject *watched, QEvent *event,
+                                 QCustomPlot *chart, chart_cursor_set &cursors);
+    // Stores the cursor's chart pixel point and its (key, value) under the selected graph.
+    void store_chart_cursor_position(QPoint pixel, int cursor, QCustomPlot *chart,
+                                     chart_cursor_set &cursors);
+    // For chart_window_size_send: places and sizes the cursors from their data positions.
+    void move_chart_cursor_on_resize(chart_cursor_set &cursors, QCustomPlot *chart);
+    // After a pan or zoom: the cursors keep their pixels and take the readings under them.
+    void update_chart_cursor_position(chart_cursor_set &cursors, QCustomPlot *chart);
 };
 
 #endif
