@@ -1,5 +1,7 @@
 #include "device_connect_window.h"
 
+#include "thread_handover.h"
+
 #include "circle_procees_bar.h"
 #include "communication.h"
 #include "instrument_identification.h"
@@ -308,42 +310,34 @@ void Device_Connect_Window::connect_device_by_link_type(const QString &text, int
     }
 }
 
-void Device_Connect_Window::on_gui_thread(std::function<void()> change)
-{
-    if (QThread::currentThread() == thread())
-        change();
-    else
-        QMetaObject::invokeMethod(this, std::move(change), Qt::QueuedConnection);
-}
-
 void Device_Connect_Window::usb_connect_succeeded()
 {
-    on_gui_thread([this] { connect_succeeded(usb_panel()); });
+    run_on_thread_of(this, [this] { connect_succeeded(usb_panel()); });
 }
 
 void Device_Connect_Window::usb_connect_failed()
 {
-    on_gui_thread([this] { connect_failed(usb_panel()); });
+    run_on_thread_of(this, [this] { connect_failed(usb_panel()); });
 }
 
 void Device_Connect_Window::ethernet_connect_succeeded()
 {
-    on_gui_thread([this] { connect_succeeded(ethernet_panel()); });
+    run_on_thread_of(this, [this] { connect_succeeded(ethernet_panel()); });
 }
 
 void Device_Connect_Window::ethernet_connect_failed()
 {
-    on_gui_thread([this] { connect_failed(ethernet_panel()); });
+    run_on_thread_of(this, [this] { connect_failed(ethernet_panel()); });
 }
 
 void Device_Connect_Window::disconnect_usb_device()
 {
-    on_gui_thread([this] { disconnect_device(usb_panel()); });
+    run_on_thread_of(this, [this] { disconnect_device(usb_panel()); });
 }
 
 void Device_Connect_Window::disconnect_ethernet_device()
 {
-    on_gui_thread([this] { disconnect_device(ethernet_panel()); });
+    run_on_thread_of(this, [this] { disconnect_device(ethernet_panel()); });
 }
 
 void Device_Connect_Window::connect_succeeded(const panel &target)
@@ -390,12 +384,12 @@ void Device_Connect_Window::publish_version_and_serial(const QString &version, c
 
 void Device_Connect_Window::clear_port_list()
 {
-    on_gui_thread([this] { ui->USB_Device->clear(); });
+    run_on_thread_of(this, [this] { ui->USB_Device->clear(); });
 }
 
 void Device_Connect_Window::add_port_to_list(const QString &text)
 {
-    on_gui_thread([this, text] { ui->USB_Device->addItem(text); });
+    run_on_thread_of(this, [this, text] { ui->USB_Device->addItem(text); });
 }
 
 void Device_Connect_Window::commnunication_connect_fail_tips_display_handle()

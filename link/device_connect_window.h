@@ -8,7 +8,6 @@
 #include <QStringList>
 
 #include <atomic>
-#include <functional>
 
 class Circle_Procees_Bar;
 class QMessageBox;
@@ -119,7 +118,6 @@ private:
     void connect_succeeded(const panel &target);
     void connect_failed(const panel &target);
     void disconnect_device(const panel &target);
-    void on_gui_thread(std::function<void()> change);
 
     Ui::Device_Connect_Window *ui;
     device_link_facade link;

@@ -1,5 +1,7 @@
 #include "upgrade.h"
 
+#include "thread_handover.h"
+
 #include "ui_upgrade.h"
 
 #include <QCloseEvent>
@@ -37,16 +39,6 @@ image_read_result read_image_file(const QString &path, QByteArray &image)
         return image_read_result::unreadable;
     image = file.read(size + 1);
     return image.size() == size ? image_read_result::ok : image_read_result::incomplete;
-}
-
-// Runs f on object's thread: at once when already there, otherwise queued.
-template <typename F>
-void run_on_thread_of(QObject *object, F &&f)
-{
-    if (QThread::currentThread() == object->thread())
-        f();
-    else
-        QMetaObject::invokeMethod(object, std::forward<F>(f), Qt::QueuedConnection);
 }
 
 } // namespace
