@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program's simple icons and writes them as PNG files under resources/.
+"""Draws the program's simple icons and writes them as PNG files (JPEG for ".jpg" paths) under
+resources/.
 
 Usage: python3 resources/icons/make_icons.py   (from anywhere; standard library only)
 
@@ -82,6 +83,13 @@ def rounded_box(x0, y0, x1, y1, radius):
     return sdf
 
 
+def bounded(sdf, x0, y0, x1, y1):
+    """Marks a shape as lying inside the box (x0, y0)-(x1, y1): render skips the pixels outside,
+    which keeps large pictures of many small shapes quick."""
+    sdf.bounds = (x0, y0, x1, y1)
+    return sdf
+
+
 # --- raster and PNG ---
 
 def render(width, height, layers):
@@ -92,6 +100,9 @@ def render(width, height, layers):
         for px in range(width):
             r = g = b = a = 0.0   # premultiplied
             for sdf, colour in layers:
+                box = getattr(sdf, "bounds", None)
+                if box and not (box[0] < px + 1 and px < box[2] and box[1] < py + 1 and py < box[3]):
+                    continue
                 hits = 0
                 for sy in range(SAMPLES):
                     for sx in range(SAMPLES):
@@ -124,6 +135,96 @@ def write_png(path, width, height, rows):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(png)
+
+
+def write_jpeg(path, width, height, rows, quality=92):
+    """Baseline JPEG, YCbCr without subsampling, of RGBA rows laid on white. The Huffman tables
+    give every DC size 4 bits and every AC symbol 8 bits: a little larger than tuned tables, but
+    nothing to copy from elsewhere."""
+    luma = [16, 11, 10, 16, 24, 40, 51, 61, 12, 12, 14, 19, 26, 58, 60, 55,
+            14, 13, 16, 24, 40, 57, 69, 56, 14, 17, 22, 29, 51, 87, 80, 62,
+            18, 22, 37, 56, 68, 109, 103, 77, 24, 35, 55, 64, 81, 104, 113, 92,
+            49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99]
+    quant = [max(1, min(255, (q * (200 - 2 * quality) + 50) // 100)) for q in luma]
+    zigzag = sorted(range(64), key=lambda i: (i // 8 + i % 8, i // 8 if (i // 8 + i % 8) % 2 else i % 8))
+    basis = [[(math.sqrt(0.5) if u == 0 else 1.0) / 2 * math.cos((2 * x + 1) * u * math.pi / 16)
+              for x in range(8)] for u in range(8)]
+    ac_symbols = [0x00, 0xF0] + [(run << 4) | size for run in range(16) for size in range(1, 11)]
+    ac_code = {symbol: code for code, symbol in enumerate(ac_symbols)}
+    data = bytearray()
+    bits = [0, 0]  # pending bits, their count
+
+    def put(value, length):
+        bits[0] = (bits[0] << length) | (value & ((1 << length) - 1))
+        bits[1] += length
+        while bits[1] >= 8:
+            bits[1] -= 8
+            byte = (bits[0] >> bits[1]) & 0xFF
+            data.append(byte)
+            if byte == 0xFF:
+                data.append(0)
+
+    def put_value(value):
+        size = abs(value).bit_length()
+        return size, value if value >= 0 else value + (1 << size) - 1
+
+    def encode_block(samples, previous_dc):
+        across = [[sum(basis[u][x] * samples[y * 8 + x] for x in range(8)) for u in range(8)] for y in range(8)]
+        coefficients = [sum(basis[v][y] * across[y][u] for y in range(8)) for v in range(8) for u in range(8)]
+        q = [max(-1023, min(1023, round(coefficients[i] / quant[i]))) for i in zigzag]
+        size, value = put_value(q[0] - previous_dc)
+        put(size, 4)
+        put(value, size)
+        last = max((i for i in range(1, 64) if q[i]), default=0)
+        run = 0
+        for i in range(1, last + 1):
+            if q[i] == 0:
+                run += 1
+                continue
+            while run > 15:
+                put(ac_code[0xF0], 8)
+                run -= 16
+            size, value = put_value(q[i])
+            put(ac_code[(run << 4) | size], 8)
+            put(value, size)
+            run = 0
+        if last < 63:
+            put(ac_code[0x00], 8)
+        return q[0]
+
+    def pixel(x, y):
+        row, i = rows[min(y, height - 1)], 4 * min(x, width - 1)
+        alpha = row[i + 3] / 255
+        return [row[i + c] * alpha + 255 * (1 - alpha) for c in range(3)]
+
+    dc = [0, 0, 0]
+    for by in range(0, height, 8):
+        for bx in range(0, width, 8):
+            block = [pixel(bx + i % 8, by + i // 8) for i in range(64)]
+            planes = ([0.299 * r + 0.587 * g + 0.114 * b - 128 for r, g, b in block],
+                      [-0.168736 * r - 0.331264 * g + 0.5 * b for r, g, b in block],
+                      [0.5 * r - 0.418688 * g - 0.081312 * b for r, g, b in block])
+            for c in range(3):
+                dc[c] = encode_block(planes[c], dc[c])
+    if bits[1]:
+        put((1 << (8 - bits[1])) - 1, 8 - bits[1])  # the last byte is padded with one bits
+
+    def segment(marker, body):
+        return struct.pack(">HH", marker, len(body) + 2) + body
+
+    components = range(1, 4)
+    jpeg = (b"\xff\xd8"
+            + segment(0xFFE0, b"JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00")
+            + segment(0xFFDB, b"\x00" + bytes(quant[i] for i in zigzag))
+            + segment(0xFFC0, struct.pack(">BHHB", 8, height, width, 3)
+                      + b"".join(bytes((c, 0x11, 0)) for c in components))
+            + segment(0xFFC4, b"\x00" + bytes([0, 0, 0, 12] + [0] * 12) + bytes(range(12))
+                      + b"\x10" + bytes([0] * 7 + [len(ac_symbols)] + [0] * 8) + bytes(ac_symbols))
+            + segment(0xFFDA, b"\x03" + b"".join(bytes((c, 0)) for c in components) + b"\x00\x3f\x00")
+            + bytes(data) + b"\xff\xd9")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(jpeg)
 
 
 # --- icons ---
@@ -220,6 +321,208 @@ def close_cross():
     ]
 
 
+# Instrument cards and function launcher.
+
+CABINET_SLATE = (70, 80, 98)
+FRONT_GREY = (232, 235, 240)
+SCREEN_GREEN = (0, 88, 38)
+TRACE_GREEN = (143, 212, 75)
+METAL = (150, 156, 166)
+
+
+def bounded_box(x0, y0, x1, y1, radius):
+    return bounded(rounded_box(x0, y0, x1, y1, radius), x0, y0, x1, y1)
+
+
+def bounded_disc(cx, cy, r):
+    return bounded(disc(cx, cy, r), cx - r, cy - r, cx + r, cy + r)
+
+
+def wave(x0, x1, y, amplitude, cycles, width, chirp=0.0, points=48):
+    """Sine trace from x0 to x1 around y; a chirp above 0 raises the frequency to the right."""
+    def height(t):
+        return y - amplitude * math.sin(2 * math.pi * cycles * (t + chirp * t * t))
+    reach = amplitude + width
+    return bounded(polyline([(x0 + (x1 - x0) * i / points, height(i / points)) for i in range(points + 1)], width),
+                   x0 - width, y - reach, x1 + width, y + reach)
+
+
+def arc_line(cx, cy, r, start, end, width, points=20):
+    """Part of a circle from angle start to end (degrees, 0 at 3 o'clock, counter-clockwise)."""
+    angles = [math.radians(start + (end - start) * i / points) for i in range(points + 1)]
+    return polyline([(cx + r * math.cos(a), cy - r * math.sin(a)) for a in angles], width)
+
+
+def socket(x, y):
+    """BNC socket seen from the front."""
+    return [(bounded_disc(x, y, 9), METAL), (bounded_disc(x, y, 5.5), FRONT_GREY),
+            (bounded_disc(x, y, 3), CABINET_SLATE)]
+
+
+def knob(x, y):
+    return [(bounded_disc(x, y, 13), METAL), (bounded_disc(x, y, 10), FRONT_GREY),
+            (bounded(segment(x, y, x + 6, y - 6, 3), x - 2, y - 8, x + 8, y + 2), CABINET_SLATE)]
+
+
+def socket_grid(x0, y0, columns, rows, pitch):
+    return [(x0 + c * pitch, y0 + r * pitch) for r in range(rows) for c in range(columns)]
+
+
+def instrument_front(screen, traces, sockets, knobs):
+    """Model picture of a bench instrument (310 x 140, the card's picture): a slate cabinet whose
+    light front holds a green screen with a trace at each height in traces, sockets and knobs."""
+    x0, y0, x1, y1 = screen
+    layers = [
+        (bounded_box(6, 16, 304, 130, 9), CABINET_SLATE),
+        (bounded_box(12, 22, 298, 124, 6), FRONT_GREY),
+        (bounded_box(x0, y0, x1, y1, 4), SCREEN_GREEN),
+        (bounded_box(x0, y1 + 8, x1, y1 + 13, 2), GREEN),
+    ]
+    layers += [(wave(x0 + 6, x1 - 6, y, (y1 - y0) / (4 * len(traces)), 2 + i, 2.5), TRACE_GREEN)
+               for i, y in enumerate(traces)]
+    for x, y in knobs:
+        layers += knob(x, y)
+    for x, y in sockets:
+        layers += socket(x, y)
+    return 310, 140, layers
+
+
+def chopper():
+    """QK7210 picture (310 x 140): the controller and the chopper head with its blade wheel."""
+    layers = [
+        (bounded_box(6, 30, 176, 130, 9), CABINET_SLATE),
+        (bounded_box(12, 36, 170, 124, 6), FRONT_GREY),
+        (bounded_box(22, 46, 110, 86, 4), SCREEN_GREEN),
+        (bounded_box(22, 94, 110, 99, 2), GREEN),
+        (bounded(segment(32, 66, 100, 66, 3), 30, 64, 102, 68), TRACE_GREEN),
+        (bounded_box(200, 116, 290, 130, 4), CABINET_SLATE),
+        (bounded(segment(245, 70, 245, 118, 8), 240, 65, 250, 123), CABINET_SLATE),
+    ]
+    layers += socket(138, 60) + socket(138, 98)
+    for i in range(6):
+        angles = [math.pi / 3 * i + math.pi / 12 * k for k in range(3)]
+        blade = [(245, 70)] + [(245 + 56 * math.cos(a), 70 + 56 * math.sin(a)) for a in angles]
+        layers.append((bounded(convex_polygon(blade), 188, 13, 302, 127), METAL))
+    layers.append((bounded_disc(245, 70, 9), CABINET_SLATE))
+    return 310, 140, layers
+
+
+def pxie_chassis():
+    """PXIe lock-in picture (310 x 140): a chassis of module slots holding one green lock-in, on
+    white like the JPEG pictures."""
+    layers = [(rounded_box(0, 0, 310, 140, 0), (255, 255, 255)), (bounded_box(6, 10, 304, 132, 9), CABINET_SLATE),
+              (bounded_box(12, 16, 298, 126, 6), FRONT_GREY)]
+    for i in range(8):
+        x = 22 + i * 34
+        layers.append((bounded_box(x, 24, x + 28, 118, 3), GREEN if i == 2 else METAL))
+    layers += socket(110, 50) + socket(110, 84)
+    return 310, 140, layers
+
+
+def power_symbol(colour):
+    """Connect button (100 x 100, shown at 50 x 50): an open ring and a bar."""
+    return 100, 100, [(arc_line(50, 54, 24, 120, 420, 8), colour), (segment(50, 22, 50, 50, 8), colour)]
+
+
+def phasor(colour):
+    """Lock-in function (100 x 100, shown at 50 x 50): a circle and the signal's phasor."""
+    return 100, 100, [(ellipse_ring(50, 50, 30, 30, 6), colour), (segment(50, 50, 67, 33, 6), colour),
+                      (convex_polygon([(78, 22), (74, 44), (56, 26)]), colour), (disc(50, 50, 6), colour)]
+
+
+def scope_screen(colour):
+    """Oscilloscope function (100 x 100): a screen with a sine trace."""
+    return 100, 100, [(rounded_frame(18, 24, 82, 76, 8, 6), colour), (wave(27, 73, 50, 12, 1.5, 5), colour)]
+
+
+def spectrum_lines(colour):
+    """FFT function (100 x 100): spectral lines over a base line."""
+    lines = [(26, 56), (38, 30), (50, 46), (62, 62), (74, 68)]
+    return 100, 100, [(segment(18, 78, 82, 78, 5), colour)] + [
+        (rounded_box(x - 4, top, x + 4, 76, 2), colour) for x, top in lines]
+
+
+def step_response(colour):
+    """PID function (100 x 100): a dashed set point and the loop's response settling onto it."""
+    response = [(20, 78)] + [(20 + 62 * t / 40, 36 + 42 * math.exp(-t / 9) * math.cos(t / 4.5)) for t in range(0, 41, 2)]
+    set_point = [(segment(x, 36, x + 7, 36, 3), colour) for x in range(20, 82, 12)]
+    return 100, 100, set_point + [(polyline(response, 6), colour)]
+
+
+def chirp(colour):
+    """Sweeper function (100 x 100): a sine whose frequency rises to the right."""
+    return 100, 100, [(wave(16, 84, 50, 20, 1.2, 5, chirp=1.6, points=40), colour)]
+
+
+def tab_arrow(pointing_down):
+    """Link tool box tabs (24 x 20): down on the open page's tab, right on the other."""
+    points = [(6, 6), (12, 14), (18, 6)] if pointing_down else [(8, 4), (16, 10), (8, 16)]
+    return 24, 20, [(polyline(points, 3.5), ARROW_GREY)]
+
+
+# The launcher's buttons: file stem of the active and idle image, and the active colour.
+FUNCTION_BUTTONS = [
+    ("Lock-in_On", "Lock-in_Off", phasor, (9, 99, 32)),
+    ("Oscilloscope_On", "Oscilloscope_Off", scope_screen, (0, 125, 255)),
+    ("FFT_On", "FFT_Off", spectrum_lines, (254, 174, 24)),
+    ("PID_On", "PID_Off", step_response, (40, 61, 251)),
+    ("sweeper_on", "sweeper_off", chirp, (255, 132, 0)),
+]
+
+def intersection(a, b):
+    """The part of shape a that lies inside shape b."""
+    return lambda x, y: max(a(x, y), b(x, y))
+
+
+def input_jack():
+    """Input page of the lock-in tool bar (32 x 32): a signal arrow into a jack."""
+    return 32, 32, [
+        (segment(2, 16, 10, 16, 3), SLATE),
+        (convex_polygon([(9, 10), (15, 16), (9, 22)]), SLATE),
+        (ellipse_ring(22, 16, 7, 7, 3), SLATE),
+        (disc(22, 16, 2.5), SLATE),
+    ]
+
+
+def sine_wave():
+    """Reference page of the lock-in tool bar (32 x 32): one period of a sine."""
+    points = [(4 + i, 16 - 9 * math.sin(2 * math.pi * i / 24)) for i in range(25)]
+    return 32, 32, [(polyline(points, 3), SLATE)]
+
+
+def output_arrow():
+    """Output page of the lock-in tool bar (32 x 32): an arrow leaving a box."""
+    return 32, 32, [
+        (rounded_frame(3, 7, 19, 25, 3, 3), SLATE),
+        (segment(12, 16, 23, 16, 3), SLATE),
+        (convex_polygon([(22, 10), (29, 16), (22, 22)]), SLATE),
+    ]
+
+
+def meter(on):
+    """Demodulator page of the lock-in tool bar (32 x 32): a dial with its needle, blue when
+    the page is selected."""
+    colour = CHART_BLUE if on else SLATE
+    upper_half = lambda x, y: y - 21
+    return 32, 32, [
+        (intersection(ellipse_ring(16, 21, 12, 12, 3), upper_half), colour),
+        (segment(16, 21, 23, 11, 2.5), colour),
+        (disc(16, 21, 3), colour),
+    ]
+
+
+def gear():
+    """Sample page of the lock-in tool bar (32 x 32): a gear wheel."""
+    layers = [(ellipse_ring(16, 16, 7, 7, 5), SLATE)]
+    for k in range(8):
+        ux, uy = math.cos(k * math.pi / 4), math.sin(k * math.pi / 4)
+        vx, vy = -uy, ux
+        corners = [(16 + ux * r + vx * w, 16 + uy * r + vy * w) for r, w in
+                   ((8, -2.4), (14, -2.4), (14, 2.4), (8, 2.4))]
+        layers.append((convex_polygon(corners), SLATE))
+    return 32, 32, layers
+
+
 ICONS = {
     "Icon/Icon/Separate_Sign.png": chevrons(pointing_right=True),
     "Icon/Icon/Separate_Sign1.png": chevrons(pointing_right=False),
@@ -244,12 +547,34 @@ ICONS = {
     "LockIn/Icon/LockIn/Switch_Sineout_OFF.png": switch(TEAL, vertical=False, closed=False),
     "LockIn/Icon/LockIn/R display.png": monitor_panel(),
     "Icon/Icon/Close_ON.png": close_cross(),
+    "LockIn/Icon/LockIn/Input_off.png": input_jack(),
+    "LockIn/Icon/LockIn/Wave_off.png": sine_wave(),
+    "LockIn/Icon/LockIn/Output_Off.png": output_arrow(),
+    "LockIn/Icon/LockIn/Set_off.png": gear(),
+    "Icon/Icon/Measure_Off.png": meter(on=False),
+    "Icon/Icon/Measure_On.png": meter(on=True),
+    "Mainwindow/Icon/Mainwindow/QK5230.jpg": instrument_front((22, 34, 140, 86), [60], socket_grid(196, 50, 2, 1, 40), [(260, 50)]),
+    "Mainwindow/Icon/Mainwindow/QK5140.jpg": instrument_front((22, 34, 140, 86), [60], socket_grid(180, 50, 2, 1, 34), [(250, 50), (280, 50)]),
+    "Mainwindow/Icon/Mainwindow/QK5140D.jpg": instrument_front((22, 34, 140, 86), [48, 72], socket_grid(180, 44, 2, 2, 30), [(260, 58)]),
+    "Mainwindow/Icon/Mainwindow/QK6151.jpg": instrument_front((22, 34, 170, 86), [60], socket_grid(196, 44, 3, 2, 30), []),
+    "Mainwindow/Icon/Mainwindow/QK6160.jpg": instrument_front((22, 34, 150, 86), [48, 72], socket_grid(176, 44, 5, 2, 26), []),
+    "Mainwindow/Icon/Mainwindow/QK5360_hub.jpg": instrument_front((22, 34, 100, 86), [60], socket_grid(132, 44, 5, 2, 30), [(280, 84)]),
+    "Mainwindow/Icon/Mainwindow/QK7210.jpg": chopper(),
+    "Mainwindow/Icon/Mainwindow/QK5150.png": pxie_chassis(),
+    "Mainwindow/Icon/Mainwindow/connect_on.png": power_symbol(SCREEN_GREEN),
+    "Mainwindow/Icon/Mainwindow/connect_off.png": power_symbol(GREY),
+    "Oscilloscope/Icon/Oscilloscope_Icon/Down.png": tab_arrow(pointing_down=True),
+    "Oscilloscope/Icon/Oscilloscope_Icon/Close.png": tab_arrow(pointing_down=False),
 }
+for on_stem, off_stem, draw, colour in FUNCTION_BUTTONS:
+    ICONS["Menu/Icon/Menu/%s.png" % on_stem] = draw(colour)
+    ICONS["Menu/Icon/Menu/%s.png" % off_stem] = draw(GREY)
 
 
 def main():
     for path, (width, height, layers) in ICONS.items():
-        write_png(os.path.join(RESOURCES, path), width, height, render(width, height, layers))
+        write = write_jpeg if path.endswith(".jpg") else write_png
+        write(os.path.join(RESOURCES, path), width, height, render(width, height, layers))
         print(path)
 
 
