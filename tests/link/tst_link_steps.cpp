@@ -337,8 +337,10 @@ void tst_link_steps::exchange_rules()
     dialog->on_Ethernet_radioButton_clicked();
     QVERIFY(dialog->open_link({"127.0.0.1"}));
 
+    QFETCH(QStringList, lines);
     QTEST(commands->transfer_command(text), "reply");
-    QTEST(qk6130.lines, "lines");
+    // A line without queries returns before the instrument has taken it.
+    QTRY_COMPARE(qk6130.lines, lines);
     QVERIFY(dialog->read_text().isEmpty());
 }
 
