@@ -163,6 +163,9 @@ void Upgrade::show_burn_phase(int phase, const QString &text)
         break;
     case phase_cancelled:
         running = false;
+        // Also when the transfer ended before the operator asked (e.g. the link went away
+        // between Start and the transfer): the next press must start, not cancel.
+        burn_state = burn_cancel_requested;
         ui->Upgrade_Tips_label->setText(tr("The Burn Has Been Cancelled"));
         ui->Burn_pushButton->setText(tr("Start"));
         ui->Upgrade_State_label->hide();

@@ -265,6 +265,8 @@ void tst_upgrade::burn_button_data()
     QTest::newRow("cancelled, started again")
         << QStringList{"file", "burn", "phase0", "burn", "phase2", "burn"} << 0 << 2 << "Start" << true
         << none;
+    QTest::newRow("ended unasked, started again")
+        << QStringList{"file", "burn", "phase0", "phase2", "burn"} << 0 << 2 << "Start" << true << none;
     QTest::newRow("burned") << QStringList{"file", "burn", "phase0", "phase1"} << 1 << 1 << "Done" << true
                             << none;
     QTest::newRow("done closes") << QStringList{"file", "burn", "phase0", "phase1", "burn"} << 1 << 1
