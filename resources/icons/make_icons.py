@@ -570,6 +570,169 @@ for on_stem, off_stem, draw, colour in FUNCTION_BUTTONS:
     ICONS["Menu/Icon/Menu/%s.png" % on_stem] = draw(colour)
     ICONS["Menu/Icon/Menu/%s.png" % off_stem] = draw(GREY)
 
+# QK5140 signal-path diagram: white glyphs for the coloured stage buttons (drawn at the buttons'
+# icon sizes) and the green pictures that the form's style sheets show.
+
+WHITE = (255, 255, 255)
+REFERENCE_BLUE = (108, 135, 253)
+
+
+def arrow_head(tip_x, tip_y, angle, size):
+    """Filled arrow head whose tip points along angle (degrees, 0 at 3 o'clock, counter-clockwise)."""
+    a = math.radians(angle)
+    ux, uy = math.cos(a), -math.sin(a)
+    bx, by = tip_x - ux * size, tip_y - uy * size
+    points = [(tip_x, tip_y), (bx - uy * size * 0.6, by + ux * size * 0.6),
+              (bx + uy * size * 0.6, by - ux * size * 0.6)]
+    (x0, y0), (x1, y1), (x2, y2) = points
+    clockwise = (x1 - x0) * (y2 - y0) - (y1 - y0) * (x2 - x0) > 0
+    return convex_polygon(points if clockwise else points[::-1])
+
+
+def curve(function, x0, x1, width, points=40):
+    return polyline([(x0 + (x1 - x0) * i / points, function(x0 + (x1 - x0) * i / points))
+                     for i in range(points + 1)], width)
+
+
+def capacitor():
+    """Coupling stage (65 x 55): a capacitor between two leads."""
+    return 65, 55, [(segment(8, 27.5, 28, 27.5, 4), WHITE), (segment(28, 13, 28, 42, 4), WHITE),
+                    (segment(37, 13, 37, 42, 4), WHITE), (segment(37, 27.5, 57, 27.5, 4), WHITE)]
+
+
+def notch_response():
+    """Line notch stage (65 x 55): a flat response with a narrow dip."""
+    return 65, 55, [(curve(lambda x: 17 + 24 * math.exp(-((x - 32.5) / 4.5) ** 2), 8, 57, 4), WHITE)]
+
+
+def low_pass_response():
+    """Low-pass filter stage (65 x 55): a flat response that rolls off to the right."""
+    return 65, 55, [(curve(lambda x: 17 + 24 / (1 + math.exp(-(x - 38) / 4)), 8, 57, 4), WHITE)]
+
+
+def cycle_arrows():
+    """Synchronous filter stage (65 x 55): two arrows chasing each other round a circle."""
+    layers = []
+    for start in (20, 200):
+        end = start + 130
+        layers.append((arc_line(32.5, 27.5, 14, start, end, 4), WHITE))
+        tip = math.radians(end + 12)
+        layers.append((arrow_head(32.5 + 14 * math.cos(tip), 27.5 - 14 * math.sin(tip), end + 90, 8), WHITE))
+    return 65, 55, layers
+
+
+def output_socket():
+    """Channel output stage (65 x 55): an arrow leaving a socket."""
+    return 65, 55, [(ellipse_ring(21, 27.5, 10, 10, 4), WHITE), (disc(21, 27.5, 3), WHITE),
+                    (segment(34, 27.5, 48, 27.5, 4), WHITE), (convex_polygon([(46, 19), (57, 27.5), (46, 36)]), WHITE)]
+
+
+def amplifier():
+    """Gain stage picture (61 x 61): a green amplifier with leads and a white arrow for its
+    adjustable gain."""
+    return 61, 61, [(segment(2, 30.5, 14, 30.5, 4), GREEN), (segment(48, 30.5, 59, 30.5, 4), GREEN),
+                    (convex_polygon([(14, 9), (50, 30.5), (14, 52)]), GREEN),
+                    (segment(19, 40, 31, 24, 3), WHITE), (arrow_head(34, 20, 53, 7), WHITE)]
+
+
+def converter():
+    """Analogue-to-digital converter picture (61 x 61): a green arrow block with a staircase."""
+    return 61, 61, [(convex_polygon([(5, 12), (40, 12), (57, 30.5), (40, 49), (5, 49)]), GREEN),
+                    (polyline([(11, 41), (19, 41), (19, 33), (27, 33), (27, 25), (35, 25), (35, 19)], 3), WHITE)]
+
+
+def mixer():
+    """Lock-in picture (61 x 61): a green mixer disc."""
+    return 61, 61, [(disc(30.5, 30.5, 28), GREEN), (segment(20, 20, 41, 41, 5), WHITE),
+                    (segment(41, 20, 20, 41, 5), WHITE)]
+
+
+def current_amplifier():
+    """Current amplifier picture (61 x 61): a green operational amplifier with its inputs marked."""
+    return 61, 61, [(convex_polygon([(6, 4), (56, 30.5), (6, 57)]), GREEN),
+                    (segment(10, 16, 18, 16, 3), WHITE),
+                    (segment(10, 44, 18, 44, 3), WHITE), (segment(14, 40, 14, 48, 3), WHITE)]
+
+
+def ground_symbol():
+    """Ground picture (30 x 30). Drawn in its upper 20 rows: the input section shows no more of it."""
+    return 30, 30, [(segment(15, 0, 15, 8, 3), CYAN), (segment(5, 8, 25, 8, 3), CYAN),
+                    (segment(9, 13, 21, 13, 3), CYAN), (segment(12.5, 18, 17.5, 18, 3), CYAN)]
+
+
+def input_letter(letter):
+    """Input pill icons (38 x 37): the white letter of the input."""
+    if letter == "A":
+        shapes = [polyline([(12, 28), (19, 9), (26, 28)], 3), segment(14.5, 22, 23.5, 22, 3)]
+    else:
+        shapes = [segment(14, 9, 14, 28, 3), segment(14, 9, 19, 9, 3), segment(14, 18.5, 20, 18.5, 3),
+                  segment(14, 28, 20, 28, 3), arc_line(19, 13.75, 4.75, 90, -90, 3),
+                  arc_line(20, 23.25, 4.75, 90, -90, 3)]
+    return 38, 37, [(shape, WHITE) for shape in shapes]
+
+
+def oscillator():
+    """Oscillator stages (72 x 55): a sine in a circle."""
+    return 72, 55, [(ellipse_ring(36, 27.5, 17, 17, 3.5), WHITE), (wave(25, 47, 27.5, 6, 1, 3.5), WHITE)]
+
+
+def rising_edge():
+    """Trigger mode stage (72 x 55): a rising edge with an arrow on it."""
+    return 72, 55, [(polyline([(16, 38), (30, 38), (30, 17), (56, 17)], 3.5), WHITE),
+                    (arrow_head(30, 22, 90, 9), WHITE)]
+
+
+def padlock():
+    """Phase-locked loop lamp (72 x 55): a padlock."""
+    return 72, 55, [(arc_line(36, 24, 8, 0, 180, 3.5), WHITE), (segment(28, 24, 28, 28, 3.5), WHITE),
+                    (segment(44, 24, 44, 28, 3.5), WHITE), (rounded_box(25, 27, 47, 44, 3), WHITE),
+                    (disc(36, 34, 2.5), REFERENCE_BLUE), (segment(36, 35, 36, 39, 2), REFERENCE_BLUE)]
+
+
+def phase_angle():
+    """Phase stage (60 x 54): an angle between two rays."""
+    return 60, 54, [(segment(14, 40, 46, 40, 3.5), WHITE), (segment(14, 40, 38, 16, 3.5), WHITE),
+                    (arc_line(14, 40, 17, 0, 45, 3), WHITE)]
+
+
+def harmonics():
+    """Harmonic stage (72 x 55): a sine over one of twice its frequency."""
+    return 72, 55, [(wave(20, 52, 20, 5, 1, 3), WHITE), (wave(20, 52, 36, 5, 2, 3), WHITE)]
+
+
+def square_wave():
+    """TTL output lamp (72 x 55)."""
+    return 72, 55, [(polyline([(16, 36), (24, 36), (24, 20), (36, 20), (36, 36), (48, 36), (48, 20), (56, 20)], 3.5),
+                     WHITE)]
+
+
+def small_wave():
+    """Output wave button (25 x 24): a white sine."""
+    return 25, 24, [(wave(4, 21, 12, 4.5, 1, 2.5), WHITE)]
+
+
+ICONS.update({
+    "LockIn/Icon/LockIn/Coupling.png": capacitor(),
+    "LockIn/Icon/LockIn/Notch.png": notch_response(),
+    "LockIn/Icon/LockIn/Filter.png": low_pass_response(),
+    "LockIn/Icon/LockIn/Sync.png": cycle_arrows(),
+    "LockIn/Icon/LockIn/Channel_Output.png": output_socket(),
+    "LockIn/Icon/LockIn/Gain.png": amplifier(),
+    "LockIn/Icon/LockIn/ADC.png": converter(),
+    "LockIn/Icon/LockIn/LOCKIN2.png": mixer(),
+    "LockIn/Icon/LockIn/Current.png": current_amplifier(),
+    "LockIn/Icon/LockIn/Ground.png": ground_symbol(),
+    "LockIn/Icon/LockIn/IN1_BUTTON.png": input_letter("A"),
+    "LockIn/Icon/LockIn/IN2_BUTTON.png": input_letter("B"),
+    "LockIn/Icon/LockIn/Oscillator.png": oscillator(),
+    "LockIn/Icon/LockIn/TriggerMode.png": rising_edge(),
+    "LockIn/Icon/LockIn/PLL.png": padlock(),
+    "LockIn/Icon/LockIn/Phase.png": phase_angle(),
+    "LockIn/Icon/LockIn/Harm.png": harmonics(),
+    "LockIn/Icon/LockIn/TTL.png": square_wave(),
+    "Chart/Icon/Chart_Icon/Wave_off_Button.png": small_wave(),
+})
+
 
 def main():
     for path, (width, height, layers) in ICONS.items():
