@@ -116,7 +116,9 @@ adc_area &lock_in_data_packet_manager::adc_blocks()
 void lock_in_data_packet_manager::reset_ring_buffers()
 {
     frame_accumulator.clear();
+    // The request before the count: a reader that sees the new count also sees the request.
     reset_requested.store(true, std::memory_order_release);
+    reset_generation.fetch_add(1, std::memory_order_acq_rel);
 }
 
 bool lock_in_data_packet_manager::is_ring_reset_requested() const
@@ -132,6 +134,13 @@ void lock_in_data_packet_manager::perform_requested_ring_reset()
     read_index.store(write_index.load(std::memory_order_acquire), std::memory_order_release);
     for (function_buffer *buffer : {&store->scope, &store->spectrum})
         buffer->read_index.store(buffer->write_index.load(std::memory_order_acquire), std::memory_order_release);
+    adc_area &adc = store->adc;
+    adc.adc_read_block_index.store(adc.adc_block_index.load(std::memory_order_acquire), std::memory_order_release);
+}
+
+quint64 lock_in_data_packet_manager::ring_reset_generation() const
+{
+    return reset_generation.load(std::memory_order_acquire);
 }
 
 // ---- Ring writes ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #ifndef LOCK_IN_DATA_PACKET_MANAGER_H
 #define LOCK_IN_DATA_PACKET_MANAGER_H
 
+#include "instrument_types.h"
 #include "lock_in_data_store_layout.h"
 #include "lock_in_packet.h"
 #include "lock_in_status_records.h"
@@ -16,7 +17,8 @@
 #include <vector>
 
 // Oscilloscope or spectrum buffer: five segments of samples. The indices hold the first sample
-// of a segment; the decoders write write_index, the display side read_index.
+// of a segment; the decoders write write_index, the display side read_index. sample_count is
+// the count of the last block, segment_sample_counts that of the block each segment holds.
 struct function_buffer
 {
     double samples[store_layout::function_buffer_samples];
@@ -25,6 +27,7 @@ struct function_buffer
     std::atomic<int> write_index{0};
     std::atomic<int> read_index{0};
     std::atomic<int> sample_count{0};
+    int segment_sample_counts[store_layout::function_segment_count];
 };
 
 // QK6160 converter area: five blocks of four sample arrays, one trailer row per block.
@@ -39,8 +42,9 @@ struct adc_area
 
 // The one shared measurement store. Its decoder slots run on the GUI thread (reached by queued
 // connections, each with its own copy of the bytes or text) and are the only writers of the
-// value blocks, the status records and the write indices. The display thread reads the value
-// blocks of the slots between its read index and the write index, takes status records as
+// value blocks, the function buffers, the status records and the write indices. The display
+// thread reads the value blocks of the slots between its read index and the write index (and
+// the function buffers' segments and converter blocks likewise), takes status records as
 // snapshots and moves the read indices.
 class lock_in_data_packet_manager : public QObject, private lock_in_packet
 {
@@ -78,9 +82,12 @@ public:
     // accumulated and asks the reading side to skip everything written so far.
     void reset_ring_buffers();
     bool is_ring_reset_requested() const;
-    // Reading side, once per pass: if a reset was asked for, every read index catches up with
-    // its write index.
+    // Reading side, once per pass: if a reset was asked for, every read index (the main ring's,
+    // the function buffers' and the converter blocks') catches up with its write index.
     void perform_requested_ring_reset();
+    // Counts the resets asked for. A reader that takes this before perform_requested_ring_reset()
+    // and finds it changed when its data reaches a window knows a reset came in between.
+    quint64 ring_reset_generation() const;
 
 public slots:
     // Binary frame blocks (all whole frames of a TCP block, the first one otherwise).
@@ -100,6 +107,31 @@ public slots:
     // Bias table text: entry i from field i, for i < 70; fields that are not numbers leave
     // their entry as it was.
     void bias_analysis_60m(const QString &text);
+
+    // Oscilloscope and spectrum sample blocks of the QK6140/QK6150/QK6151 (14-bit) and the
+    // PXIe lock-ins (24-bit): each fills the next segment. A block whose tag byte repeats the
+    // last accepted one is skipped; a block of another model, with a sample count outside
+    // 1..65536 (1..32768 for 24-bit samples) or shorter than its count needs is ignored.
+    void oscilloscope_data_packet_analysis(const QByteArray &block, int sample_count, uchar instrument_num);
+    void fft_data_packet_analysis(const QByteArray &block, int sample_count, uchar instrument_num);
+    // QK6160 converter packet of exactly 525312 bytes into the next converter block.
+    void adc_data_packet_qk6160_analysis(const QByteArray &packet);
+    // PID and sweeper snapshot replies joined with ",". A reply short of its model's fields or
+    // with a field that is not a number is ignored whole; a reply of a model without a field
+    // table stores nothing but still takes one slot (the sweeper ignores an empty reply).
+    void pid_buffer_analysis(const QString &reply, connect_instrument_type instrument);
+    void sweeper_buffer_analysis(const QString &reply, connect_instrument_type instrument);
+    // Hub chunk packets: measurement entries into the ring (one slot per stream, published
+    // once the stream is stored), configuration answers out through
+    // chunk_configure_data_analysis_parameters_send, lock and overload flags into the PXIe
+    // status record. Channel codes outside 1..10 are ignored.
+    void chunk_packet_analysis_pxie(const QByteArray &packet);
+    // QK6151 chunk stream: parsed and dropped.
+    void qk6151_new_data_packet_analysis(const QByteArray &packet);
+
+signals:
+    // One configuration answer of a hub packet.
+    void chunk_configure_data_analysis_parameters_send(QString text);
 
 private:
     // Reads the fields of one whole frame in the frame's byte order. Offsets count from the
@@ -171,6 +203,17 @@ private:
     void copy_qk6160_status(const frame_reader &frame);
     void copy_qk6120_status(const frame_reader &frame);
 
+    // Function buffers and replies.
+    void decode_sample_block(function_buffer &buffer, const QByteArray &block, int sample_count,
+                             int instrument_type);
+    void write_function_reply(const store_layout::function_reply_format &format, const double *values);
+    void store_sweeper_flags(connect_instrument_type instrument, const quint8 *flags);
+
+    // Hub entries.
+    void store_hub_measurements();
+    void store_hub_channel(int channel, const QString &text, int slot);
+    void store_hub_flags();
+
     // Ring writes (GUI thread).
     void write_block(int block, int slot, double value);
     void write_polar(int x_block, int slot);
@@ -193,6 +236,7 @@ private:
     std::atomic<int> write_index{0};
     std::atomic<int> read_index{0};
     std::atomic<bool> reset_requested{false};
+    std::atomic<quint64> reset_generation{0};
 
     quint8 last_sequence_byte = 0;
     std::array<quint8, store_layout::frame_decoder_count> previous_sequence_bytes{};

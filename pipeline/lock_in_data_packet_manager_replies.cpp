@@ -1,50 +1,10 @@
 // Text reply decoders: QK5140, QK5230, QK7210, PXIe on the serial link, and the bias table.
 
 #include "lock_in_data_packet_manager.h"
-
-#include <QStringList>
-
-#include <cmath>
+#include "reply_field_conversion.h"
 
 using namespace store_layout;
-
-namespace {
-
-// A real field: a finite number, or nothing.
-bool to_real(const QString &field, double &value)
-{
-    bool ok = false;
-    value = field.toDouble(&ok);
-    return ok && std::isfinite(value);
-}
-
-// Reals of the first N fields.
-template <std::size_t N>
-bool to_reals(const QStringList &fields, std::array<double, N> &values)
-{
-    for (std::size_t i = 0; i < N; ++i)
-        if (!to_real(fields.at(int(i)), values[i]))
-            return false;
-    return true;
-}
-
-// A flag field read as a base-10 integer: 1 when non-zero.
-bool to_int_flag(const QString &field, quint8 &flag)
-{
-    bool ok = false;
-    const int value = field.toInt(&ok, 10);
-    flag = value != 0 ? 1 : 0;
-    return ok;
-}
-
-bool to_ushort(const QString &field, quint16 &value)
-{
-    bool ok = false;
-    value = field.toUShort(&ok, 10);
-    return ok;
-}
-
-} // namespace
+using namespace reply_fields;
 
 void lock_in_data_packet_manager::usart_buffer_analysis_qk5140(const QString &reply)
 {

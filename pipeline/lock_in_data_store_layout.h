@@ -282,6 +282,119 @@ constexpr int pxie_reply_fields = 46;
 
 constexpr int qk7210_frequency_block = 320;
 
+// ---- Function buffers ----------------------------------------------------------------------
+
+// Oscilloscope and spectrum sample blocks: N big-endian sample words, scale factors 1 and 2
+// as big-endian doubles, then the tag byte (the block's last byte).
+struct sample_block_format
+{
+    int word_bytes;   // 2: 14-bit samples, 4: 24-bit samples
+    int max_samples;  // what one segment, and the producer's buffer, can hold
+};
+
+inline constexpr sample_block_format sample_block_14bit = {2, 65536};  // QK6140, QK6150, QK6151
+inline constexpr sample_block_format sample_block_24bit = {4, 32768};  // PXIe lock-ins
+constexpr int sample_block_trailer_bytes = 17;
+
+// The block format of a model; nullptr for a model without oscilloscope or spectrum blocks.
+constexpr const sample_block_format *sample_block_format_of(int instrument_type)
+{
+    if (instrument_type >= 5 && instrument_type <= 7)
+        return &sample_block_14bit;
+    if (instrument_type >= 8 && instrument_type <= 10)
+        return &sample_block_24bit;
+    return nullptr;
+}
+
+constexpr int next_segment_index(int index)
+{
+    return index + function_segment_samples >= function_buffer_samples ? 0 : index + function_segment_samples;
+}
+
+// QK6160 converter packet: pairs of 8-byte groups (arrays A and B, then C and D), each group
+// four low-byte-first 16-bit samples; then the trailer doubles.
+constexpr int adc_packet_bytes = 525312;
+constexpr int adc_group_bytes = 8;
+constexpr int adc_half_bytes = 262144;          // arrays A and B; C and D follow
+constexpr int adc_trailer_offset = 524288;
+
+// ---- Hub measurement entries ---------------------------------------------------------------
+
+constexpr int hub_channels = 10;
+constexpr int hub_demodulators = 8;
+constexpr int hub_entry_fields = 19;  // X, Y of demodulators 1..8, X noise, Y noise, frequency
+constexpr int hub_x_noise_field = 16;
+constexpr int hub_y_noise_field = 17;
+constexpr int hub_frequency_field = 18;
+constexpr int hub_first_cleared_channel = 5;  // a bad entry clears channels 5..10, leaves 1..4
+
+// ---- PID and sweeper replies ---------------------------------------------------------------
+
+// The real fields of a reply come first, each into its block; flag fields follow them (the
+// decoder places those per model). `fields` is what the reply must carry.
+struct function_reply_format
+{
+    const int *blocks;
+    int real_fields;
+    const int *polar_x_blocks;  // demodulators whose R and θ are computed from X and Y
+    int polar_count;
+    int fields;
+};
+
+namespace detail {
+
+constexpr std::array<int, 23> pxie_pid_reply_blocks()
+{
+    std::array<int, 23> blocks{};
+    for (int d = 0; d < 8; ++d) {
+        blocks[2 * d] = 80 + d;
+        blocks[2 * d + 1] = 160 + d;
+    }
+    const int tail[7] = {340, 350, 320, 360, 361, 368, 369};
+    for (int k = 0; k < 7; ++k)
+        blocks[16 + k] = tail[k];
+    return blocks;
+}
+
+} // namespace detail
+
+inline constexpr std::array<int, 5> qk5230_function_blocks = {80, 160, 0, 240, 320};
+inline constexpr std::array<int, 8> qk5140_function_blocks = {80, 160, 320, 81, 161, 82, 162, 330};
+inline constexpr std::array<int, 16> qk5140d_function_blocks = {80, 160, 320, 81, 161, 82, 162, 330,
+                                                                88, 168, 321, 89, 169, 90, 170, 331};
+inline constexpr std::array<int, 11> lockin_60m_function_blocks = {80, 160, 320, 81, 161, 82, 162, 83, 163,
+                                                                   340, 350};
+inline constexpr auto pxie_function_blocks = detail::pxie_pid_reply_blocks();
+inline constexpr std::array<int, 10> qk6160_sweeper_blocks = {80, 160, 0, 240, 320, 88, 168, 8, 248, 321};
+
+inline constexpr std::array<int, 3> qk5140_function_polar = {80, 81, 82};
+inline constexpr std::array<int, 6> qk5140d_function_polar = {80, 81, 82, 88, 89, 90};
+inline constexpr std::array<int, 4> lockin_60m_function_polar = {80, 81, 82, 83};
+inline constexpr std::array<int, 8> pxie_function_polar = {80, 81, 82, 83, 84, 85, 86, 87};
+
+// PID replies: every field is a real. The QK5140 reply leaves out the noise field.
+inline constexpr function_reply_format qk5230_pid_reply = {qk5230_function_blocks.data(), 5, nullptr, 0, 5};
+inline constexpr function_reply_format qk5140_pid_reply = {qk5140_function_blocks.data(), 7,
+                                                           qk5140_function_polar.data(), 3, 7};
+inline constexpr function_reply_format qk5140d_pid_reply = {qk5140d_function_blocks.data(), 16,
+                                                            qk5140d_function_polar.data(), 6, 16};
+inline constexpr function_reply_format lockin_60m_pid_reply = {lockin_60m_function_blocks.data(), 11,
+                                                               lockin_60m_function_polar.data(), 4, 11};
+inline constexpr function_reply_format pxie_pid_reply = {pxie_function_blocks.data(), 23,
+                                                         pxie_function_polar.data(), 8, 23};
+
+// Sweeper replies: the reals, then the input overload flags (the PXIe's last field is not read).
+inline constexpr function_reply_format qk5230_sweeper_reply = {qk5230_function_blocks.data(), 5, nullptr, 0, 6};
+inline constexpr function_reply_format qk5140_sweeper_reply = {qk5140_function_blocks.data(), 8,
+                                                               qk5140_function_polar.data(), 3, 9};
+inline constexpr function_reply_format qk5140d_sweeper_reply = {qk5140d_function_blocks.data(), 16,
+                                                                qk5140d_function_polar.data(), 6, 18};
+inline constexpr function_reply_format lockin_60m_sweeper_reply = {lockin_60m_function_blocks.data(), 11,
+                                                                   lockin_60m_function_polar.data(), 4, 12};
+inline constexpr function_reply_format pxie_sweeper_reply = {pxie_function_blocks.data(), 19,
+                                                             pxie_function_polar.data(), 8, 19};
+inline constexpr function_reply_format qk6160_sweeper_reply = {qk6160_sweeper_blocks.data(), 10, nullptr, 0, 12};
+
 } // namespace store_layout
 
 #endif

@@ -27,6 +27,7 @@ private slots:
     void ring_wraps_after_999();
     void reset_hands_out_nothing_until_the_next_record();
     void reset_moves_function_buffer_read_indices();
+    void reset_generation_counts_requests();
     void reset_keeps_last_sequence_byte();
     void read_index_out_of_range_ignored();
 };
@@ -113,7 +114,19 @@ void tst_data_store_ring::reset_moves_function_buffer_read_indices()
     QCOMPARE(store->scope_buffer().read_index.load(), 131072);
     QCOMPARE(store->spectrum_buffer().read_index.load(), 262144);
     QCOMPARE(store->scope_buffer().write_index.load(), 131072);
-    QCOMPARE(store->adc_blocks().adc_read_block_index.load(), 0);  // the ADC blocks are not reset
+    QCOMPARE(store->adc_blocks().adc_read_block_index.load(), 3);
+    QCOMPARE(store->adc_blocks().adc_block_index.load(), 3);
+}
+
+void tst_data_store_ring::reset_generation_counts_requests()
+{
+    auto store = std::make_unique<lock_in_data_packet_manager>();
+    const quint64 first = store->ring_reset_generation();
+    store->reset_ring_buffers();
+    store->reset_ring_buffers();
+    QCOMPARE(store->ring_reset_generation(), first + 2);
+    store->perform_requested_ring_reset();
+    QCOMPARE(store->ring_reset_generation(), first + 2);
 }
 
 void tst_data_store_ring::reset_keeps_last_sequence_byte()

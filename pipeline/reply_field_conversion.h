@@ -1,0 +1,52 @@
+#ifndef REPLY_FIELD_CONVERSION_H
+#define REPLY_FIELD_CONVERSION_H
+
+// Reading the comma-separated fields of the instruments' text replies. Each conversion tells
+// whether the field was a valid value of its kind.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace reply_fields {
+
+// A real field: a finite number, or nothing.
+inline bool to_real(const QString &field, double &value)
+{
+    bool ok = false;
+    value = field.toDouble(&ok);
+    return ok && std::isfinite(value);
+}
+
+// Reals of the first N fields.
+template <std::size_t N>
+bool to_reals(const QStringList &fields, std::array<double, N> &values)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (!to_real(fields.at(int(i)), values[i]))
+            return false;
+    return true;
+}
+
+// A flag field read as a base-10 integer: 1 when non-zero.
+inline bool to_int_flag(const QString &field, quint8 &flag)
+{
+    bool ok = false;
+    const int value = field.toInt(&ok, 10);
+    flag = value != 0 ? 1 : 0;
+    return ok;
+}
+
+inline bool to_ushort(const QString &field, quint16 &value)
+{
+    bool ok = false;
+    value = field.toUShort(&ok, 10);
+    return ok;
+}
+
+} // namespace reply_fields
+
+#endif
