@@ -73,10 +73,16 @@ double lock_in_packet_data_conversion::compute_phase_degrees(double x, double y)
 
 QVector<double> lock_in_packet_data_conversion::convert_adc_range_values(const QByteArray &bytes) const
 {
-    QVector<double> values;
-    for (int i = 0; i < 4; ++i) {
-        const char pair[2] = {byte_at(bytes, 2 * i), byte_at(bytes, 2 * i + 1)};
-        values.append(double(bytes_to_int16(pair, false)) * 1.52587890625e-05);
-    }
+    char group[8];
+    for (int i = 0; i < 8; ++i)
+        group[i] = byte_at(bytes, i);
+    QVector<double> values(4);
+    convert_adc_range_values(group, values.data());
     return values;
+}
+
+void lock_in_packet_data_conversion::convert_adc_range_values(const char *group, double *values) const
+{
+    for (int i = 0; i < 4; ++i)
+        values[i] = double(bytes_to_int16(group + 2 * i, false)) * 1.52587890625e-05;
 }

@@ -25,6 +25,8 @@ public:
     double compute_phase_degrees(double x, double y) const;
     // Four low-byte-first int16 words scaled by 2^-16; missing bytes count as 0.
     QVector<double> convert_adc_range_values(const QByteArray &bytes) const;
+    // The same for a whole group of 8 bytes, written into four doubles (no allocation).
+    void convert_adc_range_values(const char *group, double *values) const;
 
 protected:
     using user_data_types::bytes_to_double;

@@ -138,11 +138,7 @@ void lock_in_data_packet_manager::adc_data_packet_qk6160_analysis(const QByteArr
     const int b = adc.adc_block_index.load(std::memory_order_relaxed);
     auto &arrays = adc.blocks[b];
     const char *bytes = packet.constData();
-    auto convert_group = [&](int offset, double *into) {
-        const QVector<double> values =
-            convert_adc_range_values(QByteArray::fromRawData(bytes + offset, adc_group_bytes));
-        std::copy(values.cbegin(), values.cend(), into);
-    };
+    auto convert_group = [&](int offset, double *into) { convert_adc_range_values(bytes + offset, into); };
     const int groups = adc_array_samples / 4;
     for (int half = 0; half < 2; ++half) {
         double *first = arrays[2 * half];
