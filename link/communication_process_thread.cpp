@@ -1,9 +1,11 @@
 #include "communication_process_thread.h"
 
+#include "auxiliary_transfer_processer.h"
 #include "command_transfer_processer.h"
 #include "device_connect_window.h"
 #include "instruments_link_tranfser_processer.h"
 #include "link_timing.h"
+#include "lock_in_transfer_processer.h"
 #include "worker_sleeper.h"
 
 #include <QMutexLocker>
@@ -53,6 +55,11 @@ void Communication_Process_Thread::stop()
         sleeper->interrupt();
 }
 
+void Communication_Process_Thread::set_firmware_transfer_client(firmware_transfer_client *client)
+{
+    firmware_client = client;
+}
+
 int Communication_Process_Thread::current_work_mode() const
 {
     return work_mode;
@@ -82,6 +89,11 @@ void Communication_Process_Thread::run()
     attach_sleeper(&waits);
     device().create_communication();
     link_processor = std::make_unique<instruments_link_tranfser_processer>(waits);
+    link_processor->set_firmware_transfer_client(firmware_client);
+    lock_in_processor = std::make_unique<lock_in_transfer_processer>(waits);
+    relay_lock_in_signals();
+    auxiliary_processor = std::make_unique<auxiliary_transfer_processer>(waits, sweeper_dwell);
+    relay_auxiliary_signals();
     command_processor = std::make_unique<command_transfer_processer>(waits);
 
     sleep_ms(link_timing::active().thread_start_wait_ms);
@@ -89,6 +101,8 @@ void Communication_Process_Thread::run()
         run_work_mode_step();
 
     command_processor.reset();
+    auxiliary_processor.reset();
+    lock_in_processor.reset();
     link_processor.reset();
     device().destroy_communication();
     attach_sleeper(nullptr);
@@ -175,22 +189,97 @@ void Communication_Process_Thread::data_pass(int mode)
 
 bool Communication_Process_Thread::run_setup_step(int entry_mode)
 {
+    lock_in_transfer_processer &lock_in = *lock_in_processor;
     switch (entry_mode) {
-    // The lock-in set-up steps (modes 3 to 19) and the function set-up steps (21 to 29)
-    // come here with their processors.
+    case mode_qk6151_setup:
+        lock_in.setup_qk6151(take_setup_lines(entry_mode));
+        return true;
+    case mode_pxie_setup:
+        lock_in.setup_pxie(take_setup_lines(entry_mode));
+        return true;
+    case mode_hub_setup:
+        lock_in.setup_hub(take_setup_lines(entry_mode));
+        return true;
+    case mode_qk5140_setup:
+        lock_in.setup_qk5140(take_setup_lines(entry_mode));
+        return true;
+    case mode_qk5140d_setup:
+        lock_in.setup_qk5140d(take_setup_lines(entry_mode));
+        return true;
+    case mode_qk5230_setup:
+        lock_in.setup_qk5230(take_setup_lines(entry_mode));
+        return true;
+    case mode_qk7210_setup:
+        lock_in.setup_qk7210(take_setup_lines(entry_mode));
+        return true;
+    case mode_qk6160_setup:
+        lock_in.setup_qk6160();
+        return true;
+    case mode_qk6120_setup:
+        lock_in.setup_qk6120(take_setup_lines(entry_mode));
+        return true;
     default:
-        return false;
+        return run_function_setup_step(entry_mode);
     }
 }
 
 bool Communication_Process_Thread::run_poll_step(int loop_mode)
 {
+    lock_in_transfer_processer &lock_in = *lock_in_processor;
     switch (loop_mode) {
-    // The lock-in poll steps (modes 4 to 20) and the function poll steps (22 to 30) come
-    // here with their processors; the hub's (8) takes its commands along.
+    case mode_qk6151_poll:
+        lock_in.poll_qk6151();
+        return true;
+    case mode_pxie_poll:
+        lock_in.poll_pxie();
+        return true;
+    case mode_hub_poll:
+        lock_in.poll_hub(take_hub_commands());
+        return true;
+    case mode_qk5140_poll:
+        lock_in.poll_qk5140();
+        return true;
+    case mode_qk5140d_poll:
+        lock_in.poll_qk5140d();
+        return true;
+    case mode_qk5230_poll:
+        lock_in.poll_qk5230();
+        return true;
+    case mode_qk7210_poll:
+        lock_in.poll_qk7210();
+        return true;
+    case mode_qk6160_poll:
+        lock_in.poll_qk6160();
+        return true;
+    case mode_qk6120_poll:
+        lock_in.poll_qk6120();
+        return true;
     default:
-        return false;
+        return run_function_poll_step(loop_mode);
     }
+}
+
+// Direct: the thread object's signals are emitted on the worker, so connections to objects
+// of the GUI thread are queued once.
+void Communication_Process_Thread::relay_lock_in_signals()
+{
+    using processor = lock_in_transfer_processer;
+    using thread = Communication_Process_Thread;
+    const auto relay = [this, source = lock_in_processor.get()](auto from, auto to) {
+        connect(source, from, this, to, Qt::DirectConnection);
+    };
+    relay(&processor::Send_QK6151_Usb_Data_Buffer_Signal, &thread::Send_QK6151_Usb_Data_Buffer_Signal);
+    relay(&processor::Send_QK6151_Ethernet_Data_Buffer_Signal, &thread::Send_QK6151_Ethernet_Data_Buffer_Signal);
+    relay(&processor::Send_Pxie_Usb_Data_Buffer_Signal, &thread::Send_Pxie_Usb_Data_Buffer_Signal);
+    relay(&processor::Send_Pxie_Ethernet_Data_Buffer_Signal, &thread::Send_Pxie_Ethernet_Data_Buffer_Signal);
+    relay(&processor::Send_Pxie_Chunk_Data_Buffer_Signal, &thread::Send_Pxie_Chunk_Data_Buffer_Signal);
+    relay(&processor::Send_QK5140_Usb_Data_Buffer_Signal, &thread::Send_QK5140_Usb_Data_Buffer_Signal);
+    relay(&processor::Send_QK5140D_Usb_Data_Buffer_Signal, &thread::Send_QK5140D_Usb_Data_Buffer_Signal);
+    relay(&processor::Send_QK7210_Usb_Data_Buffer_Signal, &thread::Send_QK7210_Usb_Data_Buffer_Signal);
+    relay(&processor::Send_QK5230_Usb_Data_Buffer_Signal, &thread::Send_QK5230_Usb_Data_Buffer_Signal);
+    relay(&processor::Send_Qk6160_Usb_Data_Buffer_Signal, &thread::Send_Qk6160_Usb_Data_Buffer_Signal);
+    relay(&processor::Send_Qk6120_Usb_Data_Buffer_Signal, &thread::Send_Qk6120_Usb_Data_Buffer_Signal);
+    relay(&processor::Send_Bias_Initial_Signal, &thread::Send_Bias_Initial_Signal);
 }
 
 void Communication_Process_Thread::command_pass()
@@ -206,11 +295,18 @@ void Communication_Process_Thread::command_pass()
         emit Send_Command_Line_Reply(line, reply);
 }
 
+// A request that came while the transfer ran (a disconnect above all, which a failure's
+// own link-loss report may already have brought) stands.
 void Communication_Process_Thread::firmware_pass()
 {
     const int outcome = link_processor->transfer_firmware();
-    if (outcome == 1 || outcome == 2)
-        work_mode = int(resume_mode);
+    int next = resume_mode;
+    if (outcome != 1 && outcome != 2) {
+        resume_mode = mode_firmware_failed;
+        next = mode_firmware_failed;
+    }
+    int expected = mode_firmware;
+    work_mode.compare_exchange_strong(expected, next);
 }
 
 // The pending text leaves whole and is emptied at once, so a command that comes while
@@ -220,6 +316,26 @@ QString Communication_Process_Thread::take_pending_commands()
     QMutexLocker lock(&command_text_mutex);
     drop_sent_commands();
     return std::exchange(pending_command_text, QString());
+}
+
+// The hub's poll sends the pending commands along; the next command drops them from the
+// front of the pending text.
+QString Communication_Process_Thread::take_hub_commands()
+{
+    QMutexLocker lock(&command_text_mutex);
+    sent_command_text = pending_command_text;
+    return sent_command_text;
+}
+
+// The lines taken for this entry mode when the mode was switched; none when the mode came
+// another way.
+QStringList Communication_Process_Thread::take_setup_lines(int entry_mode)
+{
+    QMutexLocker lock(&command_text_mutex);
+    if (setup_lines_mode != entry_mode)
+        return QStringList();
+    setup_lines_mode = -1;
+    return std::exchange(setup_lines, QStringList());
 }
 
 void Communication_Process_Thread::drop_sent_commands()
@@ -266,8 +382,23 @@ void Communication_Process_Thread::device_transfer_type_handle_activate(control_
     const std::optional<int> mode = function_work_mode(function, device().instrument_type(), work_mode);
     if (!mode)
         return;
+    // The set-up's lines go with the mode, so the worker never has to ask the window.
+    const lock_in_setup_window window = setup_window_of(*mode);
+    if (window != lock_in_setup_window::none) {
+        const QStringList lines = configuration_lines(*mode, setup_sources[size_t(window)]);
+        QMutexLocker lock(&command_text_mutex);
+        setup_lines = lines;
+        setup_lines_mode = *mode;
+    }
+    hand_over_function_setup_lines(*mode);
     work_mode = *mode;
     resume_mode = *mode;
+}
+
+void Communication_Process_Thread::set_setup_source(lock_in_setup_window window, lock_in_setup_source *source)
+{
+    if (window > lock_in_setup_window::none && window < lock_in_setup_window::count)
+        setup_sources[size_t(window)] = source;
 }
 
 void Communication_Process_Thread::device_update_program_handle_activate()

@@ -1,19 +1,27 @@
 #pragma once
 
+#include "function_setup_source.h"
 #include "instrument_types.h"
+#include "lock_in_setup_source.h"
+#include "sweeper_dwell_state.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
 #include <QThread>
 
+#include <array>
 #include <atomic>
 #include <memory>
 #include <optional>
 
+class auxiliary_transfer_processer;
 class command_transfer_processer;
+class firmware_transfer_client;
 class instruments_link_tranfser_processer;
+class lock_in_transfer_processer;
 class worker_sleeper;
 
 // The thread that owns all traffic with the instrument. Its run() makes the transport and
@@ -65,6 +73,9 @@ public:
         mode_sweeper_poll = 30,
         mode_command = 31,
         mode_firmware = 32,
+        // After a failed transfer: passes do nothing until the disconnect request of its
+        // link-loss report comes, so the transfer is not run again.
+        mode_firmware_failed = 33,
     };
 
     explicit Communication_Process_Thread(QObject *parent = nullptr);
@@ -76,12 +87,25 @@ public:
     // owner then joins with wait().
     void stop();
 
+    // The upgrade dialog's side of the firmware transfer (mode 32); set before start().
+    void set_firmware_transfer_client(firmware_transfer_client *client);
+
     int current_work_mode() const;
     int current_resume_mode() const;
 
     // The work mode that choosing a function leads to, from the current mode and the
     // connected model; nothing for a choice that changes nothing.
     static std::optional<int> function_work_mode(int function, int instrument_type, int current_mode);
+
+    // GUI thread. The window whose configuration lines a lock-in set-up step downloads: the
+    // main window registers each model window when it creates it and removes it (nullptr)
+    // before deleting it. The lines are taken when the work mode switches to the set-up.
+    void set_setup_source(lock_in_setup_window window, lock_in_setup_source *source);
+    // GUI thread. The same for the function windows whose lines the function set-up steps
+    // write (oscilloscope, spectrum analyser, QK6160 scope, instrument PID).
+    void set_function_setup_source(function_setup_window window, function_setup_source *source);
+    // What the sweeper window publishes for the sweeper's poll step (GUI thread writes).
+    sweeper_dwell_state &sweeper_state();
 
 public slots:
     void device_connect_handle_activate(QString target);
@@ -100,6 +124,29 @@ signals:
     void Send_Flush_Connecting_Instrument_List(QStringList device_name_list, QList<int> instrument_type_list,
                                                QStringList instrument_serial_number_list);
 
+    // The lock-in poll and set-up steps' data, emitted on this thread's worker: connect them
+    // (automatic or queued) to the data store's decoder slots. Each carries its own copy.
+    void Send_QK6151_Usb_Data_Buffer_Signal(QByteArray frame);
+    void Send_QK6151_Ethernet_Data_Buffer_Signal(QByteArray frames);
+    void Send_Pxie_Usb_Data_Buffer_Signal(QString reply);
+    void Send_Pxie_Ethernet_Data_Buffer_Signal(QByteArray frames);
+    void Send_Pxie_Chunk_Data_Buffer_Signal(QByteArray chunks);
+    void Send_QK5140_Usb_Data_Buffer_Signal(QString reply);
+    void Send_QK5140D_Usb_Data_Buffer_Signal(QByteArray frame);
+    void Send_QK7210_Usb_Data_Buffer_Signal(QString reply);
+    void Send_QK5230_Usb_Data_Buffer_Signal(QString reply);
+    void Send_Qk6160_Usb_Data_Buffer_Signal(QByteArray frame);
+    void Send_Qk6120_Usb_Data_Buffer_Signal(QByteArray frame);
+    void Send_Bias_Initial_Signal(QString bias_text);
+
+    // The function poll steps' data, likewise: a sample block (its last byte the tag) with its
+    // sample count and the model, a QK6160 scope block, the PID and sweep readings.
+    void Send_Oscilloscope_Data_Buffer_Signal(QByteArray block, int sample_count, uchar instrument_num);
+    void Send_Fft_Data_Buffer_Signal(QByteArray block, int sample_count, uchar instrument_num);
+    void adc_scope_data_buffer_signal_send(QByteArray block);
+    void Send_Pid_Data_Buffer_Signal(QString reply, connect_instrument_type instrument);
+    void Send_Sweeper_Data_Buffer_Signal(QString reply, connect_instrument_type instrument);
+
 protected:
     void run() override;
 
@@ -116,8 +163,17 @@ private:
     void sleep_ms(int ms);
 
     QString take_pending_commands();
+    QString take_hub_commands();
+    QStringList take_setup_lines(int entry_mode);
+    void relay_lock_in_signals();
     void drop_sent_commands();
     void attach_sleeper(worker_sleeper *waits);
+
+    // The function steps (communication_process_thread_functions.cpp).
+    bool run_function_setup_step(int entry_mode);
+    bool run_function_poll_step(int loop_mode);
+    void relay_auxiliary_signals();
+    void hand_over_function_setup_lines(int entry_mode);
 
     std::atomic<int> work_mode{mode_scan};
     std::atomic<int> resume_mode{mode_scan};
@@ -126,7 +182,12 @@ private:
     std::atomic<bool> connect_running{false};
 
     std::unique_ptr<instruments_link_tranfser_processer> link_processor;
+    firmware_transfer_client *firmware_client = nullptr;
     std::unique_ptr<command_transfer_processer> command_processor;
+    std::unique_ptr<lock_in_transfer_processer> lock_in_processor;
+    // Read by the function processor, so it goes after it.
+    sweeper_dwell_state sweeper_dwell;
+    std::unique_ptr<auxiliary_transfer_processer> auxiliary_processor;
 
     QMutex command_text_mutex;
     QString connect_target;
@@ -134,6 +195,13 @@ private:
     // The pending text a hub poll has sent along; dropped from the pending text when the
     // next command comes.
     QString sent_command_text;
+    // The configuration lines the GUI thread took for a set-up step, with its entry mode.
+    QStringList setup_lines;
+    int setup_lines_mode = -1;
+
+    // GUI thread only.
+    std::array<lock_in_setup_source *, size_t(lock_in_setup_window::count)> setup_sources{};
+    std::array<function_setup_source *, size_t(function_setup_window::count)> function_setup_sources{};
 
     QMutex sleeper_mutex;
     worker_sleeper *sleeper = nullptr;

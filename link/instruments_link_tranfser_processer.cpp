@@ -1,6 +1,8 @@
 #include "instruments_link_tranfser_processer.h"
 
+#include "communication.h"
 #include "device_connect_window.h"
+#include "firmware_transfer.h"
 #include "instrument_identification.h"
 #include "link_timing.h"
 #include "worker_sleeper.h"
@@ -24,6 +26,10 @@ Device_Connect_Window &device()
 instruments_link_tranfser_processer::instruments_link_tranfser_processer(worker_sleeper &sleeper)
     : sleeper(sleeper)
 {
+    connect(this, &instruments_link_tranfser_processer::Send_Upgrade_Process_Bar_Signal, this, [this](int value) {
+        if (firmware_client)
+            firmware_client->upgrade_process_bar_display(value);
+    });
 }
 
 instruments_link_tranfser_processer::~instruments_link_tranfser_processer() = default;
@@ -182,9 +188,83 @@ void instruments_link_tranfser_processer::disconnect_instrument()
     device().set_instrument_type(instrument_none);
 }
 
+void instruments_link_tranfser_processer::set_firmware_transfer_client(firmware_transfer_client *client)
+{
+    firmware_client = client;
+}
+
 int instruments_link_tranfser_processer::transfer_firmware()
 {
-    // The firmware image transfer is not built yet: report it done, so that the thread
-    // returns to the mode it came from.
-    return 1;
+    if (!firmware_client) {
+        qWarning("Firmware transfer: no upgrade dialog to take the image from");
+        return firmware_transfer::cancelled;
+    }
+    const firmware_transfer_order order = firmware_client->transfer_order();
+    // Nothing is announced for an image that is not there, or without a link.
+    const bool sendable = order.image_size > 0 && order.image_size == order.firmware_image.size();
+    if (!sendable || !device().link_open()) {
+        qWarning("Firmware transfer refused: %s", sendable ? "no open link" : "no image");
+        firmware_client->set_burn_state_display(firmware_transfer_client::phase_cancelled, QString());
+        return firmware_transfer::cancelled;
+    }
+
+    firmware_client->set_burn_state_display(firmware_transfer_client::phase_begun, QString());
+    const int link = device().link_type();
+    int outcome;
+    if (link == tcp_link)
+        outcome = transfer_firmware_tcp(order);
+    else if (firmware_transfer_variant::uses_serial_bursts(device().instrument_type()))
+        outcome = transfer_firmware_serial_bursts(order);
+    else
+        outcome = transfer_firmware_serial_spaced(order);
+    show_firmware_outcome(outcome, link);
+    return outcome;
+}
+
+int instruments_link_tranfser_processer::transfer_firmware_tcp(const firmware_transfer_order &order)
+{
+    return run_firmware_transfer(order, firmware_transfer_variant::tcp_link(link_timing::active()));
+}
+
+int instruments_link_tranfser_processer::transfer_firmware_serial_bursts(const firmware_transfer_order &order)
+{
+    return run_firmware_transfer(
+        order, firmware_transfer_variant::serial_link_bursts(device().instrument_type(), link_timing::active()));
+}
+
+int instruments_link_tranfser_processer::transfer_firmware_serial_spaced(const firmware_transfer_order &order)
+{
+    return run_firmware_transfer(order, firmware_transfer_variant::serial_link_spaced(link_timing::active()));
+}
+
+int instruments_link_tranfser_processer::run_firmware_transfer(const firmware_transfer_order &order,
+                                                               const firmware_transfer_variant &variant)
+{
+    firmware_transfer transfer(device(), sleeper, *firmware_client, order, variant,
+                               [this](int progress) { emit Send_Upgrade_Process_Bar_Signal(progress); });
+    return transfer.run();
+}
+
+// The dialog's end phase; a failure also ends the link, reported once as a lost link of the
+// link in use.
+void instruments_link_tranfser_processer::show_firmware_outcome(int outcome, int link)
+{
+    switch (outcome) {
+    case firmware_transfer::burned:
+        firmware_client->set_burn_state_display(firmware_transfer_client::phase_burned,
+                                                tr("Please Restart The Instrument"));
+        break;
+    case firmware_transfer::cancelled:
+        firmware_client->set_burn_state_display(firmware_transfer_client::phase_cancelled, QString());
+        break;
+    default:
+        device().clear_port_buffers();
+        firmware_client->set_burn_state_display(firmware_transfer_client::phase_failed, QString());
+        sleep_ms(link_timing::active().firmware_failure_wait_ms);
+        if (link == tcp_link)
+            device().disconnect_ethernet_device();
+        else
+            device().disconnect_usb_device();
+        break;
+    }
 }

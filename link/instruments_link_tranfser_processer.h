@@ -9,6 +9,9 @@
 #include <functional>
 
 class Device_Connect_Window;
+class firmware_transfer_client;
+struct firmware_transfer_order;
+struct firmware_transfer_variant;
 class worker_sleeper;
 
 // What a probing scan found: entry i of each list belongs to the i-th port that answered.
@@ -45,12 +48,18 @@ public:
     void connect_tcp_instrument(const QString &address);
     void disconnect_instrument();
 
-    // Outcome of the firmware transfer: 1 done, 2 cancelled, 3 failed.
+    // The upgrade dialog's side of the firmware transfer; set before the thread starts.
+    void set_firmware_transfer_client(firmware_transfer_client *client);
+
+    // Work mode 32: sends the image the client's accepted Start ordered and shows how it
+    // ends. Outcome 1 burned, 2 cancelled (also: not started, with nothing sent), 3 failed,
+    // which has been reported as a lost link through the link in use when this returns.
     int transfer_firmware();
 
     void sleep_ms(int ms);
 
 signals:
+    // Firmware transfer progress; the processor hands it on to the firmware transfer client.
     void Send_Upgrade_Process_Bar_Signal(int value);
 
 private:
@@ -61,8 +70,15 @@ private:
     void reset_instrument_and_query_identification(progress_entry progress);
     void finish_connection(connect_instrument_type type, progress_entry progress, outcome_entry succeeded);
 
+    int transfer_firmware_tcp(const firmware_transfer_order &order);
+    int transfer_firmware_serial_bursts(const firmware_transfer_order &order);
+    int transfer_firmware_serial_spaced(const firmware_transfer_order &order);
+    int run_firmware_transfer(const firmware_transfer_order &order, const firmware_transfer_variant &variant);
+    void show_firmware_outcome(int outcome, int link);
+
     worker_sleeper &sleeper;
     QString reply_text;
     // Port count at the last probing scan; -1 after a scan that stopped early.
     int last_port_count = 0;
+    firmware_transfer_client *firmware_client = nullptr;
 };

@@ -34,6 +34,29 @@ link_timing link_timing::scaled(double factor) const
                                    &link_timing::connect_success_wait_ms, &link_timing::command_settle_ms,
                                    &link_timing::command_poll_ms, &link_timing::qk5230_repeat_wait_ms})
         result.*time = scaled_ms(this->*time, factor);
+    for (int link_timing::*time :
+         {&link_timing::lock_in_read_interval_ms, &link_timing::qk6120_read_interval_ms,
+          &link_timing::qk6160_attempt_wait_ms, &link_timing::text_timeout_wait_ms, &link_timing::frame_step_ms,
+          &link_timing::tcp_frames_step_ms, &link_timing::text_step_ms, &link_timing::qk6120_serial_step_ms,
+          &link_timing::qk6120_tcp_step_ms, &link_timing::setup_short_pause_ms, &link_timing::setup_long_pause_ms,
+          &link_timing::setup_final_wait_ms, &link_timing::bias_reply_poll_ms, &link_timing::bias_settle_wait_ms,
+          &link_timing::handshake_wait_ms})
+        result.*time = scaled_ms(this->*time, factor);
+    for (int link_timing::*time :
+         {&link_timing::function_setup_pause_ms, &link_timing::function_read_interval_ms,
+          &link_timing::function_step_ms, &link_timing::pid_timeout_wait_ms, &link_timing::scope_attempt_wait_ms,
+          &link_timing::sweeper_idle_wait_ms, &link_timing::sweeper_dwell_slice_ms, &link_timing::sweeper_reading_ms,
+          &link_timing::sweeper_read_interval_ms, &link_timing::sweeper_retry_wait_ms})
+        result.*time = scaled_ms(this->*time, factor);
+    for (int link_timing::*time :
+         {&link_timing::firmware_prepare_wait_ms, &link_timing::firmware_ready_poll_ms,
+          &link_timing::firmware_burst_block_wait_ms, &link_timing::firmware_spaced_block_wait_ms,
+          &link_timing::firmware_short_pause_ms, &link_timing::firmware_long_pause_ms,
+          &link_timing::firmware_end_wait_ms, &link_timing::firmware_finish_poll_ms,
+          &link_timing::firmware_close_wait_ms, &link_timing::firmware_spaced_close_wait_ms,
+          &link_timing::firmware_cancel_wait_ms, &link_timing::firmware_cancel_reply_wait_ms,
+          &link_timing::firmware_failure_wait_ms})
+        result.*time = scaled_ms(this->*time, factor);
     return result;
 }
 

@@ -30,6 +30,66 @@ struct link_timing
     int command_empty_poll_limit = 100;  // empty reads before a query is given up
     int qk5230_repeat_wait_ms = 100;     // before the QK5230's second write
 
+    // Lock-in poll steps
+    int lock_in_read_interval_ms = 10;   // between two reads of an answer
+    int qk6120_read_interval_ms = 20;    // the same for the QK6120 family
+    int qk6160_attempt_wait_ms = 80;     // between a QK6160 data query and its read
+    int lock_in_empty_read_limit = 100;  // empty reads before a pass times out
+    int qk6160_attempt_limit = 100;      // QK6160 queries before a pass times out
+    int lock_in_timeout_limit = 5;       // consecutive time-outs that mean the link is lost
+    int tcp_repeat_quiet_reads = 10;     // empty reads before a TCP data query is repeated
+    int text_timeout_wait_ms = 50;       // after a text step's time-out below the limit
+    // Step lengths: the least time between the ends of two paced poll steps.
+    int frame_step_ms = 30;              // QK6151 serial, QK5140D
+    int tcp_frames_step_ms = 60;         // QK6151 and PXIe over TCP
+    int text_step_ms = 100;              // text replies and the hub
+    int qk6120_serial_step_ms = 90;
+    int qk6120_tcp_step_ms = 50;
+
+    // Lock-in set-up steps
+    int setup_short_pause_ms = 50;       // after each line: PXIe, QK5140, QK5140D, QK5230
+    int setup_long_pause_ms = 100;       // after each line: QK6151, hub, QK7210, QK6120
+    int setup_final_wait_ms = 500;       // after a download, and after "SAMP1"
+    int setup_drain_empty_reads = 100;   // reads that bring nothing before the QK6151 set-up goes on
+    int bias_reply_poll_ms = 5;          // between two reads of a bias reply
+    int bias_reply_poll_limit = 20;      // reads before a bias entry is given up
+    int bias_settle_wait_ms = 100;       // after the bias table is handed over
+    int handshake_wait_ms = 50;          // between "*IDN?" and its read in the QK6151 set-up
+    int handshake_tries = 5;
+
+    // Function set-up and poll steps
+    int function_setup_pause_ms = 50;    // after each line of a function set-up
+    int function_read_interval_ms = 10;  // after a sample or PID query, and between two reads
+    int function_empty_read_limit = 100; // empty reads before a function pass times out
+    int function_timeout_limit = 10;     // consecutive time-outs that mean the link is lost
+    int function_step_ms = 100;          // oscilloscope, spectrum and PID
+    int pid_timeout_wait_ms = 50;        // after a PID time-out below the limit
+    int scope_attempt_wait_ms = 200;     // between a QK6160 scope query and its read
+    int scope_attempt_limit = 100;       // scope queries before a pass times out
+    int sweeper_idle_wait_ms = 50;       // a pass while no sweep runs (no events served)
+    int sweeper_dwell_slice_ms = 10;     // one pass of the dwell wait (no events served)
+    int sweeper_reading_ms = 50;         // the share of a step's dwell the reading itself takes
+    int sweeper_read_interval_ms = 5;    // between two reads of a sweep reading
+    int sweeper_retry_wait_ms = 100;     // between two tries of a sweep reading
+    int sweeper_tcp_tries = 10;
+    int sweeper_serial_tries = 2;
+
+    // Firmware transfer
+    int firmware_prepare_wait_ms = 100;        // before the announcement (TCP, serial bursts)
+    int firmware_ready_poll_ms = 100;          // between two reads of the ready answer
+    int firmware_empty_poll_limit = 100;       // empty reads before the ready or finish answer is given up
+    int firmware_burst_block_wait_ms = 2;      // before each block: serial, QK6120 family
+    int firmware_spaced_block_wait_ms = 10;    // after each block: serial, spaced
+    int firmware_short_pause_ms = 20;          // after every 200 blocks: TCP, QK6160 serial
+    int firmware_long_pause_ms = 50;           // after every 200 blocks: other serial bursts
+    int firmware_end_wait_ms = 1000;           // before "STUP" (TCP, serial bursts)
+    int firmware_finish_poll_ms = 2000;        // between two reads of the finish answer
+    int firmware_close_wait_ms = 100;          // after "CLUP" (TCP, serial bursts)
+    int firmware_spaced_close_wait_ms = 1000;  // after "CLUP": serial, spaced
+    int firmware_cancel_wait_ms = 100;         // before "CPLCLUP"
+    int firmware_cancel_reply_wait_ms = 1000;  // after "CPLCLUP"
+    int firmware_failure_wait_ms = 100;        // from the failure phase to the link-loss report
+
     // Every time multiplied by factor, rounded, at least 1 ms; poll limits stay. A factor
     // that is not a finite number above 0 leaves the profile unchanged.
     link_timing scaled(double factor) const;

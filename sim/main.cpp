@@ -1,8 +1,14 @@
 // kelvara-sim: serves one simulated instrument on TCP or on a pseudo-terminal.
 //   kelvara-sim --model NAME [--tcp HOST:PORT | --pty]
 //               [--no-idn | --unknown-model] [--silent] [--reply-delay MS]
+//               [--firmware-silent STAGE] [--burn-ms MS]
+//               [--truncate BYTES] [--extra-bytes BYTES] [--out-of-range]
+//               [--function-fault FAULT]
 // Prints where it serves (HOST:PORT, or the pseudo-terminal's path) on one line.
 
+#include "sim_data_service.h"
+#include "sim_firmware.h"
+#include "sim_function_service.h"
 #include "sim_models.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
@@ -47,8 +53,19 @@ struct fault_options
     QCommandLineOption silent{QStringLiteral("silent"), QStringLiteral("Answer nothing at all.")};
     QCommandLineOption reply_delay{QStringLiteral("reply-delay"), QStringLiteral("Send each reply MS late."),
                                    QStringLiteral("MS"), QStringLiteral("0")};
+    QCommandLineOption firmware_silent{
+        QStringLiteral("firmware-silent"),
+        QStringLiteral("Leave one answer of the firmware update out: %1.")
+            .arg(sim_firmware::silent_stage_names().join(QStringLiteral(", "))),
+        QStringLiteral("STAGE")};
+    QCommandLineOption burn_ms{QStringLiteral("burn-ms"),
+                               QStringLiteral("Take MS to burn a firmware image."), QStringLiteral("MS"),
+                               QStringLiteral("0")};
 
-    QList<QCommandLineOption> all() const { return {no_idn, unknown_model, silent, reply_delay}; }
+    QList<QCommandLineOption> all() const
+    {
+        return {no_idn, unknown_model, silent, reply_delay, firmware_silent, burn_ms};
+    }
 
     // The error text, or an empty one when the options were applied.
     QString apply(const QCommandLineParser &parser, simulated_instrument &instrument) const
@@ -59,12 +76,53 @@ struct fault_options
         const int delay = parser.value(reply_delay).toInt(&number, 10);
         if (!number || delay < 0)
             return QStringLiteral("--reply-delay wants a number of milliseconds");
+        const int burn = parser.value(burn_ms).toInt(&number, 10);
+        if (!number || burn < 0)
+            return QStringLiteral("--burn-ms wants a number of milliseconds");
+        sim_firmware::silent_stage firmware_stage = sim_firmware::silent_stage::none;
+        if (parser.isSet(firmware_silent)
+            && !sim_firmware::silent_stage_from_name(parser.value(firmware_silent), &firmware_stage))
+            return QStringLiteral("--firmware-silent wants one of %1")
+                .arg(sim_firmware::silent_stage_names().join(QStringLiteral(", ")));
         if (parser.isSet(no_idn))
             instrument.set_identification(sim_identification::none);
         if (parser.isSet(unknown_model))
             instrument.set_identification(sim_identification::unknown_model);
         instrument.set_silent(parser.isSet(silent));
         instrument.set_reply_delay_ms(delay);
+        instrument.firmware().set_silent_stage(firmware_stage);
+        instrument.firmware().set_burn_ms(burn);
+        return QString();
+    }
+};
+
+// Faults of the answers to the model's data queries.
+struct data_fault_options
+{
+    QCommandLineOption truncate{QStringLiteral("truncate"),
+                                QStringLiteral("Leave the last BYTES bytes off every data answer."),
+                                QStringLiteral("BYTES"), QStringLiteral("0")};
+    QCommandLineOption extra_bytes{QStringLiteral("extra-bytes"),
+                                   QStringLiteral("Send BYTES more bytes after every data answer."),
+                                   QStringLiteral("BYTES"), QStringLiteral("0")};
+    QCommandLineOption out_of_range{QStringLiteral("out-of-range"),
+                                    QStringLiteral("Put a value out of its range into every data frame.")};
+
+    QList<QCommandLineOption> all() const { return {truncate, extra_bytes, out_of_range}; }
+
+    // The error text, or an empty one when the options were applied.
+    QString apply(const QCommandLineParser &parser, sim_data_service &data) const
+    {
+        bool number = false;
+        const int cut = parser.value(truncate).toInt(&number, 10);
+        if (!number || cut < 0)
+            return QStringLiteral("--truncate wants a number of bytes");
+        const int extra = parser.value(extra_bytes).toInt(&number, 10);
+        if (!number || extra < 0)
+            return QStringLiteral("--extra-bytes wants a number of bytes");
+        data.set_truncated_bytes(cut);
+        data.set_extra_bytes(extra);
+        data.set_out_of_range(parser.isSet(out_of_range));
         return QString();
     }
 };
@@ -89,6 +147,13 @@ int main(int argc, char *argv[])
     parser.addOptions({model_option, tcp_option, pty_option});
     const fault_options faults;
     parser.addOptions(faults.all());
+    const data_fault_options data_faults;
+    parser.addOptions(data_faults.all());
+    const QCommandLineOption function_fault_option(
+        QStringLiteral("function-fault"),
+        QStringLiteral("Spoil the function data: %1.").arg(sim_function_service::fault_names().join(QStringLiteral(", "))),
+        QStringLiteral("FAULT"), QStringLiteral("none"));
+    parser.addOption(function_fault_option);
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty())
@@ -105,6 +170,17 @@ int main(int argc, char *argv[])
     const QString fault_error = faults.apply(parser, instrument);
     if (!fault_error.isEmpty())
         return fail(fault_error, usage_error);
+    sim_data_service data(instrument);
+    const QString data_fault_error = data_faults.apply(parser, data);
+    if (!data_fault_error.isEmpty())
+        return fail(data_fault_error, usage_error);
+    sim_function_service functions(instrument);
+    sim_function_service::fault function_fault = sim_function_service::fault::none;
+    if (!sim_function_service::fault_from_name(parser.value(function_fault_option), &function_fault))
+        return fail(QStringLiteral("--function-fault wants one of %1")
+                        .arg(sim_function_service::fault_names().join(QStringLiteral(", "))),
+                    usage_error);
+    functions.set_fault(function_fault);
 
     QTextStream out(stdout);
     if (link == sim_link::serial) {

@@ -16,6 +16,7 @@ simulated_instrument::simulated_instrument(const sim_model &model, sim_link link
     , served_link(link)
     , write_timer(this)
     , garbage_generator(garbage_seed)
+    , firmware_update([this](const QByteArray &answer) { send_replies({answer}); }, this)
 {
     clock.start();
     write_timer.setSingleShot(true);
@@ -40,9 +41,19 @@ void simulated_instrument::set_query_handler(const QString &mnemonic, query_hand
     query_handlers.insert(mnemonic, std::move(handler));
 }
 
+void simulated_instrument::set_default_query_handler(query_handler handler)
+{
+    default_query_handler = std::move(handler);
+}
+
 QString simulated_instrument::stored_value(const QString &key) const
 {
     return values.value(key);
+}
+
+sim_firmware &simulated_instrument::firmware()
+{
+    return firmware_update;
 }
 
 void simulated_instrument::set_silent(bool on)
@@ -78,8 +89,12 @@ void simulated_instrument::set_garbage(bool on)
 void simulated_instrument::receive(const QByteArray &bytes)
 {
     input.append(bytes);
-    int end;
-    while ((end = input.indexOf('\r')) >= 0) {
+    for (;;) {
+        // A firmware image may follow its announcement at once.
+        input.remove(0, firmware_update.take_image_bytes(input));
+        const int end = input.indexOf('\r');
+        if (end < 0)
+            break;
         const QByteArray line = input.left(end);
         input.remove(0, end + 1);
         if (line.size() <= max_line_length)
@@ -97,6 +112,7 @@ void simulated_instrument::reset_connection()
     pending_writes.clear();
     last_due_ms = 0;
     write_timer.stop();
+    firmware_update.reset();
 }
 
 void simulated_instrument::process_line(QByteArray line)
@@ -106,6 +122,8 @@ void simulated_instrument::process_line(QByteArray line)
         line.truncate(zero);
     const QString text = QString::fromUtf8(line).remove(QLatin1Char('\n'));
     emit line_received(text);
+    if (firmware_update.take_line(text))
+        return;
     QVector<QByteArray> replies;
     const QVector<sim_command_item> items = parse_command_line(text);
     for (const sim_command_item &item : items) {
@@ -124,6 +142,8 @@ QByteArray simulated_instrument::answer(const sim_command_item &query) const
     const auto handler = query_handlers.constFind(query.mnemonic);
     if (handler != query_handlers.constEnd())
         return (*handler)(query, served_link);
+    if (default_query_handler)
+        return default_query_handler(query, served_link);
     return values.value(query.key(), QStringLiteral("0")).toUtf8() + '\r';
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sim_command.h"
+#include "sim_firmware.h"
 #include "sim_models.h"
 
 #include <QByteArray>
@@ -25,7 +26,8 @@ enum class sim_identification { model, none, unknown_model };
 // ";"-separated items, keeps a value per mnemonic (a setting stores it, a query returns
 // it, a query of a mnemonic never set answers "0"), answers "*IDN?" with the model's
 // identification and each query with one "\r"-terminated line, and takes "CPLCLUP"
-// without a reply. Every line it takes is announced by line_received. Bytes come in through receive() and go out through transmit(), one
+// without a reply. It also serves the firmware update handshake (sim_firmware), whose image
+// bytes bypass the line reader. Every line it takes is announced by line_received. Bytes come in through receive() and go out through transmit(), one
 // signal per write. It lives on one thread (the one that runs its transport); only the
 // fault switches may be set from any thread.
 class simulated_instrument : public QObject
@@ -50,7 +52,11 @@ public:
 
     // Set before the instrument serves, or on its own thread.
     void set_query_handler(const QString &mnemonic, query_handler handler);
+    // Answers every query that has no handler of its own, in place of the stored value.
+    void set_default_query_handler(query_handler handler);
     QString stored_value(const QString &key) const;
+    // The firmware update handshake and its fault switches.
+    sim_firmware &firmware();
 
     // Fault switches.
     void set_silent(bool on);             // no replies at all (settings are still stored)
@@ -90,6 +96,7 @@ private:
     const sim_link served_link;
     QHash<QString, QString> values;
     QHash<QString, query_handler> query_handlers;
+    query_handler default_query_handler;
 
     std::atomic<bool> silent{false};
     std::atomic<sim_identification> identification{sim_identification::model};
@@ -106,4 +113,5 @@ private:
     QElapsedTimer clock;
     QTimer write_timer;
     QRandomGenerator garbage_generator;
+    sim_firmware firmware_update;
 };

@@ -3,6 +3,7 @@
 #include "device_connect_window.h"
 #include "link_seams.h"
 #include "link_timing.h"
+#include "sim_data_service.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
 #include "simulated_instrument.h"
@@ -12,8 +13,8 @@
 
 #include <memory>
 
-// A simulated instrument served on a pseudo-terminal or on TCP, recording every command
-// line it takes. It runs on the thread that made it, during that thread's event waits.
+// A simulated instrument served on a pseudo-terminal or on TCP, answering its model's data
+// queries and recording every command line it takes. It runs on the thread that made it, during that thread's event waits.
 struct served_instrument
 {
     served_instrument(const QString &model_name, sim_link link)
@@ -36,6 +37,7 @@ struct served_instrument
     quint16 tcp_port() const { return tcp ? tcp->port() : 0; }
 
     simulated_instrument instrument;
+    sim_data_service data{instrument};
     std::unique_ptr<sim_pty_server> pty;
     std::unique_ptr<sim_tcp_server> tcp;
     QStringList lines;

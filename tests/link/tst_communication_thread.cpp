@@ -17,7 +17,18 @@ void wait_longer_for_replies()
 {
     link_timing timing = link_timing::active();
     timing.command_poll_ms = 10;
+    timing.lock_in_read_interval_ms = 10;   // the data polls wait for slow answers too
     link_timing::set_active(timing);
+}
+
+// The lines that are not the poll steps' data queries.
+QStringList command_lines(const QStringList &lines)
+{
+    QStringList commands;
+    for (const QString &line : lines)
+        if (!line.startsWith("RALL?"))
+            commands.append(line);
+    return commands;
 }
 
 QStringList items_of(const QStringList &lines)
@@ -183,8 +194,8 @@ void tst_communication_thread::a_second_connect_request_is_refused()
 
 void tst_communication_thread::commands_queued_before_a_pass_go_as_one_line()
 {
-    connect_tcp("QK6121");
-    served_instrument &qk6121 = *instruments.back();
+    connect_tcp("QK5140");
+    served_instrument &qk5140 = *instruments.back();
     thread->device_transfer_type_handle_activate(function_qk5140_panel);
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk5140_poll));
 
@@ -192,13 +203,13 @@ void tst_communication_thread::commands_queued_before_a_pass_go_as_one_line()
     QSignalSpy replies(thread.get(), &Communication_Process_Thread::Send_Callback_Configure_Parameters);
     // A slow answer keeps the thread in its command pass while two more commands come.
     wait_longer_for_replies();
-    qk6121.instrument.set_reply_delay_ms(slow_reply_ms);
+    qk5140.instrument.set_reply_delay_ms(slow_reply_ms);
     thread->device_command_get_handle_activate("PHAS?");
-    QTRY_VERIFY(qk6121.lines.contains("PHAS?"));
+    QTRY_VERIFY(qk5140.lines.contains("PHAS?"));
     thread->device_command_get_handle_activate("FREQ5;FREQ?");
     thread->device_command_get_handle_activate("SLVL2");
     QTRY_COMPARE(answered.count(), 2);
-    QCOMPARE(qk6121.lines.mid(2), QStringList({"PHAS?", "FREQ5;FREQ?;SLVL2"}));
+    QCOMPARE(command_lines(qk5140.lines).mid(2), QStringList({"PHAS?", "FREQ5;FREQ?;SLVL2"}));
     QCOMPARE(answered.at(0), QVariantList({"PHAS?", "0\r"}));
     QCOMPARE(answered.at(1), QVariantList({"FREQ5;FREQ?;SLVL2", "5\r"}));
     QCOMPARE(replies.count(), 2);
@@ -206,7 +217,7 @@ void tst_communication_thread::commands_queued_before_a_pass_go_as_one_line()
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk5140_poll));
 
     // The next command is sent alone.
-    qk6121.instrument.set_reply_delay_ms(0);
+    qk5140.instrument.set_reply_delay_ms(0);
     thread->device_command_get_handle_activate("SLVL?");
     QTRY_COMPARE(answered.count(), 3);
     QCOMPARE(answered.at(2), QVariantList({"SLVL?", "2\r"}));
@@ -274,10 +285,10 @@ void tst_communication_thread::commands_reach_the_instrument_once_and_in_order()
     });
     QSignalSpy answered(thread.get(), &Communication_Process_Thread::Send_Command_Line_Reply);
     sender.start();
-    QTRY_COMPARE_WITH_TIMEOUT(items_of(qk6130.lines).size(), command_count, 30000);
-    QCOMPARE(items_of(qk6130.lines), expected);
+    QTRY_COMPARE_WITH_TIMEOUT(items_of(command_lines(qk6130.lines)).size(), command_count, 30000);
+    QCOMPARE(items_of(command_lines(qk6130.lines)), expected);
 
-    QTRY_COMPARE(answered.count(), qk6130.lines.size());
+    QTRY_COMPARE(answered.count(), command_lines(qk6130.lines).size());
     for (const QList<QVariant> &pass : answered) {
         const QString line = pass.at(0).toString();
         QCOMPARE(pass.at(1).toString().count('\r'), line.count('?'));

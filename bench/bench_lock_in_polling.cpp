@@ -1,0 +1,290 @@
+// Sustained lock-in polling: the communication thread with production timing polls a
+// simulated instrument that answers at once (its fastest rate), the data store decodes on
+// this (the GUI) thread. One case per answer shape and link; each runs for
+// KELVARA_BENCH_SECONDS seconds (10 by default) after the first answer.
+//
+// Counters: frames/s handed on by the poll step and decoded by the store, frames the
+// instrument sent but the console never handed on (lost), and the CPU of the console's
+// threads (the process less the simulated instrument's thread) in percent of one core.
+#include "communication.h"
+#include "communication_process_thread.h"
+#include "device_connect_window.h"
+#include "link_seams.h"
+#include "lock_in_data_packet_manager.h"
+#include "sim_data_service.h"
+#include "sim_pty_server.h"
+#include "sim_tcp_server.h"
+#include "simulated_instrument.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+struct polling_case
+{
+    const char *name;
+    const char *model;
+    bool tcp;
+    control_interface_serialnum function;
+    int frame_size;        // bytes per frame; 0 for text replies and hub streams (one each)
+    int slots_per_frame;   // ring slots a decoded frame fills
+};
+
+double seconds_of(const timeval &time)
+{
+    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
+}
+
+double process_cpu_seconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
+}
+
+double thread_cpu_seconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
+}
+
+// Runs the event loop of this thread until done() or the time is up.
+bool wait_until(const std::function<bool()> &done, int timeout_ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > timeout_ms)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(5, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// The simulated instrument on a thread of its own, so that its work is not the console's.
+class instrument_thread
+{
+public:
+    instrument_thread(const QString &model, bool tcp)
+    {
+        context.moveToThread(&thread);
+        thread.start();
+        on_thread([&] {
+            instrument = std::make_unique<simulated_instrument>(*find_sim_model(model),
+                                                                tcp ? sim_link::tcp : sim_link::serial);
+            data = std::make_unique<sim_data_service>(*instrument);
+            if (tcp) {
+                tcp_server = std::make_unique<sim_tcp_server>(*instrument);
+                tcp_server->listen(QHostAddress::LocalHost, 0);
+                port = tcp_server->port();
+            } else {
+                pty_server = std::make_unique<sim_pty_server>(*instrument);
+                pty_server->open();
+                path = pty_server->slave_path();
+            }
+        });
+    }
+
+    ~instrument_thread()
+    {
+        on_thread([&] {
+            tcp_server.reset();
+            pty_server.reset();
+            data.reset();
+            instrument.reset();
+        });
+        thread.quit();
+        thread.wait();
+    }
+
+    double cpu_seconds()
+    {
+        double seconds = 0;
+        on_thread([&] { seconds = thread_cpu_seconds(); });
+        return seconds;
+    }
+
+    int answers_served() const { return data->answers_served(); }
+
+    QString path;
+    quint16 port = 0;
+
+private:
+    void on_thread(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(&context, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread thread;
+    QObject context;
+    std::unique_ptr<simulated_instrument> instrument;
+    std::unique_ptr<sim_data_service> data;
+    std::unique_ptr<sim_tcp_server> tcp_server;
+    std::unique_ptr<sim_pty_server> pty_server;
+};
+
+// Frames handed on by the thread and slots the store filled, counted as the store decodes.
+class frame_counter : public QObject
+{
+public:
+    frame_counter(const polling_case &shape, Communication_Process_Thread &thread, lock_in_data_packet_manager &store)
+        : shape(shape), store(store)
+    {
+        using t = Communication_Process_Thread;
+        using s = lock_in_data_packet_manager;
+        // The store's decoder first, then the count: both queued, delivered in this order.
+        const auto frames = [&](void (t::*signal)(QByteArray), void (s::*decoder)(const QByteArray &)) {
+            connect(&thread, signal, &store, decoder);
+            connect(&thread, signal, this, [this](const QByteArray &block) { count(block.size()); });
+        };
+        const auto text = [&](void (t::*signal)(QString), void (s::*decoder)(const QString &)) {
+            connect(&thread, signal, &store, decoder);
+            connect(&thread, signal, this, [this](const QString &) { count(0); });
+        };
+        frames(&t::Send_QK6151_Usb_Data_Buffer_Signal, &s::usb_packet_analysis_60m);
+        frames(&t::Send_QK6151_Ethernet_Data_Buffer_Signal, &s::ethernet_packet_analysis_60m);
+        frames(&t::Send_Pxie_Ethernet_Data_Buffer_Signal, &s::ethernet_packet_analysis_pxie);
+        frames(&t::Send_Pxie_Chunk_Data_Buffer_Signal, &s::chunk_packet_analysis_pxie);
+        frames(&t::Send_QK5140D_Usb_Data_Buffer_Signal, &s::usb_packet_analysis_qk5140d);
+        frames(&t::Send_Qk6160_Usb_Data_Buffer_Signal, &s::qk6160_data_packet_analysis);
+        frames(&t::Send_Qk6120_Usb_Data_Buffer_Signal, &s::qk6120_data_packet_analysis);
+        text(&t::Send_Pxie_Usb_Data_Buffer_Signal, &s::usart_buffer_analysis_pxie);
+        text(&t::Send_QK5140_Usb_Data_Buffer_Signal, &s::usart_buffer_analysis_qk5140);
+        text(&t::Send_QK7210_Usb_Data_Buffer_Signal, &s::usart_buffer_analysis_qk7210);
+        text(&t::Send_QK5230_Usb_Data_Buffer_Signal, &s::usart_buffer_analysis_qk5230);
+        connect(&thread, &t::Send_Bias_Initial_Signal, &store, &s::bias_analysis_60m);
+    }
+
+    qint64 received = 0;
+    qint64 decoded_slots = 0;
+
+private:
+    void count(int bytes)
+    {
+        received += shape.frame_size > 0 ? bytes / shape.frame_size : 1;
+        const int index = store.ring_write_index();
+        decoded_slots += (index - last_index + 1000) % 1000;
+        last_index = index;
+    }
+
+    const polling_case &shape;
+    lock_in_data_packet_manager &store;
+    int last_index = 0;
+};
+
+int measured_seconds()
+{
+    bool number = false;
+    const int seconds = qEnvironmentVariableIntValue("KELVARA_BENCH_SECONDS", &number);
+    return number && seconds > 0 ? seconds : 10;
+}
+
+void sustained_polling(benchmark::State &state, const polling_case &shape)
+{
+    for (auto _ : state) {
+        instrument_thread instrument(shape.model, shape.tcp);
+        link_seams::set_tcp_port(instrument.port);
+        link_seams::set_system_serial_ports_listed(false);
+
+        Device_Connect_Window dialog;
+        device_connect_window_instance = &dialog;
+        lock_in_data_packet_manager store;
+        Communication_Process_Thread thread;
+        QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Connect, &thread,
+                         &Communication_Process_Thread::device_connect_handle_activate);
+        QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Disconnect, &thread,
+                         &Communication_Process_Thread::device_disconnect_handle_activate);
+        frame_counter counter(shape, thread, store);
+        thread.start();
+
+        bool connected = false;
+        QObject::connect(&dialog, &Device_Connect_Window::Send_Creator_Function_Widget, [&] { connected = true; });
+        dialog.connect_device_by_link_type(shape.tcp ? QStringLiteral("127.0.0.1") : instrument.path,
+                                           shape.tcp ? tcp_link : serial_link);
+        if (!wait_until([&] { return connected; }, 10000)
+            || !wait_until([&] { return thread.current_work_mode() == 0; }, 5000)) {
+            state.SkipWithError("the simulated instrument could not be connected");
+            break;
+        }
+        thread.device_transfer_type_handle_activate(shape.function);
+        if (!wait_until([&] { return counter.received > 0; }, 20000)) {
+            state.SkipWithError("no data arrived");
+            break;
+        }
+
+        const qint64 received_before = counter.received;
+        const qint64 decoded_before = counter.decoded_slots;
+        const double process_before = process_cpu_seconds();
+        const double instrument_before = instrument.cpu_seconds();
+        QElapsedTimer clock;
+        clock.start();
+        wait_until([] { return false; }, measured_seconds() * 1000);
+        const double elapsed = clock.nsecsElapsed() / 1e9;
+        const double console_cpu = (process_cpu_seconds() - process_before) - (instrument.cpu_seconds() - instrument_before);
+        const qint64 received = counter.received - received_before;
+        const qint64 decoded = counter.decoded_slots - decoded_before;
+
+        // The pass under way ends with its answer before the disconnect pass comes.
+        thread.device_disconnect_handle_activate();
+        wait_until([&] { return thread.current_work_mode() == 0 && !dialog.link_open(); }, 10000);
+        wait_until([] { return false; }, 300);
+        thread.stop();
+        thread.wait();
+
+        state.counters["frames/s"] = double(received) / elapsed;
+        state.counters["decoded/s"] = double(decoded) / shape.slots_per_frame / elapsed;
+        state.counters["lost"] = double(instrument.answers_served() - counter.received);
+        state.counters["cpu %"] = 100.0 * console_cpu / elapsed;
+        device_connect_window_instance = nullptr;
+        link_seams::set_tcp_port(0);
+    }
+}
+
+const polling_case polling_cases[] = {
+    {"A QK6151 serial", "QK6151", false, function_qk6151_panel, 8192, 50},
+    {"A QK5140D serial", "QK5140D", false, function_qk5140d_panel, 12288, 50},
+    {"A QK6120 serial", "QK6120", false, function_qk6120_panel, 32768, 100},
+    {"A QK6120 TCP", "QK6121", true, function_qk6120_panel, 32768, 100},
+    {"B QK6151 TCP", "QK6151", true, function_qk6151_panel, 16384, 100},
+    {"B PXIe TCP", "PXIe", true, function_pxie_panel, 32768, 100},
+    {"C QK5140 text", "QK5140", false, function_qk5140_panel, 0, 1},
+    {"C PXIe serial text", "PXIe", false, function_pxie_panel, 0, 1},
+    {"D QK6160 serial", "QK6160", false, function_qk6160_panel, 20000, 100},
+    {"E hub chunks", "QK5360", false, function_pxie_panel, 0, 1},
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    for (const polling_case &shape : polling_cases) {
+        benchmark::RegisterBenchmark(shape.name, [&shape](benchmark::State &state) { sustained_polling(state, shape); })
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond)
+            ->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,490 @@
+#include "auxiliary_transfer_processer.h"
+
+#include "communication.h"
+#include "device_connect_window.h"
+#include "link_timing.h"
+#include "sweeper_dwell_state.h"
+#include "worker_sleeper.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+const QString sample_count_query = QStringLiteral("SPLL?");
+const QString sample_block_query = QStringLiteral("RADC?");
+const QString scope_block_query = QStringLiteral("SCOP:DATA?");
+const QString scope_stream_on = QStringLiteral("SCOP:ENAB 1");
+const QString scope_stream_off = QStringLiteral("SCOP:ENAB 0");
+const QString pid_query =
+    QStringLiteral("SNAP?0,1,4,5,8,9,12,13,16,17;SNAP?20,21,24,25,28,29,32,33,34;SNAP?35,36;*PID?0,16;*PID?1,16");
+const QChar line_end = QLatin1Char('\r');
+const QChar field_separator = QLatin1Char(',');
+const QChar query_separator = QLatin1Char(';');
+// A sample count reply is a short number; a longer one is not a count.
+constexpr int sample_count_reply_capacity = 64;
+
+Device_Connect_Window &device()
+{
+    return *device_connect_window_instance;
+}
+
+bool is_pxie_lock_in(int instrument_type)
+{
+    return instrument_type >= instrument_pxie && instrument_type <= instrument_qk5391;
+}
+
+bool is_60m_lock_in(int instrument_type)
+{
+    return instrument_type >= instrument_qk6140 && instrument_type <= instrument_qk6151;
+}
+
+} // namespace
+
+auxiliary_transfer_processer::auxiliary_transfer_processer(worker_sleeper &sleeper, const sweeper_dwell_state &sweeper)
+    : sleeper(sleeper)
+    , sweeper(sweeper)
+    , frame_buffer(frame_buffer_size, '\0')
+{
+}
+
+auxiliary_transfer_processer::~auxiliary_transfer_processer() = default;
+
+int auxiliary_transfer_processer::sample_word_bytes(int instrument_type)
+{
+    return is_pxie_lock_in(instrument_type) ? 4 : 2;
+}
+
+int auxiliary_transfer_processer::max_sample_count(int instrument_type)
+{
+    return (frame_buffer_size - sample_block_trailer_bytes) / sample_word_bytes(instrument_type);
+}
+
+// ---- Waits -------------------------------------------------------------------------------
+
+void auxiliary_transfer_processer::sleep_ms(int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    sleeper.sleep_ms(ms);
+    waited_ns += clock.nsecsElapsed();
+}
+
+qint64 auxiliary_transfer_processer::tick_count() const
+{
+    return waited_ns / 1000000;
+}
+
+void auxiliary_transfer_processer::wait_for_ticks(int ticks)
+{
+    while (!stopped()) {
+        const qint64 passed = tick_count() - step_mark;
+        if (passed >= ticks)
+            break;
+        sleep_ms(int(ticks - passed));
+    }
+    step_mark = tick_count();
+}
+
+bool auxiliary_transfer_processer::stopped() const
+{
+    return sleeper.interrupted();
+}
+
+void auxiliary_transfer_processer::write_line(const QString &line)
+{
+    device().write_text(line + line_end);
+}
+
+// ---- Set-up steps ------------------------------------------------------------------------
+
+void auxiliary_transfer_processer::setup_oscilloscope(const QStringList &lines)
+{
+    download_configuration(lines);
+}
+
+void auxiliary_transfer_processer::setup_spectrum(const QStringList &lines)
+{
+    download_configuration(lines);
+}
+
+void auxiliary_transfer_processer::setup_scope(const QStringList &lines)
+{
+    download_configuration(lines + QStringList{scope_stream_on});
+}
+
+// lines: channel 0's configuration, then channel 1's.
+void auxiliary_transfer_processer::setup_pid(const QStringList &lines)
+{
+    if (device().instrument_type() == instrument_qk6160)
+        download_configuration(lines + QStringList{scope_stream_off});
+    else
+        download_configuration(lines);
+}
+
+void auxiliary_transfer_processer::setup_sweeper()
+{
+    if (device().instrument_type() == instrument_qk6160)
+        download_configuration({scope_stream_off});
+}
+
+void auxiliary_transfer_processer::download_configuration(const QStringList &lines)
+{
+    const int pause_ms = link_timing::active().function_setup_pause_ms;
+    for (const QString &line : lines) {
+        if (stopped())
+            return;
+        write_line(line);
+        sleep_ms(pause_ms);
+    }
+}
+
+// ---- Oscilloscope and spectrum sample blocks ---------------------------------------------
+
+void auxiliary_transfer_processer::poll_oscilloscope()
+{
+    poll_sample_block(step_oscilloscope, &auxiliary_transfer_processer::Send_Oscilloscope_Data_Buffer_Signal);
+}
+
+void auxiliary_transfer_processer::poll_spectrum()
+{
+    poll_sample_block(step_spectrum, &auxiliary_transfer_processer::Send_Fft_Data_Buffer_Signal);
+}
+
+// The sample count first, then the block of that many samples. The block handed on is
+// exactly the block, so its last byte is its tag; what the instrument sends beyond it stays
+// for the next read.
+void auxiliary_transfer_processer::poll_sample_block(poll_step step, block_signal signal)
+{
+    const link_timing timing = link_timing::active();
+    const int instrument_type = device().instrument_type();
+    device().clear_port_buffers();
+    write_line(sample_count_query);
+    int sample_count = 0;
+    collection outcome = read_sample_count(instrument_type, sample_count);
+    const int block_size = sample_count * sample_word_bytes(instrument_type) + sample_block_trailer_bytes;
+    if (outcome == collection::answered) {
+        write_line(sample_block_query);
+        outcome = collect_sample_block(block_size);
+    }
+    switch (outcome) {
+    case collection::answered:
+        emit(this->*signal)(QByteArray(frame_buffer.data(), block_size), sample_count, uchar(instrument_type));
+        answered(step, timing.function_step_ms);
+        break;
+    case collection::timed_out:
+        timed_out(step, timing.function_step_ms, 0);
+        break;
+    case collection::stopped:
+        break;
+    }
+}
+
+// The count reply is read up to its line end (or until the reads go quiet) as an unsigned
+// decimal number. No reply, or a count outside 1 to the model's most, is a time-out: such a
+// block could not be held.
+auxiliary_transfer_processer::collection auxiliary_transfer_processer::read_sample_count(int instrument_type,
+                                                                                         int &sample_count)
+{
+    const link_timing timing = link_timing::active();
+    QString reply;
+    int empty_reads = 0;
+    for (;;) {
+        sleep_ms(timing.function_read_interval_ms);
+        if (stopped())
+            return collection::stopped;
+        const QString received = device().read_text();
+        if (received.isEmpty()) {
+            ++empty_reads;
+        } else {
+            reply += received;
+            empty_reads = 0;
+        }
+        if (reply.contains(line_end) || empty_reads >= timing.function_empty_read_limit)
+            break;
+        if (reply.size() > sample_count_reply_capacity)
+            return collection::timed_out;
+    }
+    bool number = false;
+    const uint count = reply.section(line_end, 0, 0).trimmed().toUInt(&number, 10);
+    if (!number || count < 1 || count > uint(max_sample_count(instrument_type)))
+        return collection::timed_out;
+    sample_count = int(count);
+    return collection::answered;
+}
+
+// Every read is bounded by what the block still lacks.
+auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_sample_block(int block_size)
+{
+    const link_timing timing = link_timing::active();
+    sleep_ms(timing.function_read_interval_ms);
+    int received = 0;
+    int empty_reads = 0;
+    while (received < block_size) {
+        if (empty_reads >= timing.function_empty_read_limit)
+            return collection::timed_out;
+        sleep_ms(timing.function_read_interval_ms);
+        if (stopped())
+            return collection::stopped;
+        const int count = device().read_into_buffer(frame_buffer.data() + received, block_size - received);
+        if (count > 0) {
+            received += count;
+            empty_reads = 0;
+        } else {
+            ++empty_reads;
+        }
+    }
+    return collection::answered;
+}
+
+// ---- QK6160 scope blocks -----------------------------------------------------------------
+
+// Paced by its own waits between attempts, not by a step length.
+void auxiliary_transfer_processer::poll_scope()
+{
+    device().clear_port_buffers();
+    reply_bytes.clear();
+    switch (collect_scope_block()) {
+    case collection::answered:
+        emit adc_scope_data_buffer_signal_send(reply_bytes);
+        answered(step_scope, 0);
+        break;
+    case collection::timed_out:
+        timed_out(step_scope, 0, 0);
+        break;
+    case collection::stopped:
+        break;
+    }
+}
+
+// A block is a read of exactly one block's bytes after a query; anything else is asked again.
+auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_scope_block()
+{
+    const link_timing timing = link_timing::active();
+    for (int attempt = 0; attempt < timing.scope_attempt_limit; ++attempt) {
+        write_line(scope_block_query);
+        sleep_ms(timing.scope_attempt_wait_ms);
+        if (stopped())
+            return collection::stopped;
+        reply_bytes = device().read_bytes();
+        if (reply_bytes.size() == scope_block_size)
+            return collection::answered;
+    }
+    return collection::timed_out;
+}
+
+// ---- Instrument PID readings -------------------------------------------------------------
+
+void auxiliary_transfer_processer::poll_pid()
+{
+    if (device().link_type() == tcp_link)
+        poll_pid_tcp();
+    else
+        poll_pid_serial();
+}
+
+void auxiliary_transfer_processer::poll_pid_tcp()
+{
+    poll_pid_variant(step_pid_tcp, false);
+}
+
+void auxiliary_transfer_processer::poll_pid_serial()
+{
+    poll_pid_variant(step_pid_serial, true);
+}
+
+// Five reply lines, joined with "," for the decoder; fewer than its fields is a time-out.
+void auxiliary_transfer_processer::poll_pid_variant(poll_step step, bool serial)
+{
+    const link_timing timing = link_timing::active();
+    if (serial)
+        device().clear_port_buffers();
+    reply_text.clear();
+    write_line(pid_query);
+    sleep_ms(timing.function_read_interval_ms);
+    collection outcome = stopped() ? collection::stopped
+                                   : collect_reply(pid_replies, 0, timing.function_read_interval_ms);
+    if (outcome == collection::answered && reply_field_count(serial) < pid_least_fields)
+        outcome = collection::timed_out;
+    switch (outcome) {
+    case collection::answered:
+        emit Send_Pid_Data_Buffer_Signal(reply_text, device().instrument_type());
+        answered(step, timing.function_step_ms);
+        break;
+    case collection::timed_out:
+        timed_out(step, timing.function_step_ms, timing.pid_timeout_wait_ms);
+        break;
+    case collection::stopped:
+        break;
+    }
+}
+
+// ---- Sweep readings ----------------------------------------------------------------------
+
+// One reading per dwell of the running sweep step: the dwell less the reading's own share is
+// waited in slices, one a pass, without serving events; then the reading is taken. A dwell
+// shorter than that share is read at once.
+void auxiliary_transfer_processer::poll_sweeper()
+{
+    const link_timing timing = link_timing::active();
+    if (!sweeper.is_sweep_running()) {
+        sleeper.block_ms(timing.sweeper_idle_wait_ms);
+        return;
+    }
+    const qint64 target = qint64(sweeper.step_dwell_milliseconds()) - timing.sweeper_reading_ms;
+    if (target != dwell_target) {
+        dwell_target = target;
+        dwell_waited = 0;
+    }
+    if (dwell_target > dwell_waited) {
+        dwell_waited += timing.sweeper_dwell_slice_ms;
+        sleeper.block_ms(timing.sweeper_dwell_slice_ms);
+        return;
+    }
+    dwell_waited = 0;
+    if (device().link_type() == tcp_link)
+        poll_sweeper_tcp();
+    else
+        poll_sweeper_serial();
+}
+
+void auxiliary_transfer_processer::poll_sweeper_tcp()
+{
+    take_sweep_reading(sweep_query_of(device().instrument_type(), true), link_timing::active().sweeper_tcp_tries,
+                       false);
+}
+
+void auxiliary_transfer_processer::poll_sweeper_serial()
+{
+    take_sweep_reading(sweep_query_of(device().instrument_type(), false),
+                       link_timing::active().sweeper_serial_tries, true);
+}
+
+// A reading with too few fields is tried again and, after the last try, dropped without a
+// report: the sweeper never reports the link lost.
+void auxiliary_transfer_processer::take_sweep_reading(const sweep_query &query, int tries, bool serial)
+{
+    const link_timing timing = link_timing::active();
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        if (attempt > 0)
+            sleep_ms(timing.sweeper_retry_wait_ms);
+        if (stopped())
+            return;
+        if (serial)
+            device().clear_port_buffers();
+        reply_text.clear();
+        if (!query.text.isEmpty())
+            write_line(query.text);
+        const collection outcome = collect_reply(query.line_ends, query.least_bytes, timing.sweeper_read_interval_ms);
+        if (outcome == collection::stopped)
+            return;
+        if (outcome == collection::answered && reply_field_count(serial) >= query.least_fields) {
+            emit Send_Sweeper_Data_Buffer_Signal(reply_text, device().instrument_type());
+            return;
+        }
+    }
+}
+
+auxiliary_transfer_processer::sweep_query auxiliary_transfer_processer::sweep_query_of(int instrument_type, bool tcp)
+{
+    if (is_60m_lock_in(instrument_type))
+        return {QStringLiteral("SNAP?0,1,4,5,6,9,10,13,14,17,18;INOV?"), 2, 0, 12};
+    if (is_pxie_lock_in(instrument_type))
+        return {QStringLiteral("SNAP?0,1,4,5,8,9,12,13,16,17;SNAP?20,21,24,25,28,29,32,33,34;OVLD?"), 3, 0, 20};
+    if (tcp)
+        return {QString(), 0, 0, 0};
+    switch (instrument_type) {
+    case instrument_qk5230:
+        return {QStringLiteral("RALL?;RSTU?"), 2, 0, 6};
+    case instrument_qk5140:
+        return {QStringLiteral("SNAP?1,2,5,6,7,10,11,14;INOV?"), 2, 0, 9};
+    case instrument_qk5140d:
+        return {QStringLiteral("SNAPD?1,0,1,4,5,6,9,10,13;SNAPD?2,0,1,4,5,6,9,10,13;INOVD?1;INOVD?2"), 0, 4096, 18};
+    case instrument_qk6160:
+        return {QStringLiteral("SNAPD?1,0,1,2,3,4;SNAPD?2,0,1,2,3,4;INOVD?1;INOVD?2"), 1, 0, 12};
+    default:
+        return {QString(), 0, 0, 0};
+    }
+}
+
+// ---- Replies -----------------------------------------------------------------------------
+
+// Reads into reply_text until it holds line_ends "\r" (or, with least_bytes above 0, at least
+// that many characters) or the reads go quiet; at least one read. A reply longer than the
+// text capacity is a time-out.
+auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_reply(int line_ends, int least_bytes,
+                                                                                     int read_interval_ms)
+{
+    const int empty_read_limit = link_timing::active().function_empty_read_limit;
+    int empty_reads = 0;
+    for (;;) {
+        sleep_ms(read_interval_ms);
+        if (stopped())
+            return collection::stopped;
+        const QString received = device().read_text();
+        if (received.isEmpty()) {
+            ++empty_reads;
+        } else if (reply_text.size() + received.size() > reply_text_capacity) {
+            return collection::timed_out;
+        } else {
+            reply_text += received;
+            empty_reads = 0;
+        }
+        const bool whole = least_bytes > 0 ? reply_text.size() >= least_bytes : reply_text.count(line_end) >= line_ends;
+        if (whole || empty_reads >= empty_read_limit)
+            return collection::answered;
+    }
+}
+
+// Joins the reply lines with "," (over the serial link also the answers a line holds) in
+// place, as the decoders take them, and counts the fields.
+int auxiliary_transfer_processer::reply_field_count(bool serial)
+{
+    if (serial)
+        reply_text.replace(query_separator, field_separator);
+    reply_text.replace(line_end, field_separator);
+    reply_text.chop(1);
+    return reply_text.split(field_separator).size();
+}
+
+// ---- Outcome of a pass -------------------------------------------------------------------
+
+void auxiliary_transfer_processer::answered(poll_step step, int step_ms)
+{
+    timeout_counts[step] = 0;
+    if (step_ms > 0)
+        wait_for_ticks(step_ms);
+}
+
+// Below the limit the step returns (the PID steps after a short wait); at the limit the link
+// is reported lost and the step paces as after a good pass.
+void auxiliary_transfer_processer::timed_out(poll_step step, int step_ms, int wait_below_limit_ms)
+{
+    if (count_timeout(step)) {
+        if (step_ms > 0)
+            wait_for_ticks(step_ms);
+    } else if (wait_below_limit_ms > 0) {
+        sleep_ms(wait_below_limit_ms);
+    }
+}
+
+bool auxiliary_transfer_processer::count_timeout(poll_step step)
+{
+    try {
+        if (++timeout_counts[step] >= quint32(link_timing::active().function_timeout_limit))
+            throw auxiliary_except{0};
+    } catch (const auxiliary_except &) {
+        report_link_lost();
+        timeout_counts[step] = 0;
+        return true;
+    }
+    return false;
+}
+
+// Through the panel of the link in use, whatever the model.
+void auxiliary_transfer_processer::report_link_lost()
+{
+    if (device().link_type() == tcp_link)
+        device().disconnect_ethernet_device();
+    else
+        device().disconnect_usb_device();
+}

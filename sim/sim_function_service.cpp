@@ -1,0 +1,261 @@
+#include "sim_function_service.h"
+
+#include "function_frames.h"
+#include "instrument_types.h"
+#include "sim_command.h"
+#include "simulated_instrument.h"
+
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+const QByteArray line_end("\r");
+const QByteArray joined_answer_end(";");
+
+struct model_type
+{
+    const char *name;
+    connect_instrument_type type;
+};
+
+constexpr model_type model_types[] = {
+    {"QK5230", instrument_qk5230}, {"QK5140", instrument_qk5140}, {"QK5140D", instrument_qk5140d},
+    {"QK7210", instrument_qk7210}, {"QK6140", instrument_qk6140}, {"QK6150", instrument_qk6150},
+    {"QK6151", instrument_qk6151}, {"PXIe", instrument_pxie},     {"QK5361", instrument_pxie},
+    {"QK5371", instrument_qk5371}, {"QK5391", instrument_qk5391}, {"QK5360", instrument_qk5360},
+    {"QK6160", instrument_qk6160}, {"QK6120", instrument_qk6120}, {"QK6121", instrument_qk6121},
+    {"QK6130", instrument_qk6130}, {"QK6131", instrument_qk6131},
+};
+
+const char *const fault_name_table[] = {"none", "oversized-count", "short-replies", "repeated-tag"};
+
+bool is_pxie_lock_in(int type)
+{
+    return type >= instrument_pxie && type <= instrument_qk5391;
+}
+
+bool has_sample_blocks(int type)
+{
+    return sample_word_bytes(type) > 0;
+}
+
+// "SNAP?" of the single-channel models, "SNAPD?" of the two-channel ones.
+bool answers_snap(int type)
+{
+    return type == instrument_qk5140 || has_sample_blocks(type);
+}
+
+bool answers_snapd(int type)
+{
+    return type == instrument_qk5140d || type == instrument_qk6160;
+}
+
+} // namespace
+
+sim_function_service::sim_function_service(simulated_instrument &instrument, QObject *parent)
+    : QObject(parent)
+{
+    const int type = instrument_type_of(instrument.model().name);
+    if (has_sample_blocks(type))
+        install_sample_blocks(instrument, type);
+    if (type == instrument_qk6160)
+        install_scope(instrument);
+    install_snapshots(instrument, type);
+}
+
+sim_function_service::~sim_function_service() = default;
+
+void sim_function_service::set_sample_count(int count)
+{
+    sample_count = count;
+}
+
+void sim_function_service::set_count_reply(const QByteArray &text)
+{
+    QMutexLocker lock(&count_reply_mutex);
+    count_reply = text;
+}
+
+void sim_function_service::set_fault(fault mode)
+{
+    fault_mode = mode;
+}
+
+bool sim_function_service::fault_from_name(const QString &name, fault *mode)
+{
+    for (int i = 0; i < int(std::size(fault_name_table)); ++i) {
+        if (name == QLatin1String(fault_name_table[i])) {
+            *mode = fault(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList sim_function_service::fault_names()
+{
+    QStringList names;
+    for (const char *name : fault_name_table)
+        names.append(QLatin1String(name));
+    return names;
+}
+
+int sim_function_service::blocks_served() const
+{
+    return served;
+}
+
+int sim_function_service::instrument_type_of(const QString &model_name)
+{
+    for (const model_type &row : model_types) {
+        if (model_name == QLatin1String(row.name))
+            return row.type;
+    }
+    return instrument_none;
+}
+
+int sim_function_service::max_sample_count(int instrument_type)
+{
+    const int width = sample_word_bytes(instrument_type);
+    return width > 0 ? 131072 / width : 0;
+}
+
+QVector<quint32> sim_function_service::sample_codes(int instrument_type, int sample_count, quint8 tag)
+{
+    const quint32 mask = sample_word_bytes(instrument_type) == 4 ? 0xFFFFFFu : 0x3FFFu;
+    QVector<quint32> codes(qMax(0, sample_count));
+    for (int i = 0; i < codes.size(); ++i)
+        codes[i] = i == 0 ? tag : (quint32(i) * 37u) & mask;
+    return codes;
+}
+
+QByteArray sim_function_service::sample_block_for(int instrument_type, int sample_count, quint8 tag)
+{
+    return sample_block(instrument_type, sample_codes(instrument_type, sample_count, tag), scale_factor_1,
+                        scale_factor_2, tag);
+}
+
+QByteArray sim_function_service::scope_packet(int number)
+{
+    adc_packet_builder packet;
+    for (int array = 0; array < adc_packet_builder::arrays; ++array) {
+        for (int index = 0; index < adc_packet_builder::array_samples; index += 1024)
+            packet.set_sample(array, index, qint16(array * 1000 + index / 1024));
+    }
+    packet.set_trailer(0, number);
+    return packet.packet();
+}
+
+double sim_function_service::snapshot_value(int channel, int parameter)
+{
+    return 0.001 * (parameter + 1) + 0.5 * channel;
+}
+
+double sim_function_service::pid_reading(int channel)
+{
+    return 0.25 + channel;
+}
+
+int sim_function_service::input_overload(int channel)
+{
+    return channel == 1 ? 0 : 257;  // the QK6160 keeps the low byte
+}
+
+// ---- Handlers ------------------------------------------------------------------------------
+
+void sim_function_service::install_sample_blocks(simulated_instrument &instrument, int instrument_type)
+{
+    instrument.set_query_handler(QStringLiteral("SPLL"), [this, instrument_type](const sim_command_item &, sim_link) {
+        return count_answer(instrument_type);
+    });
+    instrument.set_query_handler(QStringLiteral("RADC"), [this, instrument_type](const sim_command_item &, sim_link) {
+        return block_answer(instrument_type);
+    });
+}
+
+void sim_function_service::install_scope(simulated_instrument &instrument)
+{
+    instrument.set_query_handler(QStringLiteral("SCOP:DATA"), [this](const sim_command_item &, sim_link) {
+        ++served;
+        QByteArray packet = scope_packet(++scope_packets);
+        if (fault_mode == fault::short_replies)
+            packet.chop(1);
+        return packet;
+    });
+}
+
+void sim_function_service::install_snapshots(simulated_instrument &instrument, int instrument_type)
+{
+    const QByteArray snapd_end = instrument_type == instrument_qk6160 ? joined_answer_end : line_end;
+    if (answers_snap(instrument_type)) {
+        instrument.set_query_handler(QStringLiteral("SNAP"), [this](const sim_command_item &query, sim_link) {
+            return snapshot_answer(0, query.selector.split(QLatin1Char(',')), line_end);
+        });
+    }
+    if (answers_snapd(instrument_type)) {
+        instrument.set_query_handler(QStringLiteral("SNAPD"), [this, snapd_end](const sim_command_item &query, sim_link) {
+            QStringList parameters = query.selector.split(QLatin1Char(','));
+            const int channel = parameters.takeFirst().toInt();
+            return snapshot_answer(channel, parameters, snapd_end);
+        });
+    }
+    if (is_pxie_lock_in(instrument_type)) {
+        instrument.set_query_handler(QStringLiteral("*PID"), [](const sim_command_item &query, sim_link) {
+            const int channel = query.selector.section(QLatin1Char(','), 0, 0).toInt();
+            return function_reply_text({pid_reading(channel)}).toUtf8() + line_end;
+        });
+    }
+    if (instrument_type == instrument_qk6160) {
+        instrument.set_query_handler(QStringLiteral("INOVD"), [](const sim_command_item &query, sim_link) {
+            const int channel = query.selector.toInt();
+            return QByteArray::number(input_overload(channel)) + (channel == 2 ? line_end : joined_answer_end);
+        });
+    }
+}
+
+QByteArray sim_function_service::count_answer(int instrument_type) const
+{
+    {
+        QMutexLocker lock(&count_reply_mutex);
+        if (!count_reply.isEmpty())
+            return count_reply + line_end;
+    }
+    const int most = max_sample_count(instrument_type);
+    if (fault_mode == fault::oversized_count)
+        return QByteArray::number(most + 1) + line_end;
+    return QByteArray::number(std::clamp(int(sample_count), 1, most)) + line_end;
+}
+
+QByteArray sim_function_service::block_answer(int instrument_type)
+{
+    ++served;
+    const int count = std::clamp(int(sample_count), 1, max_sample_count(instrument_type));
+    const quint8 block_tag = fault_mode == fault::repeated_tag && tag != 0 ? tag : next_tag();
+    QByteArray block = sample_block_for(instrument_type, count, block_tag);
+    if (fault_mode == fault::short_replies)
+        block.chop(1);
+    return block;
+}
+
+QByteArray sim_function_service::snapshot_answer(int channel, const QStringList &parameters,
+                                                 const QByteArray &end) const
+{
+    QVector<double> values;
+    for (const QString &parameter : parameters) {
+        bool number = false;
+        const int index = parameter.toInt(&number);
+        values.append(number ? snapshot_value(channel, index) : 0.0);
+    }
+    if (fault_mode == fault::short_replies && !values.isEmpty())
+        values.removeLast();
+    return function_reply_text(values).toUtf8() + end;
+}
+
+quint8 sim_function_service::next_tag()
+{
+    tag = tag == 255 ? 1 : tag + 1;
+    return tag;
+}

@@ -1,0 +1,195 @@
+#include "frame_builder.h"
+#include "lock_in_packet.h"
+#include "sim_data_service.h"
+#include "simulated_instrument.h"
+
+#include <QtEndian>
+#include <QtTest>
+
+#include <cstring>
+
+Q_DECLARE_METATYPE(sim_link)
+
+namespace {
+
+// What the instrument writes for one command line, one entry per write.
+QList<QByteArray> answers_to(simulated_instrument &instrument, const QByteArray &line)
+{
+    QList<QByteArray> writes;
+    const QMetaObject::Connection log =
+        QObject::connect(&instrument, &simulated_instrument::transmit, [&](const QByteArray &bytes) { writes << bytes; });
+    instrument.receive(line + '\r');
+    QObject::disconnect(log);
+    return writes;
+}
+
+double big_endian_double(const QByteArray &bytes, int offset)
+{
+    const quint64 word = qFromBigEndian<quint64>(bytes.constData() + offset);
+    double value;
+    std::memcpy(&value, &word, sizeof value);
+    return value;
+}
+
+} // namespace
+
+class tst_sim_data_service : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frames_count_their_sequence_from_one_data();
+    void frames_count_their_sequence_from_one();
+    void text_replies_answer_query_by_query_data();
+    void text_replies_answer_query_by_query();
+    void hub_answers_in_chunk_streams();
+    void bias_table_and_settings();
+    void data_faults_data();
+    void data_faults();
+};
+
+void tst_sim_data_service::frames_count_their_sequence_from_one_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<sim_link>("link");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("QK6140 serial") << "QK6140" << sim_link::serial << 8192;
+    QTest::newRow("QK6151 TCP") << "QK6151" << sim_link::tcp << 16384;
+    QTest::newRow("QK5391 TCP") << "QK5391" << sim_link::tcp << 32768;
+    QTest::newRow("QK5140D") << "QK5140D" << sim_link::serial << 12288;
+    QTest::newRow("QK6160") << "QK6160" << sim_link::tcp << 20000;
+    QTest::newRow("QK6131") << "QK6131" << sim_link::serial << 32768;
+}
+
+void tst_sim_data_service::frames_count_their_sequence_from_one()
+{
+    QFETCH(QString, model);
+    QFETCH(sim_link, link);
+    QFETCH(int, size);
+    simulated_instrument instrument(*find_sim_model(model), link);
+    sim_data_service data(instrument);
+    const frame_kind kind = *sim_data_service::frame_kind_of(model, link == sim_link::tcp);
+    frame_builder expected(kind);
+
+    for (int answer = 1; answer <= 3; ++answer) {
+        const QList<QByteArray> writes = answers_to(instrument, "RALL?");
+        QCOMPARE(writes.size(), 1);
+        QCOMPARE(writes.at(0).size(), size);
+        expected.set_sequence_byte(quint8(answer));
+        QCOMPARE(writes.at(0), expected.frame());
+    }
+    QCOMPARE(data.answers_served(), 3);
+}
+
+void tst_sim_data_service::text_replies_answer_query_by_query_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("joined");   // the replies with their line ends as ","
+
+    QTest::newRow("QK5140") << "QK5140" << QByteArray("RALL?;INOV?;*PLL?;GNOV?")
+                            << reply_builder(reply_kind::qk5140).text() + ',';
+    QTest::newRow("QK5230") << "QK5230" << QByteArray("RALL?;RSTU?") << reply_builder(reply_kind::qk5230).text() + ',';
+    QTest::newRow("PXIe") << "QK5361"
+                          << QByteArray("RALL?;OVLD?;*PLL?;HARM?0;HARM?1;HARM?2;HARM?3;HARM?4;HARM?5;HARM?6")
+                          << reply_builder(reply_kind::pxie_serial).text() + ',';
+    QTest::newRow("QK7210") << "QK7210" << QByteArray("FRUN?")
+                            << "FRUN=" + reply_builder(reply_kind::qk7210).text() + ',';
+}
+
+void tst_sim_data_service::text_replies_answer_query_by_query()
+{
+    QFETCH(QString, model);
+    QFETCH(QByteArray, line);
+    simulated_instrument instrument(*find_sim_model(model), sim_link::serial);
+    sim_data_service data(instrument);
+    const QList<QByteArray> writes = answers_to(instrument, line);
+    QCOMPARE(writes.size(), line.count(';') + 1);
+    QTEST(QString::fromUtf8(writes.join()).replace('\r', ','), "joined");
+    QCOMPARE(data.answers_served(), 1);
+}
+
+// The hub's streams are those the console's chunk parser files: one MTRL entry per channel
+// with 19 fields, and a function entry for another query.
+void tst_sim_data_service::hub_answers_in_chunk_streams()
+{
+    simulated_instrument hub(*find_sim_model("QK5360"), sim_link::serial);
+    sim_data_service data(hub);
+    QByteArray bytes = answers_to(hub, "MTRL?;FREQD3,7;FREQD?3;*IDN?").join();
+    const QByteArray identification = find_sim_model("QK5360")->identification.toUtf8() + '\r';
+    QVERIFY(bytes.endsWith(identification));
+    bytes.chop(identification.size());
+
+    lock_in_packet streams;
+    streams.function_packet_stream_analysis(bytes);
+    QVERIFY(bytes.isEmpty());
+    for (int channel = 1; channel <= sim_data_service::hub_channels; ++channel) {
+        QVERIFY(!streams.is_mtrl_queue_empty());
+        const mtrl_packet entry = streams.take_mtrl_packet();
+        QCOMPARE(entry.code, channel);
+        QCOMPARE(entry.text.split(',').size(), 19);
+    }
+    QVERIFY(streams.is_mtrl_queue_empty());
+    QVERIFY(!streams.is_function_queue_empty());
+    const function_packet answer = streams.take_function_packet();
+    QCOMPARE(answer.name, QString("FREQD"));
+    QCOMPARE(answer.code, 3);
+    QCOMPARE(answer.text, QString("7"));
+}
+
+void tst_sim_data_service::bias_table_and_settings()
+{
+    simulated_instrument qk6151(*find_sim_model("QK6151"), sim_link::serial);
+    sim_data_service data(qk6151);
+    QCOMPARE(answers_to(qk6151, "BIAS?0;BIAS?69;BIAS?70;BIAS?x").join(),
+             QByteArray::number(sim_data_service::bias_entry(0)) + '\r'
+                 + QByteArray::number(sim_data_service::bias_entry(69)) + "\r0\r0\r");
+    QVERIFY(answers_to(qk6151, "SAMP1").isEmpty());
+    QCOMPARE(qk6151.stored_value("SAMP"), QString("1"));
+
+    // Models without a bias table answer it as any other query.
+    simulated_instrument qk5140(*find_sim_model("QK5140"), sim_link::serial);
+    sim_data_service qk5140_data(qk5140);
+    QCOMPARE(answers_to(qk5140, "BIAS?3").join(), QByteArray("0\r"));
+}
+
+void tst_sim_data_service::data_faults_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("truncated") << "truncated";
+    QTest::newRow("extra bytes") << "extra";
+    QTest::newRow("out of range") << "range";
+}
+
+void tst_sim_data_service::data_faults()
+{
+    QFETCH(QString, fault);
+    simulated_instrument instrument(*find_sim_model("QK6151"), sim_link::serial);
+    sim_data_service data(instrument);
+    data.set_truncated_bytes(fault == "truncated" ? 1 : 0);
+    data.set_extra_bytes(fault == "extra" ? 5 : 0);
+    data.set_out_of_range(fault == "range");
+    frame_builder expected(frame_kind::qk6151_serial);
+    const QByteArray frame = answers_to(instrument, "RALL?").join();
+
+    if (fault == "truncated") {
+        QCOMPARE(frame, expected.frame().left(8191));
+    } else if (fault == "extra") {
+        QCOMPARE(frame, expected.frame() + "ZZZZZ");
+    } else {
+        // Column 0 (range class 0) of the last record; every other value as sent normally.
+        const int offset = layout_of(frame_kind::qk6151_serial).columns.at(0).start + 8 * 49;
+        QCOMPARE(big_endian_double(frame, offset), sim_data_service::out_of_range_value);
+        expected.set_value(0, 49, sim_data_service::out_of_range_value);
+        QCOMPARE(frame, expected.frame());
+    }
+    // Text answers take the same faults.
+    simulated_instrument qk7210(*find_sim_model("QK7210"), sim_link::serial);
+    sim_data_service text(qk7210);
+    text.set_truncated_bytes(1);
+    QVERIFY(!answers_to(qk7210, "FRUN?").join().contains('\r'));
+}
+
+QTEST_GUILESS_MAIN(tst_sim_data_service)
+#include "tst_sim_data_service.moc"
