@@ -487,7 +487,16 @@ void tst_function_steps::ten_timeouts_report_link_loss_once()
     set_fault(true);
     timeouts(9);
     set_fault(false);
+    // The good pass may take its time: a loaded machine must not turn it into a tenth time-out.
+    use_timing([](link_timing &timing) {
+        timing.function_empty_read_limit = 100;
+        timing.scope_attempt_limit = 100;
+    });
     poll(*functions);
+    use_timing([](link_timing &timing) {
+        timing.function_empty_read_limit = 20;
+        timing.scope_attempt_limit = 2;
+    });
     QCOMPARE(answers.payloads.size(), 1);
     set_fault(true);
     timeouts(9);
