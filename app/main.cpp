@@ -1,13 +1,43 @@
+#include "app_resources.h"
+#include "data_arithmetic.h"
+#include "foundation_resources.h"
+#include "lock_in_windows_auxiliary_tools.h"
+#include "main_window.h"
+#include "storage_resources.h"
+#include "window_frameless_helper.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+// Test seam, for the start-up and shutdown tests only: KELVARA_CONSOLE_QUIT_AFTER_MS=n closes
+// the main window n milliseconds after the event loop starts. The product sets nothing.
+void close_after_test_delay(QWidget &window)
+{
+    bool set = false;
+    const int delay_ms = qEnvironmentVariableIntValue("KELVARA_CONSOLE_QUIT_AFTER_MS", &set);
+    if (set && delay_ms >= 0)
+        QTimer::singleShot(delay_ms, &window, &QWidget::close);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Before the application object: the app resources hold ":/qt/etc/qt.conf".
+    init_app_resources();
     QApplication application(argc, argv);
-    QLabel placeholder(QStringLiteral("Kelvara Console"));
-    placeholder.setWindowTitle(QStringLiteral("DEV_Ozuvivo"));
-    placeholder.resize(480, 200);
-    placeholder.setAlignment(Qt::AlignCenter);
-    placeholder.show();
+    init_foundation_resources();
+    init_fft_window_resources();
+    init_storage_resources();
+
+    MainWindow window;
+    const QString style = lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/Style.qss"));
+    if (!style.isEmpty())
+        application.setStyleSheet(style);
+    registerWindowFramelessHelperType();
+    close_after_test_delay(window);
+    window.show();
     return application.exec();
 }

@@ -733,6 +733,99 @@ ICONS.update({
     "Chart/Icon/Chart_Icon/Wave_off_Button.png": small_wave(),
 })
 
+# Main window: title bar buttons, the home page's logo and the About window's logo.
+
+TITLE_GREY = (81, 81, 81)
+
+
+def window_button(glyph, colour):
+    """Minimise, maximise, restore and close glyphs, 10 px wide, centred on a 34 x 25 icon."""
+    x0, y0, x1, y1 = 12, 7.5, 22, 17.5
+    shapes = {
+        "minimize": [polyline([(x0, 12.5), (x1, 12.5)], 1.2)],
+        "maximize": [rounded_frame(x0, y0, x1, y1, 0.6, 1.2)],
+        "restore": [rounded_frame(x0, y0 + 2, x1 - 2, y1, 0.6, 1.2),
+                    polyline([(x0 + 2, y0 + 2), (x0 + 2, y0), (x1, y0), (x1, y1 - 2), (x1 - 2, y1 - 2)], 1.2)],
+        "close": [segment(x0, y0, x1, y1, 1.2), segment(x0, y1, x1, y0, 1.2)],
+    }
+    return 34, 25, [(shape, colour) for shape in shapes[glyph]]
+
+
+def return_arrow():
+    """Return button (20 x 20): an arrow pointing left."""
+    return 20, 20, [(polyline([(16, 10), (4, 10)], 2.2), SLATE), (polyline([(9, 4.5), (3.5, 10), (9, 15.5)], 2.2), SLATE)]
+
+
+# Capital letters as strokes on a grid 10 units wide (V and A 10, the others 9) and 16 high.
+LETTER_STROKES = {
+    "K": [[(0, 0), (0, 16)], [(9, 0), (0.8, 8), (9, 16)]],
+    "E": [[(9, 0), (0, 0), (0, 16), (9, 16)], [(0, 8), (7, 8)]],
+    "L": [[(0, 0), (0, 16), (9, 16)]],
+    "V": [[(0, 0), (5, 16), (10, 0)]],
+    "A": [[(0, 16), (5, 0), (10, 16)], [(2, 10.5), (8, 10.5)]],
+    "R": [[(0, 16), (0, 0), (6.5, 0), (9, 2.5), (9, 5.5), (6.5, 8), (0, 8)], [(5, 8), (9.5, 16)]],
+}
+LETTER_WIDTH = {"V": 10, "A": 10}
+
+
+def word(text, x, y, height, stroke, spacing):
+    """The word's letters as polylines, top left at (x, y); returns the shapes and the right end."""
+    scale = height / 16
+    shapes = []
+    for letter in text:
+        for stroke_points in LETTER_STROKES[letter]:
+            points = [(x + px * scale, y + py * scale) for px, py in stroke_points]
+            shapes.append(bounded(polyline(points, stroke), x - stroke, y - stroke,
+                                  x + 10 * scale + stroke, y + height + stroke))
+        x += LETTER_WIDTH.get(letter, 9) * scale + spacing
+    return shapes, x - spacing
+
+
+def word_width(text, height, spacing):
+    return sum(LETTER_WIDTH.get(letter, 9) for letter in text) * height / 16 + spacing * (len(text) - 1)
+
+
+# Where the home page's three logo dots run: the centres of the 8 x 8 dots at their corners.
+LOGO_TRIANGLE = [(11, 6), (54, 31), (11, 54)]
+TRACK_GREEN = (190, 222, 200)
+
+
+def home_logo_word():
+    """Home page logo (180 x 61): the word mark right of the dots' triangle."""
+    height, spacing = 20, 4.5
+    left = 66 + (112 - word_width("KELVARA", height, spacing)) / 2
+    shapes, _ = word("KELVARA", left, 20.5, height, 3, spacing)
+    return 180, 61, [(shape, SCREEN_GREEN) for shape in shapes]
+
+
+def home_logo_track():
+    """The triangle the dots run along, drawn over the word mark's picture (180 x 61)."""
+    return 180, 61, [(polyline(LOGO_TRIANGLE + LOGO_TRIANGLE[:1], 2), TRACK_GREEN)]
+
+
+def about_logo():
+    """About window logo (200 x 58): the "K" badge and the word mark."""
+    layers = [(rounded_box(4, 5, 52, 53, 10), SCREEN_GREEN)]
+    badge, _ = word("K", 19, 15, 28, 5, 0)
+    layers += [(shape, WHITE) for shape in badge]
+    mark, _ = word("KELVARA", 64, 19, 20, 3, 4.5)
+    layers += [(shape, SCREEN_GREEN) for shape in mark]
+    return 200, 58, layers
+
+
+ICONS.update({
+    "Icon/Icon/minimize-button1.png": window_button("minimize", TITLE_GREY),
+    "Icon/Icon/maximize-button1.png": window_button("maximize", TITLE_GREY),
+    "Icon/Icon/maximize-button2.png": window_button("restore", TITLE_GREY),
+    "Icon/Icon/close-button1.png": window_button("close", TITLE_GREY),
+    "Icon/Icon/close-button2.png": window_button("close", WHITE),
+    "Icon/Icon/Return.png": return_arrow(),
+    "Company_Logo/Icon/Logo/KVA_LOGO.png": home_logo_word(),
+    "Icon/Icon/KVA_Logo_small.png": home_logo_track(),
+    "Company_Logo/Icon/Logo/KVA_LOGO_About.png": about_logo(),
+})
+
+
 
 def main():
     for path, (width, height, layers) in ICONS.items():

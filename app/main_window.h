@@ -1,0 +1,146 @@
+#ifndef MAIN_WINDOW_H
+#define MAIN_WINDOW_H
+
+#include "instrument_types.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <array>
+#include <memory>
+
+class Communication_Process_Thread;
+class Display_Process_Thread;
+class FramelessHelper;
+class QAction;
+class QGraphicsDropShadowEffect;
+class QHBoxLayout;
+class QPropertyAnimation;
+class QTimer;
+class Upgrade;
+class instrument_type_widget;
+class upgrade_transfer_client;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The firmware upgrade dialog, set by the main window when it creates it.
+extern Upgrade *upgrade_instance;
+
+// The program's frameless main window: its own title bar (logo, Connect, Function, Help and the
+// window buttons), the home page with a card per instrument that the port scan finds, and the
+// page stack that takes a connected model's windows.
+//
+// It owns the three objects that live for the whole run (the connection dialog, the upgrade
+// dialog and the data store, each in its global pointer) and the two worker threads, which it
+// creates, wires and starts in its constructor and stops and joins in its destructor. Every
+// connection it makes is made once.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The cards follow the scan results; more instruments than this get no card.
+    static constexpr int maximum_card_count = 255;
+
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    // Where a dialog with geometry `dialog` goes to sit centred over a window with geometry
+    // `window` (edges as QRect gives them; each half truncated towards zero).
+    static QPoint centred_dialog_position(const QRect &window, const QRect &dialog);
+
+signals:
+    void Send_Sub_Thread_Active_Mode(control_interface_serialnum mode);
+
+public slots:
+    void on_Connect_pushButton_clicked();
+    void on_Function_pushButton_clicked();
+    void on_QK6151_DebugWindow_pushButton_clicked();
+    void update_maxminbutton_icon_slot_set(bool state);
+    void instrument_function_windows_create_slot_set(connect_instrument_type instrument_name);
+    void instrument_function_windows_delete_slot_set(connect_instrument_type instrument_name);
+    void device_connect_window_display_slot_set();
+    void website_display_slot_set();
+    void upgrade_display_slot_set();
+    void about_display_slot_set();
+    void connect_instrument_widget_slot_set(QStringList device_name_list, QList<int> instrument_type_list,
+                                            QStringList instrument_serial_number_list);
+    void connect_instrument_widget_selected_event_slot_set(QString serial_number);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct logo_dot
+    {
+        QPropertyAnimation *animation = nullptr;
+        QPoint start;
+        QPoint end;
+    };
+
+    // Title bar, menus, panel, logo (main_window_title_bar.cpp).
+    void set_up_title_bar();
+    void build_help_menu();
+    void build_function_panel();
+    void build_logo_animation();
+    void restart_logo_dots();
+    void set_function_panel_open(bool open);
+    void close_function_panel_if_open();
+
+    // Instrument cards (main_window_cards.cpp).
+    void build_card_list();
+    void append_card(const QString &port_name, int instrument_type, const QString &serial_number);
+    void remove_card(int index);
+
+    void create_global_objects();
+    void create_worker_threads();
+    void connect_data_road();
+    void stop_worker_threads();
+    void set_connected_state(bool connected);
+    void centre_dialog(QWidget *dialog);
+    int current_screen_number() const;
+
+    Ui::MainWindow *ui;
+
+    int function_panel_width = 1348;
+    int function_panel_height = 95;
+    QWidget *function_panel = nullptr;
+    bool function_panel_open = false;
+    QGraphicsDropShadowEffect *function_panel_shadow = nullptr;
+    QPropertyAnimation *function_panel_animation = nullptr;
+    QPoint function_panel_hidden_position{0, -95};
+    QPoint function_panel_shown_position{0, 0};
+
+    std::array<logo_dot, 3> logo_dots;
+    QTimer *logo_timer = nullptr;
+
+    FramelessHelper *frameless_helper = nullptr;
+
+    // Press in the title strip: the window's x and bottom edge then.
+    int title_press_x = 0;
+    int title_press_bottom = 0;
+    bool title_strip_pressed = false;
+    int screen_number = 0;
+
+    QUrl maker_web_address;
+    QAction *website_action = nullptr;
+    QAction *update_firmware_action = nullptr;
+
+    QHBoxLayout *card_layout = nullptr;
+    QList<instrument_type_widget *> cards;  // in display order
+
+    std::unique_ptr<upgrade_transfer_client> upgrade_client;
+    Communication_Process_Thread *communication_thread = nullptr;
+    Display_Process_Thread *display_thread = nullptr;
+};
+
+#endif

@@ -1,0 +1,39 @@
+#include "main_window_timing.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace {
+
+main_window_timing active_profile;
+
+int scaled_ms(int ms, double factor)
+{
+    const double value = std::round(ms * factor);
+    if (value < 1.0)
+        return 1;
+    return value > 1e9 ? 1000000000 : int(value);
+}
+
+} // namespace
+
+main_window_timing main_window_timing::scaled(double factor) const
+{
+    if (!std::isfinite(factor) || factor <= 0.0)
+        return *this;
+    main_window_timing result = *this;
+    for (int main_window_timing::*time : {&main_window_timing::logo_tick_ms, &main_window_timing::logo_edge_ms,
+                                          &main_window_timing::panel_open_ms, &main_window_timing::panel_close_ms})
+        result.*time = scaled_ms(this->*time, factor);
+    return result;
+}
+
+const main_window_timing &main_window_timing::active()
+{
+    return active_profile;
+}
+
+void main_window_timing::set_active(const main_window_timing &timing)
+{
+    active_profile = timing;
+}

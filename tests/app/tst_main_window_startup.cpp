@@ -1,0 +1,103 @@
+#include "main_window_test_support.h"
+
+#include "device_connect_window.h"
+#include "display_process_thread.h"
+#include "link_seams.h"
+#include "link_timing.h"
+#include "main_window.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <atomic>
+#include <memory>
+
+// Start-up and shutdown: the program itself, closed at chosen moments, and a window closed
+// while its communication thread downloads a set-up.
+class tst_main_window_startup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void program_closes_cleanly_data();
+    void program_closes_cleanly();
+    void close_during_setup_step_joins_both_threads();
+};
+
+void tst_main_window_startup::initTestCase()
+{
+    init_console_resources();
+}
+
+void tst_main_window_startup::program_closes_cleanly_data()
+{
+    QTest::addColumn<int>("close_after_ms");
+    // 300 ms: the communication thread still waits before its first pass.
+    QTest::newRow("after 300 ms") << 300;
+    QTest::newRow("after 3 s") << 3000;
+}
+
+void tst_main_window_startup::program_closes_cleanly()
+{
+    QFETCH(int, close_after_ms);
+    const QString console = build_tree_program(QStringLiteral("app/kelvara-console"));
+    if (console.isEmpty())
+        QSKIP("kelvara-console is not built");
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("KELVARA_CONSOLE_QUIT_AFTER_MS"), QString::number(close_after_ms));
+    process.setProcessEnvironment(environment);
+    QElapsedTimer clock;
+    clock.start();
+    process.start(console, QStringList());
+    QVERIFY(process.waitForStarted(10000));
+    QVERIFY2(process.waitForFinished(60000), "the console did not end");
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit, qPrintable(errors));
+    QVERIFY2(process.exitCode() == 0, qPrintable(errors));
+    QVERIFY2(!errors.contains(QStringLiteral("QThread: Destroyed while thread is still running")), qPrintable(errors));
+    QVERIFY(clock.elapsed() >= close_after_ms);
+}
+
+void tst_main_window_startup::close_during_setup_step_joins_both_threads()
+{
+    sim_process sim;
+    if (!sim.start(QStringLiteral("QK6151")))
+        QSKIP("kelvara-sim is not built or did not start");
+    link_seams::set_system_serial_ports_listed(false);
+    link_seams::set_tcp_port(sim.port);
+    link_timing::set_active(link_timing().scaled(0.2));
+
+    auto window = std::make_unique<MainWindow>();
+    std::atomic<int> finished{0};
+    auto *communication = window->findChild<Communication_Process_Thread *>();
+    auto *display = window->findChild<Display_Process_Thread *>();
+    QVERIFY(communication && display);
+    for (QThread *thread : {static_cast<QThread *>(communication), static_cast<QThread *>(display)})
+        connect(thread, &QThread::finished, thread, [&finished] { ++finished; }, Qt::DirectConnection);
+
+    QSignalSpy connected(device_connect_window_instance, &Device_Connect_Window::Send_Creator_Function_Widget);
+    device_connect_window_instance->connect_device_by_link_type(QStringLiteral("127.0.0.1"), 1);
+    QVERIFY(connected.wait(20000));
+    QCOMPARE(connected.first().first().value<connect_instrument_type>(), instrument_qk6151);
+
+    emit window->Send_Sub_Thread_Active_Mode(function_qk6151_panel);
+    // The set-up runs from the moment the pass leaves its entry mode.
+    QTRY_COMPARE_WITH_TIMEOUT(communication->current_work_mode(), int(Communication_Process_Thread::mode_qk6151_poll),
+                              10000);
+    QElapsedTimer clock;
+    clock.start();
+    window.reset();
+    QCOMPARE(finished.load(), 2);
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!device_connect_window_instance && !upgrade_instance);
+
+    link_timing::set_active(link_timing());
+    link_seams::set_tcp_port(0);
+}
+
+QTEST_MAIN(tst_main_window_startup)
+#include "tst_main_window_startup.moc"
