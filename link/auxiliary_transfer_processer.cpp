@@ -6,7 +6,6 @@
 #include "sweeper_dwell_state.h"
 #include "worker_sleeper.h"
 
-#include <QElapsedTimer>
 
 namespace {
 
@@ -42,6 +41,7 @@ bool is_60m_lock_in(int instrument_type)
 
 auxiliary_transfer_processer::auxiliary_transfer_processer(worker_sleeper &sleeper, const sweeper_dwell_state &sweeper)
     : sleeper(sleeper)
+    , waits(sleeper)
     , sweeper(sweeper)
     , frame_buffer(frame_buffer_size, '\0')
 {
@@ -63,31 +63,22 @@ int auxiliary_transfer_processer::max_sample_count(int instrument_type)
 
 void auxiliary_transfer_processer::sleep_ms(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    sleeper.sleep_ms(ms);
-    waited_ns += clock.nsecsElapsed();
+    waits.sleep_ms(ms);
 }
 
 qint64 auxiliary_transfer_processer::tick_count() const
 {
-    return waited_ns / 1000000;
+    return waits.tick_count();
 }
 
 void auxiliary_transfer_processer::wait_for_ticks(int ticks)
 {
-    while (!stopped()) {
-        const qint64 passed = tick_count() - step_mark;
-        if (passed >= ticks)
-            break;
-        sleep_ms(int(ticks - passed));
-    }
-    step_mark = tick_count();
+    waits.wait_for_ticks(step_mark, ticks);
 }
 
 bool auxiliary_transfer_processer::stopped() const
 {
-    return sleeper.interrupted();
+    return waits.interrupted();
 }
 
 void auxiliary_transfer_processer::write_line(const QString &line)

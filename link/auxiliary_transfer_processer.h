@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paced_waits.h"
+
 #include "instrument_types.h"
 
 #include <QByteArray>
@@ -126,11 +128,11 @@ private:
     bool stopped() const;
 
     worker_sleeper &sleeper;
+    paced_waits waits;
     const sweeper_dwell_state &sweeper;
     std::vector<char> frame_buffer;
     QString reply_text;
     QByteArray reply_bytes;
-    qint64 waited_ns = 0;
     qint64 step_mark = 0;
     std::array<quint32, poll_step_count> timeout_counts{};
     // The sweeper's dwell wait: its target (the step's dwell less the reading's share) and

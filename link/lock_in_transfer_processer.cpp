@@ -5,7 +5,6 @@
 #include "link_timing.h"
 #include "worker_sleeper.h"
 
-#include <QElapsedTimer>
 
 namespace {
 
@@ -22,6 +21,7 @@ Device_Connect_Window &device()
 
 lock_in_transfer_processer::lock_in_transfer_processer(worker_sleeper &sleeper)
     : sleeper(sleeper)
+    , waits(sleeper)
     , frame_buffer(frame_buffer_size, '\0')
 {
 }
@@ -32,31 +32,22 @@ lock_in_transfer_processer::~lock_in_transfer_processer() = default;
 
 void lock_in_transfer_processer::sleep_ms(int ms)
 {
-    QElapsedTimer clock;
-    clock.start();
-    sleeper.sleep_ms(ms);
-    waited_ns += clock.nsecsElapsed();
+    waits.sleep_ms(ms);
 }
 
 qint64 lock_in_transfer_processer::tick_count() const
 {
-    return waited_ns / 1000000;
+    return waits.tick_count();
 }
 
 void lock_in_transfer_processer::wait_for_ticks(int ticks)
 {
-    while (!stopped()) {
-        const qint64 passed = tick_count() - step_mark;
-        if (passed >= ticks)
-            break;
-        sleep_ms(int(ticks - passed));
-    }
-    step_mark = tick_count();
+    waits.wait_for_ticks(step_mark, ticks);
 }
 
 bool lock_in_transfer_processer::stopped() const
 {
-    return sleeper.interrupted();
+    return waits.interrupted();
 }
 
 void lock_in_transfer_processer::write_line(const QString &line)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "paced_waits.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -165,11 +167,11 @@ private:
     bool stopped() const;
 
     worker_sleeper &sleeper;
+    paced_waits waits;
     std::vector<char> frame_buffer;
     int received_bytes = 0;   // of the last frames-on-demand collection
     QString reply_text;
     QByteArray reply_bytes;
-    qint64 waited_ns = 0;
     qint64 step_mark = 0;
     std::array<quint16, poll_step_count> timeout_counts{};
 };

@@ -1,6 +1,6 @@
 #include "auxiliary_function_display_processer.h"
 
-#include "display_waits.h"
+#include "paced_waits.h"
 #include "lock_in_data_packet_manager.h"
 #include "window_entry_relay.h"
 

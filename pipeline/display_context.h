@@ -7,7 +7,7 @@
 
 #include <atomic>
 
-class display_waits;
+class paced_waits;
 class lock_in_data_packet_manager;
 class window_entry_relay;
 
@@ -38,7 +38,7 @@ struct display_context
 {
     lock_in_data_packet_manager &store;
     window_entry_relay &windows;
-    display_waits &waits;
+    paced_waits &waits;
     const connected_instrument &instrument;
 
     // Starts a step's reading: performs a requested ring reset and returns the reset count the

@@ -1,7 +1,7 @@
 #include "display_process_thread.h"
 
 #include "auxiliary_function_display_processer.h"
-#include "display_waits.h"
+#include "paced_waits.h"
 #include "lock_in_display_processer.h"
 #include "worker_sleeper.h"
 
@@ -60,7 +60,7 @@ void Display_Process_Thread::run()
 {
     worker_sleeper sleeper_of_thread;
     attach_sleeper(&sleeper_of_thread);
-    display_waits waits(sleeper_of_thread);
+    paced_waits waits(sleeper_of_thread);
     const display_context context{store, windows, waits, instrument};
     lock_in_display_processer lock_in(context);
     auxiliary_function_display_processer functions(context);
@@ -73,7 +73,7 @@ void Display_Process_Thread::run()
 
 void Display_Process_Thread::run_display_mode_step(lock_in_display_processer &lock_in,
                                                    auxiliary_function_display_processer &functions,
-                                                   display_waits &waits)
+                                                   paced_waits &waits)
 {
     switch (display_mode.load(std::memory_order_acquire)) {
     case function_qk6151_panel: lock_in.show_qk6151(); break;

@@ -51,7 +51,7 @@ protected:
 
 private:
     void run_display_mode_step(lock_in_display_processer &lock_in, auxiliary_function_display_processer &functions,
-                               display_waits &waits);
+                               paced_waits &waits);
     void attach_sleeper(worker_sleeper *waits);
 
     lock_in_data_packet_manager &store;

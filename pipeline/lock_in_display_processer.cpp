@@ -1,6 +1,6 @@
 #include "lock_in_display_processer.h"
 
-#include "display_waits.h"
+#include "paced_waits.h"
 #include "window_entry_relay.h"
 
 using namespace display_timing;

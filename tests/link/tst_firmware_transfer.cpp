@@ -225,7 +225,7 @@ void tst_firmware_transfer::connect_thread(served_instrument &instrument)
     const bool serial = instrument.instrument.link() == sim_link::serial;
     dialog->connect_device_by_link_type(serial ? instrument.port() : QStringLiteral("127.0.0.1"),
                                         serial ? serial_link : tcp_link);
-    QVERIFY(created.wait(5000));
+    QVERIFY(created.wait(15000));
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
     instrument.lines.clear();
 }

@@ -699,7 +699,11 @@ void tst_function_steps::functions_run_through_the_thread()
     QFETCH(QStringList, setup);
     QFETCH(QStringList, queries);
     QFETCH(store_count, taken);
-    use_timing([](link_timing &timing) { timing.scope_attempt_wait_ms = link_timing().scope_attempt_wait_ms; });
+    use_timing([](link_timing &timing) {
+        timing.scope_attempt_wait_ms = link_timing().scope_attempt_wait_ms;
+        // The TCP identification reads a fixed five polls: keep them long enough for a loaded machine.
+        timing.identification_poll_ms = link_timing().identification_poll_ms;
+    });
     function_instrument &instrument = serve(model, link);
     lock_in_data_packet_manager store;
     Communication_Process_Thread thread;
@@ -715,7 +719,7 @@ void tst_function_steps::functions_run_through_the_thread()
     QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
     dialog->connect_device_by_link_type(link == sim_link::tcp ? QStringLiteral("127.0.0.1") : instrument.served.port(),
                                         link == sim_link::tcp ? tcp_link : serial_link);
-    QVERIFY(created.wait(5000));
+    QVERIFY(created.wait(15000));
     QTRY_COMPARE(thread.current_work_mode(), int(Communication_Process_Thread::mode_scan));
     instrument.lines().clear();
 

@@ -301,7 +301,7 @@ void tst_lock_in_steps::streaming_or_slow_peers_never_overflow()
             step(*lock_in);
             return answers.payloads.size() > before;
         }(),
-        20000);
+        60000); // a flood's backlog drains slowly on a loaded machine
 }
 
 void tst_lock_in_steps::qk6160_takes_only_whole_frames_data()

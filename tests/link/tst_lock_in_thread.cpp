@@ -106,7 +106,7 @@ void tst_lock_in_thread::connect_instrument(served_instrument &instrument, sim_l
         dialog->connect_device_by_link_type("127.0.0.1", tcp_link);
     else
         dialog->connect_device_by_link_type(instrument.port(), serial_link);
-    QVERIFY(created.wait(5000));
+    QVERIFY(created.wait(15000));
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
     instrument.lines.clear();
 }

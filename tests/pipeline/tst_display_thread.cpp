@@ -3,7 +3,7 @@
 
 #include "auxiliary_function_display_processer.h"
 #include "display_process_thread.h"
-#include "display_waits.h"
+#include "paced_waits.h"
 #include "function_frames.h"
 #include "lock_in_display_processer.h"
 #include "store_test_support.h"
@@ -146,7 +146,7 @@ struct direct_display
 {
     lock_in_data_packet_manager store;
     worker_sleeper sleeper;
-    display_waits waits{sleeper};
+    paced_waits waits{sleeper};
     window_entry_relay windows{store};
     connected_instrument instrument;
     display_context context{store, windows, waits, instrument};

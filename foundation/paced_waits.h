@@ -1,17 +1,17 @@
-#ifndef DISPLAY_WAITS_H
-#define DISPLAY_WAITS_H
+#ifndef PACED_WAITS_H
+#define PACED_WAITS_H
 
 #include <QtGlobal>
 
 class worker_sleeper;
 
-// The display thread's waits and step pacing. Its tick count is the time spent in waits that
+// A worker thread's waits and step pacing. Its tick count is the time spent in waits that
 // serve events, in milliseconds: a paced step ends at least n ticks after the previous paced
 // step of the same processor ended. No timer runs between waits.
-class display_waits
+class paced_waits
 {
 public:
-    explicit display_waits(worker_sleeper &sleeper);
+    explicit paced_waits(worker_sleeper &sleeper);
 
     // Waits ms milliseconds serving the thread's events; counted as ticks.
     void sleep_ms(int ms);

@@ -1,15 +1,15 @@
-#include "display_waits.h"
+#include "paced_waits.h"
 
 #include "worker_sleeper.h"
 
 #include <QElapsedTimer>
 
-display_waits::display_waits(worker_sleeper &sleeper)
+paced_waits::paced_waits(worker_sleeper &sleeper)
     : sleeper(sleeper)
 {
 }
 
-void display_waits::sleep_ms(int ms)
+void paced_waits::sleep_ms(int ms)
 {
     QElapsedTimer clock;
     clock.start();
@@ -17,24 +17,24 @@ void display_waits::sleep_ms(int ms)
     waited_ns += clock.nsecsElapsed();
 }
 
-void display_waits::block_ms(int ms)
+void paced_waits::block_ms(int ms)
 {
     sleeper.block_ms(ms);
 }
 
-void display_waits::wait_for_ticks(qint64 &step_mark, int ticks)
+void paced_waits::wait_for_ticks(qint64 &step_mark, int ticks)
 {
     for (qint64 passed = tick_count() - step_mark; passed < ticks && !interrupted(); passed = tick_count() - step_mark)
         sleep_ms(int(ticks - passed));
     step_mark = tick_count();
 }
 
-qint64 display_waits::tick_count() const
+qint64 paced_waits::tick_count() const
 {
     return waited_ns / 1000000;
 }
 
-bool display_waits::interrupted() const
+bool paced_waits::interrupted() const
 {
     return sleeper.interrupted();
 }
