@@ -7,6 +7,7 @@
 #include "display_process_thread.h"
 #include "lock_in_data_packet_manager.h"
 #include "maker_web_page.h"
+#include "model_window_factory.h"
 #include "ui_mainwindow.h"
 #include "upgrade.h"
 #include "upgrade_transfer_client.h"
@@ -34,10 +35,12 @@ MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , ui(new Ui::MainWindow)
     , maker_web_address(maker_web_page::address())
+    , window_factory(std::make_unique<console_window_factory>())
 {
     ui->setupUi(this);
     ui->Version_label_4->setText(ui->Version_label_4->text() + QLatin1Char(' ') + software_version);
     set_up_title_bar();
+    build_page_slide();
     create_global_objects();
     create_worker_threads();
 }
@@ -45,6 +48,9 @@ MainWindow::MainWindow(QWidget *parent)
 MainWindow::~MainWindow()
 {
     stop_worker_threads();
+    // The model windows are children of the page stack and go with it.
+    for (int kind = 0; kind < model_window_kind_count; ++kind)
+        model_window_instance(model_window_kind(kind)) = nullptr;
     upgrade_client.reset();
     delete device_connect_window_instance;
     device_connect_window_instance = nullptr;
@@ -154,29 +160,6 @@ void MainWindow::stop_worker_threads()
     display_thread->wait();
     delete display_thread;
     display_thread = nullptr;
-}
-
-// The model's window set (its panels, function pages and launcher) is built on creation and
-// removed on deletion; until then a connection only changes what the menus offer.
-void MainWindow::instrument_function_windows_create_slot_set(connect_instrument_type instrument_name)
-{
-    if (!is_known_instrument_type(instrument_name))
-        return;
-    display_thread->set_connected_instrument(instrument_name, device_connect_window_instance->link_type());
-    set_connected_state(true);
-}
-
-void MainWindow::instrument_function_windows_delete_slot_set(connect_instrument_type)
-{
-    set_connected_state(false);
-}
-
-// The upgrade dialog refuses to close while it burns firmware.
-void MainWindow::set_connected_state(bool connected)
-{
-    update_firmware_action->setEnabled(connected);
-    if (!connected && upgrade_instance->isVisible())
-        upgrade_instance->close();
 }
 
 void MainWindow::centre_dialog(QWidget *dialog)

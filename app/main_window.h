@@ -1,11 +1,15 @@
 #ifndef MAIN_WINDOW_H
 #define MAIN_WINDOW_H
 
+#include "function_menu.h"
 #include "instrument_types.h"
+#include "model_window_plan.h"
 
 #include <QList>
 #include <QMainWindow>
+#include <QPair>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -18,12 +22,15 @@ class Communication_Process_Thread;
 class Display_Process_Thread;
 class FramelessHelper;
 class QAction;
+class QLabel;
+class QParallelAnimationGroup;
 class QGraphicsDropShadowEffect;
 class QHBoxLayout;
 class QPropertyAnimation;
 class QTimer;
 class Upgrade;
 class instrument_type_widget;
+class model_window_factory;
 class upgrade_transfer_client;
 
 namespace Ui {
@@ -56,6 +63,9 @@ public:
     // `window` (edges as QRect gives them; each half truncated towards zero).
     static QPoint centred_dialog_position(const QRect &window, const QRect &dialog);
 
+    // The maker of the model windows; the program's own unless a test installs another.
+    void set_model_window_factory(std::unique_ptr<model_window_factory> factory);
+
 signals:
     void Send_Sub_Thread_Active_Mode(control_interface_serialnum mode);
 
@@ -66,6 +76,7 @@ public slots:
     void update_maxminbutton_icon_slot_set(bool state);
     void instrument_function_windows_create_slot_set(connect_instrument_type instrument_name);
     void instrument_function_windows_delete_slot_set(connect_instrument_type instrument_name);
+    void instrument_function_mode_display_slot_set(control_interface_serialnum wokrspace_num);
     void device_connect_window_display_slot_set();
     void website_display_slot_set();
     void upgrade_display_slot_set();
@@ -80,6 +91,17 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A connected model's windows with their kinds, in creation order, and its launcher.
+    struct window_set
+    {
+        connect_instrument_type type = instrument_none;
+        QVector<QPair<model_window_kind, QPointer<QWidget>>> windows;
+        QVector<model_window_kind> deletion_order;
+        QPointer<Function_Menu> launcher;
+
+        bool empty() const { return windows.isEmpty() && !launcher; }
+    };
+
     struct logo_dot
     {
         QPropertyAnimation *animation = nullptr;
@@ -101,11 +123,21 @@ private:
     void append_card(const QString &port_name, int instrument_type, const QString &serial_number);
     void remove_card(int index);
 
+    // The model's window set and the page slide (main_window_window_set.cpp).
+    void build_page_slide();
+    void slide_to_page(int page, bool towards_home);
+    void show_function_frame(control_interface_serialnum function);
+    void wire_window(const model_window_plan &plan, model_window_kind kind, QVector<bool> &pairs_made,
+                     bool with_sweeper);
+    void register_with_workers(model_window_kind kind, QWidget *window);
+    void connect_replies(const model_window_plan &plan);
+    void delete_window_set(const window_set &set);
+    QWidget *window_of_set(model_window_kind kind) const;
+
     void create_global_objects();
     void create_worker_threads();
     void connect_data_road();
     void stop_worker_threads();
-    void set_connected_state(bool connected);
     void centre_dialog(QWidget *dialog);
     int current_screen_number() const;
 
@@ -137,6 +169,15 @@ private:
 
     QHBoxLayout *card_layout = nullptr;
     QList<instrument_type_widget *> cards;  // in display order
+
+    std::unique_ptr<model_window_factory> window_factory;
+    window_set current_window_set;
+    // The current function launcher; a child of the function panel.
+    QPointer<Function_Menu> function_menu;
+    // A function page is shown: the title bar and menus are in their connected state.
+    bool function_frame_shown = false;
+    QLabel *page_slide_label = nullptr;
+    QParallelAnimationGroup *page_slide_group = nullptr;
 
     std::unique_ptr<upgrade_transfer_client> upgrade_client;
     Communication_Process_Thread *communication_thread = nullptr;

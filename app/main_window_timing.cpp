@@ -23,7 +23,9 @@ main_window_timing main_window_timing::scaled(double factor) const
         return *this;
     main_window_timing result = *this;
     for (int main_window_timing::*time : {&main_window_timing::logo_tick_ms, &main_window_timing::logo_edge_ms,
-                                          &main_window_timing::panel_open_ms, &main_window_timing::panel_close_ms})
+                                          &main_window_timing::panel_open_ms, &main_window_timing::panel_close_ms,
+                                          &main_window_timing::page_slide_ms,
+                                          &main_window_timing::window_set_delete_ms})
         result.*time = scaled_ms(this->*time, factor);
     return result;
 }

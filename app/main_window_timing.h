@@ -9,6 +9,8 @@ struct main_window_timing
     int logo_edge_ms = 1000;   // a dot's run along one edge of the logo triangle
     int panel_open_ms = 500;   // the function panel sliding down
     int panel_close_ms = 200;  // the function panel sliding up
+    int page_slide_ms = 500;   // one page sliding out of the page stack while the next slides in
+    int window_set_delete_ms = 600;  // from the return to the home page to the model windows' deletion
 
     // Every time multiplied by factor, rounded, at least 1 ms. A factor that is not a finite
     // number above 0 leaves the profile unchanged.

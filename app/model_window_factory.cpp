@@ -1,0 +1,21 @@
+#include "model_window_factory.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *parent,
+                                                const model_window_arguments &)
+{
+    return new model_window_placeholder(kind, parent);
+}
+
+model_window_placeholder::model_window_placeholder(model_window_kind kind, QWidget *parent)
+    : QWidget(parent), window_kind(kind)
+{
+    setObjectName(QString::fromLatin1(model_window_class_name(kind)));
+    auto *label = new QLabel(tr("This window is not available in this version of the console."), this);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("color: rgb(84, 100, 120); font-size: 16px;"));
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+}
