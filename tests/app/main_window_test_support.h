@@ -11,6 +11,16 @@
 #include <QProcess>
 #include <QtTest>
 
+// The named descendant of `parent`; a missing one ends the test program.
+template <typename T = QWidget>
+T *child(QObject &parent, const char *name)
+{
+    auto *found = parent.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no %s", name);
+    return found;
+}
+
 // A program of the build tree (the tests live in <build>/tests/app); empty when it is not built.
 inline QString build_tree_program(const QString &relative_path)
 {

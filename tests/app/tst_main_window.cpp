@@ -27,15 +27,6 @@
 
 namespace {
 
-template <typename T = QWidget>
-T *child(QObject &window, const char *name)
-{
-    auto *found = window.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
-
 QImage icon_image(const QIcon &icon)
 {
     return icon.pixmap(QSize(34, 25)).toImage().convertToFormat(QImage::Format_ARGB32);

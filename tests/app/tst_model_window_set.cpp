@@ -115,15 +115,6 @@ private:
     bool line_replies;
 };
 
-template <typename T = QWidget>
-T *child(QObject &parent, const char *name)
-{
-    auto *found = parent.findChild<T *>(QLatin1String(name));
-    if (!found)
-        qFatal("no %s", name);
-    return found;
-}
-
 QStringList page_names(QStackedWidget *stack)
 {
     QStringList names;
