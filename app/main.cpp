@@ -5,6 +5,7 @@
 #include "main_window.h"
 #include "storage_resources.h"
 #include "window_frameless_helper.h"
+#include "windows_resources.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     init_foundation_resources();
     init_fft_window_resources();
     init_storage_resources();
+    init_windows_resources();
 
     MainWindow window;
     const QString style = lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/Style.qss"));

@@ -61,13 +61,13 @@ QString tool_bar_button_style(bool left_rounded)
         .arg(side_a, side_b);
 }
 
-QString tool_bar_style(bool hovered)
+QString tool_bar_style(bool hovered, const QString &tool_bar)
 {
     const QLatin1String border(hovered ? "rgb(3, 183, 83)" : "rgb(226, 226, 226)");
-    return QStringLiteral("QWidget#tool_bar_menu{background-color:rgb(226, 226, 226);"
+    return QStringLiteral("QWidget#%1{background-color:rgb(226, 226, 226);"
                           "border-top:none;border-right:none;border-bottom:none;"
-                          "border-left:2px solid %1;}")
-        .arg(border);
+                          "border-left:2px solid %2;}")
+        .arg(tool_bar, border);
 }
 
 QString switch_image_path(panel_switch kind, bool on)

@@ -7,8 +7,8 @@
 
 // Tool bar handle: rounded on the left (the expand handle) or on the right (the collapse handle).
 QString tool_bar_button_style(bool left_rounded);
-// "QWidget#tool_bar_menu" with a green left border while hovered, a grey one otherwise.
-QString tool_bar_style(bool hovered);
+// "QWidget#<tool_bar>" with a green left border while hovered, a grey one otherwise.
+QString tool_bar_style(bool hovered, const QString &tool_bar = QStringLiteral("tool_bar_menu"));
 
 // The three picture switches of the block diagrams and the connecting line behind each.
 enum class panel_switch

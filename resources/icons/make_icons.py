@@ -474,35 +474,42 @@ def intersection(a, b):
     return lambda x, y: max(a(x, y), b(x, y))
 
 
-def input_jack():
+def page_colour(on):
+    """Tool bar page icons are blue while their page is selected."""
+    return CHART_BLUE if on else SLATE
+
+
+def input_jack(on=False):
     """Input page of the lock-in tool bar (32 x 32): a signal arrow into a jack."""
+    colour = page_colour(on)
     return 32, 32, [
-        (segment(2, 16, 10, 16, 3), SLATE),
-        (convex_polygon([(9, 10), (15, 16), (9, 22)]), SLATE),
-        (ellipse_ring(22, 16, 7, 7, 3), SLATE),
-        (disc(22, 16, 2.5), SLATE),
+        (segment(2, 16, 10, 16, 3), colour),
+        (convex_polygon([(9, 10), (15, 16), (9, 22)]), colour),
+        (ellipse_ring(22, 16, 7, 7, 3), colour),
+        (disc(22, 16, 2.5), colour),
     ]
 
 
-def sine_wave():
+def sine_wave(on=False):
     """Reference page of the lock-in tool bar (32 x 32): one period of a sine."""
     points = [(4 + i, 16 - 9 * math.sin(2 * math.pi * i / 24)) for i in range(25)]
-    return 32, 32, [(polyline(points, 3), SLATE)]
+    return 32, 32, [(polyline(points, 3), page_colour(on))]
 
 
-def output_arrow():
+def output_arrow(on=False):
     """Output page of the lock-in tool bar (32 x 32): an arrow leaving a box."""
+    colour = page_colour(on)
     return 32, 32, [
-        (rounded_frame(3, 7, 19, 25, 3, 3), SLATE),
-        (segment(12, 16, 23, 16, 3), SLATE),
-        (convex_polygon([(22, 10), (29, 16), (22, 22)]), SLATE),
+        (rounded_frame(3, 7, 19, 25, 3, 3), colour),
+        (segment(12, 16, 23, 16, 3), colour),
+        (convex_polygon([(22, 10), (29, 16), (22, 22)]), colour),
     ]
 
 
 def meter(on):
     """Demodulator page of the lock-in tool bar (32 x 32): a dial with its needle, blue when
     the page is selected."""
-    colour = CHART_BLUE if on else SLATE
+    colour = page_colour(on)
     upper_half = lambda x, y: y - 21
     return 32, 32, [
         (intersection(ellipse_ring(16, 21, 12, 12, 3), upper_half), colour),
@@ -511,15 +518,16 @@ def meter(on):
     ]
 
 
-def gear():
+def gear(on=False):
     """Sample page of the lock-in tool bar (32 x 32): a gear wheel."""
-    layers = [(ellipse_ring(16, 16, 7, 7, 5), SLATE)]
+    colour = page_colour(on)
+    layers = [(ellipse_ring(16, 16, 7, 7, 5), colour)]
     for k in range(8):
         ux, uy = math.cos(k * math.pi / 4), math.sin(k * math.pi / 4)
         vx, vy = -uy, ux
         corners = [(16 + ux * r + vx * w, 16 + uy * r + vy * w) for r, w in
                    ((8, -2.4), (14, -2.4), (14, 2.4), (8, 2.4))]
-        layers.append((convex_polygon(corners), SLATE))
+        layers.append((convex_polygon(corners), colour))
     return 32, 32, layers
 
 
@@ -553,6 +561,13 @@ ICONS = {
     "LockIn/Icon/LockIn/Set_off.png": gear(),
     "Icon/Icon/Measure_Off.png": meter(on=False),
     "Icon/Icon/Measure_On.png": meter(on=True),
+    "LockIn/Icon/LockIn/Input_On.png": input_jack(on=True),
+    "Icon/Icon/Wave_off.png": sine_wave(),
+    "Icon/Icon/Wave_on.png": sine_wave(on=True),
+    "LockIn/Icon/LockIn/Output_On.png": output_arrow(on=True),
+    "LockIn/Icon/LockIn/Demodulator_Off.png": meter(on=False),
+    "LockIn/Icon/LockIn/Demodulator_On.png": meter(on=True),
+    "LockIn/Icon/LockIn/Set_on.png": gear(on=True),
     "Mainwindow/Icon/Mainwindow/QK5230.jpg": instrument_front((22, 34, 140, 86), [60], socket_grid(196, 50, 2, 1, 40), [(260, 50)]),
     "Mainwindow/Icon/Mainwindow/QK5140.jpg": instrument_front((22, 34, 140, 86), [60], socket_grid(180, 50, 2, 1, 34), [(250, 50), (280, 50)]),
     "Mainwindow/Icon/Mainwindow/QK5140D.jpg": instrument_front((22, 34, 140, 86), [48, 72], socket_grid(180, 44, 2, 2, 30), [(260, 58)]),
@@ -706,9 +721,12 @@ def square_wave():
                      WHITE)]
 
 
-def small_wave():
-    """Output wave button (25 x 24): a white sine."""
-    return 25, 24, [(wave(4, 21, 12, 4.5, 1, 2.5), WHITE)]
+def small_wave(on=False):
+    """Output wave button (25 x 24): a white sine, over its base line while the wave shows."""
+    layers = [(wave(4, 21, 12, 4.5, 1, 2.5), WHITE)]
+    if on:
+        layers.append((segment(3, 19.5, 22, 19.5, 1.5), WHITE))
+    return 25, 24, layers
 
 
 ICONS.update({
@@ -731,6 +749,7 @@ ICONS.update({
     "LockIn/Icon/LockIn/Harm.png": harmonics(),
     "LockIn/Icon/LockIn/TTL.png": square_wave(),
     "Chart/Icon/Chart_Icon/Wave_off_Button.png": small_wave(),
+    "Chart/Icon/Chart_Icon/Wave_on_Button_A.png": small_wave(on=True),
 })
 
 # Main window: title bar buttons, the home page's logo and the About window's logo.

@@ -4,6 +4,7 @@
 #include "communication_process_thread.h"
 #include "foundation_resources.h"
 #include "storage_resources.h"
+#include "windows_resources.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,6 +35,7 @@ inline void init_console_resources()
     init_app_resources();
     init_foundation_resources();
     init_storage_resources();
+    init_windows_resources();
 }
 
 // kelvara-sim serving one model on a free TCP port of 127.0.0.1; stopped when destroyed.

@@ -5,6 +5,7 @@
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "foundation_resources.h"
+#include "windows_resources.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -489,6 +490,7 @@ private:
 void tst_qk5140_diagram::initTestCase()
 {
     init_foundation_resources();
+    init_windows_resources();
     form = std::make_unique<built_form>();
     form->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form->window));

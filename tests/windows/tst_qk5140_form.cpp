@@ -6,6 +6,7 @@
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "foundation_resources.h"
+#include "windows_resources.h"
 #include "kelvara_chart.h"
 
 #include <QSet>
@@ -407,6 +408,7 @@ private:
 void tst_qk5140_form::initTestCase()
 {
     init_foundation_resources();
+    init_windows_resources();
     form = std::make_unique<built_form>();
 }
 

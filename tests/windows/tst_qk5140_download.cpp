@@ -1,0 +1,111 @@
+// The QK5140 window's configuration reaching the simulated instrument over TCP when the lock-in
+// function is first chosen: the five lines in order, with their pauses, before the first poll.
+
+#include "../link/link_test_support.h"
+
+#include "communication.h"
+#include "communication_process_thread.h"
+#include "foundation_resources.h"
+#include "lockin_amplifier_qk5140.h"
+#include "windows_resources.h"
+
+#include <QElapsedTimer>
+
+#include <memory>
+
+class tst_qk5140_download : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void choosing_the_lock_in_function_downloads_the_window_first();
+
+private:
+    std::unique_ptr<Device_Connect_Window> dialog;
+    std::unique_ptr<Communication_Process_Thread> thread;
+    std::unique_ptr<served_instrument> instrument;
+};
+
+void tst_qk5140_download::initTestCase()
+{
+    init_foundation_resources();
+    init_windows_resources();
+}
+
+void tst_qk5140_download::init()
+{
+    // Connecting runs at a tenth of its time; the set-up keeps its own pauses, which are checked.
+    install_test_link_timing();
+    link_timing timing = link_timing::active();
+    timing.setup_short_pause_ms = link_timing().setup_short_pause_ms;
+    timing.setup_final_wait_ms = link_timing().setup_final_wait_ms;
+    link_timing::set_active(timing);
+
+    dialog = std::make_unique<Device_Connect_Window>();
+    device_connect_window_instance = dialog.get();
+    thread = std::make_unique<Communication_Process_Thread>();
+    connect(dialog.get(), &Device_Connect_Window::Send_Device_Connect, thread.get(),
+            &Communication_Process_Thread::device_connect_handle_activate);
+    connect(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect, thread.get(),
+            &Communication_Process_Thread::device_disconnect_handle_activate);
+    instrument = std::make_unique<served_instrument>("QK5140", sim_link::tcp);
+    link_seams::set_tcp_port(instrument->tcp_port());
+}
+
+void tst_qk5140_download::cleanup()
+{
+    thread.reset();
+    instrument.reset();
+    device_connect_window_instance = nullptr;
+    dialog.reset();
+    restore_link_seams();
+    link_timing::set_active(link_timing());
+}
+
+void tst_qk5140_download::choosing_the_lock_in_function_downloads_the_window_first()
+{
+    lockin_amplifier_QK5140 window(nullptr);
+    thread->set_setup_source(lock_in_setup_window::qk5140, &window);
+    thread->start();
+
+    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
+    dialog->connect_device_by_link_type("127.0.0.1", tcp_link);
+    QVERIFY(created.wait(15000));
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+
+    QElapsedTimer clock;
+    QList<qint64> arrivals;
+    instrument->lines.clear();
+    connect(&instrument->instrument, &simulated_instrument::line_received, this,
+            [&] { arrivals << clock.elapsed(); });
+    clock.start();
+    thread->device_transfer_type_handle_activate(function_qk5140_panel);
+
+    // A real event loop, so each line is stamped as it comes in.
+    QSignalSpy received(&instrument->instrument, &simulated_instrument::line_received);
+    while (received.count() < 6)
+        QVERIFY(received.wait(5000));
+
+    const QStringList expected{
+        window.build_prime_amplifier_configuration_command(), window.build_frequency_configuration_command(),
+        window.build_sineout_configuration_command(), window.build_channel_out_configuration_command(),
+        window.build_demodulator_configuration_command(), "RALL?;INOV?;*PLL?;GNOV?"};
+    QCOMPARE(instrument->lines.mid(0, 6), expected);
+    QCOMPARE(expected.at(2),
+             QString("SWVT0;SLVL1.000000;SVLL1.000000;SVUL1.000000;SVSL1.000000;SVSG0.00;SVTM1;SVRM0"));
+
+    // 50 ms after each line, 500 ms more after the fifth (timers may end a little early).
+    for (int line = 1; line < 5; ++line) {
+        const qint64 gap = arrivals[line] - arrivals[line - 1];
+        QVERIFY2(gap >= 40, qPrintable(QString("line %1 after %2 ms").arg(line + 1).arg(gap)));
+    }
+    const qint64 poll_gap = arrivals[5] - arrivals[4];
+    QVERIFY2(poll_gap >= 500, qPrintable(QString("first poll after %1 ms").arg(poll_gap)));
+}
+
+QTEST_MAIN(tst_qk5140_download)
+#include "tst_qk5140_download.moc"

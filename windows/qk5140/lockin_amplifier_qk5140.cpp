@@ -1,0 +1,315 @@
+// Construction, set-up, lifecycle, events and the status lamps of the QK5140 window.
+
+#include "lockin_amplifier_qk5140.h"
+
+#include "ui_lockin_amplifier_QK5140.h"
+
+#include "kelvara_chart_axis_painter.h"
+#include "lock_in_windows_auxiliary_tools.h"
+#include "panel_geometry.h"
+#include "panel_style_texts.h"
+#include "save_file.h"
+
+#include <QEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLineEdit>
+#include <QResizeEvent>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <algorithm>
+
+namespace {
+
+const QColor button_shadow_colour(160, 160, 160);
+const QColor popup_shadow_colour(140, 140, 140);
+
+numeric_monitor_node monitor_list_head()
+{
+    numeric_monitor_node head;
+    head.x = -255;
+    head.y = 10;
+    head.index = -1;
+    return head;
+}
+
+// The two overload lamps pulse for the life of the program, so a new window goes on where the
+// last one stopped.
+overload_blink input_overload_blink;
+overload_blink gain_overload_blink;
+
+void show_overload_lamp(bool state, QWidget *lamp, overload_blink &blink)
+{
+    if (!state) {
+        if (!lamp->isHidden())
+            lamp->hide();
+        return;
+    }
+    if (lamp->isHidden())
+        lamp->show();
+    lamp->setStyleSheet(overload_label_style(blink.level));
+    step_overload_blink(blink);
+}
+
+} // namespace
+
+lockin_amplifier_QK5140::lockin_amplifier_QK5140(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui_lockin_amplifier_QK5140>())
+    , numeric_monitor_head(monitor_list_head())
+{
+    ui->setupUi(this);
+    initialize_window();
+}
+
+lockin_amplifier_QK5140::~lockin_amplifier_QK5140()
+{
+    save_settings_file();
+    // Hiding the dying window takes the focus from its line edit, whose editingFinished would
+    // otherwise reach a value entry of a half-destroyed window.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+    ui.reset();
+}
+
+void lockin_amplifier_QK5140::initialize_window()
+{
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    load_window_style_sheet();
+    set_vertical_zoom_icon();
+    initialize_panels();
+    initialize_displays();
+    initialize_tool_bar();
+    create_tool_panel_buttons();
+    ui->Separate->installEventFilter(this);
+    create_save_file();
+    build_numeric_unit_tree();
+    load_settings_file();
+    toggle_wave_display();
+    chart_range_overload_state_display(false);
+    input_overload_state_display(false);
+    gain_overload_state_display(false);
+    pll_state_display(false);
+}
+
+void lockin_amplifier_QK5140::load_window_style_sheet()
+{
+    const QString path = QStringLiteral(":/Style/Css/LockIn_Style.qss");
+    setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(path));
+}
+
+void lockin_amplifier_QK5140::set_vertical_zoom_icon()
+{
+    ui->Vertical_Button->setIcon(QIcon(QStringLiteral(":/Chart/Icon/Chart_Icon/vertical_Zoom_On.png")));
+}
+
+void lockin_amplifier_QK5140::initialize_panels()
+{
+    connect_panel_signals();
+    apply_button_shadows();
+    initialize_popups();
+    create_unit_menus();
+    place_popups();
+}
+
+void lockin_amplifier_QK5140::connect_panel_signals()
+{
+    for (QWidget *watched : {ui->Process_widget, ui->Internal_SweeoFrequency_SubWidget, ui->Sineout_Sweep_SubWidget,
+                             ui->CH_Out_SubWidget, ui->Demodulator_SubWidget})
+        watched->installEventFilter(this);
+
+    using entry_slot = void (lockin_amplifier_QK5140::*)();
+    const auto connect_entries = [this](std::initializer_list<QLineEdit *> edits, entry_slot slot) {
+        for (QLineEdit *edit : edits)
+            connect(edit, &QLineEdit::editingFinished, this, slot);
+    };
+    connect_entries({ui->Phase_Value, ui->Phase_Value_Tab, ui->Internal_Frequency_Value_Edit,
+                     ui->Internal_Frequency_Value_Tab, ui->StartFrequency_Value_SubWidget,
+                     ui->StartFrequency_Value_Tab, ui->StopFrequency_Value_SubWidget, ui->StopFrequency_Value_Tab,
+                     ui->StepFrequency_Value_SubWidget, ui->StepFrequency_Value_Tab, ui->StepPercent_Value_SubWidget,
+                     ui->StepPercent_Value_Tab, ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab},
+                    &lockin_amplifier_QK5140::confime_inputfrequency_value);
+    connect_entries({ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, ui->StartSineout_Value_SubWidget,
+                     ui->StartSineout_Value_Tab, ui->StopSineout_Value_SubWidget, ui->StopSineout_Value_Tab,
+                     ui->StepSineout_Value_SubWidget, ui->StepSineout_Value_Tab, ui->StepPercentV_Value_SubWidget,
+                     ui->StepPercentV_Value_Tab, ui->StepTimeSineout_Value_SubWidget,
+                     ui->StepTimeSineout_Value_Tab},
+                    &lockin_amplifier_QK5140::confime_inputsineout_value);
+    connect_entries({ui->Offset_Value_SubWidget, ui->Offset_Value_Tab, ui->Expand_Value_SubWidget,
+                     ui->Expand_Value_Tab},
+                    &lockin_amplifier_QK5140::confime_inputchannel_value);
+    connect_entries({ui->Harmonic1_Value_SubWidget, ui->Harmonic1_Value_Tab, ui->Harmonic2_Value_SubWidget,
+                     ui->Harmonic2_Value_Tab, ui->C1_Value_SubWidget, ui->C2_Value_SubWidget, ui->C1_Value_Tab,
+                     ui->C2_Value_Tab},
+                    &lockin_amplifier_QK5140::confime_inputdemodulator_value);
+
+    // Emitted by the data entry off the GUI thread: the automatic connection queues them here.
+    using w = lockin_amplifier_QK5140;
+    connect(this, &w::Send_Chart_Range_Check_Display, this, &w::chart_range_overload_state_display);
+    connect(this, &w::Send_Frequencystate_Display, this, &w::frequency_state_display);
+    connect(this, &w::Send_Pll_State_Display, this, &w::pll_state_display);
+    connect(this, &w::Send_Gain_Overload_Display, this, &w::gain_overload_state_display);
+    connect(this, &w::Send_Input_Overload_Display, this, &w::input_overload_state_display);
+}
+
+// Each effect belongs to its button.
+void lockin_amplifier_QK5140::apply_button_shadows()
+{
+    lock_in_windows_auxiliary_tools tools;
+    const std::initializer_list<QWidget *> buttons{
+        ui->Intput_A,      ui->Intput_B,    ui->Diff_Swtich,  ui->Coupling_Button, ui->Sensitivity_Button,
+        ui->Output_Wave_Button, ui->Channel_Button, ui->Frequency_Button, ui->PLL_Button, ui->Harm_Button,
+        ui->Phase_Button,  ui->Sineout_Button, ui->TTL_Button};
+    for (QWidget *button : buttons)
+        tools.set_widget_drop_shadow(2.0, 2.0, button_shadow_colour, 12, button);
+}
+
+void lockin_amplifier_QK5140::initialize_popups()
+{
+    ui->Sineout_Sweep_SubWidget->hide();
+    ui->Internal_SweeoFrequency_SubWidget->hide();
+    ui->CH_Out_SubWidget->hide();
+    ui->Demodulator_SubWidget->hide();
+    lock_in_windows_auxiliary_tools tools;
+    for (QWidget *popup : {ui->Internal_SweeoFrequency_SubWidget, ui->Sineout_Sweep_SubWidget, ui->CH_Out_SubWidget,
+                           ui->Demodulator_SubWidget}) {
+        tools.set_widget_drop_shadow(3, 3, popup_shadow_colour, 3, popup);
+        popup_shadow = qobject_cast<QGraphicsDropShadowEffect *>(popup->graphicsEffect());
+    }
+}
+
+void lockin_amplifier_QK5140::place_popups()
+{
+    const auto place = [](QWidget *popup, int width, int height, int x, int y) {
+        popup->setFixedSize(width, height);
+        popup->move(x, y);
+    };
+    place(ui->Demodulator_SubWidget, 210, 64, 580, 220);
+    place(ui->Internal_SweeoFrequency_SubWidget, 200, 185, 0, 180);
+    place(ui->Sineout_Sweep_SubWidget, 200, 185, 845, 180);
+    place(ui->CH_Out_SubWidget, 200, 185, 845, 10);
+}
+
+void lockin_amplifier_QK5140::initialize_displays()
+{
+    setup_chart();
+    create_zero_marker_button();
+    create_default_numeric_monitors();
+    // The wave display switch shows them again.
+    ui->Separate->hide();
+    ui->Display_Option->hide();
+}
+
+// A hidden "OSC" button that the chart's value axis keeps beside its zero tick.
+void lockin_amplifier_QK5140::create_zero_marker_button()
+{
+    zero_marker_button = create_chart_zero_marker(QStringLiteral("OSC"), ui->Chart);
+    zero_marker_button->setIconSize(QSize(20, 20));
+    zero_marker_button->hide();
+}
+
+void lockin_amplifier_QK5140::create_save_file()
+{
+    save_file = new SaveFile(this);
+}
+
+// The wave display switch shows or hides the display area, the zero marker and the record
+// button.
+void lockin_amplifier_QK5140::toggle_wave_display()
+{
+    wave_display_on = !wave_display_on;
+    ui->SaveFile_Button->setEnabled(wave_display_on);
+    ui->Separate->setVisible(wave_display_on);
+    ui->Display_Option->setVisible(wave_display_on);
+    zero_marker_button->setVisible(wave_display_on);
+    ui->Output_Wave_Button->setIcon(QIcon(wave_display_on
+                                              ? QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_on_Button_A.png")
+                                              : QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_off_Button.png")));
+}
+
+void lockin_amplifier_QK5140::on_Output_Wave_Button_clicked()
+{
+    toggle_wave_display();
+}
+
+bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Separate) {
+        if (splitter_handle_event(event))
+            return true;
+    } else if (watched == tool_panel_collapse_button || watched == tool_panel_expand_button) {
+        if (tool_panel_button_event(event))
+            return true;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        hide_popups_outside_cursor();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    lock_in_windows_auxiliary_tools().set_tool_bar_geometry(tool_panel_collapsed, tool_panel_collapse_button,
+                                                            tool_panel_expand_button, ui->ToolBar_widget, this);
+    if (const auto height = panel_minimum_height(split_ratio, this->height()))
+        ui->Process_widget->setMinimumHeight(*height);
+    // A display area narrower than the monitor side panel leaves no room, not a huge width.
+    const int available_width = std::max(ui->Display_Option->width() - 250, 0);
+    const int needed_height = lock_in_numeric_monitor_tools().layout_numeric_monitor_nodes(
+        ui->New, quint32(available_width), numeric_monitor_tail);
+    if (needed_height != -1)
+        numeric_widget_min_height = needed_height;
+    ui->Monitor_Widget->setMinimumHeight(numeric_widget_min_height);
+}
+
+void lockin_amplifier_QK5140::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ui->Chart->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void lockin_amplifier_QK5140::chart_range_overload_state_display(bool state)
+{
+    QLabel *lamp = ui->Chart_Range_Ovld_State_label;
+    if (state && lamp->isHidden())
+        lamp->show();
+    else if (!state && !lamp->isHidden())
+        lamp->hide();
+}
+
+void lockin_amplifier_QK5140::input_overload_state_display(bool state)
+{
+    show_overload_lamp(state, ui->Input_Ovld_State_label, input_overload_blink);
+}
+
+void lockin_amplifier_QK5140::gain_overload_state_display(bool state)
+{
+    show_overload_lamp(state, ui->Gain_Ovld_State_label, gain_overload_blink);
+}
+
+// The style is written only when the text changes, so the label keeps the form's look until then.
+void lockin_amplifier_QK5140::pll_state_display(bool state)
+{
+    const QString text = pll_label_text(state);
+    if (ui->PLL_State_label->text() == text)
+        return;
+    ui->PLL_State_label->setStyleSheet(pll_label_style(state));
+    ui->PLL_State_label->setText(text);
+}
+
+// Hooks filled by the later panels: the frequency label, the replies and pushed parameters, the
+// value entries, the unit menus, the chart, the numeric monitors and the settings file.
+void lockin_amplifier_QK5140::frequency_state_display(double) {}
+void lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set(QString) {}
+void lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set(QString, QString) {}
+void lockin_amplifier_QK5140::function_callback_data_display_update(double, uchar) {}
+void lockin_amplifier_QK5140::confime_inputfrequency_value() {}
+void lockin_amplifier_QK5140::confime_inputsineout_value() {}
+void lockin_amplifier_QK5140::confime_inputchannel_value() {}
+void lockin_amplifier_QK5140::confime_inputdemodulator_value() {}
+void lockin_amplifier_QK5140::create_unit_menus() {}
+void lockin_amplifier_QK5140::setup_chart() {}
+void lockin_amplifier_QK5140::create_default_numeric_monitors() {}
+void lockin_amplifier_QK5140::build_numeric_unit_tree() {}
+void lockin_amplifier_QK5140::load_settings_file() {}
+void lockin_amplifier_QK5140::save_settings_file() {}

@@ -1,0 +1,78 @@
+#include "qk5140_data_recording.h"
+
+#include <QDebug>
+
+namespace qk5140 {
+
+data_recording::data_recording(SaveFile *save_file)
+    : save_file(save_file)
+{
+}
+
+data_recording::~data_recording()
+{
+    flush_on_close();
+}
+
+bool data_recording::start(const QString &chosen_name, const QString &rate_text,
+                           record_header_mode mode)
+{
+    if (chosen_name.isEmpty())
+        return false;
+    stop();
+    record_file_name = chosen_name == QLatin1String(default_name_answer)
+        ? SaveFile::default_record_file_name()
+        : chosen_name;
+    if (!save_file || !save_file->write_qk5140_record_header(rate_text, record_file_name, mode))
+        return false;
+    recording = true;
+    return true;
+}
+
+bool data_recording::add_row(const QString &line)
+{
+    if (!recording)
+        return true;
+    record_rows << line;
+    return write_record_rows();
+}
+
+bool data_recording::stop()
+{
+    if (!recording)
+        return true;
+    const bool written = write_record_rows();
+    recording = false;
+    return written;
+}
+
+void data_recording::flush_on_close()
+{
+    stop();
+    for (row_batch &batch : unwritten) {
+        if (batch.rows.isEmpty())
+            continue;
+        if (!save_file || !save_file->append_all_record_lines(batch.rows, batch.file_name))
+            qWarning().noquote() << batch.rows.size() << "record lines could not be written to"
+                                 << batch.file_name;
+    }
+}
+
+bool data_recording::write_record_rows()
+{
+    if (save_file && save_file->append_all_record_lines(record_rows, record_file_name))
+        return true;
+    keep_unwritten_rows();
+    recording = false;
+    return false;
+}
+
+void data_recording::keep_unwritten_rows()
+{
+    if (record_rows.isEmpty())
+        return;
+    unwritten.append({record_file_name, record_rows});
+    record_rows.clear();
+}
+
+} // namespace qk5140

@@ -1,0 +1,74 @@
+#ifndef QK5140_DATA_RECORDING_H
+#define QK5140_DATA_RECORDING_H
+
+#include "save_file.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace qk5140 {
+
+// The record file of the QK5140 window: idle or recording into one file. A recording starts
+// with the file's header and receives one line per kept reading, written at once. A write that
+// fails ends the recording and is reported to the caller (which warns and shows the idle
+// button); its unwritten lines stay pending with the name of their file and are tried again
+// into that file when the window closes, never into a later recording. Every line reaches its
+// file at most once: a line leaves the pending rows only when it is written.
+// All calls run on the GUI thread.
+class data_recording
+{
+public:
+    // Dialog answer that asks for the first free default name (SaveFile::default_record_file_name).
+    static constexpr char default_name_answer[] = "KVA_Data_Record";
+
+    // Writes through `save_file`, the window's own; nothing is written once it is gone.
+    explicit data_recording(SaveFile *save_file);
+    ~data_recording();   // flush_on_close()
+
+    data_recording(const data_recording &) = delete;
+    data_recording &operator=(const data_recording &) = delete;
+
+    bool is_recording() const { return recording; }
+    // The file of the current or last recording, offered by the next save dialog;
+    // "KVA_Data_Record" until one is chosen.
+    QString file_name() const { return record_file_name; }
+
+    // Starts a recording into the file the operator chose (the default name answer takes the
+    // first free default name) with the header for `rate_text`. A running recording is ended
+    // first. False when the name is empty or the header could not be written; then nothing
+    // records.
+    bool start(const QString &chosen_name, const QString &rate_text,
+               record_header_mode mode = record_header_mode::append);
+    // Writes one record line while recording (ignored when idle). False when the write failed:
+    // the recording has ended and the line stays pending.
+    bool add_row(const QString &line);
+    // Ends the recording and writes what it still holds. False when that write failed (the
+    // lines stay pending). Nothing happens when idle.
+    bool stop();
+    // The window closes: ends a running recording and tries every pending line once more into
+    // its own file, oldest first. Lines that still cannot be written are logged and kept.
+    void flush_on_close();
+
+private:
+    struct row_batch
+    {
+        QString file_name;
+        QStringList rows;
+    };
+
+    // Writes every row of the running recording; on failure ends it and keeps the rows pending.
+    bool write_record_rows();
+    void keep_unwritten_rows();
+
+    QPointer<SaveFile> save_file;
+    QString record_file_name = QLatin1String(default_name_answer);
+    bool recording = false;
+    QStringList record_rows;          // lines of the running recording not yet written
+    QVector<row_batch> unwritten;     // lines of ended recordings whose write failed
+};
+
+} // namespace qk5140
+
+#endif

@@ -1,0 +1,356 @@
+#include "qk5140_settings_store.h"
+
+#include "settings_file.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace qk5140 {
+
+namespace {
+
+// Values per section, in section order.
+constexpr int prime_amplifier_value_count = 9;
+constexpr int frequency_value_count = 11;
+constexpr int sineout_value_count = 8;
+constexpr int channel_out_value_count = 7;
+constexpr int demodulator_value_count = 17;
+
+// ---- Writing -------------------------------------------------------------------------------
+
+QString integer_text(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString fixed_text(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QString general_text(float value)
+{
+    return QString::number(double(value), 'g', 6);
+}
+
+QString hertz_text(double value, double unit)
+{
+    return fixed_text(value * unit, 3);
+}
+
+// Six decimals keep amplitudes below 1 mV.
+QString volts_text(float value, float unit)
+{
+    const float volts = value * unit;
+    return fixed_text(double(volts), 6);
+}
+
+QString joined(const QStringList &values)
+{
+    return values.join(QLatin1Char(','));
+}
+
+// ---- Reading -------------------------------------------------------------------------------
+
+// The section's values, or nothing when the text holds fewer than `count`.
+std::optional<QStringList> section_values(const QString &text, int count)
+{
+    const QStringList values = text.split(QLatin1Char(','));
+    if (values.size() < count)
+        return std::nullopt;
+    return values;
+}
+
+// A list entry: an integer from `first` to `first + size - 1`.
+std::optional<qint32> list_entry(const QString &text, int size, int first = 0)
+{
+    bool ok = false;
+    const qint32 value = text.toInt(&ok, 10);
+    if (!ok || value < first || value - first >= size)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<qint32> integer_value(const QString &text)
+{
+    bool ok = false;
+    const qint32 value = text.toInt(&ok, 10);
+    return ok ? std::optional<qint32>(value) : std::nullopt;
+}
+
+std::optional<quint16> unsigned16_value(const QString &text)
+{
+    bool ok = false;
+    const quint16 value = text.toUShort(&ok, 10);
+    return ok ? std::optional<quint16>(value) : std::nullopt;
+}
+
+std::optional<float> float_value(const QString &text)
+{
+    bool ok = false;
+    const float value = text.toFloat(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<double> double_value(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+void read_frequency(const QString &text, double &value, double &unit, double default_value,
+                    double default_unit)
+{
+    const std::optional<double> hertz = double_value(text);
+    if (hertz && *hertz >= 0.0) {
+        const frequency_pair pair = saved_frequency_pair(*hertz);
+        value = pair.value;
+        unit = pair.unit;
+    } else {
+        value = default_value;
+        unit = default_unit;
+    }
+}
+
+void read_amplitude(const QString &text, float &value, float &unit, float default_value,
+                    float default_unit)
+{
+    const std::optional<float> volts = float_value(text);
+    if (volts && *volts >= 0.0f) {
+        const amplitude_pair pair = saved_amplitude_pair(*volts);
+        value = pair.value;
+        unit = pair.unit;
+    } else {
+        value = default_value;
+        unit = default_unit;
+    }
+}
+
+// One operand of the four equations, from `first` on.
+void read_operands(const QStringList &values, int first, std::array<qint32, 4> &operands,
+                   const std::array<qint32, 4> &defaults)
+{
+    for (std::size_t channel = 0; channel < operands.size(); ++channel) {
+        operands[channel] = list_entry(values.at(first + int(channel)), list_size::equation_operand)
+                                .value_or(defaults[channel]);
+    }
+}
+
+} // namespace
+
+QString settings_file_path()
+{
+    return SettingsFile::settings_file_path(settings_file_names::qk5140);
+}
+
+void save_settings(const settings_records &records)
+{
+    SettingsFile file(settings_file_path());
+    file.write_qk5140_parameters(build_settings_texts(records));
+}
+
+void load_settings(settings_records records)
+{
+    const QString path = settings_file_path();
+    if (!QFileInfo(path).isFile())
+        return;
+    QStringList texts;
+    {
+        const SettingsFile file(path);
+        texts = file.read_qk5140_parameters();
+    }
+    apply_settings_texts(records, texts);
+}
+
+QString build_prime_amplifier_settings_text(const qk5140_prime_amplifier_parameters &p)
+{
+    return joined({integer_text(p.input_source), integer_text(p.grounding),
+                   integer_text(p.coupling), integer_text(p.time_constant),
+                   integer_text(p.filter_slope), integer_text(p.sync_filter),
+                   integer_text(p.sensitivity), integer_text(p.reserve_mode),
+                   integer_text(p.notch_filter)});
+}
+
+QString build_frequency_settings_text(const qk5140_frequency_parameters &p)
+{
+    return joined({fixed_text(double(p.phase), 2), integer_text(p.reference_source),
+                   integer_text(p.trigger_mode), hertz_text(p.frequency_value, p.frequency_unit),
+                   integer_text(p.sweep_type),
+                   hertz_text(p.start_frequency_value, p.start_frequency_unit),
+                   hertz_text(p.stop_frequency_value, p.stop_frequency_unit),
+                   hertz_text(p.step_frequency_value, p.step_frequency_unit),
+                   fixed_text(p.sweep_step_percent, 2), integer_text(p.sweep_step_time),
+                   integer_text(p.sweep_run_mode)});
+}
+
+QString build_sineout_settings_text(const qk5140_sineout_parameters &p)
+{
+    return joined({integer_text(p.sineout_type),
+                   volts_text(p.fix_sineout_value, p.fix_sineout_unit),
+                   volts_text(p.start_sineout_value, p.start_sineout_unit),
+                   volts_text(p.stop_sineout_value, p.stop_sineout_unit),
+                   volts_text(p.step_sineout_value, p.step_sineout_unit),
+                   fixed_text(double(p.sineout_step_percent), 2),
+                   integer_text(p.sineout_step_time), integer_text(p.sineout_run_mode)});
+}
+
+QString build_channel_out_settings_text(const qk5140_channel_out_parameters &p)
+{
+    return joined({integer_text(p.output_channel), integer_text(p.output_source[0]),
+                   integer_text(p.output_source[1]), integer_text(p.offset_source),
+                   fixed_text(double(p.output_offset), 2), integer_text(p.output_expand),
+                   integer_text(p.output_speed)});
+}
+
+QString build_demodulator_settings_text(const qk5140_demodulator_parameters &p)
+{
+    QStringList values{integer_text(p.harmonic1), integer_text(p.harmonic2),
+                       integer_text(p.equation_channel)};
+    for (const auto *operands : {&p.equation_unit1, &p.equation_unit2, &p.equation_unit3}) {
+        for (qint32 operand : *operands)
+            values << integer_text(operand);
+    }
+    values << general_text(p.equation_c1) << general_text(p.equation_c2);
+    return joined(values);
+}
+
+QStringList build_settings_texts(const settings_records &records)
+{
+    return {build_prime_amplifier_settings_text(records.prime_amplifier),
+            build_frequency_settings_text(records.frequency),
+            build_sineout_settings_text(records.sineout),
+            build_channel_out_settings_text(records.channel_out),
+            build_demodulator_settings_text(records.demodulator)};
+}
+
+void apply_prime_amplifier_settings(qk5140_prime_amplifier_parameters &p, const QString &text)
+{
+    const std::optional<QStringList> v = section_values(text, prime_amplifier_value_count);
+    if (!v)
+        return;
+    const qk5140_prime_amplifier_parameters d;
+    p.input_source = list_entry(v->at(0), list_size::input_source).value_or(d.input_source);
+    if (p.input_source < 2)
+        p.differential_input = p.input_source != 0;
+    else
+        p.current_gain_high = p.input_source != 2;
+    p.grounding = quint8(list_entry(v->at(1), list_size::grounding).value_or(d.grounding));
+    p.coupling = quint8(list_entry(v->at(2), list_size::coupling).value_or(d.coupling));
+    p.time_constant = list_entry(v->at(3), list_size::time_constant, 1).value_or(d.time_constant);
+    p.filter_slope = list_entry(v->at(4), list_size::filter_slope).value_or(d.filter_slope);
+    p.sync_filter = quint8(list_entry(v->at(5), list_size::sync_filter).value_or(d.sync_filter));
+    p.sensitivity = list_entry(v->at(6), list_size::sensitivity, 1).value_or(d.sensitivity);
+    p.reserve_mode = list_entry(v->at(7), list_size::reserve).value_or(d.reserve_mode);
+    p.notch_filter = list_entry(v->at(8), list_size::notch).value_or(d.notch_filter);
+}
+
+void apply_frequency_settings(qk5140_frequency_parameters &p, const QString &text)
+{
+    const std::optional<QStringList> v = section_values(text, frequency_value_count);
+    if (!v)
+        return;
+    const qk5140_frequency_parameters d;
+    p.phase = float_value(v->at(0)).value_or(d.phase);
+    p.reference_source =
+        list_entry(v->at(1), list_size::reference_source).value_or(d.reference_source);
+    p.trigger_mode = list_entry(v->at(2), list_size::trigger_mode).value_or(d.trigger_mode);
+    read_frequency(v->at(3), p.frequency_value, p.frequency_unit, d.frequency_value,
+                   d.frequency_unit);
+    p.sweep_type = qint16(list_entry(v->at(4), list_size::sweep_type).value_or(d.sweep_type));
+    read_frequency(v->at(5), p.start_frequency_value, p.start_frequency_unit,
+                   d.start_frequency_value, d.start_frequency_unit);
+    read_frequency(v->at(6), p.stop_frequency_value, p.stop_frequency_unit,
+                   d.stop_frequency_value, d.stop_frequency_unit);
+    read_frequency(v->at(7), p.step_frequency_value, p.step_frequency_unit,
+                   d.step_frequency_value, d.step_frequency_unit);
+    p.sweep_step_percent = float_value(v->at(8)).value_or(float(d.sweep_step_percent));
+    p.sweep_step_time = integer_value(v->at(9)).value_or(d.sweep_step_time);
+    p.sweep_run_mode = list_entry(v->at(10), list_size::run_mode).value_or(d.sweep_run_mode);
+}
+
+void apply_sineout_settings(qk5140_sineout_parameters &p, const QString &text)
+{
+    const std::optional<QStringList> v = section_values(text, sineout_value_count);
+    if (!v)
+        return;
+    const qk5140_sineout_parameters d;
+    p.sineout_type = list_entry(v->at(0), list_size::sineout_type).value_or(d.sineout_type);
+    read_amplitude(v->at(1), p.fix_sineout_value, p.fix_sineout_unit, d.fix_sineout_value,
+                   d.fix_sineout_unit);
+    read_amplitude(v->at(2), p.start_sineout_value, p.start_sineout_unit, d.start_sineout_value,
+                   d.start_sineout_unit);
+    read_amplitude(v->at(3), p.stop_sineout_value, p.stop_sineout_unit, d.stop_sineout_value,
+                   d.stop_sineout_unit);
+    read_amplitude(v->at(4), p.step_sineout_value, p.step_sineout_unit, d.step_sineout_value,
+                   d.step_sineout_unit);
+    p.sineout_step_percent = float_value(v->at(5)).value_or(d.sineout_step_percent);
+    p.sineout_step_time = integer_value(v->at(6)).value_or(d.sineout_step_time);
+    p.sineout_run_mode = list_entry(v->at(7), list_size::run_mode).value_or(d.sineout_run_mode);
+}
+
+void apply_channel_out_settings(qk5140_channel_out_parameters &p, const QString &text)
+{
+    const std::optional<QStringList> v = section_values(text, channel_out_value_count);
+    if (!v)
+        return;
+    const qk5140_channel_out_parameters d;
+    p.output_channel =
+        qint16(list_entry(v->at(0), list_size::output_channel).value_or(d.output_channel));
+    for (int channel = 0; channel < 2; ++channel) {
+        p.output_source[channel] = list_entry(v->at(1 + channel), list_size::output_source)
+                                       .value_or(d.output_source[channel]);
+    }
+    p.offset_source = list_entry(v->at(3), list_size::offset_source).value_or(d.offset_source);
+    p.output_offset = float_value(v->at(4)).value_or(d.output_offset);
+    p.output_expand = integer_value(v->at(5)).value_or(d.output_expand);
+    p.output_speed = quint8(list_entry(v->at(6), list_size::output_speed).value_or(d.output_speed));
+}
+
+void apply_demodulator_settings(qk5140_demodulator_parameters &p, const QString &text)
+{
+    const std::optional<QStringList> v = section_values(text, demodulator_value_count);
+    if (!v)
+        return;
+    const qk5140_demodulator_parameters d;
+    p.harmonic1 = unsigned16_value(v->at(0)).value_or(d.harmonic1);
+    p.harmonic2 = unsigned16_value(v->at(1)).value_or(d.harmonic2);
+    p.equation_channel =
+        list_entry(v->at(2), list_size::equation_channel).value_or(d.equation_channel);
+    read_operands(*v, 3, p.equation_unit1, d.equation_unit1);
+    read_operands(*v, 7, p.equation_unit2, d.equation_unit2);
+    read_operands(*v, 11, p.equation_unit3, d.equation_unit3);
+    p.equation_c1 = float_value(v->at(15)).value_or(d.equation_c1);
+    p.equation_c2 = float_value(v->at(16)).value_or(d.equation_c2);
+}
+
+void apply_settings_texts(settings_records records, const QStringList &texts)
+{
+    const auto text = [&texts](int section) { return texts.value(section); };
+    apply_prime_amplifier_settings(records.prime_amplifier, text(0));
+    apply_frequency_settings(records.frequency, text(1));
+    apply_sineout_settings(records.sineout, text(2));
+    apply_channel_out_settings(records.channel_out, text(3));
+    apply_demodulator_settings(records.demodulator, text(4));
+}
+
+frequency_pair saved_frequency_pair(double hertz)
+{
+    const double unit = hertz < 1.0 ? 0.001 : hertz < 1000.0 ? 1.0 : 1000.0;
+    return {hertz / unit, unit};
+}
+
+amplitude_pair saved_amplitude_pair(float volts)
+{
+    const float unit = double(volts) < 0.001 ? 0.000001f : double(volts) < 1.0 ? 0.001f : 1.0f;
+    return {volts / unit, unit};
+}
+
+} // namespace qk5140
