@@ -1,5 +1,7 @@
 #include "simulated_instrument.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 
 namespace {
@@ -164,9 +166,20 @@ void simulated_instrument::store(const sim_command_item &setting)
 {
     if (setting.value.isEmpty())
         return;
-    if (values.size() >= max_stored_values && !values.contains(setting.key()))
+    store_value(setting.key(), setting.value);
+    // "FPOP2,5" or "EQCD3,12,18,19": the leading number names what the rest is for, and the
+    // query "FPOP?2" asks for it.
+    static const QRegularExpression numbered_values(QStringLiteral("^(\\d+),(.+)$"));
+    const QRegularExpressionMatch numbered = numbered_values.match(setting.value);
+    if (setting.selector.isEmpty() && numbered.hasMatch())
+        store_value(setting.mnemonic + QLatin1Char('#') + numbered.captured(1), numbered.captured(2));
+}
+
+void simulated_instrument::store_value(const QString &key, const QString &value)
+{
+    if (values.size() >= max_stored_values && !values.contains(key))
         return;
-    values.insert(setting.key(), setting.value);
+    values.insert(key, value);
 }
 
 void simulated_instrument::send_replies(const QVector<QByteArray> &replies)

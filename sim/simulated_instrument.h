@@ -87,6 +87,7 @@ private:
     QByteArray answer(const sim_command_item &query) const;
     QByteArray identification_reply() const;
     void store(const sim_command_item &setting);
+    void store_value(const QString &key, const QString &value);
     void send_replies(const QVector<QByteArray> &replies);
     QByteArray scrambled(const QByteArray &reply);
     void schedule(const QByteArray &bytes, qint64 due_ms);

@@ -10,12 +10,14 @@
 #include "main_window.h"
 #include "main_window_timing.h"
 #include "model_window_factory.h"
+#include "settings_file.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -194,6 +196,8 @@ private:
         return qobject_cast<model_window_double *>(model_window_instance(kind));
     }
 
+    // The model windows keep their settings files here.
+    QTemporaryDir settings_directory;
     std::unique_ptr<MainWindow> window;
     QStringList log;
     QVector<created_window> created;
@@ -204,6 +208,8 @@ private:
 void tst_model_window_set::initTestCase()
 {
     init_console_resources();
+    QVERIFY(settings_directory.isValid());
+    SettingsFile::set_program_directory(settings_directory.path());
     default_timing = main_window_timing::active();
     // The page slide and the deletion delay shortened twenty-fold.
     main_window_timing::set_active(default_timing.scaled(0.05));

@@ -116,6 +116,9 @@ void tst_simulated_instrument::answers_command_lines_data()
     QTest::newRow("channel values kept apart")
         << QByteArray("FREQD1,1000;FREQD2,2000;FREQD?1;FREQD?2;FREQD?3\r") << QByteArray("1000\r2000\r0\r");
     QTest::newRow("channel with several values") << QByteArray("OFLTD4,5,1;OFLTD?4\r") << QByteArray("5,1\r");
+    QTest::newRow("numbered values answer their own query")
+        << QByteArray("FPOP1,4;FPOP2,5;OEXP3,12.5,10;FPOP?2;FPOP?1;OEXP?3;OEXP?4\r")
+        << QByteArray("5\r4\r12.5,10\r0\r");
     QTest::newRow("four letters ending in D") << QByteArray("FMOD1;FMOD?\r") << QByteArray("1\r");
     QTest::newRow("blank-separated family") << QByteArray(":SCOP:RATE 4;:SCOP:RATE?\r") << QByteArray("4\r");
     QTest::newRow("query arguments") << QByteArray("*PID?0,16\r") << QByteArray("0\r");

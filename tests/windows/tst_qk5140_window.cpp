@@ -83,7 +83,7 @@ private slots:
     void dragging_the_handle_sets_the_diagram_height();
 
     void tool_panel_collapses_and_expands();
-    void resizing_with_no_monitor_open_keeps_the_monitor_height();
+    void resizing_relays_the_monitors();
 
 private:
     Ui_lockin_amplifier_QK5140 &ui() { return *window->ui; }
@@ -277,10 +277,10 @@ void tst_qk5140_window::state_right_after_construction()
     QVERIFY(ui().Input_Ovld_State_label->isHidden());
     QVERIFY(ui().Gain_Ovld_State_label->isHidden());
     QCOMPARE(ui().PLL_State_label->text(), QString("Unlock"));
-    QCOMPARE(window->pending_reply_code, 0);
-    QCOMPARE(window->numeric_monitor_tail, &window->numeric_monitor_head);
-    QCOMPARE(window->numeric_monitor_head.index, -1);
-    QCOMPARE(QPoint(window->numeric_monitor_head.x, window->numeric_monitor_head.y), QPoint(-255, 10));
+    QVERIFY(window->pending_replies.isEmpty());
+    // The two default monitors (R and θ) follow the list head.
+    QVERIFY(window->numeric_monitors);
+    QCOMPARE(window->numeric_monitors->numeric_monitor_tail()->index, 1);
     QVERIFY(window->save_file && window->save_file->parent() == window.get());
 }
 
@@ -354,6 +354,7 @@ void tst_qk5140_window::diagram_buttons_open_their_popups_by_state()
     show_window(QSize(1400, 900));
     QCursor::setPos(window->mapToGlobal(QPoint(1, 1)));
     window->frequency_parameters.reference_source = reference_source;
+    window->reference_source_widgets_display(reference_source);
     window->sineout_parameters.sineout_type = sineout_type;
     ui().Internal_Frequency_Value_Edit->setText("1.000");
     ui().FixSineout_Value_Edit->setText("1.000");
@@ -510,13 +511,13 @@ void tst_qk5140_window::tool_panel_collapses_and_expands()
     QTRY_COMPARE(collapse->geometry(), QRect(0, ui().ToolBar_widget->height() / 2 - 66, 15, 60));
 }
 
-void tst_qk5140_window::resizing_with_no_monitor_open_keeps_the_monitor_height()
+void tst_qk5140_window::resizing_relays_the_monitors()
 {
     show_window(QSize(1400, 900));
     window->resize(1600, 1000);
     QTRY_COMPARE(window->height(), 1000);
-    QCOMPARE(ui().Monitor_Widget->minimumHeight(), 103);
-    QCOMPARE(window->numeric_monitor_tail, &window->numeric_monitor_head);
+    QCOMPARE(ui().Monitor_Widget->minimumHeight(), window->numeric_widget_min_height);
+    QCOMPARE(window->numeric_monitors->numeric_monitor_tail()->index, 1);
 }
 
 QTEST_MAIN(tst_qk5140_window)

@@ -1,4 +1,4 @@
-// Construction, set-up, lifecycle, events and the status lamps of the QK5140 window.
+// Construction, set-up, lifecycle and events of the QK5140 window.
 
 #include "lockin_amplifier_qk5140.h"
 
@@ -7,7 +7,6 @@
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
-#include "panel_style_texts.h"
 #include "save_file.h"
 
 #include <QEvent>
@@ -24,39 +23,11 @@ namespace {
 const QColor button_shadow_colour(160, 160, 160);
 const QColor popup_shadow_colour(140, 140, 140);
 
-numeric_monitor_node monitor_list_head()
-{
-    numeric_monitor_node head;
-    head.x = -255;
-    head.y = 10;
-    head.index = -1;
-    return head;
-}
-
-// The two overload lamps pulse for the life of the program, so a new window goes on where the
-// last one stopped.
-overload_blink input_overload_blink;
-overload_blink gain_overload_blink;
-
-void show_overload_lamp(bool state, QWidget *lamp, overload_blink &blink)
-{
-    if (!state) {
-        if (!lamp->isHidden())
-            lamp->hide();
-        return;
-    }
-    if (lamp->isHidden())
-        lamp->show();
-    lamp->setStyleSheet(overload_label_style(blink.level));
-    step_overload_blink(blink);
-}
-
 } // namespace
 
 lockin_amplifier_QK5140::lockin_amplifier_QK5140(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_lockin_amplifier_QK5140>())
-    , numeric_monitor_head(monitor_list_head())
 {
     ui->setupUi(this);
     initialize_window();
@@ -65,6 +36,8 @@ lockin_amplifier_QK5140::lockin_amplifier_QK5140(QWidget *parent)
 lockin_amplifier_QK5140::~lockin_amplifier_QK5140()
 {
     save_settings_file();
+    // Rows whose write failed go to their own files now.
+    recording->flush_on_close();
     // Hiding the dying window takes the focus from its line edit, whose editingFinished would
     // otherwise reach a value entry of a half-destroyed window.
     for (QObject *child : findChildren<QObject *>())
@@ -211,25 +184,7 @@ void lockin_amplifier_QK5140::create_zero_marker_button()
 void lockin_amplifier_QK5140::create_save_file()
 {
     save_file = new SaveFile(this);
-}
-
-// The wave display switch shows or hides the display area, the zero marker and the record
-// button.
-void lockin_amplifier_QK5140::toggle_wave_display()
-{
-    wave_display_on = !wave_display_on;
-    ui->SaveFile_Button->setEnabled(wave_display_on);
-    ui->Separate->setVisible(wave_display_on);
-    ui->Display_Option->setVisible(wave_display_on);
-    zero_marker_button->setVisible(wave_display_on);
-    ui->Output_Wave_Button->setIcon(QIcon(wave_display_on
-                                              ? QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_on_Button_A.png")
-                                              : QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_off_Button.png")));
-}
-
-void lockin_amplifier_QK5140::on_Output_Wave_Button_clicked()
-{
-    toggle_wave_display();
+    recording = std::make_unique<qk5140::data_recording>(save_file);
 }
 
 bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
@@ -253,13 +208,9 @@ void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
                                                             tool_panel_expand_button, ui->ToolBar_widget, this);
     if (const auto height = panel_minimum_height(split_ratio, this->height()))
         ui->Process_widget->setMinimumHeight(*height);
-    // A display area narrower than the monitor side panel leaves no room, not a huge width.
-    const int available_width = std::max(ui->Display_Option->width() - 250, 0);
-    const int needed_height = lock_in_numeric_monitor_tools().layout_numeric_monitor_nodes(
-        ui->New, quint32(available_width), numeric_monitor_tail);
-    if (needed_height != -1)
-        numeric_widget_min_height = needed_height;
-    ui->Monitor_Widget->setMinimumHeight(numeric_widget_min_height);
+    // The panels exist from the set-up on; a resize during the form's own set-up finds none.
+    if (numeric_monitors)
+        numeric_widget_min_height = numeric_monitors->layout_numeric_monitor_nodes();
 }
 
 void lockin_amplifier_QK5140::showEvent(QShowEvent *event)
@@ -267,49 +218,3 @@ void lockin_amplifier_QK5140::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     ui->Chart->replot(QCustomPlot::rpQueuedReplot);
 }
-
-void lockin_amplifier_QK5140::chart_range_overload_state_display(bool state)
-{
-    QLabel *lamp = ui->Chart_Range_Ovld_State_label;
-    if (state && lamp->isHidden())
-        lamp->show();
-    else if (!state && !lamp->isHidden())
-        lamp->hide();
-}
-
-void lockin_amplifier_QK5140::input_overload_state_display(bool state)
-{
-    show_overload_lamp(state, ui->Input_Ovld_State_label, input_overload_blink);
-}
-
-void lockin_amplifier_QK5140::gain_overload_state_display(bool state)
-{
-    show_overload_lamp(state, ui->Gain_Ovld_State_label, gain_overload_blink);
-}
-
-// The style is written only when the text changes, so the label keeps the form's look until then.
-void lockin_amplifier_QK5140::pll_state_display(bool state)
-{
-    const QString text = pll_label_text(state);
-    if (ui->PLL_State_label->text() == text)
-        return;
-    ui->PLL_State_label->setStyleSheet(pll_label_style(state));
-    ui->PLL_State_label->setText(text);
-}
-
-// Hooks filled by the later panels: the frequency label, the replies and pushed parameters, the
-// value entries, the unit menus, the chart, the numeric monitors and the settings file.
-void lockin_amplifier_QK5140::frequency_state_display(double) {}
-void lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set(QString) {}
-void lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set(QString, QString) {}
-void lockin_amplifier_QK5140::function_callback_data_display_update(double, uchar) {}
-void lockin_amplifier_QK5140::confime_inputfrequency_value() {}
-void lockin_amplifier_QK5140::confime_inputsineout_value() {}
-void lockin_amplifier_QK5140::confime_inputchannel_value() {}
-void lockin_amplifier_QK5140::confime_inputdemodulator_value() {}
-void lockin_amplifier_QK5140::create_unit_menus() {}
-void lockin_amplifier_QK5140::setup_chart() {}
-void lockin_amplifier_QK5140::create_default_numeric_monitors() {}
-void lockin_amplifier_QK5140::build_numeric_unit_tree() {}
-void lockin_amplifier_QK5140::load_settings_file() {}
-void lockin_amplifier_QK5140::save_settings_file() {}

@@ -1,0 +1,97 @@
+#!/usr/bin/env python3
+"""Draws the quantity icons of the QK5140 numeric monitor tree (40 x 40 PNG files) with the shapes
+of make_icons.py.
+
+Usage: python3 resources/icons/make_monitor_icons.py   (from anywhere; standard library only)
+
+Each icon is a rounded tile in its group's colour with the quantity's symbol in white: R, X, Y,
+θ, N (noise) and F (frequency) for the reference channel; the symbol with the harmonic's number
+as an index for the harmonics; "ADC" over the input's number for the auxiliary inputs.
+"""
+
+import math
+import os
+
+import make_icons
+from make_icons import CHART_BLUE, RESOURCES, SLATE, TEAL, WHITE, rounded_box, word, word_width
+
+FOLDER = "Numric_Monitor/Icon/Numric_Monitor"
+
+
+def theta_ring():
+    points = 32
+    return [(4.5 + 4.5 * math.cos(2 * math.pi * i / points), 8 + 8 * math.sin(2 * math.pi * i / points))
+            for i in range(points + 1)]
+
+
+# Further glyphs on make_icons' letter grid (10 units wide at most, 16 high).
+make_icons.LETTER_STROKES.update({
+    "X": [[(0, 0), (9, 16)], [(9, 0), (0, 16)]],
+    "Y": [[(0, 0), (4.5, 8), (9, 0)], [(4.5, 8), (4.5, 16)]],
+    "N": [[(0, 16), (0, 0), (9, 16), (9, 0)]],
+    "F": [[(9, 0), (0, 0), (0, 16)], [(0, 8), (7, 8)]],
+    "D": [[(0, 0), (0, 16), (4.5, 16), (7.5, 14.5), (9, 11), (9, 5), (7.5, 1.5), (4.5, 0), (0, 0)]],
+    "C": [[(9, 2.5), (7, 0.4), (4.5, 0), (2, 0.7), (0.4, 3.5), (0, 8), (0.4, 12.5), (2, 15.3),
+           (4.5, 16), (7, 15.6), (9, 13.5)]],
+    "θ": [theta_ring(), [(0.5, 8), (8.5, 8)]],
+    "1": [[(1.5, 3.5), (5.5, 0), (5.5, 16)]],
+    "2": [[(0.5, 3.5), (2, 1), (4.5, 0), (7, 1), (8.5, 3.5), (8, 6.5), (0, 16), (9, 16)]],
+    "3": [[(0.5, 0), (8.5, 0), (4, 6.5), (6.5, 7), (8.5, 9), (8.8, 12), (7, 15), (4.5, 16), (2, 15.5),
+           (0.2, 13.5)]],
+    "4": [[(7, 16), (7, 0), (0, 11), (9, 11)]],
+})
+
+
+def tile(colour, glyphs):
+    """A 40 x 40 tile in `colour` with white glyphs: (text, x, y, height, stroke) each."""
+    layers = [(rounded_box(2, 2, 38, 38, 6), colour)]
+    for text, x, y, height, stroke in glyphs:
+        shapes, _ = word(text, x, y, height, stroke, 1.5)
+        layers += [(shape, WHITE) for shape in shapes]
+    return 40, 40, layers
+
+
+def symbol(letter, colour):
+    """A symbol alone, centred."""
+    height = 20
+    return tile(colour, [(letter, 20 - word_width(letter, height, 0) / 2, 10, height, 3)])
+
+
+def indexed(letter, number):
+    """A harmonic: the symbol with its number as a lowered index."""
+    return tile(TEAL, [(letter, 8, 8, 20, 3), (number, 24, 18, 12, 2.4)])
+
+
+def adc_input(number):
+    """An auxiliary input: "ADC" over its number."""
+    label_height, number_height = 9, 13
+    return tile(SLATE, [("ADC", 20 - word_width("ADC", label_height, 1.5) / 2, 7, label_height, 1.8),
+                        (number, 20 - word_width(number, number_height, 0) / 2, 20, number_height, 2.4)])
+
+
+ICONS = {
+    "Unit_R.png": symbol("R", CHART_BLUE),
+    "Unit_X.png": symbol("X", CHART_BLUE),
+    "Unit_Y.png": symbol("Y", CHART_BLUE),
+    "Unit_XITA.png": symbol("θ", CHART_BLUE),
+    "Unit_Noise.png": symbol("N", CHART_BLUE),
+    "Unit_Freq.png": symbol("F", CHART_BLUE),
+}
+for harmonic in ("1", "2"):
+    for letter, stem in (("R", "R"), ("X", "X"), ("Y", "Y"), ("θ", "XITA_")):
+        ICONS["Unit_%sD%s.png" % (stem, harmonic)] = indexed(letter, harmonic)
+for number in ("1", "2", "3", "4"):
+    ICONS["Unit_ADC%s.png" % number] = adc_input(number)
+
+
+def main():
+    os.makedirs(os.path.join(RESOURCES, FOLDER), exist_ok=True)
+    for name, (width, height, layers) in ICONS.items():
+        path = os.path.join(FOLDER, name)
+        make_icons.write_png(os.path.join(RESOURCES, path), width, height,
+                             make_icons.render(width, height, layers))
+        print(path)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,181 @@
+// The QK5140 window's chart: its set-up, the rolling window of kept readings, the chart class
+// and zoom choices, the wave display switch and the value range that follows the sensitivity.
+
+#include "lockin_amplifier_qk5140.h"
+
+#include "ui_lockin_amplifier_QK5140.h"
+
+#include "kelvara_chart_axis_painter.h"
+#include "lock_in_chart_tools.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QToolButton>
+
+namespace {
+
+const QString chart_font_family = QStringLiteral("Microsoft New Tai Lue");
+
+void style_chart_axis(QCPAxis *axis)
+{
+    axis->setTickLabelFont(QFont(chart_font_family, 9, QFont::Normal));
+    axis->setSelectedTickLabelFont(QFont(chart_font_family, 8, QFont::Normal));
+    axis->setTickLabelColor(QColor(50, 50, 50));
+    axis->ticker()->setTickCount(10);
+    axis->setTickLabelSide(QCPAxis::lsInside);
+    axis->setBasePen(QPen(Qt::white, 0));
+    axis->setTickLength(0, 0);
+    axis->setSubTicks(true);
+    axis->grid()->setSubGridVisible(true);
+    axis->grid()->setPen(QPen(QColor(200, 200, 200), 1, Qt::SolidLine));
+    axis->setTickPen(QPen(Qt::white, 0));
+}
+
+// The operator drags and wheel-zooms the value axis only.
+void allow_vertical_drag_and_zoom(QCustomPlot *chart)
+{
+    chart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    chart->axisRect()->setRangeDrag(Qt::Vertical);
+    chart->axisRect()->setRangeZoom(chart->yAxis->orientation());
+}
+
+} // namespace
+
+void lockin_amplifier_QK5140::setup_chart()
+{
+    QCustomPlot *chart = ui->Chart;
+    allow_vertical_drag_and_zoom(chart);
+    chart->xAxis->setRange(-100, 100);
+    style_chart_axis(chart->xAxis);
+    style_chart_axis(chart->yAxis);
+    chart->yAxis->setNumberFormat(QStringLiteral("gbc"));
+    chart->legend->setVisible(false);
+    chart->xAxis2->setVisible(false);
+    chart->yAxis2->setVisible(false);
+    chart->axisRect()->setMinimumMargins(QMargins(0, 0, 0, 0));
+
+    // The left 85 pixels fade from blue into the white of the rest.
+    const int height = chart->height();
+    QLinearGradient background(0, height, 85, height);
+    background.setColorAt(0, QColor(108, 135, 253));
+    background.setColorAt(1, Qt::white);
+    chart->axisRect()->setBackground(QBrush(background));
+
+    const QMargins outside(-10, -10, -10, -10);
+    chart->plotLayout()->setMargins(outside);
+    chart->plotLayout()->setMinimumMargins(outside);
+    set_tick_label_unit(chart->yAxis, QStringLiteral("V"));
+
+    chart_graph = chart->addGraph(chart->xAxis, chart->yAxis);
+    chart_graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+    chart_graph->setAdaptiveSampling(false);
+    chart_graph->setPen(QPen(QColor(79, 104, 211), 1));
+
+    connect(chart, &QCustomPlot::mousePress, this, &lockin_amplifier_QK5140::chart_mouse_press_handle);
+}
+
+// The graph shows the last 1000 keys; at key 1e7 it starts again empty from key 0.
+void lockin_amplifier_QK5140::append_chart_point(const qk5140::reading &reading)
+{
+    const qk5140::chart_point point = chart_series.append(reading, chart_display_class);
+    if (point.restart)
+        chart_graph->data()->clear();
+    lock_in_chart_tools tools;
+    if (point.value)
+        tools.append_chart_strip_point(point.key, *point.value, chart_graph);
+    if (auto_zoom) {
+        if (const std::optional<QCPRange> range = chart_series.auto_zoom_range(chart_display_class))
+            chart_graph->valueAxis()->setRange(*range);
+    }
+    tools.replot_chart_queued(ui->Chart);
+}
+
+// The new quantity's range and unit apply at once; its stored readings show with the next point.
+void lockin_amplifier_QK5140::on_Chart_Display_Class_currentIndexChanged(int index)
+{
+    chart_display_class = index;
+    chart_class_range_display(index);
+    chart_series_display(index);
+}
+
+void lockin_amplifier_QK5140::chart_class_range_display(int chart_class)
+{
+    apply_chart_axis(qk5140::chart_class_axis(chart_class, quint32(prime_amplifier_parameters.sensitivity),
+                                              quint32(prime_amplifier_parameters.input_source)));
+}
+
+void lockin_amplifier_QK5140::chart_series_display(int chart_class)
+{
+    if (!qk5140::chart_class_quantity(chart_class))
+        return;
+    chart_graph->setData(chart_series.keys(), chart_series.values(chart_class), true);
+}
+
+void lockin_amplifier_QK5140::apply_chart_axis(const chart_axis_class &axis)
+{
+    QCPAxis *value_axis = chart_graph->valueAxis();
+    if (axis.unit)
+        set_tick_label_unit(value_axis, *axis.unit);
+    if (axis.range)
+        value_axis->setRange(*axis.range);
+}
+
+// The noise class takes its range from the sensitivity only when it is chosen; θ, frequency
+// and the auxiliary inputs keep their fixed ranges.
+void lockin_amplifier_QK5140::refresh_chart_value_range()
+{
+    if (qk5140::chart_class_follows_sensitivity(chart_display_class))
+        apply_chart_axis(qk5140::sensitivity_axis(quint32(prime_amplifier_parameters.sensitivity),
+                                                  quint32(prime_amplifier_parameters.input_source)));
+}
+
+void lockin_amplifier_QK5140::on_Vertical_Button_clicked()
+{
+    set_zoom_mode(false);
+}
+
+void lockin_amplifier_QK5140::on_Auto_Button_clicked()
+{
+    set_zoom_mode(true);
+}
+
+// Vertical: the range stays until the operator drags or zooms it, or a class or sensitivity
+// sets it. Automatic: the range follows the data from the next point, and the mouse does not
+// move it.
+void lockin_amplifier_QK5140::set_zoom_mode(bool automatic)
+{
+    ui->Vertical_Button->setIcon(QIcon(vertical_zoom_icon_path(!automatic)));
+    ui->Auto_Button->setIcon(QIcon(automatic_range_icon_path(automatic)));
+    auto_zoom = automatic;
+    if (automatic)
+        ui->Chart->setInteractions(QCP::Interactions());
+    else
+        allow_vertical_drag_and_zoom(ui->Chart);
+}
+
+// A press on the chart reaches the window as a left press at its centre.
+void lockin_amplifier_QK5140::chart_mouse_press_handle(QMouseEvent *)
+{
+    const QPointF centre((width() - 1) / 2, (height() - 1) / 2);
+    QCoreApplication::postEvent(
+        this, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+}
+
+// The wave display switch shows or hides the display area, the zero marker and the record
+// button. A recording goes on while the display is off but receives no lines.
+void lockin_amplifier_QK5140::toggle_wave_display()
+{
+    wave_display_on = !wave_display_on;
+    ui->SaveFile_Button->setEnabled(wave_display_on);
+    ui->Separate->setVisible(wave_display_on);
+    ui->Display_Option->setVisible(wave_display_on);
+    zero_marker_button->setVisible(wave_display_on);
+    ui->Output_Wave_Button->setIcon(QIcon(wave_display_on
+                                              ? QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_on_Button_A.png")
+                                              : QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_off_Button.png")));
+}
+
+void lockin_amplifier_QK5140::on_Output_Wave_Button_clicked()
+{
+    toggle_wave_display();
+}

@@ -1,0 +1,128 @@
+// Data entry of the QK5140 window: the readings handed over by the display thread, their
+// thinning by the sample interval, the synchronous filter's switch-off and the status lamps.
+// Everything here runs on the GUI thread.
+
+#include "lockin_amplifier_qk5140.h"
+
+#include "ui_lockin_amplifier_QK5140.h"
+
+#include "lock_in_chart_tools.h"
+#include "lock_in_component_tools.h"
+#include "lock_in_data_packet_manager.h"
+#include "panel_style_texts.h"
+
+namespace {
+
+// A lasting overload pulses the lamp's colour one step per reading; a cleared one hides it and
+// keeps the step where it is.
+void show_overload_lamp(bool state, QWidget *lamp, qk5140::overload_lamp which)
+{
+    if (!state) {
+        if (!lamp->isHidden())
+            lamp->hide();
+        return;
+    }
+    if (lamp->isHidden())
+        lamp->show();
+    lamp->setStyleSheet(qk5140::next_overload_lamp_style(which));
+}
+
+} // namespace
+
+// The slots are copied out of the store here, on the thread the decoders write it on.
+void lockin_amplifier_QK5140::update_display_from_packet(const QVector<int> &ring_entries)
+{
+    const lock_in_data_packet_manager *store = lock_in_data_packet_manager_instance;
+    if (!store)
+        return;
+    // The status bytes hold the latest reply, not one value per slot.
+    const qk5140_status_bytes status = store->qk5140_status_snapshot();
+    for (int slot : ring_entries) {
+        if (const std::optional<qk5140::reading> reading = qk5140::read_reading(store->value_blocks(), slot))
+            take_reading(*reading, status);
+    }
+}
+
+// While the wave display is off, the chart, the monitors and the record file stand still and the
+// countdown keeps its value; the filter and the lamps follow every reading.
+void lockin_amplifier_QK5140::take_reading(const qk5140::reading &reading, const qk5140_status_bytes &status)
+{
+    if (wave_display_on) {
+        if (sample_countdown.keep_reading()) {
+            append_chart_point(reading);
+            update_numeric_monitors(reading);
+            append_record_row(reading);
+        }
+        emit Send_Chart_Range_Check_Display(chart_range_exceeded());
+    }
+    const double frequency = reading[qk5140::frequency];
+    switch_sync_filter_off_above_limit(frequency);
+    emit Send_Gain_Overload_Display(status[2] != 0);
+    emit Send_Input_Overload_Display(status[0] != 0);
+    emit Send_Frequencystate_Display(frequency);
+    emit Send_Pll_State_Display(status[1] != 0);
+}
+
+void lockin_amplifier_QK5140::append_record_row(const qk5140::reading &reading)
+{
+    if (recording->is_recording() && !recording->add_row(qk5140::record_line(reading)))
+        report_record_failure();
+}
+
+bool lockin_amplifier_QK5140::chart_range_exceeded() const
+{
+    return lock_in_chart_tools().is_graph_out_of_value_range(chart_graph);
+}
+
+void lockin_amplifier_QK5140::switch_sync_filter_off_above_limit(double reference_frequency)
+{
+    if (!qk5140::sync_filter_switches_off(reference_frequency, prime_amplifier_parameters.sync_filter != 0))
+        return;
+    prime_amplifier_parameters.sync_filter = 0;
+    set_combobox_index_silently(0, ui->Sync_ComboBox);
+    set_combobox_index_silently(0, ui->Sync_Combox_Tab);
+}
+
+// Return and leaving the field both end the edit: the first call only takes the focus away,
+// which ends the edit once more, and that call applies the value.
+void lockin_amplifier_QK5140::on_Sample_Rate_Value_editingFinished()
+{
+    QLineEdit *field = ui->Sample_Rate_Value;
+    if (field->hasFocus()) {
+        field->clearFocus();
+        return;
+    }
+    sample_interval = qk5140::parse_sample_interval(field->text());
+    sample_countdown.restart(sample_interval.decimation);
+    field->setText(sample_interval.text);
+}
+
+void lockin_amplifier_QK5140::chart_range_overload_state_display(bool state)
+{
+    lock_in_chart_tools().set_overload_label_visible(state, ui->Chart_Range_Ovld_State_label);
+}
+
+void lockin_amplifier_QK5140::input_overload_state_display(bool state)
+{
+    show_overload_lamp(state, ui->Input_Ovld_State_label, qk5140::overload_lamp::input);
+}
+
+void lockin_amplifier_QK5140::gain_overload_state_display(bool state)
+{
+    show_overload_lamp(state, ui->Gain_Ovld_State_label, qk5140::overload_lamp::gain);
+}
+
+// The style is written only when the text changes, so the label keeps the form's look until then.
+void lockin_amplifier_QK5140::pll_state_display(bool state)
+{
+    const QString text = pll_label_text(state);
+    if (ui->PLL_State_label->text() == text)
+        return;
+    ui->PLL_State_label->setStyleSheet(pll_label_style(state));
+    ui->PLL_State_label->setText(text);
+}
+
+void lockin_amplifier_QK5140::frequency_state_display(double frequency_value)
+{
+    ui->Frequency_State_label->setText(qk5140::frequency_value_text(frequency_value));
+}

@@ -1,0 +1,31 @@
+// The QK5140 window's numeric monitor panels: made with the displays, fed with each kept reading,
+// their range texts following the sensitivity and the input source.
+
+#include "lockin_amplifier_qk5140.h"
+
+#include "ui_lockin_amplifier_QK5140.h"
+
+void lockin_amplifier_QK5140::create_default_numeric_monitors()
+{
+    numeric_monitors = new qk5140::numeric_monitors(
+        {ui->Display_Option, ui->Monitor_Widget, ui->New, ui->Unit_treeView},
+        quint32(prime_amplifier_parameters.sensitivity), quint32(prime_amplifier_parameters.input_source), this);
+    numeric_monitors->create_default_numeric_monitors();
+}
+
+void lockin_amplifier_QK5140::build_numeric_unit_tree()
+{
+    numeric_monitors->build_numeric_unit_tree();
+}
+
+void lockin_amplifier_QK5140::update_numeric_monitors(const qk5140::reading &reading)
+{
+    numeric_monitors->update_values(reading, quint32(prime_amplifier_parameters.sensitivity),
+                                    quint32(prime_amplifier_parameters.input_source));
+}
+
+void lockin_amplifier_QK5140::numeric_monitor_ranges_display()
+{
+    numeric_monitors->numeric_monitor_ranges_display(quint32(prime_amplifier_parameters.sensitivity),
+                                                     quint32(prime_amplifier_parameters.input_source));
+}

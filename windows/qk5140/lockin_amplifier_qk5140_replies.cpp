@@ -1,0 +1,268 @@
+// The QK5140 window's command exchange: sending a setting with its read-back query, applying the
+// answers to the window's own queries through the reply table, and the values that the sweeper
+// and PID windows push.
+
+#include "lockin_amplifier_qk5140.h"
+
+#include "lock_in_command_tools.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+// How a field of an answer is read; text that does not read, or is not finite, is no value.
+enum class field_kind { unsigned_32, signed_32, signed_16, unsigned_16, single, double_precision };
+
+std::optional<double> read_field(const QString &text, field_kind kind)
+{
+    bool ok = false;
+    double value = 0.0;
+    switch (kind) {
+    case field_kind::unsigned_32: value = text.toUInt(&ok); break;
+    case field_kind::signed_32: value = text.toInt(&ok); break;
+    case field_kind::signed_16: value = text.toShort(&ok); break;
+    case field_kind::unsigned_16: value = text.toUShort(&ok); break;
+    case field_kind::single: value = double(text.toFloat(&ok)); break;
+    case field_kind::double_precision: value = text.toDouble(&ok); break;
+    }
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// Codes of the values exchanged with the sweeper and PID windows.
+enum sweeper_parameter : uchar
+{
+    sineout_amplitude = 0,
+    reference_frequency = 1,
+    time_constant_index = 17,
+    filter_slope_index = 19,
+    sync_filter_state = 21,
+};
+
+// OFLT counts the time-constant list from 1; the sweeper names the list index.
+constexpr quint32 time_constant_list_start = 1;
+
+// A pushed list index or switch state: a whole number of at most 8 bits after truncation;
+// anything else (negative, too large, NaN, infinite) is no value.
+std::optional<quint32> pushed_index(double value)
+{
+    if (!std::isfinite(value) || value < 0.0 || value >= 256.0)
+        return std::nullopt;
+    return quint32(value);
+}
+
+// Field 0 of a row read as unsigned 32-bit.
+quint32 unsigned_field(const std::array<double, 3> &values)
+{
+    return quint32(values[0]);
+}
+
+} // namespace
+
+struct lockin_amplifier_QK5140::reply_row
+{
+    const char *mnemonic;
+    int field_count;
+    std::array<field_kind, 3> kinds;
+    reply_handler handler;
+};
+
+const lockin_amplifier_QK5140::reply_row *lockin_amplifier_QK5140::find_reply_row(reply_code code)
+{
+    using w = lockin_amplifier_QK5140;
+    using k = field_kind;
+    // Indexed by code - 1.
+    static const reply_row rows[] = {
+        {"ISRC", 1, {k::unsigned_32}, &w::apply_input_source_reply},
+        {"IGND", 1, {k::unsigned_32}, &w::apply_grounding_reply},
+        {"ICPL", 1, {k::unsigned_32}, &w::apply_coupling_reply},
+        {"OFSL", 1, {k::unsigned_32}, &w::apply_filter_slope_reply},
+        {"OFLT", 1, {k::unsigned_32}, &w::apply_time_constant_reply},
+        {"SYNC", 1, {k::unsigned_32}, &w::apply_sync_filter_reply},
+        {"SENS", 1, {k::unsigned_32}, &w::apply_sensitivity_reply},
+        {"RMOD", 1, {k::unsigned_32}, &w::apply_reserve_mode_reply},
+        {"ILIN", 1, {k::unsigned_32}, &w::apply_notch_filter_reply},
+        {"PHAS", 1, {k::single}, &w::apply_phase_reply},
+        {"FMOD", 1, {k::signed_32}, &w::apply_reference_source_reply},
+        {"RSLP", 1, {k::signed_32}, &w::apply_trigger_mode_reply},
+        {"FREQ", 1, {k::double_precision}, &w::apply_frequency_reply},
+        {"SWPT", 1, {k::signed_16}, &w::apply_sweep_type_reply},
+        {"SLLM", 1, {k::double_precision}, &w::apply_start_frequency_reply},
+        {"SULM", 1, {k::double_precision}, &w::apply_stop_frequency_reply},
+        {"SSLL", 1, {k::double_precision}, &w::apply_step_frequency_reply},
+        {"SSLG", 1, {k::double_precision}, &w::apply_sweep_step_percent_reply},
+        {"STLM", 1, {k::signed_32}, &w::apply_sweep_step_time_reply},
+        {"SWRM", 1, {k::signed_32}, &w::apply_sweep_run_mode_reply},
+        {"SWVT", 1, {k::signed_32}, &w::apply_sineout_type_reply},
+        {"SLVL", 1, {k::single}, &w::apply_fix_sineout_reply},
+        {"SVLL", 1, {k::single}, &w::apply_start_sineout_reply},
+        {"SVUL", 1, {k::single}, &w::apply_stop_sineout_reply},
+        {"SVSL", 1, {k::single}, &w::apply_step_sineout_reply},
+        {"SVSG", 1, {k::double_precision}, &w::apply_sineout_step_percent_reply},
+        {"SVTM", 1, {k::signed_32}, &w::apply_sineout_step_time_reply},
+        {"SVRM", 1, {k::signed_32}, &w::apply_sineout_run_mode_reply},
+        {"FPOP", 1, {k::signed_32}, &w::apply_output_source_reply},
+        {"OEXP", 2, {k::single, k::signed_32}, &w::apply_offset_expand_reply},
+        {"SPED", 1, {k::signed_32}, &w::apply_output_speed_reply},
+        {"HARM", 1, {k::unsigned_16}, &w::apply_harmonic1_reply},
+        {"HARM", 1, {k::unsigned_16}, &w::apply_harmonic2_reply},
+        {"EQCD", 3, {k::unsigned_16, k::unsigned_16, k::unsigned_16}, &w::apply_equation_units_reply},
+        {"EQCS", 1, {k::single}, &w::apply_equation_c1_reply},
+        {"EQCS", 1, {k::single}, &w::apply_equation_c2_reply},
+    };
+    const int index = int(code) - 1;
+    if (index < 0 || index >= int(std::size(rows)))
+        return nullptr;
+    return &rows[index];
+}
+
+void lockin_amplifier_QK5140::send_setting(reply_code code, const QString &value, const QString &argument,
+                                           int context)
+{
+    const reply_row *row = find_reply_row(code);
+    if (!row || !is_command_value_allowed(value) || !is_command_value_allowed(argument))
+        return;
+    const QString mnemonic = QLatin1String(row->mnemonic);
+    const QString setting = argument.isEmpty() ? mnemonic + value : mnemonic + argument + QLatin1Char(',') + value;
+    pending_replies.add(mnemonic, argument, {code, context});
+    emit Send_Instrument_Command(setting + QLatin1Char(';') + mnemonic + QLatin1Char('?') + argument);
+}
+
+void lockin_amplifier_QK5140::send_query(reply_code code, const QString &argument, int context)
+{
+    const reply_row *row = find_reply_row(code);
+    if (!row || !is_command_value_allowed(argument))
+        return;
+    const QString mnemonic = QLatin1String(row->mnemonic);
+    pending_replies.add(mnemonic, argument, {code, context});
+    emit Send_Instrument_Command(mnemonic + QLatin1Char('?') + argument);
+}
+
+// Each query of the line takes this window's oldest pending entry for it; a query that was
+// never this window's (the sweeper's, another window's) finds none. An entry whose query drew no
+// answer (a time-out) is dropped with nothing applied.
+void lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set(QString command_line, QString reply)
+{
+    for (const query_answer &query : pair_queries_with_answers(command_line, reply)) {
+        const std::optional<pending_reply> entry = pending_replies.take(query.mnemonic, query.argument);
+        if (entry && query.answered)
+            apply_reply(*entry, query.answer);
+    }
+}
+
+// The answer's fields are split at ","; a field count other than the row's, or a field that does
+// not read as its kind, leaves everything as it was.
+void lockin_amplifier_QK5140::apply_reply(const pending_reply &entry, const QString &answer)
+{
+    const reply_row *row = find_reply_row(entry.code);
+    if (!row)
+        return;
+    const QStringList texts = answer.split(QLatin1Char(','));
+    if (texts.size() != row->field_count)
+        return;
+    reply_fields fields;
+    fields.context = entry.context;
+    for (int i = 0; i < row->field_count; ++i) {
+        const std::optional<double> value = read_field(texts[i], row->kinds[std::size_t(i)]);
+        if (!value)
+            return;
+        fields.values[std::size_t(i)] = *value;
+    }
+    (this->*row->handler)(fields);
+}
+
+void lockin_amplifier_QK5140::send_sweeper_parameter(uchar parameter, quint32 value)
+{
+    if (parameter == time_constant_index)
+        value -= time_constant_list_start;
+    emit Send_Sweeper_Parameters_Update_Display(double(value), parameter);
+}
+
+// The pushing window has sent its own command already: this only shows the value.
+void lockin_amplifier_QK5140::function_callback_data_display_update(double set_value, uchar data_type)
+{
+    switch (data_type) {
+    case sineout_amplitude:
+        push_sineout_amplitude(set_value);
+        return;
+    case reference_frequency:
+        push_reference_frequency(set_value);
+        return;
+    default:
+        break;
+    }
+    const std::optional<quint32> index = pushed_index(set_value);
+    if (!index)
+        return;
+    switch (data_type) {
+    case time_constant_index:
+        time_constant_display(*index + time_constant_list_start);
+        break;
+    case filter_slope_index:
+        filter_slope_display(*index);
+        break;
+    case sync_filter_state:
+        sync_filter_display(*index);
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Rows of the input panel: the unsigned field 0 goes to the panel's refresher ----
+
+void lockin_amplifier_QK5140::apply_input_source_reply(const reply_fields &fields)
+{
+    input_source_display(unsigned_field(fields.values));
+}
+
+void lockin_amplifier_QK5140::apply_grounding_reply(const reply_fields &fields)
+{
+    grounding_display(unsigned_field(fields.values));
+}
+
+void lockin_amplifier_QK5140::apply_coupling_reply(const reply_fields &fields)
+{
+    coupling_display(unsigned_field(fields.values));
+}
+
+void lockin_amplifier_QK5140::apply_filter_slope_reply(const reply_fields &fields)
+{
+    const quint32 value = unsigned_field(fields.values);
+    if (filter_slope_display(value))
+        send_sweeper_parameter(filter_slope_index, value);
+}
+
+void lockin_amplifier_QK5140::apply_time_constant_reply(const reply_fields &fields)
+{
+    const quint32 value = unsigned_field(fields.values);
+    if (time_constant_display(value))
+        send_sweeper_parameter(time_constant_index, value);
+}
+
+void lockin_amplifier_QK5140::apply_sync_filter_reply(const reply_fields &fields)
+{
+    const quint32 value = unsigned_field(fields.values);
+    if (sync_filter_display(value))
+        send_sweeper_parameter(sync_filter_state, value);
+}
+
+void lockin_amplifier_QK5140::apply_sensitivity_reply(const reply_fields &fields)
+{
+    sensitivity_display(unsigned_field(fields.values));
+}
+
+void lockin_amplifier_QK5140::apply_reserve_mode_reply(const reply_fields &fields)
+{
+    reserve_mode_display(unsigned_field(fields.values));
+}
+
+void lockin_amplifier_QK5140::apply_notch_filter_reply(const reply_fields &fields)
+{
+    notch_filter_display(unsigned_field(fields.values));
+}

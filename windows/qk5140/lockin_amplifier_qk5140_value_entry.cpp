@@ -1,0 +1,413 @@
+// The QK5140 window's typed values and unit menus. A finished entry goes out once, in the
+// field's unit and format, with its read-back query; the record and the fields follow only the
+// answer. A unit menu relabels its pair of unit buttons at once and sends the stored value again
+// in the new unit.
+
+#include "lockin_amplifier_qk5140.h"
+
+#include "ui_lockin_amplifier_QK5140.h"
+
+#include "lock_in_component_tools.h"
+#include "lock_in_windows_auxiliary_tools.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+// How the text of a field is read. A product with the field's unit is formed in the same
+// precision.
+enum class number_kind { single, double_precision, integer };
+
+// The number typed, or nothing for text that is not a finite number of its kind.
+std::optional<double> typed_number(const QString &text, number_kind kind)
+{
+    bool ok = false;
+    double number = 0.0;
+    switch (kind) {
+    case number_kind::single: number = double(text.toFloat(&ok)); break;
+    case number_kind::double_precision: number = text.toDouble(&ok); break;
+    case number_kind::integer: number = text.toInt(&ok, 10); break;
+    }
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return number;
+}
+
+// The number typed times the field's unit, or nothing when either is not finite.
+std::optional<double> typed_value(const QString &text, number_kind kind, double unit)
+{
+    const std::optional<double> number = typed_number(text, kind);
+    if (!number)
+        return std::nullopt;
+    const double value = kind == number_kind::single ? double(float(*number) * float(unit)) : *number * unit;
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+bool is_pair_member(const QLineEdit *edit, const QLineEdit *main_edit, const QLineEdit *tab_edit)
+{
+    return edit == main_edit || edit == tab_edit;
+}
+
+// A unit menu entry, the unit factor it stores and the text of the unit buttons.
+struct unit_choice
+{
+    const char *entry;
+    double factor;
+    const char *button;
+};
+
+constexpr unit_choice frequency_units[] = {{" kHz", 1000.0, "kHz"}, {" Hz", 1.0, "Hz"}, {" mHz", 0.001, "mHz"}};
+constexpr unit_choice amplitude_units[] = {
+    {" Vrms", 1.0, "Vrms"}, {" mVrms", 0.001, "mVrms"}, {" uVrms", 0.000001, "uVrms"}};
+
+template <std::size_t n>
+const unit_choice *find_unit(const unit_choice (&units)[n], const QString &entry)
+{
+    for (const unit_choice &unit : units) {
+        if (entry == QLatin1String(unit.entry))
+            return &unit;
+    }
+    return nullptr;
+}
+
+template <std::size_t n>
+QStringList unit_entries(const unit_choice (&units)[n])
+{
+    QStringList entries;
+    for (const unit_choice &unit : units)
+        entries << QLatin1String(unit.entry);
+    return entries;
+}
+
+// Border and separator colour of a unit menu.
+const QString grey_menu_colour = QStringLiteral("rgb(225, 225, 225)");
+const QString blue_menu_colour = QStringLiteral("rgb(79 , 104 , 211)");
+const QString teal_menu_colour = QStringLiteral("rgb(0 , 103 , 106)");
+
+QString unit_menu_style(const QString &colour)
+{
+    return QStringLiteral("QMenu {border-left-width:1px;border-top-width:2px;border-right-width:2px;"
+                          "border-bottom-width:2px;border-style: solid;border-color: %1;color:rgb(81 , 90 , 107);"
+                          "background-color: rgb(255 , 255 , 255);font-size:12px;} "
+                          "QMenu::item{margin:0px 0px;min-height: 20px;} "
+                          "QMenu::item:selected{background-color:#0078d7;border-color:#0078d7;color:#FFFFFF;} "
+                          "QMenu::separator{background-color:%1;margin:0px 0px;height:1px;}")
+        .arg(colour);
+}
+
+constexpr qint8 frequency_main_menu_width = 45;
+constexpr qint8 frequency_menu_width = 35;
+constexpr qint8 sineout_menu_width = 50;
+constexpr qint8 no_separator = 0;
+
+// The pair (0 internal frequency or fixed amplitude, 1 sweep start, 2 stop, 3 step) of a unit
+// menu; each pair has a main and a tab menu.
+template <std::size_t n>
+std::optional<std::size_t> unit_menu_pair(const std::array<QMenu *, n> &menus, const QObject *menu)
+{
+    for (std::size_t i = 0; i < menus.size(); ++i) {
+        if (menus[i] == menu)
+            return i / 2;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// One typed field pair: its edits, the parameter it sets, how its text is read, the unit it is
+// multiplied by, the number format sent, and how the fields show the stored value again.
+struct lockin_amplifier_QK5140::typed_entry
+{
+    QLineEdit *edit;
+    QLineEdit *tab_edit;
+    reply_code code;
+    number_kind kind;
+    double unit;
+    char format;
+    int precision;
+    std::function<void()> show_stored_value;
+    QString argument{};
+};
+
+// The edit whose entry has finished, once it has lost the focus. While it still has the focus
+// (Enter) the focus is taken away, and the editing-finished signal of that focus loss sends the
+// value: so Enter sends once, and leaving the field without Enter sends too.
+QLineEdit *lockin_amplifier_QK5140::finished_entry_edit()
+{
+    auto *edit = qobject_cast<QLineEdit *>(sender());
+    if (!edit || lock_in_component_tools().clear_widget_focus(edit))
+        return nullptr;
+    return edit;
+}
+
+// Text that is not a number of the field's kind is refused: nothing is sent, and the fields show
+// the stored value again.
+void lockin_amplifier_QK5140::send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last)
+{
+    const typed_entry *entry = std::find_if(
+        first, last, [edit](const typed_entry &e) { return is_pair_member(edit, e.edit, e.tab_edit); });
+    if (entry == last)
+        return;
+    const std::optional<double> value = typed_value(edit->text(), entry->kind, entry->unit);
+    if (!value) {
+        entry->show_stored_value();
+        return;
+    }
+    const QString text = entry->kind == number_kind::integer ? QString::number(qint32(*value))
+                                                             : QString::number(*value, entry->format, entry->precision);
+    send_setting(entry->code, text, entry->argument);
+}
+
+void lockin_amplifier_QK5140::confime_inputfrequency_value()
+{
+    QLineEdit *edit = finished_entry_edit();
+    if (!edit)
+        return;
+    const qk5140_frequency_parameters &p = frequency_parameters;
+    const auto show_frequency = [this](double value, double unit, QLineEdit *main_edit, QLineEdit *tab_edit,
+                                       QPushButton *unit_button, QPushButton *tab_unit_button) {
+        return [=] { frequency_value_display(value, unit, main_edit, tab_edit, unit_button, tab_unit_button); };
+    };
+    const typed_entry entries[] = {
+        {ui->Phase_Value, ui->Phase_Value_Tab, reply_code::phase, number_kind::single, 1.0, 'f', 2,
+         [this, &p] { phase_display(p.phase, ui->Phase_Value, ui->Phase_Value_Tab); }},
+        {ui->Internal_Frequency_Value_Edit, ui->Internal_Frequency_Value_Tab, reply_code::frequency,
+         number_kind::double_precision, p.frequency_unit, 'f', 3,
+         show_frequency(p.frequency_value, p.frequency_unit, ui->Internal_Frequency_Value_Edit,
+                        ui->Internal_Frequency_Value_Tab, ui->Internal_Frequency_Unit_Edit,
+                        ui->Internal_Frequency_Unit_Tab)},
+        {ui->StartFrequency_Value_SubWidget, ui->StartFrequency_Value_Tab, reply_code::start_frequency,
+         number_kind::double_precision, p.start_frequency_unit, 'f', 3,
+         show_frequency(p.start_frequency_value, p.start_frequency_unit, ui->StartFrequency_Value_SubWidget,
+                        ui->StartFrequency_Value_Tab, ui->StartFrequency_Unit_SubWidget,
+                        ui->StartFrequency_Unit_Tab)},
+        {ui->StopFrequency_Value_SubWidget, ui->StopFrequency_Value_Tab, reply_code::stop_frequency,
+         number_kind::double_precision, p.stop_frequency_unit, 'f', 3,
+         show_frequency(p.stop_frequency_value, p.stop_frequency_unit, ui->StopFrequency_Value_SubWidget,
+                        ui->StopFrequency_Value_Tab, ui->StopFrequency_Unit_SubWidget, ui->StopFrequency_Unit_Tab)},
+        {ui->StepFrequency_Value_SubWidget, ui->StepFrequency_Value_Tab, reply_code::step_frequency,
+         number_kind::double_precision, p.step_frequency_unit, 'f', 3,
+         show_frequency(p.step_frequency_value, p.step_frequency_unit, ui->StepFrequency_Value_SubWidget,
+                        ui->StepFrequency_Value_Tab, ui->StepFrequency_Unit_SubWidget, ui->StepFrequency_Unit_Tab)},
+        {ui->StepPercent_Value_SubWidget, ui->StepPercent_Value_Tab, reply_code::sweep_step_percent,
+         number_kind::single, 1.0, 'f', 3,
+         [this, &p] {
+             percent_value_display(p.sweep_step_percent, ui->StepPercent_Value_SubWidget, ui->StepPercent_Value_Tab);
+         }},
+        {ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab, reply_code::sweep_step_time, number_kind::integer, 1.0,
+         'f', 0,
+         [this, &p] { step_time_display(p.sweep_step_time, ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab); }},
+    };
+    send_typed_entry(edit, std::begin(entries), std::end(entries));
+}
+
+void lockin_amplifier_QK5140::confime_inputsineout_value()
+{
+    QLineEdit *edit = finished_entry_edit();
+    if (!edit)
+        return;
+    const qk5140_sineout_parameters &p = sineout_parameters;
+    const auto show_amplitude = [this](float value, float unit, QLineEdit *main_edit, QLineEdit *tab_edit,
+                                       QPushButton *unit_button, QPushButton *tab_unit_button) {
+        return [=] { sineout_voltage_display(value, unit, main_edit, tab_edit, unit_button, tab_unit_button); };
+    };
+    const typed_entry entries[] = {
+        {ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, reply_code::fix_sineout, number_kind::single,
+         double(p.fix_sineout_unit), 'f', 6,
+         show_amplitude(p.fix_sineout_value, p.fix_sineout_unit, ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab,
+                        ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab)},
+        {ui->StartSineout_Value_SubWidget, ui->StartSineout_Value_Tab, reply_code::start_sineout, number_kind::single,
+         double(p.start_sineout_unit), 'f', 6,
+         show_amplitude(p.start_sineout_value, p.start_sineout_unit, ui->StartSineout_Value_SubWidget,
+                        ui->StartSineout_Value_Tab, ui->StartFSineout_Unit_SubWidget, ui->StartSineout_Unit_Tab)},
+        {ui->StopSineout_Value_SubWidget, ui->StopSineout_Value_Tab, reply_code::stop_sineout, number_kind::single,
+         double(p.stop_sineout_unit), 'f', 6,
+         show_amplitude(p.stop_sineout_value, p.stop_sineout_unit, ui->StopSineout_Value_SubWidget,
+                        ui->StopSineout_Value_Tab, ui->StopSineout_Unit_SubWidget, ui->StopSineout_Unit_Tab)},
+        {ui->StepSineout_Value_SubWidget, ui->StepSineout_Value_Tab, reply_code::step_sineout, number_kind::single,
+         double(p.step_sineout_unit), 'f', 6,
+         show_amplitude(p.step_sineout_value, p.step_sineout_unit, ui->StepSineout_Value_SubWidget,
+                        ui->StepSineout_Value_Tab, ui->StepSineout_Unit_SubWidget, ui->StepSineout_Unit_Tab)},
+        {ui->StepPercentV_Value_SubWidget, ui->StepPercentV_Value_Tab, reply_code::sineout_step_percent,
+         number_kind::single, 1.0, 'f', 3,
+         [this, &p] {
+             percent_value_display(double(p.sineout_step_percent), ui->StepPercentV_Value_SubWidget,
+                                   ui->StepPercentV_Value_Tab);
+         }},
+        {ui->StepTimeSineout_Value_SubWidget, ui->StepTimeSineout_Value_Tab, reply_code::sineout_step_time,
+         number_kind::integer, 1.0, 'f', 0,
+         [this, &p] {
+             step_time_display(p.sineout_step_time, ui->StepTimeSineout_Value_SubWidget,
+                               ui->StepTimeSineout_Value_Tab);
+         }},
+    };
+    send_typed_entry(edit, std::begin(entries), std::end(entries));
+}
+
+// Offset and expand go out together for the chosen quantity: the finished field's text with the
+// other part from the diagram's field.
+void lockin_amplifier_QK5140::confime_inputchannel_value()
+{
+    QLineEdit *edit = finished_entry_edit();
+    if (!edit)
+        return;
+    const bool offset_entry = is_pair_member(edit, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab);
+    const bool expand_entry = is_pair_member(edit, ui->Expand_Value_SubWidget, ui->Expand_Value_Tab);
+    if (!offset_entry && !expand_entry)
+        return;
+    const QLineEdit *offset_edit = offset_entry ? edit : ui->Offset_Value_SubWidget;
+    const QLineEdit *expand_edit = expand_entry ? edit : ui->Expand_Value_SubWidget;
+    const std::optional<double> offset = typed_number(offset_edit->text(), number_kind::single);
+    const std::optional<double> expand = typed_number(expand_edit->text(), number_kind::integer);
+    const qk5140_channel_out_parameters &p = channel_out_parameters;
+    if (!offset || !expand) {
+        output_offset_display(p.output_offset, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab);
+        output_expand_display(p.output_expand, ui->Expand_Value_SubWidget, ui->Expand_Value_Tab);
+        return;
+    }
+    const QString value = QString::number(*offset, 'f', 2) + QLatin1Char(',') + QString::number(qint32(*expand));
+    send_setting(reply_code::offset_expand, value, QString::number(p.offset_source), p.offset_source);
+}
+
+void lockin_amplifier_QK5140::confime_inputdemodulator_value()
+{
+    QLineEdit *edit = finished_entry_edit();
+    if (!edit)
+        return;
+    const qk5140_demodulator_parameters &p = demodulator_parameters;
+    const typed_entry entries[] = {
+        {ui->Harmonic1_Value_SubWidget, ui->Harmonic1_Value_Tab, reply_code::harmonic1, number_kind::integer, 1.0,
+         'f', 0,
+         [this, &p] { harmonic_value_display(p.harmonic1, ui->Harmonic1_Value_SubWidget, ui->Harmonic1_Value_Tab); },
+         QStringLiteral("1")},
+        {ui->Harmonic2_Value_SubWidget, ui->Harmonic2_Value_Tab, reply_code::harmonic2, number_kind::integer, 1.0,
+         'f', 0,
+         [this, &p] { harmonic_value_display(p.harmonic2, ui->Harmonic2_Value_SubWidget, ui->Harmonic2_Value_Tab); },
+         QStringLiteral("2")},
+        {ui->C1_Value_SubWidget, ui->C1_Value_Tab, reply_code::equation_c1, number_kind::single, 1.0, 'g', 6,
+         [this, &p] { equation_constant_display(p.equation_c1, ui->C1_Value_SubWidget, ui->C1_Value_Tab); },
+         QStringLiteral("1")},
+        {ui->C2_Value_SubWidget, ui->C2_Value_Tab, reply_code::equation_c2, number_kind::single, 1.0, 'g', 6,
+         [this, &p] { equation_constant_display(p.equation_c2, ui->C2_Value_SubWidget, ui->C2_Value_Tab); },
+         QStringLiteral("2")},
+    };
+    send_typed_entry(edit, std::begin(entries), std::end(entries));
+}
+
+// ---- Unit menus ----
+
+void lockin_amplifier_QK5140::create_unit_menus()
+{
+    create_frequency_unit_menus();
+    create_sineout_unit_menus();
+}
+
+void lockin_amplifier_QK5140::create_frequency_unit_menus()
+{
+    const QStringList units = unit_entries(frequency_units);
+    QPushButton *const buttons[] = {ui->Internal_Frequency_Unit_Edit,  ui->Internal_Frequency_Unit_Tab,
+                                    ui->StartFrequency_Unit_SubWidget, ui->StartFrequency_Unit_Tab,
+                                    ui->StopFrequency_Unit_SubWidget,  ui->StopFrequency_Unit_Tab,
+                                    ui->StepFrequency_Unit_SubWidget,  ui->StepFrequency_Unit_Tab};
+    lock_in_windows_auxiliary_tools tools;
+    for (std::size_t i = 0; i < frequency_unit_menus.size(); ++i) {
+        const bool main_menu = i == 0;
+        frequency_unit_menus[i] = tools.create_push_button_drop_menu(
+            units, main_menu ? frequency_main_menu_width : frequency_menu_width, no_separator,
+            unit_menu_style(main_menu ? blue_menu_colour : grey_menu_colour), buttons[i], this);
+        connect(frequency_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::frequencyunit_menu_display);
+    }
+}
+
+void lockin_amplifier_QK5140::create_sineout_unit_menus()
+{
+    const QStringList units = unit_entries(amplitude_units);
+    QPushButton *const buttons[] = {ui->FixSineout_Unit_Edit,         ui->FixFSineout_Unit_Tab,
+                                    ui->StartFSineout_Unit_SubWidget, ui->StartSineout_Unit_Tab,
+                                    ui->StopSineout_Unit_SubWidget,   ui->StopSineout_Unit_Tab,
+                                    ui->StepSineout_Unit_SubWidget,   ui->StepSineout_Unit_Tab};
+    lock_in_windows_auxiliary_tools tools;
+    for (std::size_t i = 0; i < sineout_unit_menus.size(); ++i) {
+        sineout_unit_menus[i] = tools.create_push_button_drop_menu(
+            units, sineout_menu_width, no_separator, unit_menu_style(i == 0 ? teal_menu_colour : grey_menu_colour),
+            buttons[i], this);
+        connect(sineout_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::sineoutunit_menu_display);
+    }
+}
+
+// The stored number stays on the screen and takes the new unit's meaning: 1.000 Hz changed to
+// kHz sends 1000.000 Hz.
+void lockin_amplifier_QK5140::frequencyunit_menu_display(QAction *active)
+{
+    const std::optional<std::size_t> pair = unit_menu_pair(frequency_unit_menus, sender());
+    const unit_choice *choice = active ? find_unit(frequency_units, active->text()) : nullptr;
+    if (!pair || !choice)
+        return;
+    struct frequency_pair_fields
+    {
+        reply_code code;
+        double &value;
+        double &unit;
+        QPushButton *unit_button;
+        QPushButton *tab_unit_button;
+    };
+    qk5140_frequency_parameters &p = frequency_parameters;
+    const frequency_pair_fields pairs[] = {
+        {reply_code::frequency, p.frequency_value, p.frequency_unit, ui->Internal_Frequency_Unit_Edit,
+         ui->Internal_Frequency_Unit_Tab},
+        {reply_code::start_frequency, p.start_frequency_value, p.start_frequency_unit,
+         ui->StartFrequency_Unit_SubWidget, ui->StartFrequency_Unit_Tab},
+        {reply_code::stop_frequency, p.stop_frequency_value, p.stop_frequency_unit, ui->StopFrequency_Unit_SubWidget,
+         ui->StopFrequency_Unit_Tab},
+        {reply_code::step_frequency, p.step_frequency_value, p.step_frequency_unit, ui->StepFrequency_Unit_SubWidget,
+         ui->StepFrequency_Unit_Tab},
+    };
+    const frequency_pair_fields &fields = pairs[*pair];
+    fields.unit = choice->factor;
+    fields.unit_button->setText(QLatin1String(choice->button));
+    fields.tab_unit_button->setText(QLatin1String(choice->button));
+    send_setting(fields.code, QString::number(fields.value * fields.unit, 'f', 3));
+}
+
+// Six decimals, so that amplitudes below 1 mV keep their value in volts.
+void lockin_amplifier_QK5140::sineoutunit_menu_display(QAction *active)
+{
+    const std::optional<std::size_t> pair = unit_menu_pair(sineout_unit_menus, sender());
+    const unit_choice *choice = active ? find_unit(amplitude_units, active->text()) : nullptr;
+    if (!pair || !choice)
+        return;
+    struct amplitude_pair_fields
+    {
+        reply_code code;
+        float &value;
+        float &unit;
+        QPushButton *unit_button;
+        QPushButton *tab_unit_button;
+    };
+    qk5140_sineout_parameters &p = sineout_parameters;
+    const amplitude_pair_fields pairs[] = {
+        {reply_code::fix_sineout, p.fix_sineout_value, p.fix_sineout_unit, ui->FixSineout_Unit_Edit,
+         ui->FixFSineout_Unit_Tab},
+        {reply_code::start_sineout, p.start_sineout_value, p.start_sineout_unit, ui->StartFSineout_Unit_SubWidget,
+         ui->StartSineout_Unit_Tab},
+        {reply_code::stop_sineout, p.stop_sineout_value, p.stop_sineout_unit, ui->StopSineout_Unit_SubWidget,
+         ui->StopSineout_Unit_Tab},
+        {reply_code::step_sineout, p.step_sineout_value, p.step_sineout_unit, ui->StepSineout_Unit_SubWidget,
+         ui->StepSineout_Unit_Tab},
+    };
+    const amplitude_pair_fields &fields = pairs[*pair];
+    fields.unit = float(choice->factor);
+    fields.unit_button->setText(QLatin1String(choice->button));
+    fields.tab_unit_button->setText(QLatin1String(choice->button));
+    send_setting(fields.code, QString::number(double(fields.value * fields.unit), 'f', 6));
+}
