@@ -4,8 +4,7 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "foundation_resources.h"
-#include "windows_resources.h"
+#include "qk5140_test_support.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -489,8 +488,7 @@ private:
 
 void tst_qk5140_diagram::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
     form = std::make_unique<built_form>();
     form->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form->window));

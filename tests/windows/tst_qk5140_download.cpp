@@ -1,13 +1,10 @@
 // The QK5140 window's configuration reaching the simulated instrument over TCP when the lock-in
 // function is first chosen: the five lines in order, with their pauses, before the first poll.
 
-#include "../link/link_test_support.h"
-
 #include "communication.h"
 #include "communication_process_thread.h"
-#include "foundation_resources.h"
 #include "lockin_amplifier_qk5140.h"
-#include "windows_resources.h"
+#include "qk5140_test_support.h"
 
 #include <QElapsedTimer>
 
@@ -32,8 +29,7 @@ private:
 
 void tst_qk5140_download::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 void tst_qk5140_download::init()
@@ -48,12 +44,8 @@ void tst_qk5140_download::init()
     dialog = std::make_unique<Device_Connect_Window>();
     device_connect_window_instance = dialog.get();
     thread = std::make_unique<Communication_Process_Thread>();
-    connect(dialog.get(), &Device_Connect_Window::Send_Device_Connect, thread.get(),
-            &Communication_Process_Thread::device_connect_handle_activate);
-    connect(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect, thread.get(),
-            &Communication_Process_Thread::device_disconnect_handle_activate);
-    instrument = std::make_unique<served_instrument>("QK5140", sim_link::tcp);
-    link_seams::set_tcp_port(instrument->tcp_port());
+    wire_dialog_to_thread(*dialog, *thread, dialog_requests::connect_and_disconnect);
+    instrument = serve_qk5140_on_tcp();
 }
 
 void tst_qk5140_download::cleanup()
@@ -72,9 +64,7 @@ void tst_qk5140_download::choosing_the_lock_in_function_downloads_the_window_fir
     thread->set_setup_source(lock_in_setup_window::qk5140, &window);
     thread->start();
 
-    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
-    dialog->connect_device_by_link_type("127.0.0.1", tcp_link);
-    QVERIFY(created.wait(15000));
+    QVERIFY(connect_to_served_instrument(*dialog));
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
 
     QElapsedTimer clock;

@@ -5,9 +5,8 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "foundation_resources.h"
-#include "windows_resources.h"
 #include "kelvara_chart.h"
+#include "qk5140_test_support.h"
 
 #include <QSet>
 #include <QStackedWidget>
@@ -407,8 +406,7 @@ private:
 
 void tst_qk5140_form::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
     form = std::make_unique<built_form>();
 }
 

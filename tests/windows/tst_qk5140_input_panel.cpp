@@ -4,29 +4,13 @@
 #include "lockin_amplifier_qk5140.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "foundation_resources.h"
-#include "windows_resources.h"
+#include "qk5140_test_support.h"
 
 #include <QComboBox>
 #include <QToolButton>
 #include <QtTest>
 
 #include <memory>
-
-namespace {
-
-// Puts the box at `index` as the operator would, so its change signal fires even when the box
-// already shows that index.
-void choose(QComboBox *combo, int index)
-{
-    {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(-1);
-    }
-    combo->setCurrentIndex(index);
-}
-
-} // namespace
 
 class tst_qk5140_input_panel : public QObject
 {
@@ -58,14 +42,13 @@ private:
 
 void tst_qk5140_input_panel::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 void tst_qk5140_input_panel::init()
 {
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
-    commands = std::make_unique<QSignalSpy>(window.get(), &lockin_amplifier_QK5140::Send_Instrument_Command);
+    commands = command_spy(window.get());
 }
 
 void tst_qk5140_input_panel::cleanup()
@@ -76,8 +59,7 @@ void tst_qk5140_input_panel::cleanup()
 
 void tst_qk5140_input_panel::answer_last_command(const QString &answer)
 {
-    QVERIFY(!commands->isEmpty());
-    window->lcok_in_windows_object_update_slot_set(commands->last().at(0).toString(), answer + "\r");
+    ::answer_last_command(*window, *commands, answer + "\r");
 }
 
 void tst_qk5140_input_panel::choice_sends_setting_and_query_data()
@@ -178,10 +160,10 @@ void tst_qk5140_input_panel::input_mode_returns_to_each_modes_last_choice()
     QCOMPARE(ui().InputMode_ComboBox->currentIndex(), 1);
 
     choose(ui().InputMode_ComboBox, 0);
-    QCOMPARE(commands->last().at(0).toString(), QString("ISRC1;ISRC?"));
+    QCOMPARE(last_command(*commands), QString("ISRC1;ISRC?"));
     answer_last_command("1");
     choose(ui().InputMode_ComboBox, 1);
-    QCOMPARE(commands->last().at(0).toString(), QString("ISRC3;ISRC?"));
+    QCOMPARE(last_command(*commands), QString("ISRC3;ISRC?"));
 }
 
 void tst_qk5140_input_panel::input_source_answer_shows_its_input_data()
@@ -243,7 +225,7 @@ void tst_qk5140_input_panel::switch_looks_follow_the_answers()
     QCOMPARE(ui().Grounding_ComBox_Tab->currentIndex(), 0);
 
     ui().Ground_Float_Swtich->click();
-    QCOMPARE(commands->last().at(0).toString(), QString("IGND1;IGND?"));
+    QCOMPARE(last_command(*commands), QString("IGND1;IGND?"));
     answer_last_command("1");
     QVERIFY(ui().Ground_Float_Swtich->styleSheet().contains("Switch_Ground_ON.png"));
     QVERIFY(ui().Ground_Switch_Road->styleSheet().contains("stop:0 rgb(115 , 201 , 230)"));
@@ -253,7 +235,7 @@ void tst_qk5140_input_panel::switch_looks_follow_the_answers()
     answer_last_command("1");
     QVERIFY(ui().Diff_Switch_Line->styleSheet().contains("stop:0 rgb(3 , 183 , 83)"));
     ui().Diff_Swtich->click();
-    QCOMPARE(commands->last().at(0).toString(), QString("ISRC0;ISRC?"));
+    QCOMPARE(last_command(*commands), QString("ISRC0;ISRC?"));
 }
 
 QTEST_MAIN(tst_qk5140_input_panel)

@@ -5,10 +5,9 @@
 #include "lockin_amplifier_qk5140.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "foundation_resources.h"
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_data_packet_manager.h"
-#include "windows_resources.h"
+#include "qk5140_test_support.h"
 
 #include <QMouseEvent>
 #include <QtTest>
@@ -142,14 +141,12 @@ private:
 
 void tst_qk5140_live_entry::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 void tst_qk5140_live_entry::init()
 {
-    store = std::make_unique<lock_in_data_packet_manager>();
-    lock_in_data_packet_manager_instance = store.get();
+    store = install_data_store();
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
 }
 

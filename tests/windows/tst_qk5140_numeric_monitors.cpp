@@ -5,8 +5,7 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "foundation_resources.h"
-#include "windows_resources.h"
+#include "qk5140_test_support.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -134,8 +133,7 @@ private slots:
 
 void tst_qk5140_numeric_monitors::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 void tst_qk5140_numeric_monitors::default_panels_r_and_theta()

@@ -6,10 +6,9 @@
 #include "lockin_amplifier_qk5140.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "foundation_resources.h"
 #include "lock_in_component_tools.h"
 #include "qk5140_settings_store.h"
-#include "windows_resources.h"
+#include "qk5140_test_support.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -22,17 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Puts the box at `index` as the operator would, so its change signal fires even when the box
-// already shows that index.
-void choose(QComboBox *combo, int index)
-{
-    {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(-1);
-    }
-    combo->setCurrentIndex(index);
-}
 
 // Everything the panels show: each list's index and each field's or button's text.
 QStringList panel_state(const QWidget *window)
@@ -91,12 +79,9 @@ private:
     template <typename T>
     T *child(const QString &name) const
     {
-        T *widget = window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
+        return required_child<T>(window.get(), name);
     }
-    QString last_command() const { return commands->last().at(0).toString(); }
+    QString last_command() const { return ::last_command(*commands); }
     // Answers the last command with `answers` (one line per query).
     void answer_last_command(const QString &answers);
     // Sends a setting of a value-entry field the way the panels' senders do.
@@ -108,8 +93,7 @@ private:
 
 void tst_qk5140_panels::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 // Every case starts from a fresh window: the settings the previous window saved are removed.
@@ -117,7 +101,7 @@ void tst_qk5140_panels::init()
 {
     QFile::remove(qk5140::settings_file_path());
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
-    commands = std::make_unique<QSignalSpy>(window.get(), &lockin_amplifier_QK5140::Send_Instrument_Command);
+    commands = command_spy(window.get());
 }
 
 void tst_qk5140_panels::cleanup()
@@ -128,7 +112,7 @@ void tst_qk5140_panels::cleanup()
 
 void tst_qk5140_panels::answer_last_command(const QString &answers)
 {
-    window->lcok_in_windows_object_update_slot_set(last_command(), answers);
+    ::answer_last_command(*window, *commands, answers);
 }
 
 void tst_qk5140_panels::send_value(const QString &mnemonic, const QString &value, const QString &argument)

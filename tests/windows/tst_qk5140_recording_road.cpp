@@ -2,16 +2,13 @@
 // communication thread hands the replies to the data store, the display thread hands the ring
 // slots to the window, and the window records them.
 
-#include "../link/link_test_support.h"
-
 #include "communication.h"
 #include "communication_process_thread.h"
 #include "display_process_thread.h"
-#include "foundation_resources.h"
 #include "frame_builder.h"
 #include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_qk5140.h"
-#include "windows_resources.h"
+#include "qk5140_test_support.h"
 
 #include <QPushButton>
 
@@ -63,8 +60,7 @@ private:
 
 void tst_qk5140_recording_road::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 void tst_qk5140_recording_road::init()
@@ -72,21 +68,16 @@ void tst_qk5140_recording_road::init()
     install_test_link_timing();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    store = std::make_unique<lock_in_data_packet_manager>();
-    lock_in_data_packet_manager_instance = store.get();
+    store = install_data_store();
 
     dialog = std::make_unique<Device_Connect_Window>();
     device_connect_window_instance = dialog.get();
     link_thread = std::make_unique<Communication_Process_Thread>();
     display_thread = std::make_unique<Display_Process_Thread>(*store);
-    connect(dialog.get(), &Device_Connect_Window::Send_Device_Connect, link_thread.get(),
-            &Communication_Process_Thread::device_connect_handle_activate);
-    connect(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect, link_thread.get(),
-            &Communication_Process_Thread::device_disconnect_handle_activate);
+    wire_dialog_to_thread(*dialog, *link_thread, dialog_requests::connect_and_disconnect);
     connect(link_thread.get(), &Communication_Process_Thread::Send_QK5140_Usb_Data_Buffer_Signal, store.get(),
             &lock_in_data_packet_manager::usart_buffer_analysis_qk5140);
-    instrument = std::make_unique<served_instrument>("QK5140", sim_link::tcp);
-    link_seams::set_tcp_port(instrument->tcp_port());
+    instrument = serve_qk5140_on_tcp();
 }
 
 // The threads go before the window they hand data to.
@@ -117,9 +108,7 @@ void tst_qk5140_recording_road::readings_of_the_instrument_reach_the_record_file
     display_thread->start();
 
     // Connect, then open the lock-in function on both threads as the main window does.
-    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
-    dialog->connect_device_by_link_type("127.0.0.1", tcp_link);
-    QVERIFY(created.wait(15000));
+    QVERIFY(connect_to_served_instrument(*dialog));
     display_thread->set_connected_instrument(instrument_qk5140, tcp_link);
     QTRY_COMPARE(link_thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
     link_thread->device_transfer_type_handle_activate(function_qk5140_panel);

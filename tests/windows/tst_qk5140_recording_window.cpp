@@ -5,11 +5,10 @@
 #include "lockin_amplifier_qk5140.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "foundation_resources.h"
 #include "lock_in_data_packet_manager.h"
+#include "qk5140_test_support.h"
 #include "save_file.h"
 #include "window_entry_relay.h"
-#include "windows_resources.h"
 
 #include <QtTest>
 
@@ -95,8 +94,7 @@ private:
 
 void tst_qk5140_recording_window::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 void tst_qk5140_recording_window::init()
@@ -105,8 +103,7 @@ void tst_qk5140_recording_window::init()
     QVERIFY(dir->isValid());
     former_current_dir = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir->path()));
-    store = std::make_unique<lock_in_data_packet_manager>();
-    lock_in_data_packet_manager_instance = store.get();
+    store = install_data_store();
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
     window->save_file->set_clock([] { return QDateTime(QDate(2024, 5, 6), QTime(14, 3, 59)); });
 

@@ -3,15 +3,12 @@
 // the sweeper and PID windows are shown without a command. End to end against the simulated
 // instrument.
 
-#include "../link/link_test_support.h"
-
 #include "lockin_amplifier_qk5140.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "communication.h"
 #include "communication_process_thread.h"
-#include "foundation_resources.h"
-#include "windows_resources.h"
+#include "qk5140_test_support.h"
 
 #include <QComboBox>
 #include <QtTest>
@@ -21,15 +18,6 @@
 #include <memory>
 
 namespace {
-
-void choose(QComboBox *combo, int index)
-{
-    {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(-1);
-    }
-    combo->setCurrentIndex(index);
-}
 
 QList<int> repeated(int count, int value)
 {
@@ -72,7 +60,7 @@ private slots:
 private:
     Ui_lockin_amplifier_QK5140 &ui() { return *window->ui; }
     QComboBox *combo(const QString &name) const { return window->findChild<QComboBox *>(name); }
-    QString last_command() const { return commands->last().at(0).toString(); }
+    QString last_command() const { return ::last_command(*commands); }
     // The combo index of every listed box.
     QList<int> indexes(const QStringList &names) const;
 
@@ -83,14 +71,13 @@ private:
 
 void tst_qk5140_replies::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 void tst_qk5140_replies::init()
 {
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
-    commands = std::make_unique<QSignalSpy>(window.get(), &lockin_amplifier_QK5140::Send_Instrument_Command);
+    commands = command_spy(window.get());
     sweeper =
         std::make_unique<QSignalSpy>(window.get(), &lockin_amplifier_QK5140::Send_Sweeper_Parameters_Update_Display);
 }
@@ -349,28 +336,21 @@ void tst_qk5140_replies::panel_change_reaches_the_instrument_and_its_answer_come
     install_test_link_timing();
     Device_Connect_Window dialog;
     device_connect_window_instance = &dialog;
-    served_instrument instrument("QK5140", sim_link::tcp);
-    link_seams::set_tcp_port(instrument.tcp_port());
+    const std::unique_ptr<served_instrument> instrument = serve_qk5140_on_tcp();
     {
         Communication_Process_Thread thread;
-        connect(&dialog, &Device_Connect_Window::Send_Device_Connect, &thread,
-                &Communication_Process_Thread::device_connect_handle_activate);
-        connect(window.get(), &lockin_amplifier_QK5140::Send_Instrument_Command, &thread,
-                &Communication_Process_Thread::device_command_get_handle_activate);
-        connect(&thread, &Communication_Process_Thread::Send_Command_Line_Reply, window.get(),
-                qOverload<QString, QString>(&lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set));
+        wire_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
+        wire_window_to_thread(*window, thread);
         thread.start();
 
-        QSignalSpy created(&dialog, &Device_Connect_Window::Send_Creator_Function_Widget);
-        dialog.connect_device_by_link_type("127.0.0.1", tcp_link);
-        QVERIFY(created.wait(15000));
+        QVERIFY(connect_to_served_instrument(dialog));
 
         choose(ui().TimeConstant_ComboBox, 6);
         choose(ui().Coupling_Combox_Tab, 1);
         QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.coupling, quint8(1), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.time_constant, 7, 15000);
-        QCOMPARE(instrument.instrument.stored_value("OFLT"), QString("7"));
-        QCOMPARE(instrument.instrument.stored_value("ICPL"), QString("1"));
+        QCOMPARE(instrument->instrument.stored_value("OFLT"), QString("7"));
+        QCOMPARE(instrument->instrument.stored_value("ICPL"), QString("1"));
         QCOMPARE(ui().TimeConstant_ComboBox_Tab->currentIndex(), 6);
         QCOMPARE(ui().Coupling_ComboBox->currentIndex(), 1);
         QCOMPARE(sweeper->count(), 1);

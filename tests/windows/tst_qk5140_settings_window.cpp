@@ -3,15 +3,12 @@
 // the defaults, and after a restart the configuration download brings the simulated instrument
 // to the saved settings.
 
-#include "../link/link_test_support.h"
-
 #include "communication.h"
 #include "communication_process_thread.h"
-#include "foundation_resources.h"
 #include "lockin_amplifier_qk5140.h"
+#include "qk5140_test_support.h"
 #include "settings_file.h"
 #include "ui_lockin_amplifier_QK5140.h"
-#include "windows_resources.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -35,16 +32,6 @@ const QStringList default_sections{
     "0,0,0,0,0.00,1,0",
     "1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
 };
-
-// Puts the box at `index` as the operator would, so its change signal fires.
-void choose(QComboBox *combo, int index)
-{
-    {
-        const QSignalBlocker blocker(combo);
-        combo->setCurrentIndex(-1);
-    }
-    combo->setCurrentIndex(index);
-}
 
 } // namespace
 
@@ -83,8 +70,7 @@ private:
 
 void tst_qk5140_settings_window::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 void tst_qk5140_settings_window::init()
@@ -302,17 +288,13 @@ void tst_qk5140_settings_window::malformed_file_keeps_the_defaults()
 void tst_qk5140_settings_window::download_after_a_restart_sends_the_saved_settings()
 {
     install_test_link_timing();
-    served_instrument instrument("QK5140", sim_link::tcp);
-    link_seams::set_tcp_port(instrument.tcp_port());
+    const std::unique_ptr<served_instrument> instrument = serve_qk5140_on_tcp();
     {
         Device_Connect_Window dialog;
         device_connect_window_instance = &dialog;
         auto window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
         Communication_Process_Thread thread;
-        connect(window.get(), &lockin_amplifier_QK5140::Send_Instrument_Command, &thread,
-                &Communication_Process_Thread::device_command_get_handle_activate);
-        connect(&thread, &Communication_Process_Thread::Send_Command_Line_Reply, window.get(),
-                qOverload<QString, QString>(&lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set));
+        wire_window_to_thread(*window, thread);
         connect_to_instrument(dialog, thread);
         if (QTest::currentTestFailed())
             return;
@@ -344,10 +326,10 @@ void tst_qk5140_settings_window::download_after_a_restart_sends_the_saved_settin
     if (QTest::currentTestFailed())
         return;
 
-    instrument.lines.clear();
+    instrument->lines.clear();
     thread.device_transfer_type_handle_activate(function_qk5140_panel);
-    QTRY_VERIFY_WITH_TIMEOUT(instrument.lines.size() >= 5, 15000);
-    const QStringList download = instrument.lines.mid(0, 5);
+    QTRY_VERIFY_WITH_TIMEOUT(instrument->lines.size() >= 5, 15000);
+    const QStringList download = instrument->lines.mid(0, 5);
     QVERIFY2(download.at(0).contains(";OFLT7;"), qPrintable(download.at(0)));
     QVERIFY2(download.at(1).contains("FREQ2500.000"), qPrintable(download.at(1)));
     QVERIFY2(download.at(2).contains(";SLVL0.000400;"), qPrintable(download.at(2)));
@@ -357,12 +339,9 @@ void tst_qk5140_settings_window::download_after_a_restart_sends_the_saved_settin
 void tst_qk5140_settings_window::connect_to_instrument(Device_Connect_Window &dialog,
                                                        Communication_Process_Thread &thread)
 {
-    connect(&dialog, &Device_Connect_Window::Send_Device_Connect, &thread,
-            &Communication_Process_Thread::device_connect_handle_activate);
+    wire_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
     thread.start();
-    QSignalSpy created(&dialog, &Device_Connect_Window::Send_Creator_Function_Widget);
-    dialog.connect_device_by_link_type("127.0.0.1", tcp_link);
-    QVERIFY(created.wait(15000));
+    QVERIFY(connect_to_served_instrument(dialog));
     QTRY_COMPARE(thread.current_work_mode(), int(Communication_Process_Thread::mode_scan));
 }
 

@@ -6,8 +6,7 @@
 #include "lockin_amplifier_qk5140.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "foundation_resources.h"
-#include "windows_resources.h"
+#include "qk5140_test_support.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -42,10 +41,7 @@ private:
     template <typename T>
     T *child(const QString &name) const
     {
-        T *widget = window->findChild<T *>(name);
-        if (!widget)
-            qFatal("no widget %s", qPrintable(name));
-        return widget;
+        return required_child<T>(window.get(), name);
     }
     void choose_unit(QPushButton *button, const QString &entry);
     // Shows the window and puts the keyboard focus on `edit` with `text` typed over its own.
@@ -57,14 +53,13 @@ private:
 
 void tst_qk5140_value_entry::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 void tst_qk5140_value_entry::init()
 {
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
-    commands = std::make_unique<QSignalSpy>(window.get(), &lockin_amplifier_QK5140::Send_Instrument_Command);
+    commands = command_spy(window.get());
 }
 
 void tst_qk5140_value_entry::cleanup()

@@ -5,11 +5,10 @@
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "communication_process_thread.h"
-#include "foundation_resources.h"
 #include "kelvara_chart_axis_painter.h"
 #include "qk5140_panel_rules.h"
+#include "qk5140_test_support.h"
 #include "save_file.h"
-#include "windows_resources.h"
 
 #include <QCursor>
 #include <QGraphicsDropShadowEffect>
@@ -94,8 +93,7 @@ private:
 
 void tst_qk5140_window::initTestCase()
 {
-    init_foundation_resources();
-    init_windows_resources();
+    init_qk5140_test_resources();
 }
 
 void tst_qk5140_window::init()

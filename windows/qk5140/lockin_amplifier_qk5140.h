@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 
@@ -449,6 +450,29 @@ private:
     void start_frequency_display(double hertz);
     void stop_frequency_display(double hertz);
     void step_frequency_display(double hertz);
+    // A frequency or amplitude field pair with its unit buttons, the record entries (value and
+    // unit factor) it shows and the parameter it sets. Each panel has four, in the order of
+    // `unit_pair`.
+    template <typename number>
+    struct unit_field_pair
+    {
+        reply_code code;
+        number &value;
+        number &unit;
+        QLineEdit *edit;
+        QLineEdit *tab_edit;
+        QPushButton *unit_button;
+        QPushButton *tab_unit_button;
+    };
+    using frequency_field_pair = unit_field_pair<double>;
+    using amplitude_field_pair = unit_field_pair<float>;
+    // The internal frequency (or fixed amplitude), then the sweep's start, stop and step.
+    enum unit_pair : std::size_t { main_unit_pair, start_unit_pair, stop_unit_pair, step_unit_pair, unit_pair_count };
+    std::array<frequency_field_pair, unit_pair_count> frequency_field_pairs();
+    std::array<amplitude_field_pair, unit_pair_count> amplitude_field_pairs();
+    // Keeps `hertz` in the pair's record entries and shows it.
+    void keep_frequency(double hertz, const frequency_field_pair &fields);
+    void show_frequency(const frequency_field_pair &fields);
     // value x unit hertz in "mHz", "Hz" or "kHz" with three decimals; below 1 mHz "1.000 mHz".
     void frequency_value_display(double value, double unit, QLineEdit *edit, QLineEdit *tab_edit,
                                  QPushButton *unit_button, QPushButton *tab_unit_button);
@@ -467,6 +491,9 @@ private:
     void start_sineout_value_display(float volts);
     void stop_sineout_value_display(float volts);
     void step_sineout_value_display(float volts);
+    // Keeps `volts` in the pair's record entries and shows it.
+    void keep_amplitude(float volts, const amplitude_field_pair &fields);
+    void show_amplitude(const amplitude_field_pair &fields);
     // value x unit volts in "uVrms", "mVrms" or "Vrms" with three decimals, shown no lower than
     // 10 uVrms and no higher than 5 Vrms.
     void sineout_voltage_display(float value, float unit, QLineEdit *edit, QLineEdit *tab_edit,
@@ -511,6 +538,15 @@ private:
     // Main and tab menu of the frequency (or fixed amplitude), sweep start, stop and step.
     std::array<QMenu *, 8> frequency_unit_menus{};
     std::array<QMenu *, 8> sineout_unit_menus{};
+    // The unit buttons of the menus above, in the same order.
+    template <typename number>
+    static std::array<QPushButton *, 8>
+    unit_menu_buttons(const std::array<unit_field_pair<number>, unit_pair_count> &pairs);
+    // A unit menu's choice: the pair's unit takes `factor`, both buttons show `button_text`, and
+    // the stored value goes out again in the new unit with `precision` decimals.
+    template <typename number>
+    void apply_unit_choice(const unit_field_pair<number> &fields, double factor, const QString &button_text,
+                           int precision);
 
     qk5140::settings_records parameter_records();
     // Each panel shows its record after loading, through its refreshers (nothing is sent).

@@ -22,24 +22,6 @@ QString fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-// Shortest form with six significant digits, as printf's %g writes it.
-QString general(float value)
-{
-    return QString::number(double(value), 'g', 6);
-}
-
-// Sine-out amplitudes go with six decimals like typed entries, so sub-millivolt values survive.
-QString amplitude(float value, float unit)
-{
-    const float volts = value * unit;
-    return fixed(double(volts), 6);
-}
-
-QString frequency(double value, double unit)
-{
-    return fixed(value * unit, 3);
-}
-
 } // namespace
 
 QString qk5140_prime_amplifier_line(const qk5140_prime_amplifier_parameters &p)
@@ -61,11 +43,11 @@ QString qk5140_frequency_line(const qk5140_frequency_parameters &p)
     return QStringList{item("PHAS", fixed(double(p.phase), 2)),
                        item("FMOD", integer(p.reference_source)),
                        item("RSLP", integer(p.trigger_mode)),
-                       item("FREQ", frequency(p.frequency_value, p.frequency_unit)),
+                       item("FREQ", qk5140::hertz_text(p.frequency_value, p.frequency_unit)),
                        item("SWPT", integer(p.sweep_type)),
-                       item("SLLM", frequency(p.start_frequency_value, p.start_frequency_unit)),
-                       item("SULM", frequency(p.stop_frequency_value, p.stop_frequency_unit)),
-                       item("SSLL", frequency(p.step_frequency_value, p.step_frequency_unit)),
+                       item("SLLM", qk5140::hertz_text(p.start_frequency_value, p.start_frequency_unit)),
+                       item("SULM", qk5140::hertz_text(p.stop_frequency_value, p.stop_frequency_unit)),
+                       item("SSLL", qk5140::hertz_text(p.step_frequency_value, p.step_frequency_unit)),
                        item("SSLG", fixed(p.sweep_step_percent, 2)),
                        item("STLM", integer(p.sweep_step_time)),
                        item("SWRM", integer(p.sweep_run_mode))}
@@ -75,10 +57,10 @@ QString qk5140_frequency_line(const qk5140_frequency_parameters &p)
 QString qk5140_sineout_line(const qk5140_sineout_parameters &p)
 {
     return QStringList{item("SWVT", integer(p.sineout_type)),
-                       item("SLVL", amplitude(p.fix_sineout_value, p.fix_sineout_unit)),
-                       item("SVLL", amplitude(p.start_sineout_value, p.start_sineout_unit)),
-                       item("SVUL", amplitude(p.stop_sineout_value, p.stop_sineout_unit)),
-                       item("SVSL", amplitude(p.step_sineout_value, p.step_sineout_unit)),
+                       item("SLVL", qk5140::volts_text(p.fix_sineout_value, p.fix_sineout_unit)),
+                       item("SVLL", qk5140::volts_text(p.start_sineout_value, p.start_sineout_unit)),
+                       item("SVUL", qk5140::volts_text(p.stop_sineout_value, p.stop_sineout_unit)),
+                       item("SVSL", qk5140::volts_text(p.step_sineout_value, p.step_sineout_unit)),
                        item("SVSG", fixed(double(p.sineout_step_percent), 2)),
                        item("SVTM", integer(p.sineout_step_time)),
                        item("SVRM", integer(p.sineout_run_mode))}
@@ -90,7 +72,7 @@ QString qk5140_channel_out_line(const qk5140_channel_out_parameters &p)
     return QStringList{item("FPOP1,", integer(p.output_source[0])),
                        item("FPOP2,", integer(p.output_source[1])),
                        item("OEXP", QStringLiteral("%1,%2,%3")
-                                        .arg(integer(p.offset_source), general(p.output_offset),
+                                        .arg(integer(p.offset_source), qk5140::general_text(p.output_offset),
                                              integer(p.output_expand))),
                        item("SPED", integer(p.output_speed))}
         .join(QLatin1Char(';'));
@@ -106,8 +88,8 @@ QString qk5140_demodulator_line(const qk5140_demodulator_parameters &p)
                          integer(p.equation_unit3[i]));
     }
     // Unlike the other lines, this one ends with ";".
-    return line + item("EQCS1,", general(p.equation_c1)) + QLatin1Char(';') + item("EQCS2,", general(p.equation_c2))
-           + QLatin1Char(';');
+    return line + item("EQCS1,", qk5140::general_text(p.equation_c1)) + QLatin1Char(';')
+           + item("EQCS2,", qk5140::general_text(p.equation_c2)) + QLatin1Char(';');
 }
 
 QString lockin_amplifier_QK5140::build_prime_amplifier_configuration_command() const

@@ -265,41 +265,55 @@ void lockin_amplifier_QK5140::phase_display(float degrees, QLineEdit *edit, QLin
     lock_in_component_tools().phase_component_display(degrees, edit, tab_edit);
 }
 
+std::array<lockin_amplifier_QK5140::frequency_field_pair, lockin_amplifier_QK5140::unit_pair_count>
+lockin_amplifier_QK5140::frequency_field_pairs()
+{
+    qk5140_frequency_parameters &p = frequency_parameters;
+    return {{
+        {reply_code::frequency, p.frequency_value, p.frequency_unit, ui->Internal_Frequency_Value_Edit,
+         ui->Internal_Frequency_Value_Tab, ui->Internal_Frequency_Unit_Edit, ui->Internal_Frequency_Unit_Tab},
+        {reply_code::start_frequency, p.start_frequency_value, p.start_frequency_unit,
+         ui->StartFrequency_Value_SubWidget, ui->StartFrequency_Value_Tab, ui->StartFrequency_Unit_SubWidget,
+         ui->StartFrequency_Unit_Tab},
+        {reply_code::stop_frequency, p.stop_frequency_value, p.stop_frequency_unit, ui->StopFrequency_Value_SubWidget,
+         ui->StopFrequency_Value_Tab, ui->StopFrequency_Unit_SubWidget, ui->StopFrequency_Unit_Tab},
+        {reply_code::step_frequency, p.step_frequency_value, p.step_frequency_unit, ui->StepFrequency_Value_SubWidget,
+         ui->StepFrequency_Value_Tab, ui->StepFrequency_Unit_SubWidget, ui->StepFrequency_Unit_Tab},
+    }};
+}
+
 void lockin_amplifier_QK5140::frequency_display(double hertz)
 {
-    const qk5140::frequency_pair pair = qk5140::saved_frequency_pair(hertz);
-    frequency_parameters.frequency_value = pair.value;
-    frequency_parameters.frequency_unit = pair.unit;
-    frequency_value_display(pair.value, pair.unit, ui->Internal_Frequency_Value_Edit,
-                            ui->Internal_Frequency_Value_Tab, ui->Internal_Frequency_Unit_Edit,
-                            ui->Internal_Frequency_Unit_Tab);
+    keep_frequency(hertz, frequency_field_pairs()[main_unit_pair]);
 }
 
 void lockin_amplifier_QK5140::start_frequency_display(double hertz)
 {
-    const qk5140::frequency_pair pair = qk5140::saved_frequency_pair(hertz);
-    frequency_parameters.start_frequency_value = pair.value;
-    frequency_parameters.start_frequency_unit = pair.unit;
-    frequency_value_display(pair.value, pair.unit, ui->StartFrequency_Value_SubWidget, ui->StartFrequency_Value_Tab,
-                            ui->StartFrequency_Unit_SubWidget, ui->StartFrequency_Unit_Tab);
+    keep_frequency(hertz, frequency_field_pairs()[start_unit_pair]);
 }
 
 void lockin_amplifier_QK5140::stop_frequency_display(double hertz)
 {
-    const qk5140::frequency_pair pair = qk5140::saved_frequency_pair(hertz);
-    frequency_parameters.stop_frequency_value = pair.value;
-    frequency_parameters.stop_frequency_unit = pair.unit;
-    frequency_value_display(pair.value, pair.unit, ui->StopFrequency_Value_SubWidget, ui->StopFrequency_Value_Tab,
-                            ui->StopFrequency_Unit_SubWidget, ui->StopFrequency_Unit_Tab);
+    keep_frequency(hertz, frequency_field_pairs()[stop_unit_pair]);
 }
 
 void lockin_amplifier_QK5140::step_frequency_display(double hertz)
 {
+    keep_frequency(hertz, frequency_field_pairs()[step_unit_pair]);
+}
+
+void lockin_amplifier_QK5140::keep_frequency(double hertz, const frequency_field_pair &fields)
+{
     const qk5140::frequency_pair pair = qk5140::saved_frequency_pair(hertz);
-    frequency_parameters.step_frequency_value = pair.value;
-    frequency_parameters.step_frequency_unit = pair.unit;
-    frequency_value_display(pair.value, pair.unit, ui->StepFrequency_Value_SubWidget, ui->StepFrequency_Value_Tab,
-                            ui->StepFrequency_Unit_SubWidget, ui->StepFrequency_Unit_Tab);
+    fields.value = pair.value;
+    fields.unit = pair.unit;
+    show_frequency(fields);
+}
+
+void lockin_amplifier_QK5140::show_frequency(const frequency_field_pair &fields)
+{
+    frequency_value_display(fields.value, fields.unit, fields.edit, fields.tab_edit, fields.unit_button,
+                            fields.tab_unit_button);
 }
 
 void lockin_amplifier_QK5140::frequency_value_display(double value, double unit, QLineEdit *edit,

@@ -56,16 +56,8 @@ void lockin_amplifier_QK5140::frequency_settings_display()
     phase_display(p.phase, ui->Phase_Value, ui->Phase_Value_Tab);
     reference_source_display(p.reference_source);
     trigger_mode_display(p.trigger_mode);
-    frequency_value_display(p.frequency_value, p.frequency_unit, ui->Internal_Frequency_Value_Edit,
-                            ui->Internal_Frequency_Value_Tab, ui->Internal_Frequency_Unit_Edit,
-                            ui->Internal_Frequency_Unit_Tab);
-    frequency_value_display(p.start_frequency_value, p.start_frequency_unit, ui->StartFrequency_Value_SubWidget,
-                            ui->StartFrequency_Value_Tab, ui->StartFrequency_Unit_SubWidget,
-                            ui->StartFrequency_Unit_Tab);
-    frequency_value_display(p.stop_frequency_value, p.stop_frequency_unit, ui->StopFrequency_Value_SubWidget,
-                            ui->StopFrequency_Value_Tab, ui->StopFrequency_Unit_SubWidget, ui->StopFrequency_Unit_Tab);
-    frequency_value_display(p.step_frequency_value, p.step_frequency_unit, ui->StepFrequency_Value_SubWidget,
-                            ui->StepFrequency_Value_Tab, ui->StepFrequency_Unit_SubWidget, ui->StepFrequency_Unit_Tab);
+    for (const frequency_field_pair &fields : frequency_field_pairs())
+        show_frequency(fields);
     percent_value_display(p.sweep_step_percent, ui->StepPercent_Value_SubWidget, ui->StepPercent_Value_Tab);
     step_time_display(p.sweep_step_time, ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab);
     sweep_run_mode_display(p.sweep_run_mode);
@@ -76,14 +68,8 @@ void lockin_amplifier_QK5140::sineout_settings_display()
 {
     const qk5140_sineout_parameters p = sineout_parameters;
     sineout_type_display(p.sineout_type);
-    sineout_voltage_display(p.fix_sineout_value, p.fix_sineout_unit, ui->FixSineout_Value_Edit,
-                            ui->FixSineout_Value_Tab, ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab);
-    sineout_voltage_display(p.start_sineout_value, p.start_sineout_unit, ui->StartSineout_Value_SubWidget,
-                            ui->StartSineout_Value_Tab, ui->StartFSineout_Unit_SubWidget, ui->StartSineout_Unit_Tab);
-    sineout_voltage_display(p.stop_sineout_value, p.stop_sineout_unit, ui->StopSineout_Value_SubWidget,
-                            ui->StopSineout_Value_Tab, ui->StopSineout_Unit_SubWidget, ui->StopSineout_Unit_Tab);
-    sineout_voltage_display(p.step_sineout_value, p.step_sineout_unit, ui->StepSineout_Value_SubWidget,
-                            ui->StepSineout_Value_Tab, ui->StepSineout_Unit_SubWidget, ui->StepSineout_Unit_Tab);
+    for (const amplitude_field_pair &fields : amplitude_field_pairs())
+        show_amplitude(fields);
     percent_value_display(double(p.sineout_step_percent), ui->StepPercentV_Value_SubWidget,
                           ui->StepPercentV_Value_Tab);
     step_time_display(p.sineout_step_time, ui->StepTimeSineout_Value_SubWidget, ui->StepTimeSineout_Value_Tab);

@@ -187,40 +187,54 @@ void lockin_amplifier_QK5140::sineout_run_mode_display(qint32 mode)
     set_list_pair_silently(mode, ui->SweepSineoutRunMode_Combox_SubWidget, ui->SweepSineoutRunMode_Combox_Tab);
 }
 
+std::array<lockin_amplifier_QK5140::amplitude_field_pair, lockin_amplifier_QK5140::unit_pair_count>
+lockin_amplifier_QK5140::amplitude_field_pairs()
+{
+    qk5140_sineout_parameters &p = sineout_parameters;
+    return {{
+        {reply_code::fix_sineout, p.fix_sineout_value, p.fix_sineout_unit, ui->FixSineout_Value_Edit,
+         ui->FixSineout_Value_Tab, ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab},
+        {reply_code::start_sineout, p.start_sineout_value, p.start_sineout_unit, ui->StartSineout_Value_SubWidget,
+         ui->StartSineout_Value_Tab, ui->StartFSineout_Unit_SubWidget, ui->StartSineout_Unit_Tab},
+        {reply_code::stop_sineout, p.stop_sineout_value, p.stop_sineout_unit, ui->StopSineout_Value_SubWidget,
+         ui->StopSineout_Value_Tab, ui->StopSineout_Unit_SubWidget, ui->StopSineout_Unit_Tab},
+        {reply_code::step_sineout, p.step_sineout_value, p.step_sineout_unit, ui->StepSineout_Value_SubWidget,
+         ui->StepSineout_Value_Tab, ui->StepSineout_Unit_SubWidget, ui->StepSineout_Unit_Tab},
+    }};
+}
+
 void lockin_amplifier_QK5140::fix_sineout_value_display(float volts)
 {
-    const qk5140::amplitude_pair pair = qk5140::saved_amplitude_pair(volts);
-    sineout_parameters.fix_sineout_value = pair.value;
-    sineout_parameters.fix_sineout_unit = pair.unit;
-    sineout_voltage_display(pair.value, pair.unit, ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab,
-                            ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab);
+    keep_amplitude(volts, amplitude_field_pairs()[main_unit_pair]);
 }
 
 void lockin_amplifier_QK5140::start_sineout_value_display(float volts)
 {
-    const qk5140::amplitude_pair pair = qk5140::saved_amplitude_pair(volts);
-    sineout_parameters.start_sineout_value = pair.value;
-    sineout_parameters.start_sineout_unit = pair.unit;
-    sineout_voltage_display(pair.value, pair.unit, ui->StartSineout_Value_SubWidget, ui->StartSineout_Value_Tab,
-                            ui->StartFSineout_Unit_SubWidget, ui->StartSineout_Unit_Tab);
+    keep_amplitude(volts, amplitude_field_pairs()[start_unit_pair]);
 }
 
 void lockin_amplifier_QK5140::stop_sineout_value_display(float volts)
 {
-    const qk5140::amplitude_pair pair = qk5140::saved_amplitude_pair(volts);
-    sineout_parameters.stop_sineout_value = pair.value;
-    sineout_parameters.stop_sineout_unit = pair.unit;
-    sineout_voltage_display(pair.value, pair.unit, ui->StopSineout_Value_SubWidget, ui->StopSineout_Value_Tab,
-                            ui->StopSineout_Unit_SubWidget, ui->StopSineout_Unit_Tab);
+    keep_amplitude(volts, amplitude_field_pairs()[stop_unit_pair]);
 }
 
 void lockin_amplifier_QK5140::step_sineout_value_display(float volts)
 {
+    keep_amplitude(volts, amplitude_field_pairs()[step_unit_pair]);
+}
+
+void lockin_amplifier_QK5140::keep_amplitude(float volts, const amplitude_field_pair &fields)
+{
     const qk5140::amplitude_pair pair = qk5140::saved_amplitude_pair(volts);
-    sineout_parameters.step_sineout_value = pair.value;
-    sineout_parameters.step_sineout_unit = pair.unit;
-    sineout_voltage_display(pair.value, pair.unit, ui->StepSineout_Value_SubWidget, ui->StepSineout_Value_Tab,
-                            ui->StepSineout_Unit_SubWidget, ui->StepSineout_Unit_Tab);
+    fields.value = pair.value;
+    fields.unit = pair.unit;
+    show_amplitude(fields);
+}
+
+void lockin_amplifier_QK5140::show_amplitude(const amplitude_field_pair &fields)
+{
+    sineout_voltage_display(fields.value, fields.unit, fields.edit, fields.tab_edit, fields.unit_button,
+                            fields.tab_unit_button);
 }
 
 void lockin_amplifier_QK5140::sineout_voltage_display(float value, float unit, QLineEdit *edit, QLineEdit *tab_edit,

@@ -174,31 +174,18 @@ void lockin_amplifier_QK5140::confime_inputfrequency_value()
     if (!edit)
         return;
     const qk5140_frequency_parameters &p = frequency_parameters;
-    const auto show_frequency = [this](double value, double unit, QLineEdit *main_edit, QLineEdit *tab_edit,
-                                       QPushButton *unit_button, QPushButton *tab_unit_button) {
-        return [=] { frequency_value_display(value, unit, main_edit, tab_edit, unit_button, tab_unit_button); };
+    const auto frequency_entry = [this](const frequency_field_pair &fields) {
+        return typed_entry{fields.edit, fields.tab_edit, fields.code, number_kind::double_precision,
+                           fields.unit, 'f', 3, [this, fields] { show_frequency(fields); }};
     };
+    const auto frequencies = frequency_field_pairs();
     const typed_entry entries[] = {
         {ui->Phase_Value, ui->Phase_Value_Tab, reply_code::phase, number_kind::single, 1.0, 'f', 2,
          [this, &p] { phase_display(p.phase, ui->Phase_Value, ui->Phase_Value_Tab); }},
-        {ui->Internal_Frequency_Value_Edit, ui->Internal_Frequency_Value_Tab, reply_code::frequency,
-         number_kind::double_precision, p.frequency_unit, 'f', 3,
-         show_frequency(p.frequency_value, p.frequency_unit, ui->Internal_Frequency_Value_Edit,
-                        ui->Internal_Frequency_Value_Tab, ui->Internal_Frequency_Unit_Edit,
-                        ui->Internal_Frequency_Unit_Tab)},
-        {ui->StartFrequency_Value_SubWidget, ui->StartFrequency_Value_Tab, reply_code::start_frequency,
-         number_kind::double_precision, p.start_frequency_unit, 'f', 3,
-         show_frequency(p.start_frequency_value, p.start_frequency_unit, ui->StartFrequency_Value_SubWidget,
-                        ui->StartFrequency_Value_Tab, ui->StartFrequency_Unit_SubWidget,
-                        ui->StartFrequency_Unit_Tab)},
-        {ui->StopFrequency_Value_SubWidget, ui->StopFrequency_Value_Tab, reply_code::stop_frequency,
-         number_kind::double_precision, p.stop_frequency_unit, 'f', 3,
-         show_frequency(p.stop_frequency_value, p.stop_frequency_unit, ui->StopFrequency_Value_SubWidget,
-                        ui->StopFrequency_Value_Tab, ui->StopFrequency_Unit_SubWidget, ui->StopFrequency_Unit_Tab)},
-        {ui->StepFrequency_Value_SubWidget, ui->StepFrequency_Value_Tab, reply_code::step_frequency,
-         number_kind::double_precision, p.step_frequency_unit, 'f', 3,
-         show_frequency(p.step_frequency_value, p.step_frequency_unit, ui->StepFrequency_Value_SubWidget,
-                        ui->StepFrequency_Value_Tab, ui->StepFrequency_Unit_SubWidget, ui->StepFrequency_Unit_Tab)},
+        frequency_entry(frequencies[main_unit_pair]),
+        frequency_entry(frequencies[start_unit_pair]),
+        frequency_entry(frequencies[stop_unit_pair]),
+        frequency_entry(frequencies[step_unit_pair]),
         {ui->StepPercent_Value_SubWidget, ui->StepPercent_Value_Tab, reply_code::sweep_step_percent,
          number_kind::single, 1.0, 'f', 3,
          [this, &p] {
@@ -217,27 +204,16 @@ void lockin_amplifier_QK5140::confime_inputsineout_value()
     if (!edit)
         return;
     const qk5140_sineout_parameters &p = sineout_parameters;
-    const auto show_amplitude = [this](float value, float unit, QLineEdit *main_edit, QLineEdit *tab_edit,
-                                       QPushButton *unit_button, QPushButton *tab_unit_button) {
-        return [=] { sineout_voltage_display(value, unit, main_edit, tab_edit, unit_button, tab_unit_button); };
+    const auto amplitude_entry = [this](const amplitude_field_pair &fields) {
+        return typed_entry{fields.edit, fields.tab_edit, fields.code, number_kind::single, double(fields.unit), 'f', 6,
+                           [this, fields] { show_amplitude(fields); }};
     };
+    const auto amplitudes = amplitude_field_pairs();
     const typed_entry entries[] = {
-        {ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, reply_code::fix_sineout, number_kind::single,
-         double(p.fix_sineout_unit), 'f', 6,
-         show_amplitude(p.fix_sineout_value, p.fix_sineout_unit, ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab,
-                        ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab)},
-        {ui->StartSineout_Value_SubWidget, ui->StartSineout_Value_Tab, reply_code::start_sineout, number_kind::single,
-         double(p.start_sineout_unit), 'f', 6,
-         show_amplitude(p.start_sineout_value, p.start_sineout_unit, ui->StartSineout_Value_SubWidget,
-                        ui->StartSineout_Value_Tab, ui->StartFSineout_Unit_SubWidget, ui->StartSineout_Unit_Tab)},
-        {ui->StopSineout_Value_SubWidget, ui->StopSineout_Value_Tab, reply_code::stop_sineout, number_kind::single,
-         double(p.stop_sineout_unit), 'f', 6,
-         show_amplitude(p.stop_sineout_value, p.stop_sineout_unit, ui->StopSineout_Value_SubWidget,
-                        ui->StopSineout_Value_Tab, ui->StopSineout_Unit_SubWidget, ui->StopSineout_Unit_Tab)},
-        {ui->StepSineout_Value_SubWidget, ui->StepSineout_Value_Tab, reply_code::step_sineout, number_kind::single,
-         double(p.step_sineout_unit), 'f', 6,
-         show_amplitude(p.step_sineout_value, p.step_sineout_unit, ui->StepSineout_Value_SubWidget,
-                        ui->StepSineout_Value_Tab, ui->StepSineout_Unit_SubWidget, ui->StepSineout_Unit_Tab)},
+        amplitude_entry(amplitudes[main_unit_pair]),
+        amplitude_entry(amplitudes[start_unit_pair]),
+        amplitude_entry(amplitudes[stop_unit_pair]),
+        amplitude_entry(amplitudes[step_unit_pair]),
         {ui->StepPercentV_Value_SubWidget, ui->StepPercentV_Value_Tab, reply_code::sineout_step_percent,
          number_kind::single, 1.0, 'f', 3,
          [this, &p] {
@@ -312,13 +288,22 @@ void lockin_amplifier_QK5140::create_unit_menus()
     create_sineout_unit_menus();
 }
 
+template <typename number>
+std::array<QPushButton *, 8>
+lockin_amplifier_QK5140::unit_menu_buttons(const std::array<unit_field_pair<number>, unit_pair_count> &pairs)
+{
+    std::array<QPushButton *, 8> buttons{};
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        buttons[2 * i] = pairs[i].unit_button;
+        buttons[2 * i + 1] = pairs[i].tab_unit_button;
+    }
+    return buttons;
+}
+
 void lockin_amplifier_QK5140::create_frequency_unit_menus()
 {
     const QStringList units = unit_entries(frequency_units);
-    QPushButton *const buttons[] = {ui->Internal_Frequency_Unit_Edit,  ui->Internal_Frequency_Unit_Tab,
-                                    ui->StartFrequency_Unit_SubWidget, ui->StartFrequency_Unit_Tab,
-                                    ui->StopFrequency_Unit_SubWidget,  ui->StopFrequency_Unit_Tab,
-                                    ui->StepFrequency_Unit_SubWidget,  ui->StepFrequency_Unit_Tab};
+    const std::array<QPushButton *, 8> buttons = unit_menu_buttons(frequency_field_pairs());
     lock_in_windows_auxiliary_tools tools;
     for (std::size_t i = 0; i < frequency_unit_menus.size(); ++i) {
         const bool main_menu = i == 0;
@@ -332,10 +317,7 @@ void lockin_amplifier_QK5140::create_frequency_unit_menus()
 void lockin_amplifier_QK5140::create_sineout_unit_menus()
 {
     const QStringList units = unit_entries(amplitude_units);
-    QPushButton *const buttons[] = {ui->FixSineout_Unit_Edit,         ui->FixFSineout_Unit_Tab,
-                                    ui->StartFSineout_Unit_SubWidget, ui->StartSineout_Unit_Tab,
-                                    ui->StopSineout_Unit_SubWidget,   ui->StopSineout_Unit_Tab,
-                                    ui->StepSineout_Unit_SubWidget,   ui->StepSineout_Unit_Tab};
+    const std::array<QPushButton *, 8> buttons = unit_menu_buttons(amplitude_field_pairs());
     lock_in_windows_auxiliary_tools tools;
     for (std::size_t i = 0; i < sineout_unit_menus.size(); ++i) {
         sineout_unit_menus[i] = tools.create_push_button_drop_menu(
@@ -343,6 +325,16 @@ void lockin_amplifier_QK5140::create_sineout_unit_menus()
             buttons[i], this);
         connect(sineout_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::sineoutunit_menu_display);
     }
+}
+
+template <typename number>
+void lockin_amplifier_QK5140::apply_unit_choice(const unit_field_pair<number> &fields, double factor,
+                                                const QString &button_text, int precision)
+{
+    fields.unit = number(factor);
+    fields.unit_button->setText(button_text);
+    fields.tab_unit_button->setText(button_text);
+    send_setting(fields.code, QString::number(double(fields.value * fields.unit), 'f', precision));
 }
 
 // The stored number stays on the screen and takes the new unit's meaning: 1.000 Hz changed to
@@ -353,30 +345,7 @@ void lockin_amplifier_QK5140::frequencyunit_menu_display(QAction *active)
     const unit_choice *choice = active ? find_unit(frequency_units, active->text()) : nullptr;
     if (!pair || !choice)
         return;
-    struct frequency_pair_fields
-    {
-        reply_code code;
-        double &value;
-        double &unit;
-        QPushButton *unit_button;
-        QPushButton *tab_unit_button;
-    };
-    qk5140_frequency_parameters &p = frequency_parameters;
-    const frequency_pair_fields pairs[] = {
-        {reply_code::frequency, p.frequency_value, p.frequency_unit, ui->Internal_Frequency_Unit_Edit,
-         ui->Internal_Frequency_Unit_Tab},
-        {reply_code::start_frequency, p.start_frequency_value, p.start_frequency_unit,
-         ui->StartFrequency_Unit_SubWidget, ui->StartFrequency_Unit_Tab},
-        {reply_code::stop_frequency, p.stop_frequency_value, p.stop_frequency_unit, ui->StopFrequency_Unit_SubWidget,
-         ui->StopFrequency_Unit_Tab},
-        {reply_code::step_frequency, p.step_frequency_value, p.step_frequency_unit, ui->StepFrequency_Unit_SubWidget,
-         ui->StepFrequency_Unit_Tab},
-    };
-    const frequency_pair_fields &fields = pairs[*pair];
-    fields.unit = choice->factor;
-    fields.unit_button->setText(QLatin1String(choice->button));
-    fields.tab_unit_button->setText(QLatin1String(choice->button));
-    send_setting(fields.code, QString::number(fields.value * fields.unit, 'f', 3));
+    apply_unit_choice(frequency_field_pairs()[*pair], choice->factor, QLatin1String(choice->button), 3);
 }
 
 // Six decimals, so that amplitudes below 1 mV keep their value in volts.
@@ -386,28 +355,5 @@ void lockin_amplifier_QK5140::sineoutunit_menu_display(QAction *active)
     const unit_choice *choice = active ? find_unit(amplitude_units, active->text()) : nullptr;
     if (!pair || !choice)
         return;
-    struct amplitude_pair_fields
-    {
-        reply_code code;
-        float &value;
-        float &unit;
-        QPushButton *unit_button;
-        QPushButton *tab_unit_button;
-    };
-    qk5140_sineout_parameters &p = sineout_parameters;
-    const amplitude_pair_fields pairs[] = {
-        {reply_code::fix_sineout, p.fix_sineout_value, p.fix_sineout_unit, ui->FixSineout_Unit_Edit,
-         ui->FixFSineout_Unit_Tab},
-        {reply_code::start_sineout, p.start_sineout_value, p.start_sineout_unit, ui->StartFSineout_Unit_SubWidget,
-         ui->StartSineout_Unit_Tab},
-        {reply_code::stop_sineout, p.stop_sineout_value, p.stop_sineout_unit, ui->StopSineout_Unit_SubWidget,
-         ui->StopSineout_Unit_Tab},
-        {reply_code::step_sineout, p.step_sineout_value, p.step_sineout_unit, ui->StepSineout_Unit_SubWidget,
-         ui->StepSineout_Unit_Tab},
-    };
-    const amplitude_pair_fields &fields = pairs[*pair];
-    fields.unit = float(choice->factor);
-    fields.unit_button->setText(QLatin1String(choice->button));
-    fields.tab_unit_button->setText(QLatin1String(choice->button));
-    send_setting(fields.code, QString::number(double(fields.value * fields.unit), 'f', 6));
+    apply_unit_choice(amplitude_field_pairs()[*pair], choice->factor, QLatin1String(choice->button), 6);
 }

@@ -31,23 +31,6 @@ QString fixed_text(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
-QString general_text(float value)
-{
-    return QString::number(double(value), 'g', 6);
-}
-
-QString hertz_text(double value, double unit)
-{
-    return fixed_text(value * unit, 3);
-}
-
-// Six decimals keep amplitudes below 1 mV.
-QString volts_text(float value, float unit)
-{
-    const float volts = value * unit;
-    return fixed_text(double(volts), 6);
-}
-
 QString joined(const QStringList &values)
 {
     return values.join(QLatin1Char(','));
@@ -106,12 +89,14 @@ std::optional<double> double_value(const QString &text)
     return value;
 }
 
-void read_frequency(const QString &text, double &value, double &unit, double default_value,
-                    double default_unit)
+// A saved amount (hertz or volts) as the value and unit of `saved_pair`; text that is not an
+// amount of 0 or more gives the defaults.
+template <typename number, typename pair_type>
+void read_unit_pair(std::optional<number> amount, pair_type (*saved_pair)(number), number &value, number &unit,
+                    number default_value, number default_unit)
 {
-    const std::optional<double> hertz = double_value(text);
-    if (hertz && *hertz >= 0.0) {
-        const frequency_pair pair = saved_frequency_pair(*hertz);
+    if (amount && *amount >= number(0)) {
+        const pair_type pair = saved_pair(*amount);
         value = pair.value;
         unit = pair.unit;
     } else {
@@ -120,18 +105,16 @@ void read_frequency(const QString &text, double &value, double &unit, double def
     }
 }
 
+void read_frequency(const QString &text, double &value, double &unit, double default_value,
+                    double default_unit)
+{
+    read_unit_pair(double_value(text), saved_frequency_pair, value, unit, default_value, default_unit);
+}
+
 void read_amplitude(const QString &text, float &value, float &unit, float default_value,
                     float default_unit)
 {
-    const std::optional<float> volts = float_value(text);
-    if (volts && *volts >= 0.0f) {
-        const amplitude_pair pair = saved_amplitude_pair(*volts);
-        value = pair.value;
-        unit = pair.unit;
-    } else {
-        value = default_value;
-        unit = default_unit;
-    }
+    read_unit_pair(float_value(text), saved_amplitude_pair, value, unit, default_value, default_unit);
 }
 
 // One operand of the four equations, from `first` on.
@@ -351,6 +334,22 @@ amplitude_pair saved_amplitude_pair(float volts)
 {
     const float unit = double(volts) < 0.001 ? 0.000001f : double(volts) < 1.0 ? 0.001f : 1.0f;
     return {volts / unit, unit};
+}
+
+QString general_text(float value)
+{
+    return QString::number(double(value), 'g', 6);
+}
+
+QString hertz_text(double value, double unit)
+{
+    return fixed_text(value * unit, 3);
+}
+
+QString volts_text(float value, float unit)
+{
+    const float volts = value * unit;
+    return fixed_text(double(volts), 6);
 }
 
 } // namespace qk5140

@@ -97,6 +97,13 @@ struct amplitude_pair
 };
 amplitude_pair saved_amplitude_pair(float volts);
 
+// Number texts of the settings file and the configuration lines: the shortest form with six
+// significant digits; value x unit hertz with three decimals; value x unit volts, formed in
+// single precision, with six decimals so amplitudes below 1 mV keep their value.
+QString general_text(float value);
+QString hertz_text(double value, double unit);
+QString volts_text(float value, float unit);
+
 } // namespace qk5140
 
 #endif
