@@ -5,6 +5,7 @@
 #include "lockin_amplifier_qk5140.h"
 
 #include "lock_in_command_tools.h"
+#include "qk5140_number_reading.h"
 
 #include <QStringList>
 
@@ -15,24 +16,7 @@
 namespace {
 
 // How a field of an answer is read; text that does not read, or is not finite, is no value.
-enum class field_kind { unsigned_32, signed_32, signed_16, unsigned_16, single, double_precision };
-
-std::optional<double> read_field(const QString &text, field_kind kind)
-{
-    bool ok = false;
-    double value = 0.0;
-    switch (kind) {
-    case field_kind::unsigned_32: value = text.toUInt(&ok); break;
-    case field_kind::signed_32: value = text.toInt(&ok); break;
-    case field_kind::signed_16: value = text.toShort(&ok); break;
-    case field_kind::unsigned_16: value = text.toUShort(&ok); break;
-    case field_kind::single: value = double(text.toFloat(&ok)); break;
-    case field_kind::double_precision: value = text.toDouble(&ok); break;
-    }
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
+using field_kind = qk5140::number_kind;
 
 // Codes of the values exchanged with the sweeper and PID windows.
 enum sweeper_parameter : uchar
@@ -168,7 +152,7 @@ void lockin_amplifier_QK5140::apply_reply(const pending_reply &entry, const QStr
     reply_fields fields;
     fields.context = entry.context;
     for (int i = 0; i < row->field_count; ++i) {
-        const std::optional<double> value = read_field(texts[i], row->kinds[std::size_t(i)]);
+        const std::optional<double> value = qk5140::read_number(texts[i], row->kinds[std::size_t(i)]);
         if (!value)
             return;
         fields.values[std::size_t(i)] = *value;

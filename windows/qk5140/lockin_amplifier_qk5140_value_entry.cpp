@@ -5,6 +5,7 @@
 
 #include "lockin_amplifier_qk5140.h"
 
+#include "qk5140_number_reading.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "lock_in_component_tools.h"
@@ -22,29 +23,14 @@
 
 namespace {
 
-// How the text of a field is read. A product with the field's unit is formed in the same
-// precision.
-enum class number_kind { single, double_precision, integer };
-
-// The number typed, or nothing for text that is not a finite number of its kind.
-std::optional<double> typed_number(const QString &text, number_kind kind)
-{
-    bool ok = false;
-    double number = 0.0;
-    switch (kind) {
-    case number_kind::single: number = double(text.toFloat(&ok)); break;
-    case number_kind::double_precision: number = text.toDouble(&ok); break;
-    case number_kind::integer: number = text.toInt(&ok, 10); break;
-    }
-    if (!ok || !std::isfinite(number))
-        return std::nullopt;
-    return number;
-}
+// How the text of a field is read (single, double_precision or signed_32). A product with the
+// field's unit is formed in the same precision.
+using number_kind = qk5140::number_kind;
 
 // The number typed times the field's unit, or nothing when either is not finite.
 std::optional<double> typed_value(const QString &text, number_kind kind, double unit)
 {
-    const std::optional<double> number = typed_number(text, kind);
+    const std::optional<double> number = qk5140::read_number(text, kind);
     if (!number)
         return std::nullopt;
     const double value = kind == number_kind::single ? double(float(*number) * float(unit)) : *number * unit;
@@ -163,7 +149,7 @@ void lockin_amplifier_QK5140::send_typed_entry(QLineEdit *edit, const typed_entr
         entry->show_stored_value();
         return;
     }
-    const QString text = entry->kind == number_kind::integer ? QString::number(qint32(*value))
+    const QString text = entry->kind == number_kind::signed_32 ? QString::number(qint32(*value))
                                                              : QString::number(*value, entry->format, entry->precision);
     send_setting(entry->code, text, entry->argument);
 }
@@ -191,7 +177,7 @@ void lockin_amplifier_QK5140::confime_inputfrequency_value()
          [this, &p] {
              percent_value_display(p.sweep_step_percent, ui->StepPercent_Value_SubWidget, ui->StepPercent_Value_Tab);
          }},
-        {ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab, reply_code::sweep_step_time, number_kind::integer, 1.0,
+        {ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab, reply_code::sweep_step_time, number_kind::signed_32, 1.0,
          'f', 0,
          [this, &p] { step_time_display(p.sweep_step_time, ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab); }},
     };
@@ -221,7 +207,7 @@ void lockin_amplifier_QK5140::confime_inputsineout_value()
                                    ui->StepPercentV_Value_Tab);
          }},
         {ui->StepTimeSineout_Value_SubWidget, ui->StepTimeSineout_Value_Tab, reply_code::sineout_step_time,
-         number_kind::integer, 1.0, 'f', 0,
+         number_kind::signed_32, 1.0, 'f', 0,
          [this, &p] {
              step_time_display(p.sineout_step_time, ui->StepTimeSineout_Value_SubWidget,
                                ui->StepTimeSineout_Value_Tab);
@@ -243,8 +229,8 @@ void lockin_amplifier_QK5140::confime_inputchannel_value()
         return;
     const QLineEdit *offset_edit = offset_entry ? edit : ui->Offset_Value_SubWidget;
     const QLineEdit *expand_edit = expand_entry ? edit : ui->Expand_Value_SubWidget;
-    const std::optional<double> offset = typed_number(offset_edit->text(), number_kind::single);
-    const std::optional<double> expand = typed_number(expand_edit->text(), number_kind::integer);
+    const std::optional<double> offset = qk5140::read_number(offset_edit->text(), number_kind::single);
+    const std::optional<double> expand = qk5140::read_number(expand_edit->text(), number_kind::signed_32);
     const qk5140_channel_out_parameters &p = channel_out_parameters;
     if (!offset || !expand) {
         output_offset_display(p.output_offset, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab);
@@ -262,11 +248,11 @@ void lockin_amplifier_QK5140::confime_inputdemodulator_value()
         return;
     const qk5140_demodulator_parameters &p = demodulator_parameters;
     const typed_entry entries[] = {
-        {ui->Harmonic1_Value_SubWidget, ui->Harmonic1_Value_Tab, reply_code::harmonic1, number_kind::integer, 1.0,
+        {ui->Harmonic1_Value_SubWidget, ui->Harmonic1_Value_Tab, reply_code::harmonic1, number_kind::signed_32, 1.0,
          'f', 0,
          [this, &p] { harmonic_value_display(p.harmonic1, ui->Harmonic1_Value_SubWidget, ui->Harmonic1_Value_Tab); },
          QStringLiteral("1")},
-        {ui->Harmonic2_Value_SubWidget, ui->Harmonic2_Value_Tab, reply_code::harmonic2, number_kind::integer, 1.0,
+        {ui->Harmonic2_Value_SubWidget, ui->Harmonic2_Value_Tab, reply_code::harmonic2, number_kind::signed_32, 1.0,
          'f', 0,
          [this, &p] { harmonic_value_display(p.harmonic2, ui->Harmonic2_Value_SubWidget, ui->Harmonic2_Value_Tab); },
          QStringLiteral("2")},

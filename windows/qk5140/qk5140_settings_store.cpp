@@ -1,11 +1,11 @@
 #include "qk5140_settings_store.h"
 
+#include "qk5140_number_reading.h"
 #include "settings_file.h"
 
 #include <QFileInfo>
 
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace qk5140 {
@@ -57,36 +57,32 @@ std::optional<qint32> list_entry(const QString &text, int size, int first = 0)
     return value;
 }
 
+// A settings value read as its field's type; nothing for text that is not such a number.
+template <typename T>
+std::optional<T> value_as(const QString &text, number_kind kind)
+{
+    const std::optional<double> value = read_number(text, kind);
+    return value ? std::optional<T>(T(*value)) : std::nullopt;
+}
+
 std::optional<qint32> integer_value(const QString &text)
 {
-    bool ok = false;
-    const qint32 value = text.toInt(&ok, 10);
-    return ok ? std::optional<qint32>(value) : std::nullopt;
+    return value_as<qint32>(text, number_kind::signed_32);
 }
 
 std::optional<quint16> unsigned16_value(const QString &text)
 {
-    bool ok = false;
-    const quint16 value = text.toUShort(&ok, 10);
-    return ok ? std::optional<quint16>(value) : std::nullopt;
+    return value_as<quint16>(text, number_kind::unsigned_16);
 }
 
 std::optional<float> float_value(const QString &text)
 {
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return value_as<float>(text, number_kind::single);
 }
 
 std::optional<double> double_value(const QString &text)
 {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return read_number(text, number_kind::double_precision);
 }
 
 // A saved amount (hertz or volts) as the value and unit of `saved_pair`; text that is not an
