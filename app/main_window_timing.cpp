@@ -1,32 +1,24 @@
 #include "main_window_timing.h"
 
-#include <cmath>
+#include "timing_scale.h"
+
 #include <initializer_list>
 
 namespace {
 
 main_window_timing active_profile;
-
-int scaled_ms(int ms, double factor)
-{
-    const double value = std::round(ms * factor);
-    if (value < 1.0)
-        return 1;
-    return value > 1e9 ? 1000000000 : int(value);
-}
-
 } // namespace
 
 main_window_timing main_window_timing::scaled(double factor) const
 {
-    if (!std::isfinite(factor) || factor <= 0.0)
+    if (!is_timing_scale_factor(factor))
         return *this;
     main_window_timing result = *this;
     for (int main_window_timing::*time : {&main_window_timing::logo_tick_ms, &main_window_timing::logo_edge_ms,
                                           &main_window_timing::panel_open_ms, &main_window_timing::panel_close_ms,
                                           &main_window_timing::page_slide_ms,
                                           &main_window_timing::window_set_delete_ms})
-        result.*time = scaled_ms(this->*time, factor);
+        result.*time = scaled_milliseconds(this->*time, factor);
     return result;
 }
 

@@ -4,7 +4,7 @@
 // to one or more whole frames with a tail; text decoders get the data as text.
 
 #include "frame_builder.h"
-#include "lock_in_data_packet_manager.h"
+#include "fuzz_data_store.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -14,17 +14,6 @@
 #include <cstdint>
 
 namespace {
-
-void discard_messages(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-lock_in_data_packet_manager &store()
-{
-    static lock_in_data_packet_manager *instance = [] {
-        qInstallMessageHandler(discard_messages);
-        return new lock_in_data_packet_manager();
-    }();
-    return *instance;
-}
 
 using frame_slot = void (lock_in_data_packet_manager::*)(const QByteArray &);
 using text_slot = void (lock_in_data_packet_manager::*)(const QString &);
@@ -103,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int selector = data[0] % 12;
     const quint8 shape = data[1];
     const QByteArray payload(reinterpret_cast<const char *>(data + 2), int(size - 2));
-    lock_in_data_packet_manager &s = store();
+    lock_in_data_packet_manager &s = fuzzed_store();
 
     if (selector < 6) {
         (s.*frame_targets[selector].decode)(frame_block(selector, shape, payload));

@@ -4,7 +4,7 @@
 // rest is the data. Each decoder gets the raw data or a well-formed input built from it.
 
 #include "function_frames.h"
-#include "lock_in_data_packet_manager.h"
+#include "fuzz_data_store.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,17 +15,6 @@
 #include <cstdint>
 
 namespace {
-
-void discard_messages(QtMsgType, const QMessageLogContext &, const QString &) {}
-
-lock_in_data_packet_manager &store()
-{
-    static lock_in_data_packet_manager *instance = [] {
-        qInstallMessageHandler(discard_messages);
-        return new lock_in_data_packet_manager();
-    }();
-    return *instance;
-}
 
 struct fuzz_input
 {
@@ -108,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     in.count = (data[2] << 8 | data[3]) + (data[4] & 0x80 ? 0x8000 : 0) - (data[4] & 0x40 ? 0x10000 : 0);
     in.shape = data[4];
     in.data = QByteArray(reinterpret_cast<const char *>(data + 5), int(size - 5));
-    lock_in_data_packet_manager &s = store();
+    lock_in_data_packet_manager &s = fuzzed_store();
 
     switch (in.selector) {
     case 0:

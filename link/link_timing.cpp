@@ -1,9 +1,10 @@
 #include "link_timing.h"
 
+#include "timing_scale.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -11,19 +12,11 @@ namespace {
 QMutex active_mutex;
 link_timing active_profile;
 
-int scaled_ms(int ms, double factor)
-{
-    const double value = std::round(ms * factor);
-    if (value < 1.0)
-        return 1;
-    return value > 1e9 ? 1000000000 : int(value);
-}
-
 } // namespace
 
 link_timing link_timing::scaled(double factor) const
 {
-    if (!std::isfinite(factor) || factor <= 0.0)
+    if (!is_timing_scale_factor(factor))
         return *this;
     link_timing result = *this;
     for (int link_timing::*time : {&link_timing::serial_write_wait_ms, &link_timing::tcp_write_wait_ms,
@@ -33,7 +26,7 @@ link_timing link_timing::scaled(double factor) const
                                    &link_timing::connect_reset_wait_ms, &link_timing::connect_progress_wait_ms,
                                    &link_timing::connect_success_wait_ms, &link_timing::command_settle_ms,
                                    &link_timing::command_poll_ms, &link_timing::qk5230_repeat_wait_ms})
-        result.*time = scaled_ms(this->*time, factor);
+        result.*time = scaled_milliseconds(this->*time, factor);
     for (int link_timing::*time :
          {&link_timing::lock_in_read_interval_ms, &link_timing::qk6120_read_interval_ms,
           &link_timing::qk6160_attempt_wait_ms, &link_timing::text_timeout_wait_ms, &link_timing::frame_step_ms,
@@ -41,13 +34,13 @@ link_timing link_timing::scaled(double factor) const
           &link_timing::qk6120_tcp_step_ms, &link_timing::setup_short_pause_ms, &link_timing::setup_long_pause_ms,
           &link_timing::setup_final_wait_ms, &link_timing::bias_reply_poll_ms, &link_timing::bias_settle_wait_ms,
           &link_timing::handshake_wait_ms})
-        result.*time = scaled_ms(this->*time, factor);
+        result.*time = scaled_milliseconds(this->*time, factor);
     for (int link_timing::*time :
          {&link_timing::function_setup_pause_ms, &link_timing::function_read_interval_ms,
           &link_timing::function_step_ms, &link_timing::pid_timeout_wait_ms, &link_timing::scope_attempt_wait_ms,
           &link_timing::sweeper_idle_wait_ms, &link_timing::sweeper_dwell_slice_ms, &link_timing::sweeper_reading_ms,
           &link_timing::sweeper_read_interval_ms, &link_timing::sweeper_retry_wait_ms})
-        result.*time = scaled_ms(this->*time, factor);
+        result.*time = scaled_milliseconds(this->*time, factor);
     for (int link_timing::*time :
          {&link_timing::firmware_prepare_wait_ms, &link_timing::firmware_ready_poll_ms,
           &link_timing::firmware_burst_block_wait_ms, &link_timing::firmware_spaced_block_wait_ms,
@@ -56,7 +49,7 @@ link_timing link_timing::scaled(double factor) const
           &link_timing::firmware_close_wait_ms, &link_timing::firmware_spaced_close_wait_ms,
           &link_timing::firmware_cancel_wait_ms, &link_timing::firmware_cancel_reply_wait_ms,
           &link_timing::firmware_failure_wait_ms})
-        result.*time = scaled_ms(this->*time, factor);
+        result.*time = scaled_milliseconds(this->*time, factor);
     return result;
 }
 
