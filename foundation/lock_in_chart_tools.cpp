@@ -33,22 +33,6 @@ void set_button_icon(QAbstractButton *button, const QString &path)
         button->setIcon(QIcon(path));
 }
 
-void style_chart_axis(QCPAxis *axis)
-{
-    axis->setTickLabelFont(QFont(chart_font_family, 9, QFont::Normal));
-    axis->setSelectedTickLabelFont(QFont(chart_font_family, 8));
-    axis->setTickLabelColor(QColor(50, 50, 50));
-    axis->ticker()->setTickCount(10);
-    axis->setTickLabelSide(QCPAxis::lsInside);
-    axis->setBasePen(QPen(QBrush(Qt::white), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    axis->setTickLength(0, 0);
-    axis->setSubTicks(true);
-    axis->setTickPen(QPen(QBrush(Qt::white), 0));
-    axis->grid()->setVisible(true);
-    axis->grid()->setSubGridVisible(true);
-    axis->grid()->setPen(
-        QPen(QBrush(QColor(200, 200, 200)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-}
 
 // The mouse drags and zooms only `axis` of the chart's first axis rectangle.
 void set_drag_zoom_axis(QCustomPlot *chart, QCPAxis *axis)
@@ -81,6 +65,23 @@ QLabel *create_value_label(QWidget *panel)
 }
 
 } // namespace
+
+void style_chart_axis(QCPAxis *axis)
+{
+    axis->setTickLabelFont(QFont(chart_font_family, 9, QFont::Normal));
+    axis->setSelectedTickLabelFont(QFont(chart_font_family, 8));
+    axis->setTickLabelColor(QColor(50, 50, 50));
+    axis->ticker()->setTickCount(10);
+    axis->setTickLabelSide(QCPAxis::lsInside);
+    axis->setBasePen(QPen(QBrush(Qt::white), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    axis->setTickLength(0, 0);
+    axis->setSubTicks(true);
+    axis->setTickPen(QPen(QBrush(Qt::white), 0));
+    axis->grid()->setVisible(true);
+    axis->grid()->setSubGridVisible(true);
+    axis->grid()->setPen(
+        QPen(QBrush(QColor(200, 200, 200)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+}
 
 chart_axis_class chart_axis_class_for_wave(quint32 wave_class, int model_type)
 {

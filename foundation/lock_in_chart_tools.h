@@ -69,6 +69,10 @@ struct chart_axis_class
 // 1e-5 .. 250000; 15, 16: 1e-5 .. 1500000); 54: no unit text; any other code: nothing.
 chart_axis_class chart_axis_class_for_wave(quint32 wave_class, int model_type);
 
+// The look every lock-in chart gives an axis: tick labels inside in the chart font, ten ticks
+// with sub-ticks, white base and tick pens, grey grid and sub-grid.
+void style_chart_axis(QCPAxis *axis);
+
 // Icon paths of the zoom and run/single buttons.
 QString vertical_zoom_icon_path(bool on);
 QString horizontal_zoom_icon_path(bool on);

@@ -14,23 +14,6 @@
 
 namespace {
 
-const QString chart_font_family = QStringLiteral("Microsoft New Tai Lue");
-
-void style_chart_axis(QCPAxis *axis)
-{
-    axis->setTickLabelFont(QFont(chart_font_family, 9, QFont::Normal));
-    axis->setSelectedTickLabelFont(QFont(chart_font_family, 8, QFont::Normal));
-    axis->setTickLabelColor(QColor(50, 50, 50));
-    axis->ticker()->setTickCount(10);
-    axis->setTickLabelSide(QCPAxis::lsInside);
-    axis->setBasePen(QPen(Qt::white, 0));
-    axis->setTickLength(0, 0);
-    axis->setSubTicks(true);
-    axis->grid()->setSubGridVisible(true);
-    axis->grid()->setPen(QPen(QColor(200, 200, 200), 1, Qt::SolidLine));
-    axis->setTickPen(QPen(Qt::white, 0));
-}
-
 // The operator drags and wheel-zooms the value axis only.
 void allow_vertical_drag_and_zoom(QCustomPlot *chart)
 {
