@@ -3,6 +3,7 @@
 // record. Runs on the offscreen platform unless QT_QPA_PLATFORM says otherwise. Target: the
 // 1000-point replot well under 5 ms, so a 20 Hz display costs under 10 % of a core.
 
+#include "bench_support.h"
 #include "foundation_resources.h"
 #include "kelvara_chart.h"
 #include "kelvara_chart_tick_labels.h"
@@ -73,14 +74,8 @@ BENCHMARK(tick_label_rewrite);
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    use_offscreen_platform_by_default();
     QApplication app(argc, argv);
     init_foundation_resources();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks(argc, argv);
 }

@@ -6,6 +6,7 @@
 // frames (1000 by default) are measured per case, after a few for warming up.
 //
 // Counters: median, 99th percentile and largest latency in milliseconds.
+#include "bench_support.h"
 #include "communication.h"
 #include "communication_process_thread.h"
 #include "device_connect_window.h"
@@ -13,25 +14,19 @@
 #include "display_window_sinks.h"
 #include "link_seams.h"
 #include "lock_in_data_packet_manager.h"
-#include "sim_data_service.h"
 #include "sim_function_service.h"
-#include "sim_pty_server.h"
-#include "sim_tcp_server.h"
 #include "simulated_instrument.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,21 +60,6 @@ int measured_frames()
     return number && frames > 0 ? frames : 1000;
 }
 
-// Runs the event loop of this thread until done() or the time is up.
-bool wait_until(const std::function<bool()> &done, int timeout_ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout_ms)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 // When each frame left the instrument: in order for the lock-in frames, by tag byte for the
 // sample blocks. Written on the instrument's thread, read on the GUI thread.
 class send_log
@@ -110,66 +90,18 @@ private:
     qint64 by_tag[256] = {};
 };
 
-// The simulated instrument on a thread of its own, logging every frame it writes.
-class instrument_thread
+// Set up on the instrument's thread: the function service, sample blocks of the case's size,
+// and the log of every frame the instrument writes.
+std::unique_ptr<QObject> logged_functions(simulated_instrument &instrument, const latency_case &shape, send_log &log)
 {
-public:
-    instrument_thread(const latency_case &shape, send_log &log)
-    {
-        context.moveToThread(&thread);
-        thread.start();
-        on_thread([&] {
-            instrument = std::make_unique<simulated_instrument>(*find_sim_model(shape.model),
-                                                                shape.tcp ? sim_link::tcp : sim_link::serial);
-            data = std::make_unique<sim_data_service>(*instrument);
-            functions = std::make_unique<sim_function_service>(*instrument);
-            functions->set_sample_count(shape.sample_count);
-            QObject::connect(instrument.get(), &simulated_instrument::transmit, [&log, &shape](const QByteArray &bytes) {
-                if (bytes.size() == shape.frame_size)
-                    log.sent(bytes);
-            });
-            if (shape.tcp) {
-                tcp_server = std::make_unique<sim_tcp_server>(*instrument);
-                tcp_server->listen(QHostAddress::LocalHost, 0);
-                port = tcp_server->port();
-            } else {
-                pty_server = std::make_unique<sim_pty_server>(*instrument);
-                pty_server->open();
-                path = pty_server->slave_path();
-            }
-        });
-    }
-
-    ~instrument_thread()
-    {
-        on_thread([&] {
-            tcp_server.reset();
-            pty_server.reset();
-            functions.reset();
-            data.reset();
-            instrument.reset();
-        });
-        thread.quit();
-        thread.wait();
-    }
-
-    QString path;
-    quint16 port = 0;
-
-private:
-    void on_thread(const std::function<void()> &work)
-    {
-        QMetaObject::invokeMethod(&context, work, Qt::BlockingQueuedConnection);
-    }
-
-    QThread thread;
-    QObject context;
-    std::unique_ptr<simulated_instrument> instrument;
-    std::unique_ptr<sim_data_service> data;
-    std::unique_ptr<sim_function_service> functions;
-    std::unique_ptr<sim_tcp_server> tcp_server;
-    std::unique_ptr<sim_pty_server> pty_server;
-};
+    auto functions = std::make_unique<sim_function_service>(instrument);
+    functions->set_sample_count(shape.sample_count);
+    QObject::connect(&instrument, &simulated_instrument::transmit, [&log, &shape](const QByteArray &bytes) {
+        if (bytes.size() == shape.frame_size)
+            log.sent(bytes);
+    });
+    return functions;
+}
 
 // The window stand-in: notes, on the GUI thread, how long each frame took to reach it.
 class latency_window : public QObject, public lock_in_data_sink, public oscilloscope_data_sink
@@ -234,7 +166,9 @@ void display_latency(benchmark::State &state, const latency_case &shape)
 {
     for (auto _ : state) {
         send_log log;
-        instrument_thread instrument(shape, log);
+        instrument_thread instrument(shape.model, shape.tcp, [&](simulated_instrument &simulated) {
+            return logged_functions(simulated, shape, log);
+        });
         link_seams::set_tcp_port(instrument.port);
         link_seams::set_system_serial_ports_listed(false);
 
@@ -310,8 +244,7 @@ const latency_case latency_cases[] = {
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    use_offscreen_platform_by_default();
     QApplication app(argc, argv);
     monotonic_clock.start();
     for (const latency_case &shape : latency_cases) {
@@ -320,12 +253,7 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kSecond)
             ->UseRealTime();
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks(argc, argv);
 }
 
 #include "bench_display_latency.moc"

@@ -6,29 +6,19 @@
 // Counters: frames/s handed on by the poll step and decoded by the store, frames the
 // instrument sent but the console never handed on (lost), and the CPU of the console's
 // threads (the process less the simulated instrument's thread) in percent of one core.
+#include "bench_support.h"
 #include "communication.h"
 #include "communication_process_thread.h"
 #include "device_connect_window.h"
 #include "link_seams.h"
 #include "lock_in_data_packet_manager.h"
-#include "sim_data_service.h"
-#include "sim_pty_server.h"
-#include "sim_tcp_server.h"
-#include "simulated_instrument.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
 
 #include <sys/resource.h>
-#include <time.h>
-
-#include <functional>
-#include <memory>
 
 namespace {
 
@@ -53,90 +43,6 @@ double process_cpu_seconds()
     getrusage(RUSAGE_SELF, &usage);
     return seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
 }
-
-double thread_cpu_seconds()
-{
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return double(time.tv_sec) + double(time.tv_nsec) / 1e9;
-}
-
-// Runs the event loop of this thread until done() or the time is up.
-bool wait_until(const std::function<bool()> &done, int timeout_ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeout_ms)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(5, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
-// The simulated instrument on a thread of its own, so that its work is not the console's.
-class instrument_thread
-{
-public:
-    instrument_thread(const QString &model, bool tcp)
-    {
-        context.moveToThread(&thread);
-        thread.start();
-        on_thread([&] {
-            instrument = std::make_unique<simulated_instrument>(*find_sim_model(model),
-                                                                tcp ? sim_link::tcp : sim_link::serial);
-            data = std::make_unique<sim_data_service>(*instrument);
-            if (tcp) {
-                tcp_server = std::make_unique<sim_tcp_server>(*instrument);
-                tcp_server->listen(QHostAddress::LocalHost, 0);
-                port = tcp_server->port();
-            } else {
-                pty_server = std::make_unique<sim_pty_server>(*instrument);
-                pty_server->open();
-                path = pty_server->slave_path();
-            }
-        });
-    }
-
-    ~instrument_thread()
-    {
-        on_thread([&] {
-            tcp_server.reset();
-            pty_server.reset();
-            data.reset();
-            instrument.reset();
-        });
-        thread.quit();
-        thread.wait();
-    }
-
-    double cpu_seconds()
-    {
-        double seconds = 0;
-        on_thread([&] { seconds = thread_cpu_seconds(); });
-        return seconds;
-    }
-
-    int answers_served() const { return data->answers_served(); }
-
-    QString path;
-    quint16 port = 0;
-
-private:
-    void on_thread(const std::function<void()> &work)
-    {
-        QMetaObject::invokeMethod(&context, work, Qt::BlockingQueuedConnection);
-    }
-
-    QThread thread;
-    QObject context;
-    std::unique_ptr<simulated_instrument> instrument;
-    std::unique_ptr<sim_data_service> data;
-    std::unique_ptr<sim_tcp_server> tcp_server;
-    std::unique_ptr<sim_pty_server> pty_server;
-};
 
 // Frames handed on by the thread and slots the store filled, counted as the store decodes.
 class frame_counter : public QObject
@@ -272,8 +178,7 @@ const polling_case polling_cases[] = {
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    use_offscreen_platform_by_default();
     QApplication app(argc, argv);
     for (const polling_case &shape : polling_cases) {
         benchmark::RegisterBenchmark(shape.name, [&shape](benchmark::State &state) { sustained_polling(state, shape); })
@@ -281,10 +186,5 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kSecond)
             ->UseRealTime();
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_benchmarks(argc, argv);
 }
