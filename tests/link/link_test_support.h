@@ -1,17 +1,24 @@
 #pragma once
 
+#include "communication.h"
+#include "communication_process_thread.h"
 #include "device_connect_window.h"
+#include "instruments_link_tranfser_processer.h"
 #include "link_seams.h"
 #include "link_timing.h"
 #include "sim_data_service.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
 #include "simulated_instrument.h"
+#include "worker_sleeper.h"
 
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
+#include <vector>
 
 // A simulated instrument served on a pseudo-terminal or on TCP, answering its model's data
 // queries and recording every command line it takes. It runs on the thread that made it, during that thread's event waits.
@@ -35,6 +42,9 @@ struct served_instrument
 
     QString port() const { return pty ? pty->slave_path() : QString(); }
     quint16 tcp_port() const { return tcp ? tcp->port() : 0; }
+    // What the connect dialog is given for this instrument, and over which link.
+    QString address() const { return pty ? pty->slave_path() : QStringLiteral("127.0.0.1"); }
+    int link_type() const { return pty ? serial_link : tcp_link; }
 
     simulated_instrument instrument;
     sim_data_service data{instrument};
@@ -55,4 +65,91 @@ inline void restore_link_seams()
 {
     link_seams::set_extra_serial_ports({});
     link_seams::set_tcp_port(0);
+}
+
+// The connect dialog, made the one the link steps report to.
+inline std::unique_ptr<Device_Connect_Window> open_connect_dialog()
+{
+    auto dialog = std::make_unique<Device_Connect_Window>();
+    device_connect_window_instance = dialog.get();
+    return dialog;
+}
+
+inline void close_connect_dialog(std::unique_ptr<Device_Connect_Window> &dialog)
+{
+    device_connect_window_instance = nullptr;
+    dialog.reset();
+}
+
+// The dialog's link with the link steps run on the test's thread, which wait on the sleeper.
+inline void open_links(Device_Connect_Window &dialog, std::unique_ptr<worker_sleeper> &sleeper,
+                       std::unique_ptr<instruments_link_tranfser_processer> &links)
+{
+    dialog.create_communication();
+    sleeper = std::make_unique<worker_sleeper>();
+    links = std::make_unique<instruments_link_tranfser_processer>(*sleeper);
+}
+
+// Closes what open_links made, if it ran; processors using the sleeper go first.
+inline void close_links(Device_Connect_Window &dialog, std::unique_ptr<worker_sleeper> &sleeper,
+                        std::unique_ptr<instruments_link_tranfser_processer> &links)
+{
+    if (!links)
+        return;
+    links.reset();
+    dialog.destroy_communication();
+    sleeper.reset();
+}
+
+// Changes the active link timing in place.
+inline void use_timing(const std::function<void(link_timing &)> &change)
+{
+    link_timing timing = link_timing::active();
+    change(timing);
+    link_timing::set_active(timing);
+}
+
+// Serves a new instrument; a TCP one becomes the port the link dials.
+template <typename Instrument>
+Instrument &serve_instrument(std::vector<std::unique_ptr<Instrument>> &instruments, const QString &model, sim_link link)
+{
+    instruments.push_back(std::make_unique<Instrument>(model, link));
+    if (link == sim_link::tcp)
+        link_seams::set_tcp_port(instruments.back()->tcp_port());
+    return *instruments.back();
+}
+
+// The dialog's connect button of the serial or the TCP panel.
+inline QPushButton *panel_button(const Device_Connect_Window &dialog, sim_link link)
+{
+    return dialog.findChild<QPushButton *>(link == sim_link::tcp ? "Ethernet_Connect_Button" : "USB_Connect_Button");
+}
+
+// Connects the link on this thread, as the connect step does, and waits for the panel to show it.
+inline void connect_on_this_thread(Device_Connect_Window &dialog, instruments_link_tranfser_processer &links,
+                                   served_instrument &instrument)
+{
+    const sim_link link = instrument.instrument.link();
+    dialog.connect_device_by_link_type(instrument.address(), instrument.link_type());
+    links.connect_instrument(instrument.address());
+    QTRY_COMPARE(panel_button(dialog, link)->text(), QString("Disconnect"));
+}
+
+// What the main window does: the dialog's connect and disconnect to the thread.
+inline void connect_dialog_to_thread(Device_Connect_Window &dialog, Communication_Process_Thread &thread)
+{
+    QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Connect, &thread,
+                     &Communication_Process_Thread::device_connect_handle_activate);
+    QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Disconnect, &thread,
+                     &Communication_Process_Thread::device_disconnect_handle_activate);
+}
+
+// Connects through the dialog and the running thread, and waits until the thread scans.
+inline void connect_through_thread(Device_Connect_Window &dialog, Communication_Process_Thread &thread,
+                                   const served_instrument &instrument)
+{
+    QSignalSpy created(&dialog, &Device_Connect_Window::Send_Creator_Function_Widget);
+    dialog.connect_device_by_link_type(instrument.address(), instrument.link_type());
+    QVERIFY(created.wait(15000));
+    QTRY_COMPARE(thread.current_work_mode(), int(Communication_Process_Thread::mode_scan));
 }

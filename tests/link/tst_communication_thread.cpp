@@ -76,45 +76,34 @@ private:
 void tst_communication_thread::init()
 {
     install_test_link_timing();
-    dialog = std::make_unique<Device_Connect_Window>();
-    device_connect_window_instance = dialog.get();
+    dialog = open_connect_dialog();
 }
 
 void tst_communication_thread::cleanup()
 {
     thread.reset();
     instruments.clear();
-    device_connect_window_instance = nullptr;
-    dialog.reset();
+    close_connect_dialog(dialog);
     restore_link_seams();
 }
 
 served_instrument &tst_communication_thread::serve(const QString &model, sim_link link)
 {
-    instruments.push_back(std::make_unique<served_instrument>(model, link));
-    if (link == sim_link::tcp)
-        link_seams::set_tcp_port(instruments.back()->tcp_port());
-    return *instruments.back();
+    return serve_instrument(instruments, model, link);
 }
 
 void tst_communication_thread::start_thread()
 {
     thread = std::make_unique<Communication_Process_Thread>();
-    connect(dialog.get(), &Device_Connect_Window::Send_Device_Connect, thread.get(),
-            &Communication_Process_Thread::device_connect_handle_activate);
-    connect(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect, thread.get(),
-            &Communication_Process_Thread::device_disconnect_handle_activate);
+    connect_dialog_to_thread(*dialog, *thread);
     thread->start();
 }
 
 void tst_communication_thread::connect_tcp(const QString &model)
 {
-    serve(model, sim_link::tcp);
+    const served_instrument &instrument = serve(model, sim_link::tcp);
     start_thread();
-    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
-    dialog->connect_device_by_link_type("127.0.0.1", 1);
-    QVERIFY(created.wait(15000));
-    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+    connect_through_thread(*dialog, *thread, instrument);
 }
 
 void tst_communication_thread::serial_connect_and_disconnect_through_the_dialog()

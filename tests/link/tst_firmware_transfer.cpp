@@ -169,41 +169,28 @@ private:
 void tst_firmware_transfer::init()
 {
     install_firmware_test_timing();
-    dialog = std::make_unique<Device_Connect_Window>();
-    device_connect_window_instance = dialog.get();
+    dialog = open_connect_dialog();
 }
 
 void tst_firmware_transfer::cleanup()
 {
     thread.reset();
-    if (links) {
-        links.reset();
-        dialog->destroy_communication();
-        sleeper.reset();
-    }
+    close_links(*dialog, sleeper, links);
     instruments.clear();
-    device_connect_window_instance = nullptr;
-    dialog.reset();
+    close_connect_dialog(dialog);
     restore_link_seams();
 }
 
 served_instrument &tst_firmware_transfer::serve(const QString &model, sim_link link)
 {
-    instruments.push_back(std::make_unique<served_instrument>(model, link));
-    if (link == sim_link::tcp)
-        link_seams::set_tcp_port(instruments.back()->tcp_port());
-    return *instruments.back();
+    return serve_instrument(instruments, model, link);
 }
 
 void tst_firmware_transfer::connect_processor(served_instrument &instrument)
 {
-    dialog->create_communication();
-    sleeper = std::make_unique<worker_sleeper>();
-    links = std::make_unique<instruments_link_tranfser_processer>(*sleeper);
-    const bool serial = instrument.instrument.link() == sim_link::serial;
-    const QString target = serial ? instrument.port() : QStringLiteral("127.0.0.1");
-    dialog->connect_device_by_link_type(target, serial ? serial_link : tcp_link);
-    links->connect_instrument(target);
+    open_links(*dialog, sleeper, links);
+    dialog->connect_device_by_link_type(instrument.address(), instrument.link_type());
+    links->connect_instrument(instrument.address());
     QVERIFY(dialog->link_open());
     instrument.lines.clear();
 }
@@ -212,21 +199,13 @@ void tst_firmware_transfer::start_thread(firmware_transfer_client *client)
 {
     thread = std::make_unique<Communication_Process_Thread>();
     thread->set_firmware_transfer_client(client);
-    connect(dialog.get(), &Device_Connect_Window::Send_Device_Connect, thread.get(),
-            &Communication_Process_Thread::device_connect_handle_activate);
-    connect(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect, thread.get(),
-            &Communication_Process_Thread::device_disconnect_handle_activate);
+    connect_dialog_to_thread(*dialog, *thread);
     thread->start();
 }
 
 void tst_firmware_transfer::connect_thread(served_instrument &instrument)
 {
-    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
-    const bool serial = instrument.instrument.link() == sim_link::serial;
-    dialog->connect_device_by_link_type(serial ? instrument.port() : QStringLiteral("127.0.0.1"),
-                                        serial ? serial_link : tcp_link);
-    QVERIFY(created.wait(15000));
-    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+    connect_through_thread(*dialog, *thread, instrument);
     instrument.lines.clear();
 }
 
@@ -423,9 +402,7 @@ void tst_firmware_transfer::cancel()
     QTEST(values_of(progress), "progress");
     // A failure is a lost link, reported once through the panel of the link in use.
     QCOMPARE(disconnected.count(), outcome == 3 ? 1 : 0);
-    auto *button = dialog->findChild<QPushButton *>(link == int(sim_link::tcp) ? "Ethernet_Connect_Button"
-                                                                              : "USB_Connect_Button");
-    QCOMPARE(button->text(), QString(outcome == 3 ? "Connect" : "Disconnect"));
+    QCOMPARE(panel_button(*dialog, sim_link(link))->text(), QString(outcome == 3 ? "Connect" : "Disconnect"));
 }
 
 void tst_firmware_transfer::refused_orders_send_nothing_data()

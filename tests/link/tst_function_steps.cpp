@@ -63,6 +63,7 @@ struct function_instrument
     }
 
     simulated_instrument &instrument() { return served.instrument; }
+    quint16 tcp_port() const { return served.tcp_port(); }
     QStringList &lines() { return served.lines; }
 
     served_instrument served;
@@ -159,8 +160,6 @@ private slots:
 private:
     function_instrument &serve(const QString &model, sim_link link);
     function_instrument &connect_to(const QString &model, sim_link link);
-    QPushButton *panel_button(sim_link link) const;
-    void use_timing(const std::function<void(link_timing &)> &change);
 
     std::unique_ptr<Device_Connect_Window> dialog;
     std::unique_ptr<worker_sleeper> sleeper;
@@ -173,8 +172,7 @@ private:
 void tst_function_steps::init()
 {
     install_test_link_timing();
-    dialog = std::make_unique<Device_Connect_Window>();
-    device_connect_window_instance = dialog.get();
+    dialog = open_connect_dialog();
     sweep.set_sweep_running(false);
     sweep.set_step_dwell_milliseconds(sweeper_dwell_state::idle_dwell_ms);
 }
@@ -182,30 +180,15 @@ void tst_function_steps::init()
 void tst_function_steps::cleanup()
 {
     functions.reset();
-    if (links) {
-        links.reset();
-        dialog->destroy_communication();
-    }
-    sleeper.reset();
+    close_links(*dialog, sleeper, links);
     instruments.clear();
-    device_connect_window_instance = nullptr;
-    dialog.reset();
+    close_connect_dialog(dialog);
     restore_link_seams();
-}
-
-void tst_function_steps::use_timing(const std::function<void(link_timing &)> &change)
-{
-    link_timing timing = link_timing::active();
-    change(timing);
-    link_timing::set_active(timing);
 }
 
 function_instrument &tst_function_steps::serve(const QString &model, sim_link link)
 {
-    instruments.push_back(std::make_unique<function_instrument>(model, link));
-    if (link == sim_link::tcp)
-        link_seams::set_tcp_port(instruments.back()->served.tcp_port());
-    return *instruments.back();
+    return serve_instrument(instruments, model, link);
 }
 
 // Connects this thread's link (as the connect step does) to a new instrument and makes the
@@ -214,22 +197,12 @@ function_instrument &tst_function_steps::connect_to(const QString &model, sim_li
 {
     function_instrument &instrument = serve(model, link);
     if (!links) {
-        dialog->create_communication();
-        sleeper = std::make_unique<worker_sleeper>();
-        links = std::make_unique<instruments_link_tranfser_processer>(*sleeper);
+        open_links(*dialog, sleeper, links);
         functions = std::make_unique<processor>(*sleeper, sweep);
     }
-    const QString target = link == sim_link::tcp ? QStringLiteral("127.0.0.1") : instrument.served.port();
-    dialog->connect_device_by_link_type(target, link == sim_link::tcp ? tcp_link : serial_link);
-    links->connect_instrument(target);
-    [&] { QTRY_COMPARE(panel_button(link)->text(), QString("Disconnect")); }();
+    connect_on_this_thread(*dialog, *links, instrument.served);
     instrument.lines().clear();
     return instrument;
-}
-
-QPushButton *tst_function_steps::panel_button(sim_link link) const
-{
-    return dialog->findChild<QPushButton *>(link == sim_link::tcp ? "Ethernet_Connect_Button" : "USB_Connect_Button");
 }
 
 // ---- Set-up ----------------------------------------------------------------------------------
@@ -501,10 +474,10 @@ void tst_function_steps::ten_timeouts_report_link_loss_once()
     set_fault(true);
     timeouts(9);
     QCOMPARE(disconnected.count(), 0);
-    QCOMPARE(panel_button(link)->text(), QString("Disconnect"));
+    QCOMPARE(panel_button(*dialog, link)->text(), QString("Disconnect"));
     timeouts(1);
     QCOMPARE(disconnected.count(), 1);
-    QCOMPARE(panel_button(link)->text(), QString("Connect"));
+    QCOMPARE(panel_button(*dialog, link)->text(), QString("Connect"));
     timeouts(1);
     QCOMPARE(disconnected.count(), 1);
     QCOMPARE(answers.payloads.size(), 1);
@@ -604,7 +577,7 @@ void tst_function_steps::the_sweeper_never_reports_link_loss()
     QTRY_COMPARE(instrument.lines().size(), passes * tries);
     QVERIFY(answers.payloads.isEmpty());
     QCOMPARE(disconnected.count(), 0);
-    QCOMPARE(panel_button(link)->text(), QString("Disconnect"));
+    QCOMPARE(panel_button(*dialog, link)->text(), QString("Disconnect"));
 }
 
 void tst_function_steps::the_dwell_paces_sweep_readings_data()
@@ -716,11 +689,9 @@ void tst_function_steps::functions_run_through_the_thread()
     thread.sweeper_state().set_step_dwell_milliseconds(0);
     thread.start();
 
-    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
-    dialog->connect_device_by_link_type(link == sim_link::tcp ? QStringLiteral("127.0.0.1") : instrument.served.port(),
-                                        link == sim_link::tcp ? tcp_link : serial_link);
-    QVERIFY(created.wait(15000));
-    QTRY_COMPARE(thread.current_work_mode(), int(Communication_Process_Thread::mode_scan));
+    connect_through_thread(*dialog, thread, instrument.served);
+    if (QTest::currentTestFailed())
+        return;
     instrument.lines().clear();
 
     thread.device_transfer_type_handle_activate(control_interface_serialnum(function));

@@ -71,33 +71,24 @@ void tst_link_steps::initTestCase()
 
 void tst_link_steps::init()
 {
-    dialog = std::make_unique<Device_Connect_Window>();
-    device_connect_window_instance = dialog.get();
-    dialog->create_communication();
-    sleeper = std::make_unique<worker_sleeper>();
-    links = std::make_unique<instruments_link_tranfser_processer>(*sleeper);
+    dialog = open_connect_dialog();
+    open_links(*dialog, sleeper, links);
     commands = std::make_unique<command_transfer_processer>(*sleeper);
 }
 
 void tst_link_steps::cleanup()
 {
     commands.reset();
-    links.reset();
-    dialog->destroy_communication();
-    sleeper.reset();
+    close_links(*dialog, sleeper, links);
     instruments.clear();
-    device_connect_window_instance = nullptr;
-    dialog.reset();
+    close_connect_dialog(dialog);
     restore_link_seams();
     link_timing::set_active(link_timing().scaled(0.1));
 }
 
 served_instrument &tst_link_steps::serve(const QString &model, sim_link link)
 {
-    instruments.push_back(std::make_unique<served_instrument>(model, link));
-    if (link == sim_link::tcp)
-        link_seams::set_tcp_port(instruments.back()->tcp_port());
-    return *instruments.back();
+    return serve_instrument(instruments, model, link);
 }
 
 void tst_link_steps::use_ports(const QStringList &ports)

@@ -93,8 +93,6 @@ private slots:
 
 private:
     served_instrument &connect_to(const QString &model, sim_link link);
-    QPushButton *panel_button(sim_link link) const;
-    void use_timing(const std::function<void(link_timing &)> &change);
 
     std::unique_ptr<Device_Connect_Window> dialog;
     std::unique_ptr<worker_sleeper> sleeper;
@@ -106,52 +104,26 @@ private:
 void tst_lock_in_steps::init()
 {
     install_test_link_timing();
-    dialog = std::make_unique<Device_Connect_Window>();
-    device_connect_window_instance = dialog.get();
-    dialog->create_communication();
-    sleeper = std::make_unique<worker_sleeper>();
-    links = std::make_unique<instruments_link_tranfser_processer>(*sleeper);
+    dialog = open_connect_dialog();
+    open_links(*dialog, sleeper, links);
     lock_in = std::make_unique<lock_in_transfer_processer>(*sleeper);
 }
 
 void tst_lock_in_steps::cleanup()
 {
     lock_in.reset();
-    links.reset();
-    dialog->destroy_communication();
-    sleeper.reset();
+    close_links(*dialog, sleeper, links);
     instruments.clear();
-    device_connect_window_instance = nullptr;
-    dialog.reset();
+    close_connect_dialog(dialog);
     restore_link_seams();
-}
-
-void tst_lock_in_steps::use_timing(const std::function<void(link_timing &)> &change)
-{
-    link_timing timing = link_timing::active();
-    change(timing);
-    link_timing::set_active(timing);
 }
 
 served_instrument &tst_lock_in_steps::connect_to(const QString &model, sim_link link)
 {
-    instruments.push_back(std::make_unique<served_instrument>(model, link));
-    served_instrument &instrument = *instruments.back();
-    QString target = instrument.port();
-    if (link == sim_link::tcp) {
-        link_seams::set_tcp_port(instrument.tcp_port());
-        target = "127.0.0.1";
-    }
-    dialog->connect_device_by_link_type(target, link == sim_link::tcp ? tcp_link : serial_link);
-    links->connect_instrument(target);
-    [&] { QTRY_COMPARE(panel_button(link)->text(), QString("Disconnect")); }();
+    served_instrument &instrument = serve_instrument(instruments, model, link);
+    connect_on_this_thread(*dialog, *links, instrument);
     instrument.lines.clear();
     return instrument;
-}
-
-QPushButton *tst_lock_in_steps::panel_button(sim_link link) const
-{
-    return dialog->findChild<QPushButton *>(link == sim_link::tcp ? "Ethernet_Connect_Button" : "USB_Connect_Button");
 }
 
 void tst_lock_in_steps::timeouts_report_link_loss_through_the_link_in_use_data()
@@ -208,10 +180,10 @@ void tst_lock_in_steps::timeouts_report_link_loss_through_the_link_in_use()
     instrument.instrument.set_silent(true);
     timeouts(4);
     QCOMPARE(disconnected.count(), 0);
-    QCOMPARE(panel_button(link)->text(), QString("Disconnect"));
+    QCOMPARE(panel_button(*dialog, link)->text(), QString("Disconnect"));
     timeouts(1);
     QCOMPARE(disconnected.count(), 1);
-    QCOMPARE(panel_button(link)->text(), QString("Connect"));
+    QCOMPARE(panel_button(*dialog, link)->text(), QString("Connect"));
     QCOMPARE(answers.payloads.size(), 1);
 }
 

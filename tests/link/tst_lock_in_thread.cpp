@@ -52,7 +52,7 @@ private slots:
 
 private:
     served_instrument &serve(const QString &model, sim_link link);
-    void connect_instrument(served_instrument &instrument, sim_link link);
+    void connect_instrument(served_instrument &instrument);
 
     std::unique_ptr<Device_Connect_Window> dialog;
     std::unique_ptr<lock_in_data_packet_manager> store;
@@ -70,14 +70,10 @@ void tst_lock_in_thread::init()
     timing.handshake_wait_ms = 50;
     timing.qk6160_attempt_wait_ms = 80;
     link_timing::set_active(timing);
-    dialog = std::make_unique<Device_Connect_Window>();
-    device_connect_window_instance = dialog.get();
+    dialog = open_connect_dialog();
     store = std::make_unique<lock_in_data_packet_manager>();
     thread = std::make_unique<Communication_Process_Thread>();
-    connect(dialog.get(), &Device_Connect_Window::Send_Device_Connect, thread.get(),
-            &Communication_Process_Thread::device_connect_handle_activate);
-    connect(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect, thread.get(),
-            &Communication_Process_Thread::device_disconnect_handle_activate);
+    connect_dialog_to_thread(*dialog, *thread);
     connect_store(*thread, *store);
 }
 
@@ -86,28 +82,18 @@ void tst_lock_in_thread::cleanup()
     thread.reset();
     instruments.clear();
     store.reset();
-    device_connect_window_instance = nullptr;
-    dialog.reset();
+    close_connect_dialog(dialog);
     restore_link_seams();
 }
 
 served_instrument &tst_lock_in_thread::serve(const QString &model, sim_link link)
 {
-    instruments.push_back(std::make_unique<served_instrument>(model, link));
-    if (link == sim_link::tcp)
-        link_seams::set_tcp_port(instruments.back()->tcp_port());
-    return *instruments.back();
+    return serve_instrument(instruments, model, link);
 }
 
-void tst_lock_in_thread::connect_instrument(served_instrument &instrument, sim_link link)
+void tst_lock_in_thread::connect_instrument(served_instrument &instrument)
 {
-    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
-    if (link == sim_link::tcp)
-        dialog->connect_device_by_link_type("127.0.0.1", tcp_link);
-    else
-        dialog->connect_device_by_link_type(instrument.port(), serial_link);
-    QVERIFY(created.wait(15000));
-    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+    connect_through_thread(*dialog, *thread, instrument);
     instrument.lines.clear();
 }
 
@@ -178,7 +164,7 @@ void tst_lock_in_thread::models_set_up_and_poll()
     named_setup_source panel;
     thread->set_setup_source(lock_in_setup_window(window), &panel);
     thread->start();
-    connect_instrument(instrument, link);
+    connect_instrument(instrument);
 
     thread->device_transfer_type_handle_activate(control_interface_serialnum(function));
     // The lines were taken when the mode switched, not by the worker.
@@ -206,7 +192,7 @@ void tst_lock_in_thread::a_silent_instrument_is_reported_lost_through_its_link()
 {
     served_instrument &qk5230 = serve("QK5230", sim_link::tcp);
     thread->start();
-    connect_instrument(qk5230, sim_link::tcp);
+    connect_instrument(qk5230);
     thread->device_transfer_type_handle_activate(function_qk5230_panel);
     QTRY_VERIFY(store->ring_write_index() >= 1);
 
@@ -230,7 +216,7 @@ void tst_lock_in_thread::closing_during_the_qk6151_set_up_joins_the_thread()
     named_setup_source panel;
     thread->set_setup_source(lock_in_setup_window::lockin_60m, &panel);
     thread->start();
-    connect_instrument(qk6151, sim_link::serial);
+    connect_instrument(qk6151);
 
     link_timing::set_active(link_timing());   // production timing: the set-up takes seconds
     qk6151.instrument.set_silent(true);
