@@ -15,8 +15,11 @@
 
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QtTest>
 
+#include <climits>
+#include <cstddef>
 #include <memory>
 
 inline void init_qk5140_test_resources()
@@ -114,3 +117,128 @@ inline bool connect_to_served_instrument(Device_Connect_Window &dialog)
     dialog.connect_device_by_link_type("127.0.0.1", tcp_link);
     return created.wait(15000);
 }
+
+// Form checks: the built form's objects, item lists, texts and stacking.
+
+namespace qk5140_form_detail {
+inline QStringList *collected = nullptr;
+inline QtMessageHandler previous_handler = nullptr;
+
+inline void collect_by_name_warning(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("connectSlotsByName")))
+        *collected << text;
+    previous_handler(type, context, text);
+}
+} // namespace qk5140_form_detail
+
+// Sets `ui` up on `window`; returns what the by-name connection step said meanwhile
+// ("No matching signal for on_...").
+template <typename Ui>
+QStringList set_up_form(Ui &ui, QWidget &window)
+{
+    QStringList warnings;
+    qk5140_form_detail::collected = &warnings;
+    qk5140_form_detail::previous_handler = qInstallMessageHandler(qk5140_form_detail::collect_by_name_warning);
+    ui.setupUi(&window);
+    qInstallMessageHandler(qk5140_form_detail::previous_handler);
+    qk5140_form_detail::collected = nullptr;
+    return warnings;
+}
+
+// The nearest ancestor that the form names (the toolkit's own inner widgets skipped).
+inline QString container_of(const QObject *object)
+{
+    for (QObject *p = object->parent(); p; p = p->parent()) {
+        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
+            return p->objectName();
+    }
+    return QString();
+}
+
+// The child of `holder` that shows at `point`, or null.
+inline QWidget *direct_child_at(const QWidget *holder, const QPoint &point)
+{
+    QWidget *hit = holder->childAt(point);
+    while (hit && hit->parentWidget() != holder)
+        hit = hit->parentWidget();
+    return hit;
+}
+
+struct form_object
+{
+    const char *name;
+    const char *cls;
+    const char *container;
+};
+
+// One row per object, tagged with its name.
+template <std::size_t count>
+void add_form_object_rows(const form_object (&objects)[count])
+{
+    QTest::addColumn<QString>("cls");
+    QTest::addColumn<QString>("container");
+    for (const form_object &o : objects)
+        QTest::newRow(o.name) << QString(o.cls) << QString(o.container);
+}
+
+// The one object called `name` under `root` is a `cls` held by `container`.
+inline void check_form_object(const QObject &root, const QString &name, const QString &cls, const QString &container)
+{
+    const QList<QObject *> found = root.findChildren<QObject *>(name);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(QString(found.first()->metaObject()->className()), cls);
+    QCOMPARE(container_of(found.first()), container);
+}
+
+inline void add_combo_box_columns()
+{
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("initial");
+}
+
+// The box holds exactly `items`, as plain texts, accepts `maximum` and starts at `initial`.
+inline void check_combo_box(const QComboBox *box, const QStringList &items, int maximum, int initial)
+{
+    QVERIFY(box);
+    QStringList texts;
+    for (int i = 0; i < box->count(); ++i) {
+        texts << box->itemText(i);
+        QVERIFY(box->itemIcon(i).isNull());
+        QVERIFY(!box->itemData(i).isValid());
+    }
+    QCOMPARE(texts, items);
+    QCOMPARE(box->maxCount(), maximum);
+    QCOMPARE(box->currentIndex(), initial);
+}
+
+inline void check_text(const QObject *object, const QString &text)
+{
+    QVERIFY(object);
+    QCOMPARE(object->property("text").toString(), text);
+}
+
+// Item lists that several boxes of the form share.
+inline const QStringList voltage_sensitivities = {
+    "1nV",   "2nV",   "5nV",   "10nV",  "20nV",  "50nV",  "100nV", "200nV", "500nV", "1uV",
+    "2uV",   "5uV",   "10uV",  "20uV",  "50uV",  "100uV", "200uV", "500uV", "1mV",   "2mV",
+    "5mV",   "10mV",  "20mV",  "50mV",  "100mV", "200mV", "500mV", "1V"};
+inline const QStringList current_sensitivities = {
+    "1fA",   "2fA",   "5fA",   "10fA",  "20fA",  "50fA",  "100fA", "200fA", "500fA", "1pA",
+    "2pA",   "5pA",   "10pA",  "20pA",  "50pA",  "100pA", "200pA", "500pA", "1nA",   "2nA",
+    "5nA",   "10nA",  "20nA",  "50nA",  "100nA", "200nA", "500nA", "1uA"};
+inline const QStringList time_constants = {"10us", "30us", "100us", "300us", "1ms",  "3ms",
+                                           "10ms", "30ms", "100ms", "300ms", "1s",   "3s",
+                                           "10s",  "30s",  "100s",  "300s",  "1000s", "3000s"};
+inline const QStringList output_sources = {"R",    "X",    "Y",       "Xita", "R H1", "X H1",
+                                           "Y H1", "Xita H1", "R H2", "X H2", "Y H2", "Xita H2",
+                                           "Noise", "E1",  "E2",      "E3",   "E4"};
+inline const QStringList offset_sources = {"R", "X", "Y", "R H1", "X H1", "Y H1", "R H2", "X H2", "Y H2", "Noise"};
+inline const QStringList equation_operands = {"R",   "X",   "Y",    "Xita",    "Rh1", "Xh1", "Yh1",
+                                              "Xita h1", "Rh2", "Xh2", "Yh2", "Xita h2", "Noise", "A1",
+                                              "A2",  "A3",  "A4",   "Freq",    "C1",  "C2"};
+inline const QStringList run_modes = {"Stop", "Single", "Loop"};
+
+// The maximum of a box that sets none.
+constexpr int no_maximum = INT_MAX;

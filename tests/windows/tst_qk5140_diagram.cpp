@@ -9,7 +9,6 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <climits>
 #include <memory>
 
 namespace {
@@ -111,14 +110,6 @@ private slots:
 
 // What the by-name connection step says while a form is built ("No matching signal for on_...").
 QStringList by_name_messages;
-QtMessageHandler previous_handler = nullptr;
-
-void collect_by_name_messages(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text.contains(QLatin1String("connectSlotsByName")))
-        by_name_messages << text;
-    previous_handler(type, context, text);
-}
 
 struct built_form
 {
@@ -127,10 +118,7 @@ struct built_form
 
     built_form()
     {
-        by_name_messages.clear();
-        previous_handler = qInstallMessageHandler(collect_by_name_messages);
-        ui.setupUi(&window);
-        qInstallMessageHandler(previous_handler);
+        by_name_messages = set_up_form(ui, window);
     }
     template <typename T = QWidget>
     T *find(const QString &name) const
@@ -149,14 +137,6 @@ struct built_form
     }
 };
 
-QString container_of(const QObject *object)
-{
-    for (QObject *p = object->parent(); p; p = p->parent()) {
-        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
-            return p->objectName();
-    }
-    return QString();
-}
 
 QStringList child_widget_names(const QWidget *parent)
 {
@@ -173,13 +153,6 @@ bool near(const QColor &a, const QColor &b, int tolerance)
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
            && qAbs(a.blue() - b.blue()) <= tolerance;
 }
-
-struct form_object
-{
-    const char *name;
-    const char *cls;
-    const char *container;
-};
 
 // Every object of the drawing with its class and the named widget that holds it.
 const form_object diagram_objects[] = {
@@ -406,28 +379,6 @@ const QStringList clickable = {"Diff_Swtich",   "Ground_Float_Swtich", "Current_
                                "Channel_Button", "Output_Wave_Button", "Phase_Button",        "Harm_Button",
                                "Frequency_Button", "TriggerMode_Button", "Sineout_Button"};
 
-const QStringList voltage_sensitivities = {
-    "1nV",   "2nV",   "5nV",   "10nV",  "20nV",  "50nV",  "100nV", "200nV", "500nV", "1uV",
-    "2uV",   "5uV",   "10uV",  "20uV",  "50uV",  "100uV", "200uV", "500uV", "1mV",   "2mV",
-    "5mV",   "10mV",  "20mV",  "50mV",  "100mV", "200mV", "500mV", "1V"};
-const QStringList current_sensitivities = {
-    "1fA",   "2fA",   "5fA",   "10fA",  "20fA",  "50fA",  "100fA", "200fA", "500fA", "1pA",
-    "2pA",   "5pA",   "10pA",  "20pA",  "50pA",  "100pA", "200pA", "500pA", "1nA",   "2nA",
-    "5nA",   "10nA",  "20nA",  "50nA",  "100nA", "200nA", "500nA", "1uA"};
-const QStringList time_constants = {"10us", "30us", "100us", "300us", "1ms",  "3ms",
-                                    "10ms", "30ms", "100ms", "300ms", "1s",   "3s",
-                                    "10s",  "30s",  "100s",  "300s",  "1000s", "3000s"};
-const QStringList output_sources = {"R",    "X",    "Y",       "Xita", "R H1", "X H1",
-                                    "Y H1", "Xita H1", "R H2", "X H2", "Y H2", "Xita H2",
-                                    "Noise", "E1",  "E2",      "E3",   "E4"};
-const QStringList offset_sources = {"R", "X", "Y", "R H1", "X H1", "Y H1", "R H2", "X H2", "Y H2", "Noise"};
-const QStringList equation_operands = {"R",   "X",   "Y",    "Xita",    "Rh1", "Xh1", "Yh1",
-                                       "Xita h1", "Rh2", "Xh2", "Yh2", "Xita h2", "Noise", "A1",
-                                       "A2",  "A3",  "A4",   "Freq",    "C1",  "C2"};
-const QStringList run_modes = {"Stop", "Single", "Loop"};
-
-constexpr int no_maximum = INT_MAX;
-
 const QColor green(3, 183, 83);
 const QColor light_blue(115, 201, 230);
 const QColor blue(108, 135, 253);
@@ -496,22 +447,14 @@ void tst_qk5140_diagram::initTestCase()
 
 void tst_qk5140_diagram::objects_data()
 {
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<QString>("container");
-    for (const form_object &o : diagram_objects)
-        QTest::newRow(o.name) << QString(o.cls) << QString(o.container);
+    add_form_object_rows(diagram_objects);
 }
 
 void tst_qk5140_diagram::objects()
 {
     QFETCH(QString, cls);
     QFETCH(QString, container);
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-
-    const QList<QObject *> found = form->window.findChildren<QObject *>(name);
-    QCOMPARE(found.size(), 1);
-    QCOMPARE(QString(found.first()->metaObject()->className()), cls);
-    QCOMPARE(container_of(found.first()), container);
+    check_form_object(form->window, QString::fromLatin1(QTest::currentDataTag()), cls, container);
 }
 
 void tst_qk5140_diagram::every_widget_listed()
@@ -525,9 +468,7 @@ void tst_qk5140_diagram::every_widget_listed()
 
 void tst_qk5140_diagram::combo_boxes_data()
 {
-    QTest::addColumn<QStringList>("items");
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<int>("initial");
+    add_combo_box_columns();
 
     const QStringList two_channels = {"CH1", "CH2"};
     const QStringList sweep_types = {"Linear", "Log"};
@@ -567,17 +508,7 @@ void tst_qk5140_diagram::combo_boxes()
     QFETCH(int, maximum);
     QFETCH(int, initial);
 
-    const auto *box = form->find<QComboBox>(QTest::currentDataTag());
-    QVERIFY(box);
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i) {
-        texts << box->itemText(i);
-        QVERIFY(box->itemIcon(i).isNull());
-        QVERIFY(!box->itemData(i).isValid());
-    }
-    QCOMPARE(texts, items);
-    QCOMPARE(box->maxCount(), maximum);
-    QCOMPARE(box->currentIndex(), initial);
+    check_combo_box(form->find<QComboBox>(QTest::currentDataTag()), items, maximum, initial);
 }
 
 // The form's 52 boxes: 26 on the drawing and its pop-ups, 26 on the settings pages and the chart;
@@ -695,9 +626,7 @@ void tst_qk5140_diagram::texts_data()
 void tst_qk5140_diagram::texts()
 {
     QFETCH(QString, text);
-    const QObject *object = form->find<QObject>(QTest::currentDataTag());
-    QVERIFY(object);
-    QCOMPARE(object->property("text").toString(), text);
+    check_text(form->find<QObject>(QTest::currentDataTag()), text);
 }
 
 // Everything of the drawing is shown when the set-up ends, the four pop-ups and both input
@@ -925,9 +854,7 @@ void tst_qk5140_diagram::alternatives()
     QVERIFY(holder);
     if (panel.isValid())
         holder->resize(panel);
-    QWidget *hit = holder->childAt(point);
-    while (hit && hit->parentWidget() != holder)
-        hit = hit->parentWidget();
+    const QWidget *hit = direct_child_at(holder, point);
     QVERIFY(hit);
     QCOMPARE(hit->objectName(), on_top);
 }

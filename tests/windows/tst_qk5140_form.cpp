@@ -12,7 +12,6 @@
 #include <QStackedWidget>
 #include <QtTest>
 
-#include <climits>
 #include <memory>
 
 namespace {
@@ -68,14 +67,6 @@ private slots:
 
 // Warnings of the by-name connection step ("No matching signal for on_...") while a form is built.
 QStringList by_name_warnings;
-QtMessageHandler previous_handler = nullptr;
-
-void collect_by_name_warnings(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (text.contains(QLatin1String("connectSlotsByName")))
-        by_name_warnings << text;
-    previous_handler(type, context, text);
-}
 
 struct built_form
 {
@@ -84,10 +75,7 @@ struct built_form
 
     built_form()
     {
-        by_name_warnings.clear();
-        previous_handler = qInstallMessageHandler(collect_by_name_warnings);
-        ui.setupUi(&window);
-        qInstallMessageHandler(previous_handler);
+        by_name_warnings = set_up_form(ui, window);
     }
     template <typename T = QObject>
     T *find(const QString &name) const
@@ -104,16 +92,6 @@ bool named_by_form(const QObject *object)
            && !qobject_cast<QTabBar *>(object->parent());
 }
 
-// The nearest ancestor that the form names (the tab and scroll areas' own inner widgets skipped).
-QString container_of(const QObject *object)
-{
-    for (QObject *p = object->parent(); p; p = p->parent()) {
-        if (!p->objectName().isEmpty() && !p->objectName().startsWith(QLatin1String("qt_")))
-            return p->objectName();
-    }
-    return QString();
-}
-
 bool inside_process_widget(const QWidget *widget)
 {
     for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
@@ -127,13 +105,6 @@ QColor colour_at(QWidget *widget, const QPoint &point)
 {
     return widget->grab().toImage().pixelColor(point);
 }
-
-struct form_object
-{
-    const char *name;
-    const char *cls;
-    const char *container;
-};
 
 // Every object of the frame, tool bar, settings pages and display area, with its class and the
 // named widget that holds it.
@@ -333,31 +304,10 @@ const form_object form_objects[] = {
     {"Unit_treeView", "QTreeView", "Display_Unit_widget"},
 };
 
-const QStringList voltage_sensitivities = {
-    "1nV",   "2nV",   "5nV",   "10nV",  "20nV",  "50nV",  "100nV", "200nV", "500nV", "1uV",
-    "2uV",   "5uV",   "10uV",  "20uV",  "50uV",  "100uV", "200uV", "500uV", "1mV",   "2mV",
-    "5mV",   "10mV",  "20mV",  "50mV",  "100mV", "200mV", "500mV", "1V"};
-const QStringList current_sensitivities = {
-    "1fA",   "2fA",   "5fA",   "10fA",  "20fA",  "50fA",  "100fA", "200fA", "500fA", "1pA",
-    "2pA",   "5pA",   "10pA",  "20pA",  "50pA",  "100pA", "200pA", "500pA", "1nA",   "2nA",
-    "5nA",   "10nA",  "20nA",  "50nA",  "100nA", "200nA", "500nA", "1uA"};
-const QStringList time_constants = {"10us", "30us", "100us", "300us", "1ms",  "3ms",
-                                    "10ms", "30ms", "100ms", "300ms", "1s",   "3s",
-                                    "10s",  "30s",  "100s",  "300s",  "1000s", "3000s"};
-const QStringList output_sources = {"R",    "X",    "Y",       "Xita", "R H1", "X H1",
-                                    "Y H1", "Xita H1", "R H2", "X H2", "Y H2", "Xita H2",
-                                    "Noise", "E1",  "E2",      "E3",   "E4"};
-const QStringList offset_sources = {"R", "X", "Y", "R H1", "X H1", "Y H1", "R H2", "X H2", "Y H2", "Noise"};
-const QStringList equation_operands = {"R",   "X",   "Y",    "Xita",    "Rh1", "Xh1", "Yh1",
-                                       "Xita h1", "Rh2", "Xh2", "Yh2", "Xita h2", "Noise", "A1",
-                                       "A2",  "A3",  "A4",   "Freq",    "C1",  "C2"};
 const QStringList chart_classes = {"R Wave",      "X Wave",   "Y Wave",     "Xita Wave", "RD1 Wave",
                                    "XD1 Wave",    "YD1 Wave", "XitaD1 Wave", "RD2 Wave", "XD2 Wave",
                                    "YD2 Wave",    "XitaD2 Wave", "Noise_Wave", "Freq_Wave", "Aux IN 1",
                                    "Aux IN 2",    "Aux IN 3", "Aux IN 4"};
-const QStringList run_modes = {"Stop", "Single", "Loop"};
-
-constexpr int no_maximum = INT_MAX;
 
 } // namespace
 
@@ -412,22 +362,14 @@ void tst_qk5140_form::initTestCase()
 
 void tst_qk5140_form::objects_data()
 {
-    QTest::addColumn<QString>("cls");
-    QTest::addColumn<QString>("container");
-    for (const form_object &o : form_objects)
-        QTest::newRow(o.name) << QString(o.cls) << QString(o.container);
+    add_form_object_rows(form_objects);
 }
 
 void tst_qk5140_form::objects()
 {
     QFETCH(QString, cls);
     QFETCH(QString, container);
-    const QString name = QString::fromLatin1(QTest::currentDataTag());
-
-    const QList<QObject *> found = form->window.findChildren<QObject *>(name);
-    QCOMPARE(found.size(), 1);
-    QCOMPARE(QString(found.first()->metaObject()->className()), cls);
-    QCOMPARE(container_of(found.first()), container);
+    check_form_object(form->window, QString::fromLatin1(QTest::currentDataTag()), cls, container);
 }
 
 void tst_qk5140_form::object_names_unique()
@@ -445,9 +387,7 @@ void tst_qk5140_form::object_names_unique()
 
 void tst_qk5140_form::combo_boxes_data()
 {
-    QTest::addColumn<QStringList>("items");
-    QTest::addColumn<int>("maximum");
-    QTest::addColumn<int>("initial");
+    add_combo_box_columns();
 
     QTest::newRow("IntputSource_Combobox_Tab")
         << QStringList{"A(Single-Ended)", "A-B(Differential Voltage)", "I_1M", "I_10M"} << 4 << 0;
@@ -490,17 +430,7 @@ void tst_qk5140_form::combo_boxes()
     QFETCH(int, maximum);
     QFETCH(int, initial);
 
-    const auto *box = form->find<QComboBox>(QTest::currentDataTag());
-    QVERIFY(box);
-    QStringList texts;
-    for (int i = 0; i < box->count(); ++i) {
-        texts << box->itemText(i);
-        QVERIFY(box->itemIcon(i).isNull());
-        QVERIFY(!box->itemData(i).isValid());
-    }
-    QCOMPARE(texts, items);
-    QCOMPARE(box->maxCount(), maximum);
-    QCOMPARE(box->currentIndex(), initial);
+    check_combo_box(form->find<QComboBox>(QTest::currentDataTag()), items, maximum, initial);
 }
 
 // The diagram's boxes are its own part's; all others of the form are in the table above.
@@ -592,9 +522,7 @@ void tst_qk5140_form::texts_data()
 void tst_qk5140_form::texts()
 {
     QFETCH(QString, text);
-    const QObject *object = form->find(QTest::currentDataTag());
-    QVERIFY(object);
-    QCOMPARE(object->property("text").toString(), text);
+    check_text(form->find(QTest::currentDataTag()), text);
 }
 
 // Values are typed into centred fields followed by a unit button that carries a drop-down menu;
@@ -739,9 +667,7 @@ void tst_qk5140_form::stacking()
     auto *holder = built.find<QWidget>(container);
     QVERIFY(holder);
 
-    QWidget *hit = holder->childAt(point);
-    while (hit && hit->parentWidget() != holder)
-        hit = hit->parentWidget();
+    const QWidget *hit = direct_child_at(holder, point);
     QVERIFY(hit);
     QCOMPARE(hit->objectName(), on_top);
 }
