@@ -3,7 +3,9 @@
 #include "foundation_resources.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "main_window.h"
+#include "service_resources.h"
 #include "storage_resources.h"
+#include "tools_resources.h"
 #include "window_frameless_helper.h"
 #include "windows_resources.h"
 
@@ -33,6 +35,8 @@ int main(int argc, char *argv[])
     init_fft_window_resources();
     init_storage_resources();
     init_windows_resources();
+    init_tools_resources();
+    init_service_resources();
 
     MainWindow window;
     const QString style = lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/Style.qss"));

@@ -439,7 +439,7 @@ private:
 
 void tst_qk5140_diagram::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
     form = std::make_unique<built_form>();
     form->window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form->window));

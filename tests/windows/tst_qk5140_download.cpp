@@ -29,7 +29,7 @@ private:
 
 void tst_qk5140_download::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
 }
 
 void tst_qk5140_download::init()
@@ -44,8 +44,8 @@ void tst_qk5140_download::init()
     dialog = std::make_unique<Device_Connect_Window>();
     device_connect_window_instance = dialog.get();
     thread = std::make_unique<Communication_Process_Thread>();
-    wire_dialog_to_thread(*dialog, *thread, dialog_requests::connect_and_disconnect);
-    instrument = serve_qk5140_on_tcp();
+    connect_dialog_to_thread(*dialog, *thread, dialog_requests::connect_and_disconnect);
+    instrument = serve_on_tcp("QK5140");
 }
 
 void tst_qk5140_download::cleanup()

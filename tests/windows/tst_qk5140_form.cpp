@@ -356,7 +356,7 @@ private:
 
 void tst_qk5140_form::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
     form = std::make_unique<built_form>();
 }
 

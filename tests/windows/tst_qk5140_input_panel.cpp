@@ -42,7 +42,7 @@ private:
 
 void tst_qk5140_input_panel::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
 }
 
 void tst_qk5140_input_panel::init()

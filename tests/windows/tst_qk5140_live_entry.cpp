@@ -141,7 +141,7 @@ private:
 
 void tst_qk5140_live_entry::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
 }
 
 void tst_qk5140_live_entry::init()

@@ -133,7 +133,7 @@ private slots:
 
 void tst_qk5140_numeric_monitors::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
 }
 
 void tst_qk5140_numeric_monitors::default_panels_r_and_theta()

@@ -93,7 +93,7 @@ private:
 
 void tst_qk5140_panels::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
 }
 
 // Every case starts from a fresh window: the settings the previous window saved are removed.

@@ -60,7 +60,7 @@ private:
 
 void tst_qk5140_recording_road::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
 }
 
 void tst_qk5140_recording_road::init()
@@ -74,10 +74,10 @@ void tst_qk5140_recording_road::init()
     device_connect_window_instance = dialog.get();
     link_thread = std::make_unique<Communication_Process_Thread>();
     display_thread = std::make_unique<Display_Process_Thread>(*store);
-    wire_dialog_to_thread(*dialog, *link_thread, dialog_requests::connect_and_disconnect);
+    connect_dialog_to_thread(*dialog, *link_thread, dialog_requests::connect_and_disconnect);
     connect(link_thread.get(), &Communication_Process_Thread::Send_QK5140_Usb_Data_Buffer_Signal, store.get(),
             &lock_in_data_packet_manager::usart_buffer_analysis_qk5140);
-    instrument = serve_qk5140_on_tcp();
+    instrument = serve_on_tcp("QK5140");
 }
 
 // The threads go before the window they hand data to.

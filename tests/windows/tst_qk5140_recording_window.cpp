@@ -94,7 +94,7 @@ private:
 
 void tst_qk5140_recording_window::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
 }
 
 void tst_qk5140_recording_window::init()

@@ -71,7 +71,7 @@ private:
 
 void tst_qk5140_replies::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
 }
 
 void tst_qk5140_replies::init()
@@ -336,10 +336,10 @@ void tst_qk5140_replies::panel_change_reaches_the_instrument_and_its_answer_come
     install_test_link_timing();
     Device_Connect_Window dialog;
     device_connect_window_instance = &dialog;
-    const std::unique_ptr<served_instrument> instrument = serve_qk5140_on_tcp();
+    const std::unique_ptr<served_instrument> instrument = serve_on_tcp("QK5140");
     {
         Communication_Process_Thread thread;
-        wire_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
+        connect_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
         wire_window_to_thread(*window, thread);
         thread.start();
 

@@ -70,7 +70,7 @@ private:
 
 void tst_qk5140_settings_window::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
 }
 
 void tst_qk5140_settings_window::init()
@@ -288,7 +288,7 @@ void tst_qk5140_settings_window::malformed_file_keeps_the_defaults()
 void tst_qk5140_settings_window::download_after_a_restart_sends_the_saved_settings()
 {
     install_test_link_timing();
-    const std::unique_ptr<served_instrument> instrument = serve_qk5140_on_tcp();
+    const std::unique_ptr<served_instrument> instrument = serve_on_tcp("QK5140");
     {
         Device_Connect_Window dialog;
         device_connect_window_instance = &dialog;
@@ -339,7 +339,7 @@ void tst_qk5140_settings_window::download_after_a_restart_sends_the_saved_settin
 void tst_qk5140_settings_window::connect_to_instrument(Device_Connect_Window &dialog,
                                                        Communication_Process_Thread &thread)
 {
-    wire_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
+    connect_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
     thread.start();
     QVERIFY(connect_to_served_instrument(dialog));
     QTRY_COMPARE(thread.current_work_mode(), int(Communication_Process_Thread::mode_scan));

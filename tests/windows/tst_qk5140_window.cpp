@@ -93,7 +93,7 @@ private:
 
 void tst_qk5140_window::initTestCase()
 {
-    init_qk5140_test_resources();
+    init_window_test_resources();
 }
 
 void tst_qk5140_window::init()

@@ -1,5 +1,8 @@
 #pragma once
 
+// Link fixtures every test area shares: a simulated instrument served on a pseudo-terminal or TCP,
+// the scaled link timing, the connect dialog and its wiring to the communication thread.
+
 #include "communication.h"
 #include "communication_process_thread.h"
 #include "device_connect_window.h"
@@ -135,13 +138,21 @@ inline void connect_on_this_thread(Device_Connect_Window &dialog, instruments_li
     QTRY_COMPARE(panel_button(dialog, link)->text(), QString("Disconnect"));
 }
 
-// What the main window does: the dialog's connect and disconnect to the thread.
-inline void connect_dialog_to_thread(Device_Connect_Window &dialog, Communication_Process_Thread &thread)
+enum class dialog_requests
+{
+    connect_only,
+    connect_and_disconnect,
+};
+
+// What the main window does: the dialog's connect (and disconnect) requests to the thread.
+inline void connect_dialog_to_thread(Device_Connect_Window &dialog, Communication_Process_Thread &thread,
+                                     dialog_requests requests = dialog_requests::connect_and_disconnect)
 {
     QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Connect, &thread,
                      &Communication_Process_Thread::device_connect_handle_activate);
-    QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Disconnect, &thread,
-                     &Communication_Process_Thread::device_disconnect_handle_activate);
+    if (requests == dialog_requests::connect_and_disconnect)
+        QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Disconnect, &thread,
+                         &Communication_Process_Thread::device_disconnect_handle_activate);
 }
 
 // Connects through the dialog and the running thread, and waits until the thread scans.
