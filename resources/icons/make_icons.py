@@ -2,7 +2,8 @@
 """Draws the program's simple icons and writes them as PNG files (JPEG for ".jpg" paths) under
 resources/.
 
-Usage: python3 resources/icons/make_icons.py   (from anywhere; standard library only)
+Usage: python3 resources/icons/make_icons.py [fragment ...]   (from anywhere; standard library only)
+With fragments, draws only the icons whose path contains one of them.
 
 Each icon is a list of shapes (signed-distance functions) painted in order with 4 x 4
 supersampling. The output is deterministic, so the committed PNGs can be checked by running
@@ -12,6 +13,7 @@ the script again and comparing.
 import math
 import os
 import struct
+import sys
 import zlib
 
 RESOURCES = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -721,10 +723,13 @@ def square_wave():
                      WHITE)]
 
 
-def small_wave(on=False):
-    """Output wave button (25 x 24): a white sine, over its base line while the wave shows."""
+def small_wave(on=False, dashed=False):
+    """Output wave button (25 x 24): a white sine, over its base line while the wave shows; the
+    second chart's button has a dashed base line."""
     layers = [(wave(4, 21, 12, 4.5, 1, 2.5), WHITE)]
-    if on:
+    if on and dashed:
+        layers += [(segment(x, 19.5, x + 3, 19.5, 1.5), WHITE) for x in (3, 8, 13, 18)]
+    elif on:
         layers.append((segment(3, 19.5, 22, 19.5, 1.5), WHITE))
     return 25, 24, layers
 
@@ -845,13 +850,203 @@ ICONS.update({
 })
 
 
+# Pictures of the other lock-in windows: the shared ones (foundation.qrc) and each window's own
+# (its .qrc in the windows layer).
 
-def main():
+LIGHT_GREY = (226, 226, 226)
+
+
+def plus_minus(sign):
+    """Input pill icons of the differential inputs (38 x 37): a white plus or minus."""
+    layers = [(segment(12, 18.5, 26, 18.5, 3.5), WHITE)]
+    if sign == "+":
+        layers.append((segment(19, 11.5, 19, 25.5, 3.5), WHITE))
+    return 38, 37, layers
+
+
+def current_letter():
+    """Current input pill icon (38 x 37): a white "I"."""
+    return 38, 37, [(segment(19, 9, 19, 28, 3), WHITE), (segment(15, 9, 23, 9, 3), WHITE),
+                    (segment(15, 28, 23, 28, 3), WHITE)]
+
+
+def reference_in():
+    """External reference on the oscillator button (72 x 55): an arrow into a socket."""
+    return 72, 55, [(ellipse_ring(45, 27.5, 12, 12, 3.5), WHITE), (disc(45, 27.5, 3.5), WHITE),
+                    (segment(12, 27.5, 27, 27.5, 3.5), WHITE), (arrow_head(31, 27.5, 0, 8), WHITE)]
+
+
+def resistor():
+    """Input impedance stage (65 x 55): a resistor between two leads."""
+    zigzag = [(8, 27.5), (18, 27.5), (21, 19), (26, 36), (31, 19), (36, 36), (41, 19), (46, 36),
+              (49, 27.5), (57, 27.5)]
+    return 65, 55, [(polyline(zigzag, 3.5), WHITE)]
+
+
+def dial():
+    """Sensitivity stage (65 x 55): a scale with its needle."""
+    upper_half = lambda x, y: y - 36
+    ticks = [segment(32.5 + 15 * math.cos(a), 36 - 15 * math.sin(a), 32.5 + 19 * math.cos(a),
+                     36 - 19 * math.sin(a), 2.5) for a in (math.radians(d) for d in (20, 55, 90, 125, 160))]
+    return 65, 55, [(intersection(ellipse_ring(32.5, 36, 23, 23, 3.5), upper_half), WHITE),
+                    (segment(32.5, 36, 43, 20, 3), WHITE), (disc(32.5, 36, 4), WHITE)] + [
+        (tick, WHITE) for tick in ticks]
+
+
+def summing_point():
+    """Sine-out offset button (25 x 24): a green plus on a grey disc."""
+    return 25, 24, [(disc(12.5, 12, 10.5), LIGHT_GREY), (segment(12.5, 6, 12.5, 18, 3), GREEN),
+                    (segment(6.5, 12, 18.5, 12, 3), GREEN)]
+
+
+def auto_button(converging):
+    """Auto range and auto offset buttons (32 x 32, shown at 16 x 16): green marks on a grey rounded
+    square; the range stretches a double arrow between two bars, the offset pulls two arrows onto
+    the zero line."""
+    layers = [(rounded_box(1, 1, 31, 31, 6), LIGHT_GREY)]
+    if converging:
+        layers += [(segment(6, 16, 26, 16, 3), GREEN), (segment(16, 4, 16, 8, 3), GREEN),
+                   (arrow_head(16, 13, -90, 6), GREEN), (segment(16, 24, 16, 28, 3), GREEN),
+                   (arrow_head(16, 19, 90, 6), GREEN)]
+    else:
+        layers += [(segment(7, 5.5, 25, 5.5, 3), GREEN), (segment(7, 26.5, 25, 26.5, 3), GREEN),
+                   (segment(16, 13, 16, 19, 3), GREEN), (arrow_head(16, 9, 90, 6), GREEN),
+                   (arrow_head(16, 23, -90, 6), GREEN)]
+    return 32, 32, layers
+
+
+def range_block():
+    """Reference range picture (61 x 61): a green block with a double arrow between two bars."""
+    return 61, 61, [(rounded_box(4, 4, 57, 57, 8), GREEN), (segment(14, 19, 14, 42, 3.5), WHITE),
+                    (segment(47, 19, 47, 42, 3.5), WHITE), (segment(24, 30.5, 37, 30.5, 3), WHITE),
+                    (arrow_head(19, 30.5, 180, 7), WHITE), (arrow_head(42, 30.5, 0, 7), WHITE)]
+
+
+def chopper_head():
+    """QK7210 window picture (641 x 371, behind the frequency read-out whose digits cover its right
+    part): the chopper head on its stand, its blade wheel cutting a light beam."""
+    cx, cy, r = 250, 150, 130
+    beam_y = 52
+    layers = [
+        (bounded_box(140, 330, 360, 356, 6), CABINET_SLATE),
+        (bounded_box(232, 150, 268, 334, 6), CABINET_SLATE),
+        (bounded_box(20, beam_y - 22, 70, beam_y + 22, 6), CABINET_SLATE),
+        (bounded_box(430, beam_y - 22, 480, beam_y + 22, 6), CABINET_SLATE),
+        (bounded_box(70, beam_y - 3, 430, beam_y + 3, 3), TRACE_GREEN),
+        (bounded_disc(70, beam_y, 7), GREEN),
+        (bounded_disc(430, beam_y, 7), GREEN),
+    ]
+    for i in range(10):
+        start = 2 * math.pi / 10 * i
+        angles = [start + math.pi / 10 * k / 6 for k in range(7)]
+        blade = [(cx, cy)] + [(cx + r * math.cos(a), cy + r * math.sin(a)) for a in angles]
+        layers.append((bounded(convex_polygon(blade), cx - r, cy - r, cx + r, cy + r), METAL))
+    layers += [(bounded_disc(cx, cy, 48), METAL), (bounded_disc(cx, cy, 22), CABINET_SLATE),
+               (bounded_disc(cx, cy, 7), METAL)]
+    return 641, 371, layers
+
+
+PID_RED = (255, 48, 86)
+
+
+def sigma():
+    """Junctions of the PID diagram (60 x 54): a white sum sign."""
+    return 60, 54, [(polyline([(40, 14), (20, 14), (31, 27), (20, 40), (40, 40)], 4), WHITE)]
+
+
+def limiter():
+    """Limiters of the PID diagram (65 x 55): the clipping characteristic between its two bounds."""
+    return 65, 55, [(polyline([(8, 38), (22, 38), (43, 17), (57, 17)], 4), WHITE)] + [
+        (segment(x, 12, x + 4, 12, 2), WHITE) for x in (8, 15, 22, 29, 36, 43, 50)] + [
+        (segment(x, 43, x + 4, 43, 2), WHITE) for x in (8, 15, 22, 29, 36, 43, 50)]
+
+
+def sampler():
+    """Sampling symbol of the PID diagram (65 x 55): a sine taken at even steps."""
+    layers = [(segment(8, 42, 57, 42, 2.5), WHITE)]
+    for k in range(8):
+        x = 11 + k * 6.1
+        y = 27 - 11 * math.sin(2 * math.pi * k / 8)
+        layers += [(segment(x, 42, x, y, 2), WHITE), (disc(x, y, 2.8), WHITE)]
+    return 65, 55, layers
+
+
+def trigger_edge(on=False):
+    """Trigger page of the function windows' tool bars (32 x 32): a rising edge with its level."""
+    colour = page_colour(on)
+    return 32, 32, [(polyline([(3, 25), (12, 25), (18, 7), (29, 7)], 3), colour),
+                    (segment(3, 16, 8, 16, 2), colour), (segment(24, 16, 29, 16, 2), colour)]
+
+
+def cursor_pair(on=False):
+    """Cursor page (32 x 32): two cursor lines with their handles and the span between them."""
+    colour = page_colour(on)
+    return 32, 32, [(segment(8, 8, 8, 28, 2.5), colour), (segment(24, 8, 24, 28, 2.5), colour),
+                    (convex_polygon([(4, 3), (12, 3), (8, 8)]), colour),
+                    (convex_polygon([(20, 3), (28, 3), (24, 8)]), colour),
+                    (segment(12, 18, 20, 18, 2), colour)]
+
+
+def sliders(on=False):
+    """Advanced page (32 x 32): three sliders."""
+    colour = page_colour(on)
+    layers = []
+    for y, knob_x in ((8, 20), (16, 10), (24, 17)):
+        layers += [(segment(4, y, 28, y, 2), colour), (disc(knob_x, y, 3.5), colour)]
+    return 32, 32, layers
+
+
+ICONS.update({
+    "Chart/Icon/Chart_Icon/Wave_on_Button_B.png": small_wave(on=True, dashed=True),
+    "Icon/Icon/Set_off.png": gear(),
+    "Icon/Icon/Set_on.png": gear(on=True),
+    "LockIn/Icon/LockIn/Wave_on.png": sine_wave(on=True),
+    "LockIn/Icon/LockIn/ADD.png": summing_point(),
+    "LockIn/Icon/LockIn/Extern.png": reference_in(),
+    "LockIn/Icon/LockIn/IN+_BUTTON.png": plus_minus("+"),
+    "LockIn/Icon/LockIn/IN-_BUTTON.png": plus_minus("-"),
+    "LockIn/Icon/LockIn/Impedance.png": resistor(),
+    "LockIn/Icon/LockIn/auto_range.png": auto_button(converging=False),
+    "LockIn/Icon/LockIn/Sensitivity.png": dial(),
+    "LockIn/Icon/LockIn/auto_offset.png": auto_button(converging=True),
+    "LockIn/Icon/LockIn/range.png": range_block(),
+    "LockIn/Icon/LockIn/IN_I_BUTTON.png": current_letter(),
+    "LockIn/Icon/LockIn/Chopper.jpg": chopper_head(),
+})
+
+# Function windows (tools.qrc): the PID diagrams, the page buttons of the oscilloscope and the
+# frequency analyser, the analyser's run button.
+
+for folder in ("LockIn/Icon/LockIn", "pid/Icon/pid"):
+    ICONS[folder + "/Switch_PID_ON.png"] = switch(PID_RED, vertical=False, closed=True)
+    ICONS[folder + "/Switch_PID_OFF.png"] = switch(PID_RED, vertical=False, closed=False)
+for folder in ("Oscilloscope/Icon/Oscilloscope_Icon", "Frequency_Analyser/Icon/Frequency_Analyser"):
+    for stem, draw in (("Trigger", trigger_edge), ("Cursor", cursor_pair)):
+        ICONS[folder + "/%s_On.png" % stem] = draw(on=True)
+        ICONS[folder + "/%s_Off.png" % stem] = draw()
+ICONS.update({
+    "pid/Icon/pid/Input_On.png": input_jack(on=True),
+    "pid/Icon/pid/Input_off.png": input_jack(),
+    "pid/Icon/pid/Set_on.png": gear(on=True),
+    "pid/Icon/pid/Set_off.png": gear(),
+    "pid/Icon/pid/Sigma.png": sigma(),
+    "pid/Icon/pid/Limit.png": limiter(),
+    "pid/Icon/pid/pid_sample_rate.png": sampler(),
+    "Frequency_Analyser/Icon/Frequency_Analyser/Advanced_On.png": sliders(on=True),
+    "Frequency_Analyser/Icon/Frequency_Analyser/Advanced_Off.png": sliders(),
+    "Frequency_Analyser/Icon/Frequency_Analyser/Run.png": run_triangle(GREEN),
+    "Frequency_Analyser/Icon/Frequency_Analyser/Stop.png": stop_square(),
+})
+
+
+def main(fragments):
     for path, (width, height, layers) in ICONS.items():
+        if fragments and not any(fragment in path for fragment in fragments):
+            continue
         write = write_jpeg if path.endswith(".jpg") else write_png
         write(os.path.join(RESOURCES, path), width, height, render(width, height, layers))
         print(path)
 
 
 if __name__ == "__main__":
-    main()
+    main(sys.argv[1:])
