@@ -1,5 +1,6 @@
 #include "app_resources.h"
 #include "data_arithmetic.h"
+#include "design_fonts.h"
 #include "foundation_resources.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "main_window.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     // Before the application object: the app resources hold ":/qt/etc/qt.conf".
     init_app_resources();
     QApplication application(argc, argv);
+    install_design_font_substitutes();
     init_foundation_resources();
     init_fft_window_resources();
     init_storage_resources();

@@ -4,6 +4,7 @@
 #include "maker_web_page.h"
 #include "settings_file.h"
 #include "storage_resources.h"
+#include "text_fit_check.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -34,6 +35,7 @@ private slots:
     void model_text_by_type_data();
     void model_text_by_type();
     void form_facts();
+    void texts_fit();
     void closing_deletes_data();
     void closing_deletes();
     void links_lead_to_the_configured_page();
@@ -187,6 +189,17 @@ void tst_about_window::address_from_setting()
     QFETCH(QString, value);
     QFETCH(QUrl, address);
     QCOMPARE(maker_web_page::address_from_setting(value), address);
+}
+
+// With the console's fonts, every text of the window fits its widget.
+void tst_about_window::texts_fit()
+{
+    const console_look look;
+    About_Window window(nullptr, QStringLiteral("QK5140D"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    check_design_font_in_use(window);
+    check_texts_fit(window);
 }
 
 QTEST_MAIN(tst_about_window)

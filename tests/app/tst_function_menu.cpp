@@ -1,6 +1,7 @@
 #include "app_resources.h"
 #include "circle_procees_bar.h"
 #include "function_menu.h"
+#include "text_fit_check.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -64,6 +65,7 @@ private slots:
     void switch_moves_rings_and_images();
     void cancelled_or_deleted_launcher_sends_nothing();
     void presses_beside_the_buttons_stop_at_the_launcher();
+    void texts_fit();
 };
 
 void tst_function_menu::initTestCase()
@@ -245,6 +247,19 @@ void tst_function_menu::presses_beside_the_buttons_stop_at_the_launcher()
     QTest::mouseClick(button(*menu, holder_names[3]), Qt::LeftButton);
     QVERIFY(spy.wait(5000));
     QCOMPARE(modes(spy), QList<int>{11});
+}
+
+// With the console's fonts, every button text of each button set fits.
+void tst_function_menu::texts_fit()
+{
+    const console_look look;
+    for (int set = 0; set <= 3; ++set) {
+        Function_Menu menu(nullptr, instrument_qk6151, set);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        check_design_font_in_use(menu);
+        check_texts_fit(menu);
+    }
 }
 
 QTEST_MAIN(tst_function_menu)

@@ -1,4 +1,5 @@
 #include "main_window_test_support.h"
+#include "text_fit_check.h"
 
 #include "about_window.h"
 #include "calibration_window_placeholder.h"
@@ -78,6 +79,7 @@ private slots:
     void help_menu_order_and_states();
     void max_button_follows_maximized_state();
     void logo_dots_move();
+    void texts_fit();
     void function_panel_opens_and_closes();
 
     void card_list_follows_scan_data();
@@ -507,6 +509,16 @@ void tst_main_window::website_entry_needs_an_address()
     QVERIFY(website->isEnabled());
     website->trigger();
     QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://www.example.org/kva"))});
+}
+
+// With the console's fonts, every text of the main window fits, with the function panel open.
+void tst_main_window::texts_fit()
+{
+    const console_look look;
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    check_design_font_in_use(*window);
+    check_texts_fit(*window);
 }
 
 QTEST_MAIN(tst_main_window)

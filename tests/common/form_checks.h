@@ -4,6 +4,7 @@
 // the by-name connection step said, and combo choices made as the operator makes them.
 
 #include <QComboBox>
+#include <QDir>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
@@ -134,3 +135,14 @@ inline void check_text(const QObject *object, const QString &text)
 
 // The maximum of a box that sets none.
 constexpr int no_maximum = INT_MAX;
+
+// Saves what `widget` shows as `file_name` in $KELVARA_TEST_OUTPUT_DIR (or the working directory),
+// to compare with the design by eye.
+inline void save_screenshot(QWidget &widget, const QString &file_name)
+{
+    const QString directory = qEnvironmentVariable("KELVARA_TEST_OUTPUT_DIR", QDir::currentPath());
+    QVERIFY(QDir().mkpath(directory));
+    const QString path = QDir(directory).filePath(file_name);
+    QVERIFY2(widget.grab().save(path), qPrintable(path));
+    qInfo("screenshot: %s", qPrintable(path));
+}

@@ -1,5 +1,6 @@
 #include "circle_procees_bar.h"
 #include "device_connect_window.h"
+#include "text_fit_check.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -73,6 +74,7 @@ private slots:
     void form_places_every_widget_data();
     void form_places_every_widget();
     void form_texts_and_rings();
+    void texts_fit();
 
     void panel_states_data();
     void panel_states();
@@ -428,6 +430,16 @@ void tst_device_connect_window::worker_entries_reach_widgets_queued()
     QCOMPARE(child<QComboBox>(*dialog, "USB_Device")->itemText(0), QString("ttyUSB0 -> QK5140"));
     QVERIFY(child<QLabel>(*dialog, "USB_Connect_State")->text().isEmpty());
     QCOMPARE(dialog->instrument_type(), instrument_qk5140);
+}
+
+// With the console's fonts, every text of both panels fits.
+void tst_device_connect_window::texts_fit()
+{
+    const console_look look;
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    check_design_font_in_use(*dialog);
+    check_texts_fit(*dialog);
 }
 
 QTEST_MAIN(tst_device_connect_window)

@@ -1,5 +1,6 @@
 #include "storage_resources.h"
 #include "upgrade.h"
+#include "text_fit_check.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -40,6 +41,7 @@ private slots:
     void cleanup();
 
     void window_set_up();
+    void texts_fit();
     void progress_range_and_text_data();
     void progress_range_and_text();
     void burn_button_data();
@@ -509,6 +511,16 @@ void tst_upgrade::worker_sees_the_cancel()
     QTRY_COMPARE(widget<QLabel>("Upgrade_Tips_label")->text(), QStringLiteral("The Burn Has Been Cancelled"));
     QCOMPARE(widget<QPushButton>("Burn_pushButton")->text(), QStringLiteral("Start"));
     QVERIFY(!dialog->transfer_running());
+}
+
+// With the console's fonts, every text of the dialog fits, the full-width colons included.
+void tst_upgrade::texts_fit()
+{
+    const console_look look;
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    check_design_font_in_use(*dialog);
+    check_texts_fit(*dialog);
 }
 
 QTEST_MAIN(tst_upgrade)

@@ -7,6 +7,7 @@
 
 #include "kelvara_chart.h"
 #include "qk5140_test_support.h"
+#include "text_fit_check.h"
 
 #include <QSet>
 #include <QStackedWidget>
@@ -349,6 +350,7 @@ private slots:
     void slots_connected_by_name();
 
     void screenshot();
+    void texts_fit();
 
 private:
     std::unique_ptr<built_form> form; // built once, only read by the tests that do not change it
@@ -834,11 +836,19 @@ void tst_qk5140_form::screenshot()
     built.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&built.window));
 
-    const QString directory = qEnvironmentVariable("KELVARA_TEST_OUTPUT_DIR", QDir::currentPath());
-    QVERIFY(QDir().mkpath(directory));
-    const QString path = QDir(directory).filePath("qk5140_form.png");
-    QVERIFY2(built.window.grab().save(path), qPrintable(path));
-    qInfo("form screenshot: %s", qPrintable(path));
+    save_screenshot(built.window, QStringLiteral("qk5140_form.png"));
+}
+
+// With the console's fonts, every text of the bare form fits (every page and every alternative
+// group, as built), but for the texts the form's sizes cannot hold.
+void tst_qk5140_form::texts_fit()
+{
+    const console_look look;
+    built_form bare;
+    bare.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bare.window));
+    check_design_font_in_use(bare.window);
+    check_texts_fit(bare.window);
 }
 
 QTEST_MAIN(tst_qk5140_form)

@@ -8,6 +8,7 @@
 #include "kelvara_chart_axis_painter.h"
 #include "qk5140_panel_rules.h"
 #include "qk5140_test_support.h"
+#include "text_fit_check.h"
 #include "save_file.h"
 
 #include <QCursor>
@@ -68,6 +69,7 @@ private slots:
     void window_hands_the_link_its_five_default_lines();
 
     void state_right_after_construction();
+    void texts_fit();
 
     void page_buttons_data();
     void page_buttons();
@@ -516,6 +518,20 @@ void tst_qk5140_window::resizing_relays_the_monitors()
     QTRY_COMPARE(window->height(), 1000);
     QCOMPARE(ui().Monitor_Widget->minimumHeight(), window->numeric_widget_min_height);
     QCOMPARE(window->numeric_monitors->numeric_monitor_tail()->index, 1);
+}
+
+// With the console's fonts, every text of the panel fits (every settings page, and each
+// pop-up opened), but for the texts the form's sizes cannot hold.
+void tst_qk5140_window::texts_fit()
+{
+    const console_look look;
+    show_window(QSize(1350, 730));
+    check_design_font_in_use(*window);
+    for (const char *popup : {"Internal_SweeoFrequency_SubWidget", "Sineout_Sweep_SubWidget", "CH_Out_SubWidget",
+                              "Demodulator_SubWidget"})
+        required_child<QWidget>(window.get(), popup)->show();
+    check_texts_fit(*window);
+    save_screenshot(*window, QStringLiteral("qk5140_panel.png"));
 }
 
 QTEST_MAIN(tst_qk5140_window)

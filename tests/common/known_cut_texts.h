@@ -1,0 +1,47 @@
+#pragma once
+
+// Texts that do not fit the size their form gives the widget, with the console's fonts: the size
+// is part of the form, so the text stays cut. Each row names the form (its top widget's object
+// name), the object, the text and the room it has; the text-fit check fails on any other cut
+// text, and on a listed one whose room changed.
+
+#include <QList>
+
+struct text_fit_exception
+{
+    const char *form;
+    const char *object;
+    const char *text; // UTF-8
+    int room;         // pixels
+};
+
+inline QList<text_fit_exception> known_cut_texts()
+{
+    return {
+        // Input selector buttons: a 40-pixel picture beside the letter in a 44-pixel button.
+        {"lockin_amplifier_QK5140", "Intput_A", "A", 44},
+        {"lockin_amplifier_QK5140", "Intput_B", "B", 44},
+        // Operand lists of the equations: "Xita h1"/"Xita h2" need 34 pixels in a 33-pixel field.
+        {"lockin_amplifier_QK5140", "Equation_Unit1_Combox_SubWidget", "Xita h1", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit1_Combox_SubWidget", "Xita h2", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit2_Combox_SubWidget", "Xita h1", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit2_Combox_SubWidget", "Xita h2", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit3_Combox_SubWidget", "Xita h1", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit3_Combox_SubWidget", "Xita h2", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit1_Combox_Tab", "Xita h1", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit1_Combox_Tab", "Xita h2", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit2_Combox_Tab", "Xita h1", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit2_Combox_Tab", "Xita h2", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit3_Combox_Tab", "Xita h1", 33},
+        {"lockin_amplifier_QK5140", "Equation_Unit3_Combox_Tab", "Xita h2", 33},
+        // The sine-out type box of the tool page is 35 pixels of text wide.
+        {"lockin_amplifier_QK5140", "SweepSineout_Type_Combox_Tab", "Sweep Linear", 35},
+        {"lockin_amplifier_QK5140", "SweepSineout_Type_Combox_Tab", "Sweep Log", 35},
+        // The same box in the window, whose own style sheet gives it 42 pixels.
+        {"lockin_amplifier_QK5140", "SweepSineout_Type_Combox_Tab", "Sweep Linear", 42},
+        {"lockin_amplifier_QK5140", "SweepSineout_Type_Combox_Tab", "Sweep Log", 42},
+        {"lockin_amplifier_QK5140", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
+        // The tool bar's page button: its icon leaves 48 pixels for "Input".
+        {"lockin_amplifier_QK5140", "LockIn_Button", "Input", 48},
+    };
+}
