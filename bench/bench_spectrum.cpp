@@ -45,10 +45,11 @@ void windowed_spectrum_db(benchmark::State &state)
     const data_arithmetic arithmetic;
     const int window = int(state.range(0));
     // The first call reads the window table and makes the plan; only later calls are timed.
-    arithmetic.compute_spectrum_db(samples.data(), qsizetype(samples.size()), points, 1.0e6, window);
+    arithmetic.compute_spectrum_db(samples.data(), qsizetype(samples.size()), points, 1.0e6, window,
+                                   data_arithmetic::qk6160_spectrum);
     for (auto _ : state) {
         const auto spectrum = arithmetic.compute_spectrum_db(samples.data(), qsizetype(samples.size()), points,
-                                                             1.0e6, window);
+                                                             1.0e6, window, data_arithmetic::qk6160_spectrum);
         benchmark::DoNotOptimize(spectrum.second.constData());
     }
 }

@@ -13,6 +13,16 @@
 // loader below also calls it before its first read.
 void init_fft_window_resources();
 
+// Window tables and level reference of one spectrum view.
+struct spectrum_parameters
+{
+    // Length of the window tables the windows are taken from: 65536 or 32768 (no others are
+    // compiled in).
+    unsigned table_points;
+    // Sample span (largest - smallest) whose strongest bin shows at 0 dB.
+    double level_divisor;
+};
+
 // Statistics, level crossings, phase unwrapping and the windowed spectrum. A stateless tool
 // base (the phase unwrapper's state is process-wide); every operation may run on any thread.
 class data_arithmetic
@@ -20,8 +30,11 @@ class data_arithmetic
 public:
     // Window indexes of the spectrum routines.
     enum fft_window_index { rectangular_window = 0, hanning_window = 1, blackman_window = 2, hamming_window = 3 };
-    // The longest transform, and the length of the window tables the routines read.
-    static constexpr unsigned fft_table_points = 65536;
+    // The QK6160's four-channel spectrum: 65536-point tables, 0 dB at a span of 0.63236004114151.
+    static constexpr spectrum_parameters qk6160_spectrum{65536, 0.63236004114151};
+    // The 60M and PXIe spectrum: 32768-point tables, 0 dB at a span of 2 sqrt 2, so the
+    // strongest bin of a sine shows its RMS level.
+    static constexpr spectrum_parameters frequency_analyser_spectrum{32768, 2.8284271247461903};
     // Spectrum level of empty bins and the bottom of every spectrum; never a real peak.
     static constexpr double spectrum_floor_db = -400.0;
 
@@ -57,24 +70,27 @@ public:
     std::array<double, 4> unwrap_phase_channels(double theta1, double theta2, double theta3, double theta4,
                                                 bool reset) const;
 
-    // Window for an n-point transform (window index 0..3): the 65536-point table taken at
-    // every step-th point (step 16, 8, 4, 2 for n = 4096, 8192, 16384, 32768; 1 otherwise),
-    // divided by the sum of the points taken. Empty for a bad index, a missing table, n = 0
-    // or n above 65536.
-    QVector<double> load_fft_window_coefficients(unsigned n, int window_index) const;
+    // Window for an n-point transform (window index 0..3) from the tables of table_points
+    // points: the table taken at every step-th point, divided by the sum of the points taken;
+    // step = table_points / n when n is a power of two from 4096 up, 1 for any other n. Empty
+    // for a bad index, a table length without tables, a missing table, n = 0 or n above
+    // table_points.
+    QVector<double> load_fft_window_coefficients(unsigned n, int window_index, unsigned table_points) const;
 
     // Real-to-complex transform of samples[i] * window[i], i < n. Returns n complex places
     // from fftw_malloc (bins 0..n/2 filled) that the caller frees with fftw_free, or nullptr
     // when there is no window for n (see above) or fewer than n samples are given.
-    fftw_complex *compute_windowed_fft(const double *samples, qsizetype sample_count, unsigned n,
-                                       int window_index) const;
+    fftw_complex *compute_windowed_fft(const double *samples, qsizetype sample_count, unsigned n, int window_index,
+                                       unsigned table_points) const;
 
-    // Frequencies (k * rate / n) and levels in dB of bins 0..n/2-1. The strongest bin sits at
-    // 20 log10((largest - smallest of samples[0..n/2-1]) / 0.63236004114151), the others
-    // relative to it; nothing lies below spectrum_floor_db and no level is NaN or infinite.
-    // Two empty lists when n < 2 or there is no transform (see above).
+    // Frequencies (k * rate / n) and levels in dB of bins 0..n/2-1, windowed from the tables of
+    // parameters.table_points. The strongest bin sits at 20 log10((largest - smallest of
+    // samples[0..n/2-1]) / parameters.level_divisor), the others relative to it; nothing lies
+    // below spectrum_floor_db and no level is NaN or infinite. Two empty lists when n < 2 or
+    // there is no transform (see above).
     QPair<QVector<double>, QVector<double>> compute_spectrum_db(const double *samples, qsizetype sample_count,
-                                                               unsigned n, double rate, int window_index) const;
+                                                               unsigned n, double rate, int window_index,
+                                                               const spectrum_parameters &parameters) const;
 };
 
 #endif

@@ -123,8 +123,9 @@ public slots:
     void sweeper_buffer_analysis(const QString &reply, connect_instrument_type instrument);
     // Hub chunk packets: measurement entries into the ring (one slot per stream, published
     // once the stream is stored), configuration answers out through
-    // chunk_configure_data_analysis_parameters_send, lock and overload flags into the PXIe
-    // status record. Channel codes outside 1..10 are ignored.
+    // chunk_configure_data_analysis_parameters_send and chunk_configure_data_analysis_answer_send,
+    // lock and overload flags into the PXIe status record. Measurement and flag entries with a
+    // channel code outside 1..10 are ignored.
     void chunk_packet_analysis_pxie(const QByteArray &packet);
     // QK6151 chunk stream: parsed and dropped.
     void qk6151_new_data_packet_analysis(const QByteArray &packet);
@@ -132,6 +133,10 @@ public slots:
 signals:
     // One configuration answer of a hub packet.
     void chunk_configure_data_analysis_parameters_send(QString text);
+    // The same answer with its entry's name and channel code (as they came, any code), so that a
+    // window can match it to its own query whatever order the hub answers in. Emitted right
+    // after the one-text signal.
+    void chunk_configure_data_analysis_answer_send(QString name, int channel, QString text);
 
 private:
     // Reads the fields of one whole frame in the frame's byte order. Offsets count from the

@@ -28,8 +28,11 @@ void lock_in_data_packet_manager::chunk_packet_analysis_pxie(const QByteArray &p
     frame_accumulator.append(packet);
     function_packet_stream_analysis(frame_accumulator);
     store_hub_measurements();
-    while (!is_function_queue_empty())
-        emit chunk_configure_data_analysis_parameters_send(take_function_packet().text);
+    while (!is_function_queue_empty()) {
+        const function_packet answer = take_function_packet();
+        emit chunk_configure_data_analysis_parameters_send(answer.text);
+        emit chunk_configure_data_analysis_answer_send(answer.name, answer.code, answer.text);
+    }
     store_hub_flags();
 }
 

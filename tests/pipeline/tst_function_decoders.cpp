@@ -1,6 +1,7 @@
 // Function buffer decoders: sample blocks, converter packets, hub chunk packets, PID and
 // sweeper replies, checked against data written by the simulated instrument's builders.
 
+#include "command_reply_matching.h"
 #include "function_frames.h"
 #include "store_test_support.h"
 
@@ -118,6 +119,7 @@ private slots:
     void hub_bad_field_counts();
     void hub_bad_channel_codes_ignored();
     void hub_flags_and_configuration_answers();
+    void hub_answers_match_queries_by_name_and_channel();
     void hub_incomplete_stream_waits_for_the_rest();
     void qk6151_chunk_stream_stores_nothing();
 
@@ -403,6 +405,43 @@ void tst_function_decoders::hub_flags_and_configuration_answers()
     QCOMPARE(status.overload[9], quint8(0));
 }
 
+void tst_function_decoders::hub_answers_match_queries_by_name_and_channel()
+{
+    auto store = std::make_unique<lock_in_data_packet_manager>();
+    QSignalSpy texts(store.get(), &lock_in_data_packet_manager::chunk_configure_data_analysis_parameters_send);
+
+    // A window's queries, oldest first, each naming the setting its answer goes to.
+    pending_queries<QString> queries;
+    queries.add("FREQ", "1", "frequency of channel 1");
+    queries.add("SENS", "2", "sensitivity of channel 2");
+    queries.add("FREQ", "2", "frequency of channel 2");
+    QMap<QString, QString> settings;
+    QStringList unmatched;
+    QObject::connect(store.get(), &lock_in_data_packet_manager::chunk_configure_data_analysis_answer_send,
+                     [&](const QString &name, int channel, const QString &text) {
+                         if (const auto setting = queries.take(name, QString::number(channel)))
+                             settings.insert(*setting, text);
+                         else
+                             unmatched.append(name + QString::number(channel));
+                     });
+
+    // Answered out of order, with a flag entry and another window's answer among them.
+    store->chunk_packet_analysis_pxie(hub_named_stream("SENS", 2, "12") + hub_named_stream("*PLL", 2, "1")
+                                      + hub_named_stream("FREQ", 2, "2000") + hub_named_stream("TCON", 2, "5"));
+    store->chunk_packet_analysis_pxie(hub_named_stream("FREQ", 1, "1000.5\r"));
+    QCOMPARE(settings.value("frequency of channel 1"), QString("1000.5\r"));
+    QCOMPARE(settings.value("sensitivity of channel 2"), QString("12"));
+    QCOMPARE(settings.value("frequency of channel 2"), QString("2000"));
+    QVERIFY(queries.isEmpty());
+    QCOMPARE(unmatched, QStringList{"TCON2"});
+
+    // The one-text signal still carries every answer, in arrival order.
+    QCOMPARE(texts.count(), 4);
+    const QStringList arrival = {"12", "2000", "5", "1000.5\r"};
+    for (int i = 0; i < texts.count(); ++i)
+        QCOMPARE(texts.at(i).at(0).toString(), arrival[i]);
+}
+
 void tst_function_decoders::hub_incomplete_stream_waits_for_the_rest()
 {
     auto store = std::make_unique<lock_in_data_packet_manager>();
@@ -418,6 +457,7 @@ void tst_function_decoders::qk6151_chunk_stream_stores_nothing()
 {
     auto store = std::make_unique<lock_in_data_packet_manager>();
     QSignalSpy answers(store.get(), &lock_in_data_packet_manager::chunk_configure_data_analysis_parameters_send);
+    QSignalSpy named_answers(store.get(), &lock_in_data_packet_manager::chunk_configure_data_analysis_answer_send);
     const std::vector<double> before = all_values(*store);
     store->qk6151_new_data_packet_analysis(hub_measurement_stream({{1, hub_measurement_text(hub_fields(1))}})
                                            + hub_named_stream("FREQ", 1, "5"));
@@ -429,6 +469,7 @@ void tst_function_decoders::qk6151_chunk_stream_stores_nothing()
     store->chunk_packet_analysis_pxie(QByteArray());
     QCOMPARE(store->ring_write_index(), 0);
     QCOMPARE(answers.count(), 0);
+    QCOMPARE(named_answers.count(), 0);
 }
 
 // ---- PID and sweeper replies ---------------------------------------------------------------
