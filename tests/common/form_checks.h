@@ -1,9 +1,15 @@
 #pragma once
 
-// Checks every form test shares: the built form's objects, item lists, texts and stacking, what
-// the by-name connection step said, and combo choices made as the operator makes them.
+// Checks every form test shares: the built form's objects, item lists, texts, icons, frame and
+// stacking, what the by-name connection step said, the operator's actions that reach the slots,
+// and a screenshot of the form.
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QDir>
+#include <QIcon>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
@@ -36,6 +42,15 @@ QStringList set_up_form(Ui &ui, QWidget &window)
     qInstallMessageHandler(form_checks_detail::previous_handler);
     form_checks_detail::collected = nullptr;
     return warnings;
+}
+
+// Whether the form named `object`, as opposed to the toolkit's own inner widgets ("qt_" names,
+// a tab bar's scroll buttons).
+inline bool is_form_object(const QObject *object)
+{
+    const QString name = object->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))
+           && !(object->parent() && object->parent()->inherits("QTabBar"));
 }
 
 // The named child of `parent`; a missing one ends the test program.
@@ -134,3 +149,56 @@ inline void check_text(const QObject *object, const QString &text)
 
 // The maximum of a box that sets none.
 constexpr int no_maximum = INT_MAX;
+
+// Whether `icon` holds exactly the picture at `path` for `mode` and `state`, or nothing there
+// when `path` is empty.
+inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, const QString &path)
+{
+    if (path.isEmpty())
+        return icon.availableSizes(mode, state).isEmpty();
+    const QImage image(path);
+    if (image.isNull())
+        return false;
+    return icon.availableSizes(mode, state) == QList<QSize>{image.size()}
+           && icon.pixmap(image.size(), mode, state).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                  == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Makes `object` send what the operator's action sends: a button is clicked, a box moves to its
+// next item, an edit finishes, an item view is double-clicked.
+inline void operate(QObject *object)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        button->click();
+    else if (auto *box = qobject_cast<QComboBox *>(object))
+        box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+    else if (auto *edit = qobject_cast<QLineEdit *>(object))
+        emit edit->editingFinished();
+    else if (auto *view = qobject_cast<QAbstractItemView *>(object))
+        emit view->doubleClicked(QModelIndex());
+}
+
+// The frame of a lock-in window at its present size: `column` over the full height at
+// `column_width` on the right; on the left, top to bottom, `upper`, the drag bar `divider` of
+// `divider_height` and `lower`, each as wide as the rest.
+inline void check_column_frame(const QWidget &window, const QWidget *upper, const QWidget *divider,
+                               int divider_height, const QWidget *lower, const QWidget *column, int column_width)
+{
+    const int left = window.width() - column_width;
+    QCOMPARE(column->geometry(), QRect(left, 0, column_width, window.height()));
+    QCOMPARE(upper->geometry(), QRect(0, 0, left, upper->height()));
+    QCOMPARE(divider->geometry(), QRect(0, upper->height(), left, divider_height));
+    QCOMPARE(lower->geometry(), QRect(0, divider->geometry().bottom() + 1, left,
+                                      window.height() - divider->geometry().bottom() - 1));
+}
+
+// Saves what `widget` shows as `file_name` in $KELVARA_TEST_OUTPUT_DIR (or the working
+// directory), so a run leaves the form to be looked at.
+inline void save_screenshot(QWidget &widget, const QString &file_name)
+{
+    const QString directory = qEnvironmentVariable("KELVARA_TEST_OUTPUT_DIR", QDir::currentPath());
+    QVERIFY(QDir().mkpath(directory));
+    const QString path = QDir(directory).filePath(file_name);
+    QVERIFY2(widget.grab().save(path), qPrintable(path));
+    qInfo("screenshot: %s", qPrintable(path));
+}
