@@ -164,6 +164,25 @@ inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, 
                   == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The widget shows, at `point`, a colour within `tolerance` of `expected` in each channel.
+inline void check_colour_at(QWidget *widget, const QPoint &point, const QColor &expected, int tolerance)
+{
+    QVERIFY(widget);
+    const QColor seen = widget->grab().toImage().pixelColor(point);
+    QVERIFY2(qAbs(seen.red() - expected.red()) <= tolerance && qAbs(seen.green() - expected.green()) <= tolerance
+                 && qAbs(seen.blue() - expected.blue()) <= tolerance,
+             qPrintable(seen.name() + " for " + expected.name()));
+}
+
+// The one widget called `name` under `root` keeps its size between `minimum` and `maximum`.
+inline void check_size_limits(const QObject &root, const QString &name, const QSize &minimum, const QSize &maximum)
+{
+    const auto *widget = root.findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->minimumSize(), minimum);
+    QCOMPARE(widget->maximumSize(), maximum);
+}
+
 // Makes `object` send what the operator's action sends: a button is clicked, a box moves to its
 // next item, an edit finishes, an item view is double-clicked.
 inline void operate(QObject *object)
@@ -176,6 +195,31 @@ inline void operate(QObject *object)
         emit edit->editingFinished();
     else if (auto *view = qobject_cast<QAbstractItemView *>(object))
         emit view->doubleClicked(QModelIndex());
+}
+
+// Rows "initial", "smaller", "wide" and "tall": the size asked of a window that starts at, and
+// may not go below, `start`, and the size it then has.
+inline void add_resize_rows(const QSize &start)
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("expected");
+    const QSize wide(start.width() * 3 / 2, start.height());
+    const QSize tall(start.width(), start.height() * 3 / 2);
+    QTest::newRow("initial") << start << start;
+    QTest::newRow("smaller") << start * 2 / 3 << start;
+    QTest::newRow("wide") << wide << wide;
+    QTest::newRow("tall") << tall << tall;
+}
+
+// `window` starts at `start`, its smallest size; shown and asked for `requested`, it has `expected`.
+inline void check_resize(QWidget &window, const QSize &start, const QSize &requested, const QSize &expected)
+{
+    QCOMPARE(window.size(), start);
+    QCOMPARE(window.minimumSize(), start);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(requested);
+    QCOMPARE(window.size(), expected);
 }
 
 // The frame of a lock-in window at its present size: `column` over the full height at

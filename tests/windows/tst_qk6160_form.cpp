@@ -1,5 +1,6 @@
-// The QK6160 window's form: its widget tree, item lists, texts, initial state, geometry, icons and
-// the by-name wiring of the window's slots.
+// The QK6160 window's form: its widget tree (frame, tool pages, display area and block diagram),
+// item lists, texts, initial state, geometry, stacking, colours, pictures and the by-name wiring
+// of all the window's slots.
 //
 // Screenshots of the bare form go to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
@@ -11,10 +12,12 @@
 #include "window_sim_fixture.h"
 
 #include <QMetaMethod>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTextBlock>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -80,6 +83,52 @@ private slots:
     void on_harmonic_value_tab_a_editingFinished() { ran(__func__); }
     void on_phase_value_tab_a_editingFinished() { ran(__func__); }
     void on_time_constant_value_tab_a_editingFinished() { ran(__func__); }
+    // block diagram
+    void on_different_swtich_button_a_clicked() { ran(__func__); }
+    void on_impedance_button_a_clicked() { ran(__func__); }
+    void on_coupling_button_a_clicked() { ran(__func__); }
+    void on_gain_button_a_clicked() { ran(__func__); }
+    void on_auto_range_button_a_clicked() { ran(__func__); }
+    void on_auto_offset_button_a_clicked() { ran(__func__); }
+    void on_frequency_button_a_clicked() { ran(__func__); }
+    void on_slope_mode_button_a_clicked() { ran(__func__); }
+    void on_reference_range_button_a_clicked() { ran(__func__); }
+    void on_phase_button_a_clicked() { ran(__func__); }
+    void on_harm_button_a_clicked() { ran(__func__); }
+    void on_time_constant_button_a_clicked() { ran(__func__); }
+    void on_filter_button_a_clicked() { ran(__func__); }
+    void on_sync_button_a_clicked() { ran(__func__); }
+    void on_channel_button_a_clicked() { ran(__func__); }
+    void on_sineout_switch_button_a_clicked() { ran(__func__); }
+    void on_sineout_button_a_clicked() { ran(__func__); }
+    void on_add_sineout_button_a_clicked() { ran(__func__); }
+    void on_impedance_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_coupling_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_gain_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_adc_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_reference_source_combox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_ref_in_select_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_slope_mode_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_reference_range_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_sineout_unit_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_sineout_impedance_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_demo_select_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_filter_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_sync_combobox_a_currentIndexChanged(int) { ran(__func__); }
+    void on_internal_frequency_value_a_editingFinished() { ran(__func__); }
+    void on_fix_sineout_value_a_editingFinished() { ran(__func__); }
+    void on_add_sineout_value_a_editingFinished() { ran(__func__); }
+    void on_harm_value_a_editingFinished() { ran(__func__); }
+    void on_phase_value_a_editingFinished() { ran(__func__); }
+    void on_time_constant_value_a_editingFinished() { ran(__func__); }
+    // channel-output panel of the diagram
+    void on_ch_out_channel_combox_sub_widget_a_currentIndexChanged(int) { ran(__func__); }
+    void on_ch_out_source_combox_sub_widget_a_currentIndexChanged(int) { ran(__func__); }
+    void on_ch_out_mode_combox_sub_widget_a_currentIndexChanged(int) { ran(__func__); }
+    void on_ch_out_sensitivity_combox_sub_widget_a_currentIndexChanged(int) { ran(__func__); }
+    void on_auxout_value_sub_widget_a_editingFinished() { ran(__func__); }
+    void on_offset_value_sub_widget_a_editingFinished() { ran(__func__); }
+    void on_expand_value_sub_widget_a_editingFinished() { ran(__func__); }
 };
 
 // What the by-name connection step said while the last form was built.
@@ -255,6 +304,152 @@ const form_object frame_objects[] = {
     {"unwrapp_combox_tab_a", "QComboBox", "sample_content_widget_tab"},
 };
 
+// The block diagram, with the class and holder of each object.
+const form_object diagram_objects[] = {
+    // input stage, mixer and filter chain
+    {"intput_plus_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"intput_minus_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"different_swtich_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"impedance_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"gain_label_3_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"impedance_combobox_a", "QComboBox", "lock_in_process_widget_top_a"},
+    {"coupling_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"gain_label_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"coupling_combobox_a", "QComboBox", "lock_in_process_widget_top_a"},
+    {"gain_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"gain_label_2_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"gain_combobox_a", "QComboBox", "lock_in_process_widget_top_a"},
+    {"adc_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"gain_label_14_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"adc_combobox_a", "QComboBox", "lock_in_process_widget_top_a"},
+    {"input_overload_state_label_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"gain_ovld_state_label_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"auto_range_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"auto_offset_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"range_offset_frame_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"range_offset_process_a", "QFrame", "range_offset_frame_a"},
+    {"lock_in_label_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"gain_label_15_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"gain_label_16_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"phase_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"phase_label_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"phase_value_a", "QLineEdit", "lock_in_process_widget_top_a"},
+    {"phase_unit_a", "QPushButton", "lock_in_process_widget_top_a"},
+    {"harm_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"harm_label_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"harm_value_a", "QLineEdit", "lock_in_process_widget_top_a"},
+    {"time_constant_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"gain_label_7_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"time_constant_value_a", "QLineEdit", "lock_in_process_widget_top_a"},
+    {"time_constant_unit_a", "QPushButton", "lock_in_process_widget_top_a"},
+    {"filter_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"gain_label_13_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"filter_combobox_a", "QComboBox", "lock_in_process_widget_top_a"},
+    {"sync_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"gain_label_12_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"sync_combobox_a", "QComboBox", "lock_in_process_widget_top_a"},
+    {"output_wave_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"output_wave_label_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"channel_button_a", "QToolButton", "lock_in_process_widget_top_a"},
+    {"gain_label_17_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"input_widget_a", "QWidget", "lock_in_process_widget_top_a"},
+    {"demo_select_combobox_a", "QComboBox", "input_widget_a"},
+    // reference
+    {"frequency_widget_a", "QWidget", "lock_in_process_widget_top_a"},
+    {"not_self_line_a", "QFrame", "frequency_widget_a"},
+    {"reference_source_combox_a", "QComboBox", "frequency_widget_a"},
+    {"pll_channel_label", "QLabel", "frequency_widget_a"},
+    {"internal_external_widget_a", "QWidget", "frequency_widget_a"},
+    {"oscillartor_line_a", "QFrame", "internal_external_widget_a"},
+    {"frequency_button_a", "QToolButton", "internal_external_widget_a"},
+    {"oscillator_label_a", "QLabel", "internal_external_widget_a"},
+    {"reference_in_label_a", "QLabel", "internal_external_widget_a"},
+    {"internal_frequency_value_a", "QLineEdit", "internal_external_widget_a"},
+    {"internal_frequency_unit_a", "QPushButton", "internal_external_widget_a"},
+    {"ref_in_select_combobox_a", "QComboBox", "internal_external_widget_a"},
+    {"slope_mode_button_a", "QToolButton", "internal_external_widget_a"},
+    {"slope_label_a", "QLabel", "internal_external_widget_a"},
+    {"slope_mode_combobox_a", "QComboBox", "internal_external_widget_a"},
+    {"reference_range_button_a", "QToolButton", "internal_external_widget_a"},
+    {"reference_range_label_a", "QLabel", "internal_external_widget_a"},
+    {"reference_range_combobox_a", "QComboBox", "internal_external_widget_a"},
+    {"pll_label_a", "QLabel", "frequency_widget_a"},
+    {"pll_button_a", "QToolButton", "frequency_widget_a"},
+    {"frequency_state_label_a", "QLabel", "frequency_widget_a"},
+    {"pll_state_label_a", "QLabel", "frequency_widget_a"},
+    // sine output
+    {"sineout_widget_a", "QWidget", "lock_in_process_widget_top_a"},
+    {"lock_in_ttl_reference_line_3_a", "QLabel", "sineout_widget_a"},
+    {"lock_in_ttl_reference_mask_a", "QLabel", "sineout_widget_a"},
+    {"lock_in_ttl_reference_line_a", "QFrame", "sineout_widget_a"},
+    {"lock_in_ttl_reference_line_2_a", "QFrame", "sineout_widget_a"},
+    {"local_oscillartor_line_a", "QFrame", "sineout_widget_a"},
+    {"sineout_switch_line_a", "QLabel", "sineout_widget_a"},
+    {"sineout_switch_button_a", "QToolButton", "sineout_widget_a"},
+    {"add_sineout_round_a", "QToolButton", "sineout_widget_a"},
+    {"sineout_unit_combobox_a", "QComboBox", "sineout_widget_a"},
+    {"sineout_impedance_combobox_a", "QComboBox", "sineout_widget_a"},
+    {"add_sineout_label_a", "QLabel", "sineout_widget_a"},
+    {"add_sineout_button_a", "QToolButton", "sineout_widget_a"},
+    {"add_sineout_value_a", "QLineEdit", "sineout_widget_a"},
+    {"add_sineout_unit_a", "QPushButton", "sineout_widget_a"},
+    {"sineout_label_a", "QLabel", "sineout_widget_a"},
+    {"sineout_button_a", "QToolButton", "sineout_widget_a"},
+    {"fix_sineout_value_a", "QLineEdit", "sineout_widget_a"},
+    {"fix_sineout_unit_a", "QPushButton", "sineout_widget_a"},
+    {"sineout_channel_label", "QLabel", "sineout_widget_a"},
+    // paths and junctions
+    {"amplitude_line_6_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"amplitude_line_7_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"different_switch_line_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"lock_in_impedance_coupling_line_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"lock_in_impedance_coupling_line_2_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"lock_in_coupling_range_line_a_4", "QFrame", "lock_in_process_widget_top_a"},
+    {"lock_in_coupling_range_line_a_3", "QFrame", "lock_in_process_widget_top_a"},
+    {"lock_in_range_adc_line_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"channel_button_road_2_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"lock_in_adc_pll_line_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"lock_in_adc_pll_round_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"amplitude_line_12_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"lock_in_x_filter_line_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"lock_in_y_filter_line_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"gain_line_2_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"gain_line_5_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"channel_button_road_a_a", "QLabel", "lock_in_process_widget_top_a"},
+    {"channel_button_road_3_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"lock_in_phase_harm_line_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"lock_in_harm_reference_line_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"local_oscillartor_line_2_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"local_oscillartor_line_3_a", "QFrame", "lock_in_process_widget_top_a"},
+    {"arc_line_5_a", "QLabel", "lock_in_process_widget_top_a"},
+    // demodulator choice
+    {"mutiple_channel_option_widget", "QWidget", "lock_in_process_widget_top_a"},
+    {"lock_in_channel_1_option_button", "QPushButton", "mutiple_channel_option_widget"},
+    {"lock_in_channel_2_option_button", "QPushButton", "mutiple_channel_option_widget"},
+    {"lock_in_channel_3_option_button", "QPushButton", "mutiple_channel_option_widget"},
+    {"lock_in_channel_4_option_button", "QPushButton", "mutiple_channel_option_widget"},
+    // channel-output panel
+    {"ch_out_sub_widget_a", "QWidget", "lock_in_process_widget_top_a"},
+    {"ch_out_channel_label_sub_widget_a", "QLabel", "ch_out_sub_widget_a"},
+    {"ch_out_channel_combox_sub_widget_a", "QComboBox", "ch_out_sub_widget_a"},
+    {"ch_out_source_label_sub_widget_a", "QLabel", "ch_out_sub_widget_a"},
+    {"ch_out_source_combox_sub_widget_a", "QComboBox", "ch_out_sub_widget_a"},
+    {"ch_out_mode_label_sub_widget_a", "QLabel", "ch_out_sub_widget_a"},
+    {"ch_out_mode_combox_sub_widget_a", "QComboBox", "ch_out_sub_widget_a"},
+    {"auxout_sub_widget_a", "QWidget", "ch_out_sub_widget_a"},
+    {"auxout_label_sub_widget_a", "QLabel", "auxout_sub_widget_a"},
+    {"auxout_value_sub_widget_a", "QLineEdit", "auxout_sub_widget_a"},
+    {"auxout_unit_sub_widget_a", "QPushButton", "auxout_sub_widget_a"},
+    {"offset_expand_sub_widget_a", "QWidget", "ch_out_sub_widget_a"},
+    {"offset_label_sub_widget_a", "QLabel", "offset_expand_sub_widget_a"},
+    {"offset_value_sub_widget_a", "QLineEdit", "offset_expand_sub_widget_a"},
+    {"offset_unit_sub_widget_a", "QPushButton", "offset_expand_sub_widget_a"},
+    {"expand_label_sub_widget_a", "QLabel", "offset_expand_sub_widget_a"},
+    {"expand_value_sub_widget_a", "QLineEdit", "offset_expand_sub_widget_a"},
+    {"ch_out_sensitivity_label_sub_widget_a", "QLabel", "offset_expand_sub_widget_a"},
+    {"ch_out_sensitivity_combox_sub_widget_a", "QComboBox", "offset_expand_sub_widget_a"},
+};
+
 template <std::size_t count>
 void add_object_rows(const form_object (&objects)[count])
 {
@@ -313,8 +508,20 @@ private slots:
     void fixed_sizes();
     void stacking();
 
+    void named_objects_by_class();
+    void diagram_geometry_data();
+    void diagram_geometry();
+    void diagram_limits();
+    void diagram_stacking();
+    void chain_colours_data();
+    void chain_colours();
+
     void tool_bar_icons_data();
     void tool_bar_icons();
+    void diagram_icons_data();
+    void diagram_icons();
+    void diagram_pictures_data();
+    void diagram_pictures();
 
     void building_runs_no_slot();
     void slots_connected_by_name_data();
@@ -338,6 +545,7 @@ void tst_qk6160_form::objects_data()
     QTest::addColumn<QString>("container");
     add_object_rows(frame_objects);
     add_object_rows(display_area_objects);
+    add_object_rows(diagram_objects);
 }
 
 void tst_qk6160_form::objects()
@@ -396,6 +604,24 @@ void tst_qk6160_form::combo_boxes_data()
     QTest::newRow("filter_combox_tab_a") << filter_slopes << no_maximum << 0;
     QTest::newRow("sync_combox_tab_a") << off_on << no_maximum << 0;
     QTest::newRow("unwrapp_combox_tab_a") << off_on << no_maximum << 0;
+    // block diagram and its channel-output panel; two reference boxes take at most three items
+    QTest::newRow("impedance_combobox_a") << QStringList{"50Ohm", "10MOhm"} << no_maximum << 0;
+    QTest::newRow("coupling_combobox_a") << QStringList{"AC", "DC"} << no_maximum << 0;
+    QTest::newRow("gain_combobox_a") << input_ranges << no_maximum << 0;
+    QTest::newRow("adc_combobox_a") << QStringList{"HF", "LF"} << no_maximum << 0;
+    QTest::newRow("demo_select_combobox_a") << QStringList{"SIGIN1", "SIGIN2"} << no_maximum << 0;
+    QTest::newRow("filter_combobox_a") << filter_slopes << no_maximum << 0;
+    QTest::newRow("sync_combobox_a") << off_on << no_maximum << 0;
+    QTest::newRow("reference_source_combox_a") << QStringList{"External", "Internal"} << no_maximum << 0;
+    QTest::newRow("ref_in_select_combobox_a") << QStringList{"REFIN1", "REFIN2"} << 3 << 0;
+    QTest::newRow("slope_mode_combobox_a") << QStringList{"SINEDC", "SINE", "TTL"} << 3 << 0;
+    QTest::newRow("reference_range_combobox_a") << QStringList{"HIGH", "LOW"} << no_maximum << 0;
+    QTest::newRow("sineout_unit_combobox_a") << QStringList{"Vpp", "Vrms"} << no_maximum << 0;
+    QTest::newRow("sineout_impedance_combobox_a") << QStringList{"50Ohm", "HIZ"} << no_maximum << 0;
+    QTest::newRow("ch_out_channel_combox_sub_widget_a") << output_channels << no_maximum << 0;
+    QTest::newRow("ch_out_source_combox_sub_widget_a") << output_sources << no_maximum << 0;
+    QTest::newRow("ch_out_mode_combox_sub_widget_a") << output_modes << no_maximum << 0;
+    QTest::newRow("ch_out_sensitivity_combox_sub_widget_a") << sensitivities << no_maximum << 0;
     // charts: one list, two different first choices
     QTest::newRow("chart_display_wave_class_combobox_a") << chart_traces << no_maximum << 2;
     QTest::newRow("chart_display_wave_class_combobox_b") << chart_traces << no_maximum << 3;
@@ -411,7 +637,7 @@ void tst_qk6160_form::combo_boxes()
 
 void tst_qk6160_form::every_combo_box_listed()
 {
-    QCOMPARE(form->window.findChildren<QComboBox *>().size(), 24);
+    QCOMPARE(form->window.findChildren<QComboBox *>().size(), 41);
 }
 
 void tst_qk6160_form::initial_state()
@@ -439,25 +665,42 @@ void tst_qk6160_form::initial_state()
     QVERIFY(ui.numeric_unit_tree_view->model() == nullptr);
 
     // "Bypass" stays selectable until the window is constructed.
-    const auto *modes = qobject_cast<QStandardItemModel *>(ui.ch_out_mode_combox_tab_a->model());
-    QVERIFY(modes && modes->item(2)->isEnabled());
+    for (const QComboBox *box : {ui.ch_out_mode_combox_tab_a, ui.ch_out_mode_combox_sub_widget_a}) {
+        const auto *modes = qobject_cast<QStandardItemModel *>(box->model());
+        QVERIFY(modes && modes->item(2)->isEnabled());
+    }
 
     QVERIFY(ui.save_file_button_tab->isEnabled());
+    QVERIFY(ui.channel_button_a->isEnabled());
     QVERIFY(ui.ch_out_widget_tab_a->isEnabled());
     QVERIFY(ui.ch_out_channel_combox_tab_a->isEnabled());
     QVERIFY(!ui.ch_out_channel_combox_tab_a->isEditable());
     QVERIFY(!ui.ch_out_channel_combox_tab_a->duplicatesEnabled());
-    // Nothing is hidden; the tab widgets hide their pages that are not current by themselves.
+
+    // Three diagram controls are disabled and only the demodulator buttons check; nothing is
+    // hidden (the tab widgets hide their pages that are not current by themselves), so the
+    // alternative panels all show until the window chooses.
+    QStringList disabled;
+    QStringList checkable;
     for (const QWidget *w : form->window.findChildren<QWidget *>()) {
         if (!is_form_object(w))
             continue;
-        QVERIFY2(!w->testAttribute(Qt::WA_Disabled), qPrintable(w->objectName()));
+        if (w->testAttribute(Qt::WA_Disabled))
+            disabled << w->objectName();
         if (!qobject_cast<QStackedWidget *>(w->parentWidget()))
             QVERIFY2(!(w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden()),
                      qPrintable(w->objectName()));
+        const auto *button = qobject_cast<const QAbstractButton *>(w);
+        if (button && button->isCheckable()) {
+            checkable << w->objectName();
+            QVERIFY(!button->isChecked());
+        }
     }
-    for (const QAbstractButton *button : form->window.findChildren<QAbstractButton *>())
-        QVERIFY2(!button->isCheckable(), qPrintable(button->objectName()));
+    disabled.sort();
+    QCOMPARE(disabled, (QStringList{"add_sineout_round_a", "output_wave_button_a", "phase_unit_a"}));
+    checkable.sort();
+    QCOMPARE(checkable, (QStringList{"lock_in_channel_1_option_button", "lock_in_channel_2_option_button",
+                                     "lock_in_channel_3_option_button", "lock_in_channel_4_option_button"}));
 }
 
 void tst_qk6160_form::texts_data()
@@ -509,6 +752,46 @@ void tst_qk6160_form::texts_data()
     QTest::newRow("chart_vertical_button_a") << QString();
     QTest::newRow("chart_auto_button_b") << QString();
     QTest::newRow("numeric_new") << QString();
+    // block diagram: its own first values beside the tool pages' ("kHz" against "khz", "V"
+    // against "mV", "100.00" against "0.00")
+    QTest::newRow("internal_frequency_value_a") << "999.999";
+    QTest::newRow("internal_frequency_unit_a") << "kHz";
+    QTest::newRow("phase_value_a") << "+180.00";
+    QTest::newRow("phase_unit_a") << QString::fromUtf8("\u00b0");
+    QTest::newRow("harm_value_a") << "1";
+    QTest::newRow("time_constant_value_a") << "1.000";
+    QTest::newRow("time_constant_unit_a") << "s";
+    QTest::newRow("add_sineout_value_a") << "0.000";
+    QTest::newRow("add_sineout_unit_a") << "mV";
+    QTest::newRow("fix_sineout_value_a") << "1.000";
+    QTest::newRow("fix_sineout_unit_a") << "V";
+    QTest::newRow("auxout_value_sub_widget_a") << "1.000";
+    QTest::newRow("auxout_unit_sub_widget_a") << "V";
+    QTest::newRow("offset_value_sub_widget_a") << "100.00";
+    QTest::newRow("offset_unit_sub_widget_a") << "%";
+    QTest::newRow("expand_value_sub_widget_a") << "1.000";
+    // lamps and names the window rewrites
+    QTest::newRow("input_overload_state_label_a") << "Input Overload";
+    QTest::newRow("gain_ovld_state_label_a") << "Overload";
+    QTest::newRow("frequency_state_label_a") << "999.9999999 kHz";
+    QTest::newRow("pll_state_label_a") << "Unlock";
+    QTest::newRow("pll_channel_label") << "OSC1";
+    QTest::newRow("sineout_channel_label") << "SIGOUT1";
+    // captions and buttons
+    QTest::newRow("phase_label_a") << "Phase ";
+    QTest::newRow("oscillator_label_a") << "Local oscillator";
+    QTest::newRow("reference_in_label_a") << "REFIN";
+    QTest::newRow("gain_label_17_a") << "Channel Output";
+    QTest::newRow("ch_out_sensitivity_label_sub_widget_a") << "Sensitivity";
+    QTest::newRow("intput_plus_a") << "A";
+    QTest::newRow("intput_minus_a") << "B";
+    QTest::newRow("lock_in_channel_1_option_button") << "D1";
+    QTest::newRow("lock_in_channel_2_option_button") << "D2";
+    QTest::newRow("lock_in_channel_3_option_button") << "D3";
+    QTest::newRow("lock_in_channel_4_option_button") << "D4";
+    QTest::newRow("impedance_button_a") << QString();
+    QTest::newRow("adc_a") << QString();
+    QTest::newRow("lock_in_adc_pll_line_a") << QString();
 }
 
 void tst_qk6160_form::texts()
@@ -530,13 +813,7 @@ void tst_qk6160_form::save_path_document()
 
 void tst_qk6160_form::frame_data()
 {
-    QTest::addColumn<QSize>("requested");
-    QTest::addColumn<QSize>("expected");
-
-    QTest::newRow("initial") << QSize(1350, 730) << QSize(1350, 730);
-    QTest::newRow("smaller") << QSize(900, 500) << QSize(1350, 730);
-    QTest::newRow("wide") << QSize(1920, 730) << QSize(1920, 730);
-    QTest::newRow("tall") << QSize(1350, 1050) << QSize(1350, 1050);
+    add_resize_rows(QSize(1350, 730));
 }
 
 // The tool-bar column keeps its width at the right over the full height; the diagram, the drag
@@ -548,13 +825,7 @@ void tst_qk6160_form::frame()
 
     built_form built;
     const Ui_lock_in_qk6160_window &ui = built.ui;
-    QCOMPARE(built.window.size(), QSize(1350, 730));
-    QCOMPARE(built.window.minimumSize(), QSize(1350, 730));
-    built.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&built.window));
-    built.window.resize(requested);
-    QCOMPARE(built.window.size(), expected);
-
+    check_resize(built.window, QSize(1350, 730), requested, expected);
     check_column_frame(built.window, ui.lock_in_process_widget_tab, ui.separate, 4, ui.display_option,
                        ui.tool_bar_menu, 240);
     QVERIFY(ui.lock_in_process_widget_tab->height() >= 396);
@@ -603,10 +874,7 @@ void tst_qk6160_form::fixed_sizes()
 {
     QFETCH(QSize, minimum);
     QFETCH(QSize, maximum);
-    const auto *widget = form->find<QWidget>(QTest::currentDataTag());
-    QVERIFY(widget);
-    QCOMPARE(widget->minimumSize(), minimum);
-    QCOMPARE(widget->maximumSize(), maximum);
+    check_size_limits(form->window, QTest::currentDataTag(), minimum, maximum);
 }
 
 // The tool-bar column lies over the other areas; on the demodulator page the mode box lies over
@@ -626,6 +894,136 @@ void tst_qk6160_form::stacking()
     const QWidget *harmonic = built.ui.harmonic_widget_tab_a;
     QCOMPARE(direct_child_at(built.ui.demodulator_menu_tab_widget, harmonic->geometry().center() + QPoint(0, 15)),
              harmonic);
+}
+
+// Every object the form names, by exact class: no widget of another kind can stand in for one
+// that the window reaches by name.
+void tst_qk6160_form::named_objects_by_class()
+{
+    QMap<QString, int> counted;
+    for (const QObject *o : form->window.findChildren<QObject *>()) {
+        if (is_form_object(o))
+            ++counted[QString::fromLatin1(o->metaObject()->className())];
+    }
+    const QMap<QString, int> expected = {
+        {"QLabel", 99},    {"QWidget", 41},   {"QComboBox", 41},    {"QFrame", 33},     {"QPushButton", 28},
+        {"QToolButton", 23}, {"QLineEdit", 20}, {"QGridLayout", 14}, {"QTabWidget", 2}, {"kelvara_chart", 2},
+        {"QTextEdit", 1},  {"QScrollArea", 1}, {"QTreeView", 1}};
+    QCOMPARE(counted, expected);
+}
+
+void tst_qk6160_form::diagram_geometry_data()
+{
+    QTest::addColumn<QRect>("geometry"); // in the named holder
+
+    QTest::newRow("impedance_button_a") << QRect(140, 60, 61, 61);
+    QTest::newRow("channel_button_a") << QRect(970, 60, 61, 61);
+    QTest::newRow("input_widget_a") << QRect(0, 25, 531, 161);
+    QTest::newRow("frequency_widget_a") << QRect(0, 236, 531, 155);
+    QTest::newRow("internal_external_widget_a") << QRect(0, 39, 361, 100);
+    QTest::newRow("sineout_widget_a") << QRect(740, 159, 301, 231);
+    QTest::newRow("mutiple_channel_option_widget") << QRect(580, 10, 181, 25);
+    QTest::newRow("lock_in_channel_1_option_button") << QRect(0, 0, 40, 25);
+    QTest::newRow("lock_in_channel_2_option_button") << QRect(45, 0, 40, 25);
+    QTest::newRow("lock_in_channel_3_option_button") << QRect(90, 0, 40, 25);
+    QTest::newRow("lock_in_channel_4_option_button") << QRect(135, 0, 40, 25);
+    // built small: the window gives the panel its working size and place
+    QTest::newRow("ch_out_sub_widget_a") << QRect(975, 120, 61, 21);
+    QTest::newRow("auxout_sub_widget_a") << QRect(5, 95, 190, 55);
+    QTest::newRow("offset_expand_sub_widget_a") << QRect(5, 95, 190, 91);
+    // the ADC range bar: the window widens the level inside its frame
+    QTest::newRow("range_offset_frame_a") << QRect(400, 150, 50, 20);
+    QTest::newRow("range_offset_process_a") << QRect(2, 2, 1, 16);
+}
+
+void tst_qk6160_form::diagram_geometry()
+{
+    QFETCH(QRect, geometry);
+    const auto *widget = form->find<QWidget>(QTest::currentDataTag());
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+// Two reference boxes of the diagram refuse a fourth item.
+void tst_qk6160_form::diagram_limits()
+{
+    built_form built;
+    for (QComboBox *box : {built.ui.slope_mode_combobox_a, built.ui.ref_in_select_combobox_a}) {
+        box->addItems({"extra 1", "extra 2"});
+        QCOMPARE(box->count(), 3);
+    }
+    QCOMPARE(built.ui.reference_range_combobox_a->maxCount(), no_maximum);
+}
+
+// The dashed frames lie under the blocks they surround, so every block takes its clicks; the
+// channel-output panel lies over the whole drawing.
+void tst_qk6160_form::diagram_stacking()
+{
+    built_form built;
+    built.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&built.window));
+    const QWidget *top = built.ui.lock_in_process_widget_top_a;
+    for (const QWidget *block :
+         {static_cast<QWidget *>(built.ui.impedance_button_a), static_cast<QWidget *>(built.ui.gain_button_a),
+          static_cast<QWidget *>(built.ui.auto_offset_button_a), static_cast<QWidget *>(built.ui.frequency_button_a),
+          static_cast<QWidget *>(built.ui.pll_button_a), static_cast<QWidget *>(built.ui.sineout_switch_button_a),
+          static_cast<QWidget *>(built.ui.add_sineout_button_a)}) {
+        const QPoint centre = block->mapTo(top, block->rect().center());
+        QCOMPARE(top->childAt(centre), block);
+    }
+    const QList<QWidget *> layers = top->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    QCOMPARE(layers.last(), built.ui.ch_out_sub_widget_a);
+}
+
+void tst_qk6160_form::chain_colours_data()
+{
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("tolerance");
+
+    const QColor green(3, 183, 83);
+    const QColor blue(108, 135, 253);
+    const QColor teal(0, 169, 174);
+    const QColor magenta(255, 103, 255);
+    const QColor grey(171, 171, 171);
+    const QColor light_blue(115, 201, 230);
+    // blocks, near their lighter corner and away from their pictures
+    QTest::newRow("impedance_button_a") << QPoint(6, 6) << green << 25;
+    QTest::newRow("filter_button_a") << QPoint(6, 6) << green << 25;
+    QTest::newRow("channel_button_a") << QPoint(6, 6) << magenta << 25;
+    QTest::newRow("harm_button_a") << QPoint(30, 4) << blue << 25;
+    QTest::newRow("slope_mode_button_a") << QPoint(30, 4) << blue << 25;
+    QTest::newRow("sineout_button_a") << QPoint(30, 4) << teal << 25;
+    QTest::newRow("intput_plus_a") << QPoint(4, 14) << light_blue << 0;
+    // paths
+    QTest::newRow("lock_in_impedance_coupling_line_a") << QPoint(15, 2) << green << 0;
+    QTest::newRow("local_oscillartor_line_2_a") << QPoint(60, 2) << blue << 0;
+    QTest::newRow("oscillartor_line_a") << QPoint(150, 2) << blue << 0;
+    QTest::newRow("local_oscillartor_line_a") << QPoint(45, 2) << teal << 0;
+    QTest::newRow("channel_button_road_3_a") << QPoint(15, 2) << magenta << 0;
+    QTest::newRow("different_switch_line_a start") << QPoint(0, 2) << grey << 10;
+    QTest::newRow("different_switch_line_a end") << QPoint(24, 2) << green << 10;
+    QTest::newRow("sineout_switch_line_a start") << QPoint(0, 2) << grey << 5;
+    QTest::newRow("sineout_switch_line_a end") << QPoint(69, 2) << teal << 5;
+    QTest::newRow("lock_in_adc_pll_line_a top") << QPoint(2, 0) << green << 5;
+    QTest::newRow("lock_in_adc_pll_line_a bottom") << QPoint(2, 204) << blue << 5;
+    QTest::newRow("lock_in_adc_pll_round_a") << QPoint(7, 7) << green << 0;
+    QTest::newRow("arc_line_5_a") << QPoint(7, 7) << blue << 0;
+    // the range bar: a green frame around the blue level
+    QTest::newRow("range_offset_frame_a") << QPoint(25, 0) << green << 0;
+    QTest::newRow("range_offset_process_a") << QPoint(0, 8) << blue << 0;
+}
+
+// The colour code of the drawing: green signal chain, light-blue inputs, blue reference chain,
+// magenta channel output, teal sine output, grey where a switch feeds a path.
+void tst_qk6160_form::chain_colours()
+{
+    QFETCH(QPoint, point);
+    QFETCH(QColor, colour);
+    QFETCH(int, tolerance);
+
+    const QString name = QString::fromLatin1(QTest::currentDataTag()).section(' ', 0, 0);
+    check_colour_at(form->find(name), point, colour, tolerance);
 }
 
 void tst_qk6160_form::tool_bar_icons_data()
@@ -665,6 +1063,80 @@ void tst_qk6160_form::tool_bar_icons()
     }
 }
 
+void tst_qk6160_form::diagram_icons_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("icon_size");
+    QTest::addColumn<bool>("when_disabled"); // the picture also serves the Disabled mode
+
+    const QString lock_in = ":/LockIn/Icon/LockIn/";
+    const QSize stage(65, 55);
+    const QSize round(72, 55);
+    QTest::newRow("intput_plus_a") << lock_in + "IN+_BUTTON.png" << QSize(38, 37) << false;
+    QTest::newRow("intput_minus_a") << lock_in + "IN-_BUTTON.png" << QSize(38, 37) << false;
+    QTest::newRow("impedance_button_a") << lock_in + "Impedance.png" << stage << false;
+    QTest::newRow("coupling_button_a") << lock_in + "Coupling.png" << stage << false;
+    QTest::newRow("time_constant_button_a") << lock_in + "Filter.png" << stage << false;
+    QTest::newRow("filter_button_a") << lock_in + "Filter.png" << stage << false;
+    QTest::newRow("sync_button_a") << lock_in + "Sync.png" << stage << false;
+    QTest::newRow("channel_button_a") << lock_in + "Channel_Output.png" << stage << false;
+    QTest::newRow("output_wave_button_a") << ":/Chart/Icon/Chart_Icon/Wave_on_Button_B.png" << QSize(25, 24) << true;
+    QTest::newRow("auto_range_button_a") << lock_in + "auto_range.png" << QSize(16, 16) << false;
+    QTest::newRow("auto_offset_button_a") << lock_in + "auto_offset.png" << QSize(16, 16) << false;
+    QTest::newRow("phase_button_a") << lock_in + "Phase.png" << QSize(60, 54) << false;
+    QTest::newRow("harm_button_a") << lock_in + "Harm.png" << round << false;
+    QTest::newRow("frequency_button_a") << lock_in + "Oscillator.png" << round << false;
+    QTest::newRow("slope_mode_button_a") << lock_in + "TriggerMode.png" << round << false;
+    QTest::newRow("pll_button_a") << lock_in + "PLL.png" << round << false;
+    QTest::newRow("add_sineout_round_a") << lock_in + "ADD.png" << QSize(25, 24) << true;
+    QTest::newRow("add_sineout_button_a") << lock_in + "Oscillator.png" << round << false;
+    QTest::newRow("sineout_button_a") << lock_in + "Oscillator.png" << round << false;
+}
+
+void tst_qk6160_form::diagram_icons()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, icon_size);
+    QFETCH(bool, when_disabled);
+
+    const auto *button = form->find<QToolButton>(QTest::currentDataTag());
+    QVERIFY(button);
+    QCOMPARE(button->iconSize(), icon_size);
+    const QIcon icon = button->icon();
+    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, path), qPrintable(path));
+    QVERIFY(icon_shows(icon, QIcon::Disabled, QIcon::Off, when_disabled ? path : QString()));
+    QVERIFY(icon_shows(icon, QIcon::Active, QIcon::Off, QString()));
+}
+
+void tst_qk6160_form::diagram_pictures_data()
+{
+    QTest::addColumn<QString>("path");
+
+    // blocks whose picture comes from their style sheet
+    const QString lock_in = ":/LockIn/Icon/LockIn/";
+    QTest::newRow("different_swtich_button_a") << lock_in + "Switch_Single.png";
+    QTest::newRow("gain_button_a") << lock_in + "Gain.png";
+    QTest::newRow("adc_a") << lock_in + "ADC.png";
+    QTest::newRow("lock_in_label_a") << lock_in + "LOCKIN2.png";
+    QTest::newRow("reference_range_button_a") << lock_in + "range.png";
+    QTest::newRow("sineout_switch_button_a") << lock_in + "Switch_Sineout_OFF.png";
+}
+
+void tst_qk6160_form::diagram_pictures()
+{
+    QFETCH(QString, path);
+
+    const QWidget *widget = form->find<QWidget>(QTest::currentDataTag());
+    QVERIFY(widget);
+    const QRegularExpressionMatch image =
+        QRegularExpression(QStringLiteral("image:\\s*url\\(([^)]*)\\)")).match(widget->styleSheet());
+    QVERIFY(image.hasMatch());
+    QCOMPARE(image.captured(1), path);
+    QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+    if (const auto *button = qobject_cast<const QToolButton *>(widget))
+        QVERIFY(button->icon().isNull());
+}
+
 // The initial selections come before the by-name connections, so building runs no slot; every
 // slot name finds its widget and signal.
 void tst_qk6160_form::building_runs_no_slot()
@@ -692,7 +1164,7 @@ void tst_qk6160_form::slots_connected_by_name_data()
         QTest::newRow(qPrintable(slot)) << slot.mid(3, slot.lastIndexOf('_') - 3);
         ++count;
     }
-    QCOMPARE(count, 44);
+    QCOMPARE(count, 88);
 }
 
 // The operator's action on each widget runs its slot and no other.
