@@ -1,10 +1,15 @@
 #pragma once
 
-// Checks every form test shares: the built form's objects, item lists, texts and stacking, what
-// the by-name connection step said, and combo choices made as the operator makes them.
+// Checks every form test shares: the built form's objects, item lists, texts, icons, frame and
+// stacking, what the by-name connection step said, the operator's actions that reach the slots,
+// and a screenshot of the form.
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QIcon>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
@@ -37,6 +42,15 @@ QStringList set_up_form(Ui &ui, QWidget &window)
     qInstallMessageHandler(form_checks_detail::previous_handler);
     form_checks_detail::collected = nullptr;
     return warnings;
+}
+
+// Whether the form named `object`, as opposed to the toolkit's own inner widgets ("qt_" names,
+// a tab bar's scroll buttons).
+inline bool is_form_object(const QObject *object)
+{
+    const QString name = object->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))
+           && !(object->parent() && object->parent()->inherits("QTabBar"));
 }
 
 // The named child of `parent`; a missing one ends the test program.
@@ -138,6 +152,94 @@ constexpr int no_maximum = INT_MAX;
 
 // Saves what `widget` shows as `file_name` in $KELVARA_TEST_OUTPUT_DIR (or the working directory),
 // to compare with the design by eye.
+// Whether `icon` holds exactly the picture at `path` for `mode` and `state`, or nothing there
+// when `path` is empty.
+inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, const QString &path)
+{
+    if (path.isEmpty())
+        return icon.availableSizes(mode, state).isEmpty();
+    const QImage image(path);
+    if (image.isNull())
+        return false;
+    return icon.availableSizes(mode, state) == QList<QSize>{image.size()}
+           && icon.pixmap(image.size(), mode, state).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                  == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The widget shows, at `point`, a colour within `tolerance` of `expected` in each channel.
+inline void check_colour_at(QWidget *widget, const QPoint &point, const QColor &expected, int tolerance)
+{
+    QVERIFY(widget);
+    const QColor seen = widget->grab().toImage().pixelColor(point);
+    QVERIFY2(qAbs(seen.red() - expected.red()) <= tolerance && qAbs(seen.green() - expected.green()) <= tolerance
+                 && qAbs(seen.blue() - expected.blue()) <= tolerance,
+             qPrintable(seen.name() + " for " + expected.name()));
+}
+
+// The one widget called `name` under `root` keeps its size between `minimum` and `maximum`.
+inline void check_size_limits(const QObject &root, const QString &name, const QSize &minimum, const QSize &maximum)
+{
+    const auto *widget = root.findChild<QWidget *>(name);
+    QVERIFY2(widget, qPrintable(name));
+    QCOMPARE(widget->minimumSize(), minimum);
+    QCOMPARE(widget->maximumSize(), maximum);
+}
+
+// Makes `object` send what the operator's action sends: a button is clicked, a box moves to its
+// next item, an edit finishes, an item view is double-clicked.
+inline void operate(QObject *object)
+{
+    if (auto *button = qobject_cast<QAbstractButton *>(object))
+        button->click();
+    else if (auto *box = qobject_cast<QComboBox *>(object))
+        box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+    else if (auto *edit = qobject_cast<QLineEdit *>(object))
+        emit edit->editingFinished();
+    else if (auto *view = qobject_cast<QAbstractItemView *>(object))
+        emit view->doubleClicked(QModelIndex());
+}
+
+// Rows "initial", "smaller", "wide" and "tall": the size asked of a window that starts at, and
+// may not go below, `start`, and the size it then has.
+inline void add_resize_rows(const QSize &start)
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("expected");
+    const QSize wide(start.width() * 3 / 2, start.height());
+    const QSize tall(start.width(), start.height() * 3 / 2);
+    QTest::newRow("initial") << start << start;
+    QTest::newRow("smaller") << start * 2 / 3 << start;
+    QTest::newRow("wide") << wide << wide;
+    QTest::newRow("tall") << tall << tall;
+}
+
+// `window` starts at `start`, its smallest size; shown and asked for `requested`, it has `expected`.
+inline void check_resize(QWidget &window, const QSize &start, const QSize &requested, const QSize &expected)
+{
+    QCOMPARE(window.size(), start);
+    QCOMPARE(window.minimumSize(), start);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(requested);
+    QCOMPARE(window.size(), expected);
+}
+
+// The frame of a lock-in window at its present size: `column` over the full height at
+// `column_width` on the right; on the left, top to bottom, `upper`, the drag bar `divider` of
+// `divider_height` and `lower`, each as wide as the rest.
+inline void check_column_frame(const QWidget &window, const QWidget *upper, const QWidget *divider,
+                               int divider_height, const QWidget *lower, const QWidget *column, int column_width)
+{
+    const int left = window.width() - column_width;
+    QCOMPARE(column->geometry(), QRect(left, 0, column_width, window.height()));
+    QCOMPARE(upper->geometry(), QRect(0, 0, left, upper->height()));
+    QCOMPARE(divider->geometry(), QRect(0, upper->height(), left, divider_height));
+    QCOMPARE(lower->geometry(), QRect(0, divider->geometry().bottom() + 1, left,
+                                      window.height() - divider->geometry().bottom() - 1));
+}
+
+// Saves what `widget` shows as `file_name` in $KELVARA_TEST_OUTPUT_DIR (or the working
+// directory), so a run leaves the form to be looked at.
 inline void save_screenshot(QWidget &widget, const QString &file_name)
 {
     const QString directory = qEnvironmentVariable("KELVARA_TEST_OUTPUT_DIR", QDir::currentPath());
