@@ -4,6 +4,8 @@
 // the by-name connection step said, and combo choices made as the operator makes them.
 
 #include <QComboBox>
+#include <QIcon>
+#include <QImage>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
@@ -37,6 +39,17 @@ QStringList set_up_form(Ui &ui, QWidget &window)
     form_checks_detail::collected = nullptr;
     return warnings;
 }
+
+// Base of a test's stand-in for a window: its by-name slots call ran(__func__), so `calls` lists
+// the slots that ran, in order.
+class slot_call_recorder : public QWidget
+{
+public:
+    QStringList calls;
+
+protected:
+    void ran(const char *slot) { calls << QString::fromLatin1(slot); }
+};
 
 // The named child of `parent`; a missing one ends the test program.
 template <typename T>
@@ -76,6 +89,49 @@ inline QWidget *direct_child_at(const QWidget *holder, const QPoint &point)
     while (hit && hit->parentWidget() != holder)
         hit = hit->parentWidget();
     return hit;
+}
+
+// 1 for the widget drawn lowest among its parent's child widgets, counting up to the one on top.
+inline int stacking_rank(const QWidget *widget)
+{
+    int rank = 0;
+    for (const QObject *sibling : widget->parentWidget()->children()) {
+        if (sibling->isWidgetType())
+            ++rank;
+        if (sibling == widget)
+            return rank;
+    }
+    return 0;
+}
+
+// The icon holds exactly the picture at `path` for `mode` and `state`, at its own size; an empty
+// `path` means the icon holds nothing there.
+inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, const QString &path)
+{
+    if (path.isEmpty())
+        return icon.availableSizes(mode, state).isEmpty();
+    const QImage image(path);
+    if (image.isNull())
+        return false;
+    const QImage drawn = icon.pixmap(image.size(), mode, state).toImage();
+    return icon.availableSizes(mode, state) == QList<QSize>{image.size()}
+           && drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                  == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// The frame that the lock-in windows' forms share, on a window resized to `size`: the tool bar down
+// the right edge, 240 wide; left of it the diagram, the 4-pixel drag bar and the display area, top
+// to bottom.
+template <typename Ui>
+void check_lock_in_frame(const Ui &ui, const QSize &size)
+{
+    const int left = size.width() - 240;
+    QCOMPARE(ui.ToolBar_widget->geometry(), QRect(left, 0, 240, size.height()));
+    QCOMPARE(ui.Process_widget->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(ui.Process_widget->width(), left);
+    QCOMPARE(ui.Separate->geometry(), QRect(0, ui.Process_widget->geometry().bottom() + 1, left, 4));
+    QCOMPARE(ui.Display_Option->geometry(),
+             QRect(0, ui.Separate->geometry().bottom() + 1, left, size.height() - ui.Separate->geometry().bottom() - 1));
 }
 
 struct form_object

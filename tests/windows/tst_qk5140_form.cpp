@@ -581,15 +581,7 @@ void tst_qk5140_form::geometry()
     built.window.resize(requested);
     QCOMPARE(built.window.size(), expected);
 
-    // Right column: the tool bar over the full height at a fixed width.
-    QCOMPARE(ui.ToolBar_widget->geometry(), QRect(expected.width() - 240, 0, 240, expected.height()));
-    // Left column: diagram, the 4-pixel drag bar, display area, top to bottom.
-    const int left = expected.width() - 240;
-    QCOMPARE(ui.Process_widget->geometry().left(), 0);
-    QCOMPARE(ui.Process_widget->width(), left);
-    QCOMPARE(ui.Separate->geometry(), QRect(0, ui.Process_widget->geometry().bottom() + 1, left, 4));
-    QCOMPARE(ui.Display_Option->geometry(),
-             QRect(0, ui.Separate->geometry().bottom() + 1, left, expected.height() - ui.Separate->y() - 4));
+    check_lock_in_frame(ui, expected);
     QVERIFY(ui.Process_widget->height() >= 370);
 }
 
@@ -701,21 +693,11 @@ void tst_qk5140_form::tool_bar_icons()
     QCOMPARE(button->iconSize(), icon_size);
 
     const QIcon icon = button->icon();
-    const auto check = [&icon](QIcon::Mode mode, QIcon::State state, const QString &path) {
-        if (path.isEmpty())
-            return icon.availableSizes(mode, state).isEmpty();
-        const QImage image(path);
-        const QImage drawn = icon.pixmap(image.size(), mode, state).toImage();
-        return icon.availableSizes(mode, state) == QList<QSize>{image.size()}
-               && drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                      == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    };
-    QVERIFY2(!QImage(normal).isNull(), qPrintable(normal));
-    QVERIFY(check(QIcon::Normal, QIcon::Off, normal));
-    QVERIFY(check(QIcon::Normal, QIcon::On, QString()));
+    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, normal), qPrintable(normal));
+    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
     for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected}) {
         for (QIcon::State state : {QIcon::Off, QIcon::On})
-            QVERIFY(check(mode, state, active));
+            QVERIFY(icon_shows(icon, mode, state, active));
     }
 }
 
