@@ -119,6 +119,32 @@ inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, 
                   == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// Rows of the window sizes asked for and got: a lock-in window never becomes smaller than its
+// 1350 x 730 minimum.
+inline void add_lock_in_window_size_rows()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("as built") << QSize(1350, 730) << QSize(1350, 730);
+    QTest::newRow("smaller") << QSize(900, 500) << QSize(1350, 730);
+    QTest::newRow("narrower") << QSize(1000, 900) << QSize(1350, 900);
+    QTest::newRow("wide") << QSize(1920, 730) << QSize(1920, 730);
+    QTest::newRow("large") << QSize(1920, 1080) << QSize(1920, 1080);
+}
+
+// Shows a lock-in window as its form built it (1350 x 730, and no smaller), resizes it to
+// `requested` and waits until it is `expected` and laid out.
+inline void show_lock_in_window_resized(QWidget &window, const QSize &requested, const QSize &expected)
+{
+    QCOMPARE(window.size(), QSize(1350, 730));
+    QCOMPARE(window.minimumSize(), QSize(1350, 730));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(requested);
+    QTRY_COMPARE(window.size(), expected);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // The frame that the lock-in windows' forms share, on a window resized to `size`: the tool bar down
 // the right edge, 240 wide; left of it the diagram, the 4-pixel drag bar and the display area, top
 // to bottom.

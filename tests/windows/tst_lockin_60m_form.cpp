@@ -572,14 +572,7 @@ void tst_lockin_60m_form::texts_translated_in_form_context()
 
 void tst_lockin_60m_form::resizing_data()
 {
-    QTest::addColumn<QSize>("requested");
-    QTest::addColumn<QSize>("expected");
-
-    QTest::newRow("as built") << QSize(1350, 730) << QSize(1350, 730);
-    QTest::newRow("smaller") << QSize(900, 500) << QSize(1350, 730);
-    QTest::newRow("narrower") << QSize(1000, 900) << QSize(1350, 900);
-    QTest::newRow("wide") << QSize(1920, 730) << QSize(1920, 730);
-    QTest::newRow("large") << QSize(1920, 1080) << QSize(1920, 1080);
+    add_lock_in_window_size_rows();
 }
 
 // The tool bar keeps its width, the diagram its size and the chart's floating tools theirs.
@@ -590,13 +583,10 @@ void tst_lockin_60m_form::resizing()
 
     built_form built;
     const Ui_Lockin_Amplifier_60M &ui = built.ui;
-    QCOMPARE(built.window.size(), QSize(1350, 730));
-    QCOMPARE(built.window.minimumSize(), QSize(1350, 730));
     ui.Display_Option->setCurrentIndex(0);
-    QVERIFY(built.show());
-    built.window.resize(requested);
-    QTRY_COMPARE(built.window.size(), expected);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    show_lock_in_window_resized(built.window, requested, expected);
+    if (QTest::currentTestFailed())
+        return;
 
     check_lock_in_frame(ui, expected);
     QCOMPARE(ui.Top_widget->height(), 370);

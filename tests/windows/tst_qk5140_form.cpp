@@ -558,13 +558,7 @@ void tst_qk5140_form::value_fields()
 
 void tst_qk5140_form::geometry_data()
 {
-    QTest::addColumn<QSize>("requested");
-    QTest::addColumn<QSize>("expected");
-
-    QTest::newRow("initial") << QSize(1350, 730) << QSize(1350, 730);
-    QTest::newRow("smaller") << QSize(900, 500) << QSize(1350, 730);
-    QTest::newRow("wide") << QSize(1920, 730) << QSize(1920, 730);
-    QTest::newRow("tall") << QSize(1350, 1050) << QSize(1350, 1050);
+    add_lock_in_window_size_rows();
 }
 
 void tst_qk5140_form::geometry()
@@ -574,12 +568,9 @@ void tst_qk5140_form::geometry()
 
     built_form built;
     const Ui_lockin_amplifier_QK5140 &ui = built.ui;
-    QCOMPARE(built.window.size(), QSize(1350, 730));
-    QCOMPARE(built.window.minimumSize(), QSize(1350, 730));
-    built.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&built.window));
-    built.window.resize(requested);
-    QCOMPARE(built.window.size(), expected);
+    show_lock_in_window_resized(built.window, requested, expected);
+    if (QTest::currentTestFailed())
+        return;
 
     check_lock_in_frame(ui, expected);
     QVERIFY(ui.Process_widget->height() >= 370);
