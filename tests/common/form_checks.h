@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QIcon>
 #include <QLineEdit>
+#include <QIcon>
+#include <QImage>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
@@ -52,6 +54,16 @@ inline bool is_form_object(const QObject *object)
     return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))
            && !(object->parent() && object->parent()->inherits("QTabBar"));
 }
+// Base of a test's stand-in for a window: its by-name slots call ran(__func__), so `calls` lists
+// the slots that ran, in order.
+class slot_call_recorder : public QWidget
+{
+public:
+    QStringList calls;
+
+protected:
+    void ran(const char *slot) { calls << QString::fromLatin1(slot); }
+};
 
 // The named child of `parent`; a missing one ends the test program.
 template <typename T>
@@ -91,6 +103,68 @@ inline QWidget *direct_child_at(const QWidget *holder, const QPoint &point)
     while (hit && hit->parentWidget() != holder)
         hit = hit->parentWidget();
     return hit;
+}
+
+// 1 for the widget drawn lowest among its parent's child widgets, counting up to the one on top.
+inline int stacking_rank(const QWidget *widget)
+{
+    int rank = 0;
+    for (const QObject *sibling : widget->parentWidget()->children()) {
+        if (sibling->isWidgetType())
+            ++rank;
+        if (sibling == widget)
+            return rank;
+    }
+    return 0;
+}
+
+// The icon holds exactly the picture at `path` for `mode` and `state`, at its own size; an empty
+// `path` means the icon holds nothing there.
+inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, const QString &path)
+{
+    if (path.isEmpty())
+        return icon.availableSizes(mode, state).isEmpty();
+    const QImage image(path);
+    if (image.isNull())
+        return false;
+    const QImage drawn = icon.pixmap(image.size(), mode, state).toImage();
+    return icon.availableSizes(mode, state) == QList<QSize>{image.size()}
+           && drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                  == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Rows of the window sizes asked for and got: a lock-in window never becomes smaller than its
+// 1350 x 730 minimum.
+inline void add_lock_in_window_size_rows()
+{
+    QTest::addColumn<QSize>("requested");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("as built") << QSize(1350, 730) << QSize(1350, 730);
+    QTest::newRow("smaller") << QSize(900, 500) << QSize(1350, 730);
+    QTest::newRow("narrower") << QSize(1000, 900) << QSize(1350, 900);
+    QTest::newRow("wide") << QSize(1920, 730) << QSize(1920, 730);
+    QTest::newRow("large") << QSize(1920, 1080) << QSize(1920, 1080);
+}
+
+// Shows a lock-in window as its form built it (1350 x 730, and no smaller), resizes it to
+// `requested` and waits until it is `expected` and laid out.
+inline void check_resize(QWidget &window, const QSize &start, const QSize &requested, const QSize &expected);
+inline void show_lock_in_window_resized(QWidget &window, const QSize &requested, const QSize &expected)
+{
+    check_resize(window, QSize(1350, 730), requested, expected);
+}
+
+// The frame that the lock-in windows' forms share, on a window resized to `size`: the tool bar down
+// the right edge, 240 wide; left of it the diagram, the 4-pixel drag bar and the display area, top
+// to bottom.
+inline void check_column_frame(const QWidget &window, const QWidget *upper, const QWidget *divider,
+                               int divider_height, const QWidget *lower, const QWidget *column, int column_width);
+template <typename Ui>
+void check_lock_in_frame(const Ui &ui, const QSize &size)
+{
+    const QWidget &window = *ui.ToolBar_widget->parentWidget();
+    QCOMPARE(window.size(), size);
+    check_column_frame(window, ui.Process_widget, ui.Separate, 4, ui.Display_Option, ui.ToolBar_widget, 240);
 }
 
 struct form_object
@@ -150,22 +224,6 @@ inline void check_text(const QObject *object, const QString &text)
 // The maximum of a box that sets none.
 constexpr int no_maximum = INT_MAX;
 
-// Saves what `widget` shows as `file_name` in $KELVARA_TEST_OUTPUT_DIR (or the working directory),
-// to compare with the design by eye.
-// Whether `icon` holds exactly the picture at `path` for `mode` and `state`, or nothing there
-// when `path` is empty.
-inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, const QString &path)
-{
-    if (path.isEmpty())
-        return icon.availableSizes(mode, state).isEmpty();
-    const QImage image(path);
-    if (image.isNull())
-        return false;
-    return icon.availableSizes(mode, state) == QList<QSize>{image.size()}
-           && icon.pixmap(image.size(), mode, state).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                  == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
 // The widget shows, at `point`, a colour within `tolerance` of `expected` in each channel.
 inline void check_colour_at(QWidget *widget, const QPoint &point, const QColor &expected, int tolerance)
 {
@@ -221,7 +279,8 @@ inline void check_resize(QWidget &window, const QSize &start, const QSize &reque
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.resize(requested);
-    QCOMPARE(window.size(), expected);
+    QTRY_COMPARE(window.size(), expected);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 // The frame of a lock-in window at its present size: `column` over the full height at

@@ -15,15 +15,9 @@ namespace {
 
 // Stands in for the window: every slot that the window has connected by name, each recording
 // that it ran.
-class window_slots : public QWidget
+class window_slots : public slot_call_recorder
 {
     Q_OBJECT
-
-public:
-    QStringList calls;
-
-private:
-    void ran(const char *slot) { calls << QString::fromLatin1(slot); }
 
 private slots:
     // input, reference and value entry

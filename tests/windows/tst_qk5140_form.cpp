@@ -560,13 +560,7 @@ void tst_qk5140_form::value_fields()
 
 void tst_qk5140_form::geometry_data()
 {
-    QTest::addColumn<QSize>("requested");
-    QTest::addColumn<QSize>("expected");
-
-    QTest::newRow("initial") << QSize(1350, 730) << QSize(1350, 730);
-    QTest::newRow("smaller") << QSize(900, 500) << QSize(1350, 730);
-    QTest::newRow("wide") << QSize(1920, 730) << QSize(1920, 730);
-    QTest::newRow("tall") << QSize(1350, 1050) << QSize(1350, 1050);
+    add_lock_in_window_size_rows();
 }
 
 void tst_qk5140_form::geometry()
@@ -576,22 +570,11 @@ void tst_qk5140_form::geometry()
 
     built_form built;
     const Ui_lockin_amplifier_QK5140 &ui = built.ui;
-    QCOMPARE(built.window.size(), QSize(1350, 730));
-    QCOMPARE(built.window.minimumSize(), QSize(1350, 730));
-    built.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&built.window));
-    built.window.resize(requested);
-    QCOMPARE(built.window.size(), expected);
+    show_lock_in_window_resized(built.window, requested, expected);
+    if (QTest::currentTestFailed())
+        return;
 
-    // Right column: the tool bar over the full height at a fixed width.
-    QCOMPARE(ui.ToolBar_widget->geometry(), QRect(expected.width() - 240, 0, 240, expected.height()));
-    // Left column: diagram, the 4-pixel drag bar, display area, top to bottom.
-    const int left = expected.width() - 240;
-    QCOMPARE(ui.Process_widget->geometry().left(), 0);
-    QCOMPARE(ui.Process_widget->width(), left);
-    QCOMPARE(ui.Separate->geometry(), QRect(0, ui.Process_widget->geometry().bottom() + 1, left, 4));
-    QCOMPARE(ui.Display_Option->geometry(),
-             QRect(0, ui.Separate->geometry().bottom() + 1, left, expected.height() - ui.Separate->y() - 4));
+    check_lock_in_frame(ui, expected);
     QVERIFY(ui.Process_widget->height() >= 370);
 }
 
@@ -703,21 +686,11 @@ void tst_qk5140_form::tool_bar_icons()
     QCOMPARE(button->iconSize(), icon_size);
 
     const QIcon icon = button->icon();
-    const auto check = [&icon](QIcon::Mode mode, QIcon::State state, const QString &path) {
-        if (path.isEmpty())
-            return icon.availableSizes(mode, state).isEmpty();
-        const QImage image(path);
-        const QImage drawn = icon.pixmap(image.size(), mode, state).toImage();
-        return icon.availableSizes(mode, state) == QList<QSize>{image.size()}
-               && drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                      == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    };
-    QVERIFY2(!QImage(normal).isNull(), qPrintable(normal));
-    QVERIFY(check(QIcon::Normal, QIcon::Off, normal));
-    QVERIFY(check(QIcon::Normal, QIcon::On, QString()));
+    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, normal), qPrintable(normal));
+    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
     for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected}) {
         for (QIcon::State state : {QIcon::Off, QIcon::On})
-            QVERIFY(check(mode, state, active));
+            QVERIFY(icon_shows(icon, mode, state, active));
     }
 }
 
