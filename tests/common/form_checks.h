@@ -3,7 +3,10 @@
 // Checks every form test shares: the built form's objects, item lists, texts and stacking, what
 // the by-name connection step said, and combo choices made as the operator makes them.
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
@@ -76,6 +79,44 @@ inline QWidget *direct_child_at(const QWidget *holder, const QPoint &point)
     while (hit && hit->parentWidget() != holder)
         hit = hit->parentWidget();
     return hit;
+}
+
+// The child widgets of `parent` from bottom to top: raising a widget moves it to the end.
+inline QStringList child_widget_names(const QWidget *parent)
+{
+    QStringList names;
+    for (const QObject *child : parent->children()) {
+        if (child->isWidgetType())
+            names << child->objectName();
+    }
+    return names;
+}
+
+// The widget's own style sheet is `sheet`; line breaks and indentation do not count.
+inline void check_style_sheet(const QWidget *widget, const QString &sheet)
+{
+    QVERIFY(widget);
+    QCOMPARE(widget->styleSheet().simplified(), sheet.simplified());
+}
+
+// Makes `object` send the signal that a by-name slot of its kind listens to (a button's click, a
+// box's index change, a field's finished editing, a view's double click); a disabled button is
+// enabled first.
+inline void send_by_name_signal(QObject *object)
+{
+    if (auto *box = qobject_cast<QComboBox *>(object)) {
+        if (box->count() == 0)
+            box->addItem(QStringLiteral("probe"));
+        else
+            box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(object)) {
+        button->setEnabled(true);
+        button->click();
+    } else if (auto *edit = qobject_cast<QLineEdit *>(object)) {
+        emit edit->editingFinished();
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(object)) {
+        emit view->doubleClicked(QModelIndex());
+    }
 }
 
 struct form_object
