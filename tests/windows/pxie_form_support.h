@@ -112,4 +112,22 @@ struct built_pxie_form
         window.show();
         return QTest::qWaitForWindowExposed(&window);
     }
+
+    // Shows the window at `size` and waits until it has that size.
+    bool show_at(const QSize &size)
+    {
+        if (!show())
+            return false;
+        window.resize(size);
+        return QTest::qWaitFor([this, size] { return window.size() == size; });
+    }
 };
+
+// Window sizes a layout test runs at: the form's own, and wider and taller ones.
+inline void add_window_size_rows()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("initial") << QSize(1350, 730);
+    QTest::newRow("wide") << QSize(1920, 730);
+    QTest::newRow("large") << QSize(2400, 1300);
+}

@@ -311,23 +311,18 @@ void tst_pxie_diagram::frame()
 
 void tst_pxie_diagram::canvas_in_its_grid_data()
 {
-    QTest::addColumn<QSize>("window");
-
-    QTest::newRow("initial") << QSize(1350, 730);
-    QTest::newRow("wide") << QSize(1920, 730);
-    QTest::newRow("tall") << QSize(1350, 1050);
+    add_window_size_rows();
 }
 
 // The canvas is 370 high whatever the window's size, at the top of its cell with at least the
-// grid's 8 free pixels below it (exactly 8 at the window's minimum height); the spacers share the free width left and right of the selector and canvas.
+// grid's 8 free pixels below it (exactly 8 at the window's minimum height); the spacers share the
+// free width left and right of the selector and canvas.
 void tst_pxie_diagram::canvas_in_its_grid()
 {
     QFETCH(QSize, window);
 
     bare_form built;
-    QVERIFY(built.show());
-    built.window.resize(window);
-    QTRY_COMPARE(built.window.size(), window);
+    QVERIFY(built.show_at(window));
 
     const Ui_Lockin_Amplifier_PXIE &ui = built.ui;
     QCOMPARE(ui.Top_widget->height(), 370);

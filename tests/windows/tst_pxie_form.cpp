@@ -294,7 +294,8 @@ private slots:
     void screenshot();
 
 private:
-    std::unique_ptr<bare_form> form; // built and shown once; only read by the tests that use it
+    std::unique_ptr<bare_form> form;   // built and shown once; only read by the tests that use it
+    std::unique_ptr<probe_form> probe; // its widgets are worked one by one, its calls cleared
 };
 
 void tst_pxie_form::initTestCase()
@@ -302,6 +303,7 @@ void tst_pxie_form::initTestCase()
     init_pxie_form_resources();
     form = std::make_unique<bare_form>();
     QVERIFY(form->show());
+    probe = std::make_unique<probe_form>();
 }
 
 void tst_pxie_form::widgets_data()
@@ -747,11 +749,7 @@ void tst_pxie_form::display_area()
 
 void tst_pxie_form::chart_overlays_data()
 {
-    QTest::addColumn<QSize>("window");
-
-    QTest::newRow("initial") << QSize(1350, 730);
-    QTest::newRow("wide") << QSize(1920, 730);
-    QTest::newRow("large") << QSize(2400, 1300);
+    add_window_size_rows();
 }
 
 // Whatever the chart's size, the overlay panels keep their sizes and stay at the top corners.
@@ -762,9 +760,7 @@ void tst_pxie_form::chart_overlays()
     bare_form built;
     const Ui_Lockin_Amplifier_PXIE &ui = built.ui;
     ui.Display_Option->setCurrentWidget(ui.Scope);
-    QVERIFY(built.show());
-    built.window.resize(window);
-    QTRY_COMPARE(built.window.size(), window);
+    QVERIFY(built.show_at(window));
     QTRY_COMPARE(ui.Chart->width(), window.width() - 240);
 
     const int top = ui.gridLayout_4->contentsMargins().top();
@@ -948,7 +944,7 @@ void tst_pxie_form::save_path_document()
 // The page fields are free text for the window to check; values are centred but for the sample
 // rate, the fixed sine-out and AUXOUT values and the phase units, which are right-aligned. Every
 // label, field, box and unit button of the pages has the plain font; marks, rules and auto-phase
-// buttons have none.
+// buttons have none. The auto-phase buttons show only their picture, under the pointing hand.
 void tst_pxie_form::page_fields()
 {
     const QStringList right_aligned = QStringList{"Sample_Rate_Value", "FixSineout_Value_Tab", "AUXOUT_Value_Tab"}
@@ -981,13 +977,20 @@ void tst_pxie_form::page_fields()
             QVERIFY(!w->font().bold());
         }
     }
-    for (const QString &name : auto_phase_buttons_tab)
-        QCOMPARE(form->find(name)->cursor().shape(), Qt::PointingHandCursor);
     for (const QPushButton *unit : form->ui.ToolWidget->findChildren<QPushButton *>()) {
         if (unit == form->ui.SaveFile_Button)
             continue;
         QVERIFY(unit->testAttribute(Qt::WA_SetLayoutDirection));
         QCOMPARE(unit->layoutDirection(), Qt::LeftToRight);
+    }
+    const QString auto_range = lock_in_icons + "auto_range.png";
+    QVERIFY2(!QImage(auto_range).isNull(), qPrintable("missing picture " + auto_range));
+    for (const QString &name : auto_phase_buttons_tab) {
+        const auto *button = form->find<QToolButton>(name);
+        QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(button->iconSize(), QSize(16, 16));
+        QCOMPARE(button->icon().availableSizes(QIcon::Normal, QIcon::Off), QList<QSize>{QImage(auto_range).size()});
+        QVERIFY(button->text().isEmpty());
     }
 }
 
@@ -1145,11 +1148,11 @@ void tst_pxie_form::signals_reach_slots()
 {
     QFETCH(QString, slot);
 
-    probe_form built;
-    QObject *widget = built.find<QObject>(QString::fromLatin1(QTest::currentDataTag()));
+    probe->window.calls.clear();
+    QObject *widget = probe->find<QObject>(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(widget);
     send_by_name_signal(widget);
-    QCOMPARE(built.window.calls, slot.isEmpty() ? QStringList() : QStringList{slot});
+    QCOMPARE(probe->window.calls, slot.isEmpty() ? QStringList() : QStringList{slot});
 }
 
 // The whole form as built, and the four tool pages side by side, for comparing by eye.
