@@ -642,18 +642,6 @@ void tst_pxie_diagram::state_after_set_up()
     QCOMPARE(ui.Demodulator_SubWidget->size(), QSize(71, 31));
     QCOMPARE(ui.Phase_SubWidget->size(), QSize(61, 21));
     QVERIFY(ui.Phase_SubWidget->childrenRect().width() > ui.Phase_SubWidget->width());
-
-    // A box accepts no item beyond its maximum; the range boxes take one more than they hold.
-    bare_form built;
-    built.ui.Filter_ComboBox->addItem("54 dB/oct");
-    QCOMPARE(built.ui.Filter_ComboBox->count(), 8);
-    built.ui.Range_ComboBox->addItem("500pV");
-    built.ui.Range_ComboBox->addItem("200pV");
-    QCOMPARE(built.ui.Range_ComboBox->count(), 31);
-    built.ui.Output_Source_Combox_SubWidget->addItem("extra");
-    QCOMPARE(built.ui.Output_Source_Combox_SubWidget->count(), 38);
-    built.ui.Demodulator_Channel_Combox_SubWidget->addItem("Demod8");
-    QCOMPARE(built.ui.Demodulator_Channel_Combox_SubWidget->count(), 7);
 }
 
 // The window's slots are connected last: neither the texts nor the initial indexes run one, and
