@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QIcon>
 #include <QImage>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
@@ -165,6 +166,42 @@ void check_lock_in_frame(const Ui &ui, const QSize &size)
     const QWidget &window = *ui.ToolBar_widget->parentWidget();
     QCOMPARE(window.size(), size);
     check_column_frame(window, ui.Process_widget, ui.Separate, 4, ui.Display_Option, ui.ToolBar_widget, 240);
+// The child widgets of `parent` from bottom to top: raising a widget moves it to the end.
+inline QStringList child_widget_names(const QWidget *parent)
+{
+    QStringList names;
+    for (const QObject *child : parent->children()) {
+        if (child->isWidgetType())
+            names << child->objectName();
+    }
+    return names;
+}
+
+// The widget's own style sheet is `sheet`; line breaks and indentation do not count.
+inline void check_style_sheet(const QWidget *widget, const QString &sheet)
+{
+    QVERIFY(widget);
+    QCOMPARE(widget->styleSheet().simplified(), sheet.simplified());
+}
+
+// Makes `object` send the signal that a by-name slot of its kind listens to (a button's click, a
+// box's index change, a field's finished editing, a view's double click); a disabled button is
+// enabled first.
+inline void send_by_name_signal(QObject *object)
+{
+    if (auto *box = qobject_cast<QComboBox *>(object)) {
+        if (box->count() == 0)
+            box->addItem(QStringLiteral("probe"));
+        else
+            box->setCurrentIndex((box->currentIndex() + 1) % box->count());
+    } else if (auto *button = qobject_cast<QAbstractButton *>(object)) {
+        button->setEnabled(true);
+        button->click();
+    } else if (auto *edit = qobject_cast<QLineEdit *>(object)) {
+        emit edit->editingFinished();
+    } else if (auto *view = qobject_cast<QAbstractItemView *>(object)) {
+        emit view->doubleClicked(QModelIndex());
+    }
 }
 
 struct form_object
