@@ -166,6 +166,8 @@ void check_lock_in_frame(const Ui &ui, const QSize &size)
     const QWidget &window = *ui.ToolBar_widget->parentWidget();
     QCOMPARE(window.size(), size);
     check_column_frame(window, ui.Process_widget, ui.Separate, 4, ui.Display_Option, ui.ToolBar_widget, 240);
+}
+
 // The child widgets of `parent` from bottom to top: raising a widget moves it to the end.
 inline QStringList child_widget_names(const QWidget *parent)
 {
@@ -278,20 +280,6 @@ inline void check_size_limits(const QObject &root, const QString &name, const QS
     QVERIFY2(widget, qPrintable(name));
     QCOMPARE(widget->minimumSize(), minimum);
     QCOMPARE(widget->maximumSize(), maximum);
-}
-
-// Makes `object` send what the operator's action sends: a button is clicked, a box moves to its
-// next item, an edit finishes, an item view is double-clicked.
-inline void operate(QObject *object)
-{
-    if (auto *button = qobject_cast<QAbstractButton *>(object))
-        button->click();
-    else if (auto *box = qobject_cast<QComboBox *>(object))
-        box->setCurrentIndex((box->currentIndex() + 1) % box->count());
-    else if (auto *edit = qobject_cast<QLineEdit *>(object))
-        emit edit->editingFinished();
-    else if (auto *view = qobject_cast<QAbstractItemView *>(object))
-        emit view->doubleClicked(QModelIndex());
 }
 
 // Rows "initial", "smaller", "wide" and "tall": the size asked of a window that starts at, and

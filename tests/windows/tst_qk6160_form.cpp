@@ -1175,7 +1175,7 @@ void tst_qk6160_form::slots_connected_by_name()
     built_form built;
     QObject *object = built.find<QObject>(widget);
     QVERIFY(object);
-    operate(object);
+    send_by_name_signal(object);
     QCOMPARE(built.window.calls, QStringList{QString::fromLatin1(QTest::currentDataTag())});
 }
 
