@@ -43,5 +43,22 @@ inline QList<text_fit_exception> known_cut_texts()
         {"lockin_amplifier_QK5140", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
         // The tool bar's page button: its icon leaves 48 pixels for "Input".
         {"lockin_amplifier_QK5140", "LockIn_Button", "Input", 48},
+        // The 60M form: the same input buttons, tool-bar button and boxes as the QK5140's, and the
+        // demodulator mode boxes (85 x 25 with their list style).
+        {"Lockin_Amplifier_60M", "Intput_A", "A", 44},
+        {"Lockin_Amplifier_60M", "Intput_B", "B", 44},
+        {"Lockin_Amplifier_60M", "LockIn_Button", "Lock-in", 54},
+        {"Lockin_Amplifier_60M", "SweepSineout_Type_Combox_Tab", "Sweep Linear", 35},
+        {"Lockin_Amplifier_60M", "SweepSineout_Type_Combox_Tab", "Sweep Log", 35},
+        {"Lockin_Amplifier_60M", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
+        {"Lockin_Amplifier_60M", "Demodulator_Mode_Combox_SubWidget", "Arbitrary Frequency", 60},
+        {"Lockin_Amplifier_60M", "Demodulator_Mode_Combox_Tab", "Arbitrary Frequency", 55},
+        // The PXIe form: its three input buttons and the same boxes.
+        {"Lockin_Amplifier_PXIE", "Intput_A", "A", 44},
+        {"Lockin_Amplifier_PXIE", "Intput_B", "B", 44},
+        {"Lockin_Amplifier_PXIE", "Intput_I", "A", 44},
+        {"Lockin_Amplifier_PXIE", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
+        {"Lockin_Amplifier_PXIE", "Demodulator_Mode_Combox_SubWidget", "Arbitrary Frequency", 60},
+        {"Lockin_Amplifier_PXIE", "Demodulator_Mode_Combox_Tab", "Arbitrary Frequency", 55},
     };
 }

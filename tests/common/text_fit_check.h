@@ -194,7 +194,9 @@ inline QStringList cut_texts(QWidget &root, const QList<text_fit_exception> &exc
 inline void check_texts_fit(QWidget &root)
 {
     const QStringList cut = cut_texts(root);
-    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("\n") + cut.join(QLatin1Char('\n'))));
+    for (const QString &text : cut)
+        qWarning().noquote() << "cut:" << text;
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts are cut (listed above)").arg(cut.size())));
 }
 
 // What the program does before it builds a window, for as long as it lives: the design fonts'

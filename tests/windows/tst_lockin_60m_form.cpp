@@ -5,6 +5,7 @@
 // Screenshots of the bare form go to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
 #include "ui_Lockin_Amplifier_60M.h"
+#include "text_fit_check.h"
 
 #include "form_checks.h"
 #include "window_sim_fixture.h"
@@ -245,6 +246,7 @@ private slots:
     void each_slot_reached();
 
     void screenshots();
+    void texts_fit();
 
 private:
     std::unique_ptr<built_form> form; // built once, only read by the tests that do not change it
@@ -775,6 +777,19 @@ void tst_lockin_60m_form::screenshots()
         }
     }
     save(opened, "lockin_60m_panels.png");
+}
+
+// With the console's fonts, every text of the bare form fits (every page and every alternative
+// group, as built), but for the texts the form's sizes cannot hold.
+void tst_lockin_60m_form::texts_fit()
+{
+    const console_look look;
+    built_form bare;
+    QWidget &window = bare.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    check_design_font_in_use(window);
+    check_texts_fit(window);
 }
 
 QTEST_MAIN(tst_lockin_60m_form)

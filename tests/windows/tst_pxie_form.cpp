@@ -5,6 +5,7 @@
 // Screenshots of the bare form go to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
 #include "ui_Lockin_Amplifier_PXIE.h"
+#include "text_fit_check.h"
 
 #include "kelvara_chart.h"
 #include "lock_in_form_sheets.h"
@@ -292,6 +293,7 @@ private slots:
     void signals_reach_slots();
 
     void screenshot();
+    void texts_fit();
 
 private:
     std::unique_ptr<bare_form> form;   // built and shown once; only read by the tests that use it
@@ -1181,6 +1183,19 @@ void tst_pxie_form::screenshot()
     const QString pages_path = QDir(directory).filePath("pxie_form_pages.png");
     QVERIFY2(strip.save(pages_path), qPrintable(pages_path));
     qInfo("tool pages screenshot: %s", qPrintable(pages_path));
+}
+
+// With the console's fonts, every text of the bare form fits (every page and every alternative
+// group, as built), but for the texts the form's sizes cannot hold.
+void tst_pxie_form::texts_fit()
+{
+    const console_look look;
+    bare_form bare;
+    QWidget &window = bare.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    check_design_font_in_use(window);
+    check_texts_fit(window);
 }
 
 QTEST_MAIN(tst_pxie_form)
