@@ -2,11 +2,11 @@
 #define LOCKIN_AMPLIFIER_QK5140_H
 
 #include "command_reply_matching.h"
+#include "data_recording.h"
 #include "display_window_sinks.h"
 #include "qk5140_numeric_monitors.h"
 #include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
-#include "qk5140_data_recording.h"
 #include "qk5140_live_data.h"
 #include "qk5140_parameters.h"
 #include "qk5140_settings_store.h"
@@ -422,7 +422,7 @@ private:
     qk5140::sample_interval sample_interval;
     qk5140::sample_countdown sample_countdown;
 
-    std::unique_ptr<qk5140::data_recording> recording;
+    std::unique_ptr<data_recording> recording;
     record_file_chooser choose_record_file;
     record_failure_notice show_record_failure;
 
