@@ -1,6 +1,6 @@
 #include "qk5140_settings_store.h"
 
-#include "qk5140_number_reading.h"
+#include "number_reading.h"
 #include "settings_file.h"
 
 #include <QFileInfo>
