@@ -6,6 +6,7 @@
 #include "display_window_sinks.h"
 #include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
+#include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_panels.h"
 #include "qk5140_live_data.h"
 #include "qk5140_parameters.h"
@@ -269,7 +270,7 @@ private:
     bool tool_panel_collapsed = false;
     // Share of the window height that the diagram panel takes (363 / 730 in single precision).
     double split_ratio = 0.49726027250289917;
-    bool split_dragging = false;
+    panel_split_drag split_drag;
 
     QToolButton *zero_marker_button = nullptr;
     bool wave_display_on = false;
