@@ -207,7 +207,8 @@ void set_axis_zero_marker(QCPAxis *axis, QWidget *marker)
         painter->zero_marker = marker;
 }
 
-QToolButton *create_chart_zero_marker(const QString &caption, QCustomPlot *chart)
+QToolButton *create_chart_zero_marker(const QString &caption, QCustomPlot *chart,
+                                      const QColor &colour)
 {
     if (!chart)
         return nullptr;
@@ -218,8 +219,11 @@ QToolButton *create_chart_zero_marker(const QString &caption, QCustomPlot *chart
     font.setBold(true);
     marker->setFont(font);
     marker->setStyleSheet(QStringLiteral("QToolButton{border-radius:10px; border:none;"
-                                         " background-color:rgb(79, 104, 211);"
-                                         " color:rgb(255, 255, 255);}"));
+                                         " background-color:rgb(%1, %2, %3);"
+                                         " color:rgb(255, 255, 255);}")
+                              .arg(colour.red())
+                              .arg(colour.green())
+                              .arg(colour.blue()));
     marker->resize(marker_size, marker_size);
     marker->show();
     set_axis_zero_marker(chart->yAxis, marker);

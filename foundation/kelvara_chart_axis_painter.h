@@ -57,8 +57,10 @@ QString tick_label_unit(const QCPAxis *axis);
 // Hands `marker` to the painter of `axis` (a left axis); null removes it.
 void set_axis_zero_marker(QCPAxis *axis, QWidget *marker);
 
-// The zero marker the windows put on their chart's value axis (`yAxis`): a 20 x 20 round blue
-// button with a short caption, child of the chart and installed on its `yAxis`.
-QToolButton *create_chart_zero_marker(const QString &caption, QCustomPlot *chart);
+// The zero marker the windows put on their chart's value axis (`yAxis`): a 20 x 20 round button
+// with a short white caption on `colour` (the charts' blue unless a window's chart draws in
+// another colour), child of the chart and installed on its `yAxis`.
+QToolButton *create_chart_zero_marker(const QString &caption, QCustomPlot *chart,
+                                      const QColor &colour = QColor(79, 104, 211));
 
 #endif

@@ -191,8 +191,9 @@ public:
     // Shows a hidden label when the flag is set, hides a shown one when it is clear.
     void set_overload_label_visible(bool overload, QWidget *label);
 
-    // Measuring cursors (lock_in_chart_tools_cursors.cpp). The chart's first selected graph
-    // converts between chart pixels and (key, value); without one nothing is converted.
+    // Measuring cursors (lock_in_chart_tools_cursors.cpp). The chart's first selected graph, or
+    // the axes a window names, convert between chart pixels and (key, value); without them
+    // nothing is converted.
 
     // Builds the hidden strips, lines and buttons of the four cursors under `parent` (their
     // event filter) and gives the cursors their initial data positions. Nothing is placed
@@ -215,6 +216,18 @@ public:
     void move_chart_cursor_on_resize(chart_cursor_set &cursors, QCustomPlot *chart);
     // After a pan or zoom: the cursors keep their pixels and take the readings under them.
     void update_chart_cursor_position(chart_cursor_set &cursors, QCustomPlot *chart);
+
+    // The same four with the chart's key and value axes in place of its selected graph, for
+    // charts whose cursors move while no graph is selected. Without both axes nothing is
+    // converted (a drag is still consumed, as above).
+    bool move_chart_cursor_items(bool pair_locked, QObject *watched, QEvent *event,
+                                 QCustomPlot *chart, const chart_axis_pair &axes,
+                                 chart_cursor_set &cursors);
+    void store_chart_cursor_position(QPoint pixel, int cursor, const chart_axis_pair &axes,
+                                     chart_cursor_set &cursors);
+    void move_chart_cursor_on_resize(chart_cursor_set &cursors, QCustomPlot *chart,
+                                     const chart_axis_pair &axes);
+    void update_chart_cursor_position(chart_cursor_set &cursors, const chart_axis_pair &axes);
 };
 
 #endif

@@ -186,6 +186,14 @@ void set_pair_visible(const chart_cursor_set &cursors, int first_cursor, bool vi
     }
 }
 
+// The axes of the selected graph; none without one.
+chart_axis_pair selected_graph_axes(const QCPGraph *graph)
+{
+    if (!graph)
+        return {};
+    return {graph->keyAxis(), graph->valueAxis()};
+}
+
 // Shows the first `shown` labels one under the other in a column at x, hides the rest.
 void lay_out_labels(const QVector<QLabel *> &labels, int x, int shown)
 {
@@ -257,6 +265,15 @@ bool lock_in_chart_tools::move_chart_cursor_items(bool pair_locked, QObject *wat
                                                   QEvent *event, QCustomPlot *chart,
                                                   chart_cursor_set &cursors)
 {
+    return move_chart_cursor_items(pair_locked, watched, event, chart,
+                                   selected_graph_axes(first_selected_graph(chart)), cursors);
+}
+
+bool lock_in_chart_tools::move_chart_cursor_items(bool pair_locked, QObject *watched,
+                                                  QEvent *event, QCustomPlot *chart,
+                                                  const chart_axis_pair &axes,
+                                                  chart_cursor_set &cursors)
+{
     if (!event || !chart || !cursors_created(cursors))
         return false;
     const std::optional<cursor_hit> hit = cursor_of(cursors, watched);
@@ -291,7 +308,7 @@ bool lock_in_chart_tools::move_chart_cursor_items(bool pair_locked, QObject *wat
             return true;
     }
     for (int cursor = first; cursor <= last; ++cursor) {
-        store_chart_cursor_position(targets[cursor - first], cursor, chart, cursors);
+        store_chart_cursor_position(targets[cursor - first], cursor, axes, cursors);
         place_cursor(cursors, cursor, targets[cursor - first], chart);
     }
     return true;
@@ -301,21 +318,31 @@ void lock_in_chart_tools::store_chart_cursor_position(QPoint pixel, int cursor,
                                                       QCustomPlot *chart,
                                                       chart_cursor_set &cursors)
 {
-    if (cursor < 0 || cursor >= chart_cursor_count)
+    store_chart_cursor_position(pixel, cursor, selected_graph_axes(first_selected_graph(chart)), cursors);
+}
+
+void lock_in_chart_tools::store_chart_cursor_position(QPoint pixel, int cursor,
+                                                      const chart_axis_pair &axes,
+                                                      chart_cursor_set &cursors)
+{
+    if (cursor < 0 || cursor >= chart_cursor_count || !axes.key || !axes.value)
         return;
-    const QCPGraph *graph = first_selected_graph(chart);
-    if (!graph || !graph->keyAxis() || !graph->valueAxis())
-        return;
-    cursors.data_positions[size_t(cursor)] = QPointF(graph->keyAxis()->pixelToCoord(pixel.x()),
-                                                     graph->valueAxis()->pixelToCoord(pixel.y()));
+    cursors.data_positions[size_t(cursor)] =
+        QPointF(axes.key->pixelToCoord(pixel.x()), axes.value->pixelToCoord(pixel.y()));
     cursors.pixel_positions[size_t(cursor)] = pixel;
 }
 
 void lock_in_chart_tools::move_chart_cursor_on_resize(chart_cursor_set &cursors,
                                                       QCustomPlot *chart)
 {
-    const QCPGraph *graph = first_selected_graph(chart);
-    if (!graph || !graph->keyAxis() || !graph->valueAxis() || !cursors_created(cursors))
+    move_chart_cursor_on_resize(cursors, chart, selected_graph_axes(first_selected_graph(chart)));
+}
+
+void lock_in_chart_tools::move_chart_cursor_on_resize(chart_cursor_set &cursors,
+                                                      QCustomPlot *chart,
+                                                      const chart_axis_pair &axes)
+{
+    if (!chart || !axes.key || !axes.value || !cursors_created(cursors))
         return;
     const int width = chart->width();
     const int height = chart->height();
@@ -324,10 +351,9 @@ void lock_in_chart_tools::move_chart_cursor_on_resize(chart_cursor_set &cursors,
         QPoint &pixel = cursors.pixel_positions[size_t(cursor)];
         // A position that maps to no pixel keeps the cursor where it was.
         if (is_vertical(cursor)) {
-            if (const std::optional<int> x = whole_pixel(graph->keyAxis()->coordToPixel(data.x())))
+            if (const std::optional<int> x = whole_pixel(axes.key->coordToPixel(data.x())))
                 pixel = QPoint(*x, 0);
-        } else if (const std::optional<int> y =
-                       whole_pixel(graph->valueAxis()->coordToPixel(data.y()))) {
+        } else if (const std::optional<int> y = whole_pixel(axes.value->coordToPixel(data.y()))) {
             pixel = QPoint(0, *y);
         }
         place_cursor(cursors, cursor, pixel, chart);
@@ -345,12 +371,17 @@ void lock_in_chart_tools::move_chart_cursor_on_resize(chart_cursor_set &cursors,
 void lock_in_chart_tools::update_chart_cursor_position(chart_cursor_set &cursors,
                                                        QCustomPlot *chart)
 {
-    const QCPGraph *graph = first_selected_graph(chart);
-    if (!graph || !graph->keyAxis() || !graph->valueAxis())
+    update_chart_cursor_position(cursors, selected_graph_axes(first_selected_graph(chart)));
+}
+
+void lock_in_chart_tools::update_chart_cursor_position(chart_cursor_set &cursors,
+                                                       const chart_axis_pair &axes)
+{
+    if (!axes.key || !axes.value)
         return;
     for (int cursor = 0; cursor < chart_cursor_count; ++cursor) {
         const QPoint pixel = cursors.pixel_positions[size_t(cursor)];
-        cursors.data_positions[size_t(cursor)] = QPointF(
-            graph->keyAxis()->pixelToCoord(pixel.x()), graph->valueAxis()->pixelToCoord(pixel.y()));
+        cursors.data_positions[size_t(cursor)] =
+            QPointF(axes.key->pixelToCoord(pixel.x()), axes.value->pixelToCoord(pixel.y()));
     }
 }

@@ -310,6 +310,12 @@ void lock_in_component_tools::internal_frequency_component_display(double hertz,
 void lock_in_component_tools::overload_state_component_display(quint16 overloaded,
                                                                QLabel *label)
 {
+    overload_state_component_display(overloaded, label, shared_overload_blink);
+}
+
+void lock_in_component_tools::overload_state_component_display(quint16 overloaded, QLabel *label,
+                                                               overload_blink &blink)
+{
     if (!label)
         return;
     if (overloaded == 0) {
@@ -319,8 +325,7 @@ void lock_in_component_tools::overload_state_component_display(quint16 overloade
     }
     if (label->isHidden())
         label->show();
-    label->setStyleSheet(overload_label_style(shared_overload_blink.level));
-    step_overload_blink(shared_overload_blink);
+    label->setStyleSheet(next_overload_label_style(blink));
 }
 
 void lock_in_component_tools::pll_state_component_display(bool locked, QLabel *label)

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+struct overload_blink;
 class QAbstractButton;
 class QCheckBox;
 class QComboBox;
@@ -90,8 +91,11 @@ public:
                                               QAbstractButton *main_unit, QLineEdit *tab_value,
                                               QAbstractButton *tab_unit);
 
-    // Indicators.
+    // Indicators. An overload label pulses one step per entry of a lasting overload and is
+    // hidden, its blink kept, when the overload clears; without a blink of its own it pulses
+    // with the program's shared one.
     void overload_state_component_display(quint16 overloaded, QLabel *label);
+    void overload_state_component_display(quint16 overloaded, QLabel *label, overload_blink &blink);
     void pll_state_component_display(bool locked, QLabel *label);
     void frequency_state_component_display(double hertz, QLabel *label);
     void equation_value_component_display(double value, QLineEdit *edit);

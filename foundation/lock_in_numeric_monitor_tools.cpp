@@ -203,21 +203,30 @@ void show_level_bars(const level_bar_rects &bars, QWidget *bar_a, QWidget *bar_b
 numeric_monitor_node *lock_in_numeric_monitor_tools::create_numeric_monitor_panel(
     quint32 quantity, QWidget *monitor_area)
 {
+    numeric_panel_look look;
+    look.phase = numeric_monitor_quantity(quantity).kind == monitor_quantity_kind::phase;
+    look.auxiliary = is_auxiliary_input_quantity(quantity);
+    numeric_monitor_node *node = create_numeric_monitor_panel(look, monitor_area);
+    set_numeric_monitor_titles(quantity, node);
+    return node;
+}
+
+numeric_monitor_node *lock_in_numeric_monitor_tools::create_numeric_monitor_panel(
+    const numeric_panel_look &look, QWidget *monitor_area)
+{
     const QFont title_font = pixel_font(panel_font_family, 13, true);
     const QFont scale_font = pixel_font(panel_font_family, 12, false);
-    const QFont value_font = pixel_font(panel_font_family, 26, true);
-    const QFont phase_font = pixel_font(phase_font_family, 32, true);
-    const bool phase = numeric_monitor_quantity(quantity).kind == monitor_quantity_kind::phase;
-    const bool auxiliary = is_auxiliary_input_quantity(quantity);
+    const QFont value_font = pixel_font(panel_font_family, look.value_font_pixels, true);
+    const QFont phase_font = pixel_font(phase_font_family, look.phase_font_pixels, true);
 
     auto *node = new numeric_monitor_node;
     auto *panel = new QWidget(monitor_area);
     tie_node_to_panel(node, panel);
     node->panel = panel;
     node->title = add_label(panel, QRect(10, 5, 150, 15), title_font, title_style);
-    node->symbol = add_label(panel, QRect(10, 20, auxiliary ? 90 : 40, phase ? 36 : 40),
-                             phase ? phase_font : value_font, green_style);
-    node->value = add_label(panel, auxiliary ? QRect(90, 20, 150, 40) : QRect(50, 20, 190, 40),
+    node->symbol = add_label(panel, QRect(10, 20, look.auxiliary ? 90 : 40, look.phase ? 36 : 40),
+                             look.phase ? phase_font : value_font, green_style);
+    node->value = add_label(panel, look.auxiliary ? QRect(90, 20, 150, 40) : QRect(50, 20, 190, 40),
                             value_font, green_style, right_centred);
     node->lower_end = add_label(panel, QRect(5, 85, 80, 14), scale_font, green_style);
     node->upper_end =
@@ -225,7 +234,6 @@ numeric_monitor_node *lock_in_numeric_monitor_tools::create_numeric_monitor_pane
     node->bar_a = add_level_bar(panel);
     node->bar_b = add_level_bar(panel);
     node->close = add_close_button(panel, QRect(234, 1, 10, 15), numeric_close_style);
-    set_numeric_monitor_titles(quantity, node);
 
     panel->move(node->x, node->y);
     panel->setFixedSize(250, 100);

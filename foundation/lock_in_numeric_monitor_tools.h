@@ -54,6 +54,17 @@ struct measure_monitor_node
     measure_monitor_node *next = nullptr;
 };
 
+// How a numeric monitor panel draws its symbol and value: the pixel size of both (bold), the
+// phase symbol's size (in the phase font, 36 high), and the wide "ADC=" symbol of the auxiliary
+// inputs, which moves the value to the right.
+struct numeric_panel_look
+{
+    int value_font_pixels = 26;
+    int phase_font_pixels = 32;
+    bool phase = false;
+    bool auxiliary = false;
+};
+
 // Numeric monitor panels of the QK6160 and QK6120 windows and measurement panels of the
 // oscilloscope: building, linking, laying out, removing, and writing values, scale ends and
 // level bars. No state; GUI thread only. A null node or widget argument is skipped.
@@ -63,6 +74,9 @@ public:
     // Builds the panel of `quantity` inside `monitor_area` at (0, 0), shown, and returns its new
     // unlinked node.
     numeric_monitor_node *create_numeric_monitor_panel(quint32 quantity, QWidget *monitor_area);
+    // The same panel drawn by `look`, with no quantity and no titles yet.
+    numeric_monitor_node *create_numeric_monitor_panel(const numeric_panel_look &look,
+                                                       QWidget *monitor_area);
     // Stores the code in the node and writes its title and symbol (empty for untitled codes).
     void set_numeric_monitor_titles(quint32 quantity, numeric_monitor_node *node);
     // Links `node` after `tail` with the next index and returns it as the new tail.

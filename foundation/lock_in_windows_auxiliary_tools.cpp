@@ -9,6 +9,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QIcon>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QWidget>
 
@@ -65,11 +66,12 @@ QPushButton *lock_in_windows_auxiliary_tools::create_tool_bar_button(int x, int 
 void lock_in_windows_auxiliary_tools::set_tool_bar_geometry(bool collapsed,
                                                             QPushButton *collapse_button,
                                                             QPushButton *expand_button,
-                                                            QWidget *tool_bar, QWidget *window)
+                                                            QWidget *tool_bar, QWidget *window,
+                                                            int expand_offset)
 {
     if (collapsed) {
         if (expand_button && window)
-            expand_button->setGeometry(tool_bar_expand_button_rect(window->size()));
+            expand_button->setGeometry(tool_bar_expand_button_rect(window->size(), expand_offset));
     } else if (collapse_button && tool_bar) {
         collapse_button->setGeometry(tool_bar_collapse_button_rect(tool_bar->height()));
     }
@@ -78,11 +80,12 @@ void lock_in_windows_auxiliary_tools::set_tool_bar_geometry(bool collapsed,
 void lock_in_windows_auxiliary_tools::set_tool_bar_expanded(bool expand,
                                                             QPushButton *collapse_button,
                                                             QPushButton *expand_button,
-                                                            QWidget *tool_bar, QWidget *window)
+                                                            QWidget *tool_bar, QWidget *window,
+                                                            int expand_offset)
 {
     if (tool_bar)
         tool_bar->setFixedWidth(expand ? tool_bar_expanded_width : tool_bar_collapsed_width);
-    set_tool_bar_geometry(!expand, collapse_button, expand_button, tool_bar, window);
+    set_tool_bar_geometry(!expand, collapse_button, expand_button, tool_bar, window, expand_offset);
     QPushButton *shown = expand ? collapse_button : expand_button;
     QPushButton *hidden = expand ? expand_button : collapse_button;
     if (shown)
@@ -99,15 +102,41 @@ void lock_in_windows_auxiliary_tools::set_tool_bar_style(bool hovered, QWidget *
 
 double lock_in_windows_auxiliary_tools::drag_resize_panel_height(const QPoint &pointer,
                                                                  QWidget *panel,
-                                                                 QWidget *window)
+                                                                 QWidget *window,
+                                                                 const panel_drag_limits &limits)
 {
     if (!panel || !window)
         return -1;
-    const auto step = drag_panel_height(pointer.y(), panel->height(), window->height());
+    const auto step = drag_panel_height(pointer.y(), panel->height(), window->height(), limits);
     if (!step)
         return -1;
     panel->setMinimumHeight(step->minimum_height);
     return step->ratio;
+}
+
+bool panel_split_drag::handle_event(QEvent *event, QWidget *panel, QWidget *window,
+                                    const panel_drag_limits &limits, double &ratio)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        dragging = true;
+        return true;
+    case QEvent::MouseButtonRelease:
+        dragging = false;
+        return true;
+    case QEvent::MouseMove:
+        break;
+    default:
+        return false;
+    }
+    if (!dragging || !panel || !window)
+        return true;
+    const int pointer_y = qRound(static_cast<QMouseEvent *>(event)->localPos().y());
+    if (const auto step = drag_panel_height(pointer_y, panel->height(), window->height(), limits)) {
+        panel->setMinimumHeight(step->minimum_height);
+        ratio = step->ratio;
+    }
+    return true;
 }
 
 void lock_in_windows_auxiliary_tools::set_widget_minimum_height(double ratio, QWidget *panel,

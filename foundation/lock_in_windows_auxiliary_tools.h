@@ -1,16 +1,33 @@
 #ifndef LOCK_IN_WINDOWS_AUXILIARY_TOOLS_H
 #define LOCK_IN_WINDOWS_AUXILIARY_TOOLS_H
 
+#include "panel_geometry.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
+class QEvent;
 class QIcon;
 class QMenu;
 class QObject;
 class QPushButton;
 class QWidget;
+
+// The drag handle between a window's upper panel and the display area below it: a press starts
+// the drag, the release ends it, and each move while it runs gives the panel its minimum height
+// by the window's limits (drag_panel_height) and the window the panel's new share of its height.
+// GUI thread.
+struct panel_split_drag
+{
+    bool dragging = false;
+
+    // True for the handle's own events (press, release and every move), which the window's
+    // event filter consumes; false for any other. A taken move stores the share in `ratio`.
+    bool handle_event(QEvent *event, QWidget *panel, QWidget *window, const panel_drag_limits &limits,
+                      double &ratio);
+};
 
 // Widget chores shared by the lock-in, spectrum and oscilloscope windows: drop shadows, unit
 // menus, the collapsible tool bar at the window's right edge, the dragged panel height, value
@@ -35,17 +52,22 @@ public:
     // Tool bar handle: pointing-hand cursor, icon and the left- or right-rounded style.
     QPushButton *create_tool_bar_button(int x, int y, int width, int height, const QIcon &icon,
                                         bool left_rounded, QWidget *parent);
-    // On a resize: places the expand handle while collapsed, the collapse handle otherwise.
+    // On a resize: places the expand handle while collapsed (`expand_offset` above the window's
+    // middle, tool_bar_expand_button_rect), the collapse handle otherwise.
     void set_tool_bar_geometry(bool collapsed, QPushButton *collapse_button,
-                               QPushButton *expand_button, QWidget *tool_bar, QWidget *window);
+                               QPushButton *expand_button, QWidget *tool_bar, QWidget *window,
+                               int expand_offset = tool_bar_expand_offset);
     // Expands (240 px, collapse handle shown) or collapses (2 px, expand handle shown) the bar.
     void set_tool_bar_expanded(bool expand, QPushButton *collapse_button,
-                               QPushButton *expand_button, QWidget *tool_bar, QWidget *window);
+                               QPushButton *expand_button, QWidget *tool_bar, QWidget *window,
+                               int expand_offset = tool_bar_expand_offset);
     void set_tool_bar_style(bool hovered, QWidget *tool_bar);
 
-    // Drag of the handle under `panel`: returns the new height ratio of the panel in the window
-    // and raises its minimum height, or returns -1 and changes nothing.
-    double drag_resize_panel_height(const QPoint &pointer, QWidget *panel, QWidget *window);
+    // Drag of the handle under `panel` by the limits' rule (drag_panel_height): returns the new
+    // height ratio of the panel in the window and raises its minimum height, or returns -1 and
+    // changes nothing.
+    double drag_resize_panel_height(const QPoint &pointer, QWidget *panel, QWidget *window,
+                                    const panel_drag_limits &limits = default_panel_drag_limits);
     // Panel minimum height = integer part of ratio x window height.
     void set_widget_minimum_height(double ratio, QWidget *panel, QWidget *window);
 

@@ -25,20 +25,23 @@ QRect tool_bar_collapse_button_rect(int tool_bar_height)
     return QRect(0, tool_bar_height / 2 - 66, handle_width, handle_height);
 }
 
-QRect tool_bar_expand_button_rect(const QSize &window_size)
+QRect tool_bar_expand_button_rect(const QSize &window_size, int offset_above_middle)
 {
-    return QRect(window_size.width() - 17, window_size.height() / 2 - 30,
+    return QRect(window_size.width() - 17, window_size.height() / 2 - offset_above_middle,
                  handle_width, handle_height);
 }
 
-std::optional<panel_drag_step> drag_panel_height(int pointer_y, int panel_height,
-                                                 int window_height)
+std::optional<panel_drag_step> drag_panel_height(int pointer_y, int panel_height, int window_height,
+                                                 const panel_drag_limits &limits)
 {
     const int new_height = pointer_y + panel_height;
-    if (window_height <= 0 || window_height - new_height < panel_space_kept_below)
+    const int room = window_height - new_height;
+    if (window_height <= 0 || room < limits.room_kept_below
+        || (room == limits.room_kept_below && !limits.room_may_equal))
         return std::nullopt;
-    return panel_drag_step{std::max(new_height, panel_lowest_height),
-                           static_cast<double>(new_height) / window_height};
+    const int minimum_height = std::max(new_height, limits.lowest_height);
+    const int ratio_height = limits.ratio_floored ? minimum_height : new_height;
+    return panel_drag_step{minimum_height, static_cast<double>(ratio_height) / window_height};
 }
 
 std::optional<int> panel_minimum_height(double ratio, int window_height)

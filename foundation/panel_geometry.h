@@ -14,25 +14,38 @@ constexpr int tool_bar_collapsed_width = 2;
 
 // Collapse handle inside the tool bar, at its left edge: (0, T/2 - 66, 15, 60).
 QRect tool_bar_collapse_button_rect(int tool_bar_height);
-// Expand handle on the window, at its right edge: (W - 17, H/2 - 30, 15, 60). Used both right
-// after collapsing and on every later resize, so the handle never jumps.
-QRect tool_bar_expand_button_rect(const QSize &window_size);
+// Expand handle on the window, at its right edge: (W - 17, H/2 - offset, 15, 60). The offset is
+// 30 both right after collapsing and on every later resize, so the handle never jumps; a window
+// may place it higher (a larger offset) right after collapsing.
+constexpr int tool_bar_expand_offset = 30;
+QRect tool_bar_expand_button_rect(const QSize &window_size,
+                                  int offset_above_middle = tool_bar_expand_offset);
 
-// Panel whose height the operator drags: at least 201 pixels stay below it and it is never
-// lower than 396 pixels.
-constexpr int panel_space_kept_below = 201;
-constexpr int panel_lowest_height = 396;
+// The rule of a panel whose height the operator drags by the handle below it. Each window
+// passes its own limits.
+struct panel_drag_limits
+{
+    int room_kept_below;   // this much of the window stays below the panel
+    bool room_may_equal;   // a move that leaves exactly that much room is taken (otherwise refused)
+    int lowest_height;     // the panel never gets a lower minimum height
+    bool ratio_floored;    // the stored ratio is the floored height's (never below lowest / window
+                           // height) rather than the dragged height's
+};
+
+// At least 201 pixels stay below, the panel is never lower than 396 and the ratio is taken
+// before the floor.
+constexpr panel_drag_limits default_panel_drag_limits{201, true, 396, false};
 
 struct panel_drag_step
 {
     int minimum_height;  // new minimum height of the panel
-    double ratio;        // new height / window height, before the 396 floor
+    double ratio;        // its share of the window height, by the limits' ratio rule
 };
 
 // Pointer at `pointer_y` (panel coordinates) over a panel of `panel_height` in a window of
 // `window_height`; nothing when the move is refused (too little room below, or no window height).
-std::optional<panel_drag_step> drag_panel_height(int pointer_y, int panel_height,
-                                                 int window_height);
+std::optional<panel_drag_step> drag_panel_height(int pointer_y, int panel_height, int window_height,
+                                                 const panel_drag_limits &limits = default_panel_drag_limits);
 
 // Integer part of ratio x window height, kept within the sizes a widget can take; nothing for a
 // ratio that is not a finite number.

@@ -95,6 +95,13 @@ QString overload_label_style(quint8 level)
            + QStringLiteral("color:rgb(227,%1,%2);").arg(level).arg(level);
 }
 
+QString next_overload_label_style(overload_blink &blink)
+{
+    const QString style = overload_label_style(blink.level);
+    step_overload_blink(blink);
+    return style;
+}
+
 void step_overload_blink(overload_blink &blink)
 {
     if (blink.rising) {

@@ -33,6 +33,8 @@ struct overload_blink
 
 QString overload_label_style(quint8 level);
 void step_overload_blink(overload_blink &blink);
+// The style of the blink's level, then one step of it: one entry of a lasting overload.
+QString next_overload_label_style(overload_blink &blink);
 
 QString pll_label_text(bool locked);   // "Lock" / "Unlock"
 QString pll_label_style(bool locked);  // green / red

@@ -104,12 +104,12 @@ void SaveFile::set_clock(clock_function new_clock)
     clock = new_clock ? std::move(new_clock) : clock_function(local_now);
 }
 
-QString SaveFile::default_record_file_name()
+QString SaveFile::default_record_file_name(const QString &extension)
 {
     const QString base = QDir::currentPath() + QStringLiteral("/KVA_Data_Record");
-    QString candidate = base + csv_marker;
+    QString candidate = base + extension;
     for (qulonglong n = 1; QFileInfo(candidate).isFile(); ++n)
-        candidate = base + QString::number(n) + csv_marker;
+        candidate = base + QString::number(n) + extension;
     return candidate;
 }
 

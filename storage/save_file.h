@@ -37,9 +37,10 @@ public:
     // The clock that dates header lines; local current time unless replaced (tests).
     void set_clock(clock_function clock);
 
-    // Current directory + "/KVA_Data_Record.csv", or the first free of
-    // "KVA_Data_Record1.csv", "KVA_Data_Record2.csv", ...; only regular files count as taken.
-    static QString default_record_file_name();
+    // Current directory + "/KVA_Data_Record" + extension, or the first free of
+    // "KVA_Data_Record1" + extension, "KVA_Data_Record2" + extension, ...; only regular files
+    // count as taken. The windows use ".csv", the QK5140D ".xls".
+    static QString default_record_file_name(const QString &extension = QStringLiteral(".csv"));
 
     // Header line and the given column titles.
     bool write_record_header(const QString &titles, const QString &rate, const QString &file_name,

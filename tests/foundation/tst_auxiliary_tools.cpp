@@ -1,5 +1,6 @@
 #include "foundation_resources.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "panel_geometry.h"
 #include "panel_style_texts.h"
 
 #include <QAction>
@@ -33,12 +34,15 @@ private slots:
 
     void tool_bar_button_look();
     void expand_handle_stays_put_after_collapse();
+    void expand_handle_higher_right_after_collapse();
     void tool_bar_toggles_back_to_start();
     void tool_bar_style_follows_hover();
     void tool_bar_skips_missing_widgets();
 
     void drag_resize_data();
     void drag_resize();
+    void drag_rule_data();
+    void drag_rule();
     void minimum_height_from_ratio_data();
     void minimum_height_from_ratio();
 
@@ -244,6 +248,19 @@ void tst_auxiliary_tools::expand_handle_stays_put_after_collapse()
     QCOMPARE(f.expand->geometry(), QRect(1001 - 17, 651 / 2 - 30, 15, 60));
 }
 
+// The QK5140 puts the handle 66 above the middle right after collapsing, 30 after a resize.
+void tst_auxiliary_tools::expand_handle_higher_right_after_collapse()
+{
+    tool_bar_fixture f;
+    tools.set_tool_bar_expanded(false, f.collapse, f.expand, f.tool_bar, &f.window, 66);
+    QCOMPARE(f.expand->geometry(), QRect(1200 - 17, 800 / 2 - 66, 15, 60));
+    QVERIFY(!f.expand->isHidden());
+    f.window.resize(1001, 651);
+    tools.set_tool_bar_geometry(true, f.collapse, f.expand, f.tool_bar, &f.window);
+    QCOMPARE(f.expand->geometry(), QRect(1001 - 17, 651 / 2 - 30, 15, 60));
+    QCOMPARE(tool_bar_expand_button_rect(QSize(1001, 651), 66), QRect(1001 - 17, 325 - 66, 15, 60));
+}
+
 void tst_auxiliary_tools::tool_bar_toggles_back_to_start()
 {
     tool_bar_fixture f;
@@ -328,6 +345,59 @@ void tst_auxiliary_tools::drag_resize()
     QCOMPARE(tools.drag_resize_panel_height(QPoint(10, pointer_y), &panel, &window), ratio);
     QCOMPARE(panel.minimumHeight(), minimum_height);
     QCOMPARE(tools.drag_resize_panel_height(QPoint(10, 0), nullptr, &window), -1.0);
+}
+
+Q_DECLARE_METATYPE(panel_drag_limits)
+
+// The three rules: the shared one (201 below, floor 396, ratio before the floor), the QK5140's
+// (more than 70 below, floor 363, ratio never below the floor's) and the oscilloscope's (110
+// below, floor 363, ratio before the floor).
+void tst_auxiliary_tools::drag_rule_data()
+{
+    QTest::addColumn<panel_drag_limits>("limits");
+    QTest::addColumn<int>("pointer_y");
+    QTest::addColumn<int>("panel_height");
+    QTest::addColumn<int>("window_height");
+    QTest::addColumn<bool>("moves");
+    QTest::addColumn<int>("minimum_height");
+    QTest::addColumn<double>("ratio");
+
+    const panel_drag_limits qk5140{70, false, 363, true};
+    const panel_drag_limits oscilloscope{110, true, 363, false};
+    const panel_drag_limits shared = default_panel_drag_limits;
+
+    QTest::newRow("201/396: drag down") << shared << 50 << 600 << 900 << true << 650 << 650.0 / 900;
+    QTest::newRow("201/396: 201 left below") << shared << 99 << 600 << 900 << true << 699 << 699.0 / 900;
+    QTest::newRow("201/396: 200 left below, refused") << shared << 100 << 600 << 900 << false << 0 << 0.0;
+    QTest::newRow("201/396: floor, ratio unfloored") << shared << -70 << 420 << 900 << true << 396 << 350.0 / 900;
+    QTest::newRow("201/396: no window height") << shared << -700 << 420 << 0 << false << 0 << 0.0;
+    QTest::newRow("70/363: within the window") << qk5140 << 50 << 450 << 1000 << true << 500 << 0.5;
+    QTest::newRow("70/363: 71 left below") << qk5140 << 479 << 450 << 1000 << true << 929 << 0.929;
+    QTest::newRow("70/363: 70 left below, refused") << qk5140 << 480 << 450 << 1000 << false << 0 << 0.0;
+    QTest::newRow("70/363: below the window, refused") << qk5140 << 900 << 450 << 1000 << false << 0 << 0.0;
+    QTest::newRow("70/363: 362 held at 363") << qk5140 << -88 << 450 << 1000 << true << 363 << 0.363;
+    QTest::newRow("70/363: above the top, held at 363") << qk5140 << -900 << 450 << 1000 << true << 363 << 0.363;
+    QTest::newRow("70/363: no window height") << qk5140 << 0 << 450 << 0 << false << 0 << 0.0;
+    QTest::newRow("110/363: 110 left below") << oscilloscope << 40 << 450 << 600 << true << 490 << 490.0 / 600;
+    QTest::newRow("110/363: 109 left below, refused") << oscilloscope << 41 << 450 << 600 << false << 0 << 0.0;
+    QTest::newRow("110/363: floor, ratio unfloored") << oscilloscope << -150 << 450 << 600 << true << 363
+                                                     << 300.0 / 600;
+}
+
+void tst_auxiliary_tools::drag_rule()
+{
+    QFETCH(panel_drag_limits, limits);
+    QFETCH(int, pointer_y);
+    QFETCH(int, panel_height);
+    QFETCH(int, window_height);
+    QFETCH(bool, moves);
+
+    const std::optional<panel_drag_step> step = drag_panel_height(pointer_y, panel_height, window_height, limits);
+    QCOMPARE(step.has_value(), moves);
+    if (moves) {
+        QTEST(step->minimum_height, "minimum_height");
+        QTEST(step->ratio, "ratio");
+    }
 }
 
 void tst_auxiliary_tools::minimum_height_from_ratio_data()

@@ -29,7 +29,8 @@ public:
     chart_cursor_set cursors;
     chart_value_tooltip tooltip;
     bool pair_locked = false;
-    int consumed = 0;   // events the cursor tools took
+    chart_axis_pair axes;   // when set, the cursors go by these axes instead of the selected graph
+    int consumed = 0;       // events the cursor tools took
 
     cursor_window()
     {
@@ -52,7 +53,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (tools.move_chart_cursor_items(pair_locked, watched, event, chart, cursors)) {
+        const bool taken = axes.key ? tools.move_chart_cursor_items(pair_locked, watched, event, chart, axes, cursors)
+                                    : tools.move_chart_cursor_items(pair_locked, watched, event, chart, cursors);
+        if (taken) {
             ++consumed;
             return true;
         }
@@ -133,6 +136,7 @@ private slots:
     void drag_reaches_the_last_pixel();
     void only_a_pressed_cursor_is_dragged();
     void without_selected_graph_nothing_is_read();
+    void named_axes_read_without_selected_graph();
     void resize_places_cursors_in_the_window();
     void unmappable_readings_keep_the_cursor_in_range();
     void zooming_the_value_axis_keeps_the_lines_and_changes_the_readings();
@@ -366,6 +370,45 @@ void tst_chart_cursors::without_selected_graph_nothing_is_read()
     QCOMPARE(w.strip(0)->pos(), dragged_to);
     QCOMPARE(w.strip(0)->size(), QSize(5, chart_height));
     QCOMPARE(w.cursors.data_positions, before.data_positions);
+}
+
+// The oscilloscope and spectrum windows name their chart's axes: the cursors read, move and
+// follow a zoom with no graph selected.
+void tst_chart_cursors::named_axes_read_without_selected_graph()
+{
+    cursor_window w;
+    w.graph->setSelection(QCPDataSelection());
+    w.axes = {w.graph->keyAxis(), w.graph->valueAxis()};
+    const auto verify_readings = [&w] {
+        for (int cursor = 0; cursor < 4; ++cursor)
+            QCOMPARE(w.cursors.data_positions[size_t(cursor)],
+                     w.reading_at(w.cursors.pixel_positions[size_t(cursor)]));
+    };
+
+    for (int cursor = 0; cursor < 4; ++cursor)
+        w.tools.store_chart_cursor_position(w.pixel_point(cursor, 100 + 50 * cursor), cursor, w.axes, w.cursors);
+    w.tools.move_chart_cursor_on_resize(w.cursors, w.chart, w.axes);
+    for (int cursor = 0; cursor < 4; ++cursor)
+        w.verify_placed(cursor, w.along(cursor));
+    QCOMPARE(w.along(3), 250);
+    verify_readings();
+
+    send_mouse(w.strip(0), QEvent::MouseButtonPress, QPoint(2, 2));
+    send_mouse(w.strip(0), QEvent::MouseMove, QPoint(30, 2));
+    QCOMPARE(w.consumed, 1);
+    QCOMPARE(w.along(0), 130);
+    verify_readings();
+
+    w.graph->valueAxis()->setRange(-2, 2);
+    w.tools.update_chart_cursor_position(w.cursors, w.axes);
+    verify_readings();
+
+    // Without both axes nothing is read.
+    const chart_cursor_set before = w.cursors;
+    w.tools.update_chart_cursor_position(w.cursors, chart_axis_pair{w.graph->keyAxis(), nullptr});
+    w.tools.store_chart_cursor_position(QPoint(7, 7), 0, chart_axis_pair{}, w.cursors);
+    QCOMPARE(w.cursors.data_positions, before.data_positions);
+    QCOMPARE(w.cursors.pixel_positions, before.pixel_positions);
 }
 
 void tst_chart_cursors::resize_places_cursors_in_the_window()

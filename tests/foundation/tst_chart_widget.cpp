@@ -75,6 +75,8 @@ private slots:
     void zero_marker_geometry_data();
     void zero_marker_geometry();
     void zero_marker_absent_or_deleted();
+    void zero_marker_colour_data();
+    void zero_marker_colour();
     void bottom_zero_drawn_as_picture_data();
     void bottom_zero_drawn_as_picture();
     void one_size_signal_per_resize();
@@ -196,6 +198,28 @@ void tst_chart_widget::zero_marker_geometry()
     else if (place == QLatin1String("bottom"))
         top = rect.bottom() - rect.top() - 37;
     QCOMPARE(marker->geometry(), QRect(rect.left() + 6, top, 20, 20));
+}
+
+void tst_chart_widget::zero_marker_colour_data()
+{
+    QTest::addColumn<bool>("coloured");
+    QTest::addColumn<QString>("background");
+
+    QTest::newRow("the charts' blue") << false << "background-color:rgb(79, 104, 211);";
+    QTest::newRow("a red chart's marker") << true << "background-color:rgb(255, 48, 86);";
+}
+
+void tst_chart_widget::zero_marker_colour()
+{
+    QFETCH(bool, coloured);
+    QFETCH(QString, background);
+
+    shown_chart c;
+    QToolButton *marker = coloured ? create_chart_zero_marker(QStringLiteral("OUT"), &c.chart, QColor(255, 48, 86))
+                                   : create_chart_zero_marker(QStringLiteral("OSC"), &c.chart);
+    QVERIFY(marker->styleSheet().contains(background));
+    QVERIFY(marker->styleSheet().contains(QStringLiteral("color:rgb(255, 255, 255);")));
+    QCOMPARE(kelvara_chart_axis_painter::of(c.chart.yAxis)->zero_marker.data(), static_cast<QWidget *>(marker));
 }
 
 void tst_chart_widget::zero_marker_absent_or_deleted()

@@ -1,5 +1,6 @@
 #include "foundation_resources.h"
 #include "lock_in_component_tools.h"
+#include "panel_style_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,6 +93,7 @@ private slots:
 
     void overload_blink_steps();
     void overload_flag_zero_hides();
+    void overload_label_with_its_own_blink();
     void pll_label_restyled_once();
     void adc_range_bar_data();
     void adc_range_bar();
@@ -565,6 +567,31 @@ void tst_component_tools::overload_flag_zero_hides()
     QCOMPARE(label.styleSheet(), QString("kept"));
     tools.overload_state_component_display(0, &label);
     QVERIFY(label.isHidden());
+}
+
+// A window whose lamps pulse on their own keeps a blink per lamp; the shared one does not move.
+void tst_component_tools::overload_label_with_its_own_blink()
+{
+    QLabel shared_label;
+    tools.overload_state_component_display(1, &shared_label);
+    const int shared_level = level_in(shared_label.styleSheet());
+
+    overload_blink own;
+    QLabel label;
+    QList<int> seen;
+    for (int i = 0; i < 12; ++i) {
+        tools.overload_state_component_display(1, &label, own);
+        seen << level_in(label.styleSheet());
+    }
+    QCOMPARE(seen, (QList<int>{0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200, 180}));
+    tools.overload_state_component_display(0, &label, own);
+    QVERIFY(label.isHidden());
+    QCOMPARE(own.level, quint8(160));
+    QVERIFY(!own.rising);
+
+    // The shared blink takes its next step, as if the own one had never run.
+    tools.overload_state_component_display(1, &shared_label);
+    QCOMPARE(qAbs(level_in(shared_label.styleSheet()) - shared_level), 20);
 }
 
 void tst_component_tools::pll_label_restyled_once()

@@ -133,24 +133,31 @@ void tst_save_file::cleanup()
 
 void tst_save_file::default_record_file_name_data()
 {
+    QTest::addColumn<QString>("extension");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<QStringList>("directories");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("empty directory") << QStringList() << QStringList() << "KVA_Data_Record.csv";
+    QTest::newRow("empty directory") << ".csv" << QStringList() << QStringList() << "KVA_Data_Record.csv";
     QTest::newRow(".csv and 1.csv taken")
-        << QStringList{"KVA_Data_Record.csv", "KVA_Data_Record1.csv"} << QStringList()
+        << ".csv" << QStringList{"KVA_Data_Record.csv", "KVA_Data_Record1.csv"} << QStringList()
         << "KVA_Data_Record2.csv";
-    QTest::newRow("first gap wins") << QStringList{"KVA_Data_Record.csv", "KVA_Data_Record2.csv"}
+    QTest::newRow("first gap wins") << ".csv" << QStringList{"KVA_Data_Record.csv", "KVA_Data_Record2.csv"}
                                     << QStringList() << "KVA_Data_Record1.csv";
     QTest::newRow("a directory is not taken")
-        << QStringList() << QStringList{"KVA_Data_Record.csv"} << "KVA_Data_Record.csv";
-    QTest::newRow(".dat does not count") << QStringList{"KVA_Data_Record.dat"} << QStringList()
+        << ".csv" << QStringList() << QStringList{"KVA_Data_Record.csv"} << "KVA_Data_Record.csv";
+    QTest::newRow(".dat does not count") << ".csv" << QStringList{"KVA_Data_Record.dat"} << QStringList()
                                          << "KVA_Data_Record.csv";
+    // The QK5140D's generated names.
+    QTest::newRow(".xls, .xls taken") << ".xls" << QStringList{"KVA_Data_Record.xls"} << QStringList()
+                                      << "KVA_Data_Record1.xls";
+    QTest::newRow(".xls, .csv does not count") << ".xls" << QStringList{"KVA_Data_Record.csv"}
+                                               << QStringList() << "KVA_Data_Record.xls";
 }
 
 void tst_save_file::default_record_file_name()
 {
+    QFETCH(QString, extension);
     QFETCH(QStringList, files);
     QFETCH(QStringList, directories);
     QFETCH(QString, expected);
@@ -160,7 +167,7 @@ void tst_save_file::default_record_file_name()
     for (const QString &name : directories)
         QVERIFY(QDir(directory->path()).mkdir(name));
 
-    QCOMPARE(SaveFile::default_record_file_name(), QDir::currentPath() + "/" + expected);
+    QCOMPARE(SaveFile::default_record_file_name(extension), QDir::currentPath() + "/" + expected);
 }
 
 void tst_save_file::header_bytes_data()

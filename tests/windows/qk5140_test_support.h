@@ -1,44 +1,26 @@
 #pragma once
 
-// What the QK5140 window tests share beyond the common form checks and simulated-instrument
-// fixture: the window's command spy and answers, its wiring to the communication thread, and the
-// item lists several boxes of its form share.
+// What the QK5140 window tests share beyond the common form checks, command capture and
+// simulated-instrument fixture: the window's command signal and reply slot, its wiring to the
+// communication thread, and the item lists several boxes of its form share.
 
 #include "form_checks.h"
+#include "window_commands.h"
 #include "window_sim_fixture.h"
 
 #include "lockin_amplifier_qk5140.h"
 
-#include <QSignalSpy>
 #include <QStringList>
-#include <QtTest>
 
-#include <memory>
-
-// Notes every command line the window sends.
-inline std::unique_ptr<QSignalSpy> command_spy(lockin_amplifier_QK5140 *window)
-{
-    return std::make_unique<QSignalSpy>(window, &lockin_amplifier_QK5140::Send_Instrument_Command);
-}
-
-inline QString last_command(const QSignalSpy &commands)
-{
-    return commands.last().at(0).toString();
-}
-
-// Answers the window's last command with `answers` (one line per query).
-inline void answer_last_command(lockin_amplifier_QK5140 &window, const QSignalSpy &commands, const QString &answers)
-{
-    QVERIFY(!commands.isEmpty());
-    window.lcok_in_windows_object_update_slot_set(last_command(commands), answers);
-}
+// The window's command lines go out through this signal; each comes back with its reply here.
+inline constexpr auto qk5140_command_signal = &lockin_amplifier_QK5140::Send_Instrument_Command;
+inline constexpr auto qk5140_reply_slot =
+    qOverload<QString, QString>(&lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set);
 
 // The window's commands go out through the thread, and each reply comes back with its line.
 inline void wire_window_to_thread(lockin_amplifier_QK5140 &window, Communication_Process_Thread &thread)
 {
-    wire_window_to_thread(window, &lockin_amplifier_QK5140::Send_Instrument_Command,
-                          qOverload<QString, QString>(&lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set),
-                          thread);
+    wire_window_to_thread(window, qk5140_command_signal, qk5140_reply_slot, thread);
 }
 
 // Item lists that several boxes of the form share.

@@ -48,7 +48,7 @@ void tst_qk5140_input_panel::initTestCase()
 void tst_qk5140_input_panel::init()
 {
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
-    commands = command_spy(window.get());
+    commands = command_spy(window.get(), qk5140_command_signal);
 }
 
 void tst_qk5140_input_panel::cleanup()
@@ -59,7 +59,7 @@ void tst_qk5140_input_panel::cleanup()
 
 void tst_qk5140_input_panel::answer_last_command(const QString &answer)
 {
-    ::answer_last_command(*window, *commands, answer + "\r");
+    ::answer_last_command(*window, qk5140_reply_slot, *commands, answer + "\r");
 }
 
 void tst_qk5140_input_panel::choice_sends_setting_and_query_data()

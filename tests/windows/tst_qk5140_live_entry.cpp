@@ -212,7 +212,7 @@ void tst_qk5140_live_entry::rolling_chart()
 
 void tst_qk5140_live_entry::chart_starts_again_at_key_ten_million()
 {
-    window->chart_series = qk5140::chart_history(1e7 - 2);
+    window->chart_series = chart_history(qk5140::chart_classes(), 1e7 - 2);
     feed_values({1, 2});
     QCOMPARE(graph_keys(graph()), (QVector<double>{1e7 - 2, 1e7 - 1}));
 

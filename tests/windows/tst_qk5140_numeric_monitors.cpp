@@ -1,6 +1,7 @@
 // The QK5140 window's numeric monitor panels on the real form: placement, closing, the tree of
 // quantities, the panel of each quantity, range texts and the values of one reading.
 
+#include "qk5140_live_data.h"
 #include "qk5140_numeric_monitors.h"
 
 #include "ui_lockin_amplifier_QK5140.h"
@@ -30,7 +31,7 @@ struct monitor_fixture
     QWidget host;
     Ui_lockin_amplifier_QK5140 ui;
     QWidget display_area;
-    std::unique_ptr<numeric_monitors> monitors;
+    std::unique_ptr<numeric_monitor_panels> monitors;
 
     explicit monitor_fixture(int available_width = 860, quint32 sensitivity = 25,
                              quint32 input_source = 0)
@@ -39,9 +40,9 @@ struct monitor_fixture
         // As in the window, whose own style sheet replaces the form's font family for all.
         host.setStyleSheet(QString());
         set_available_width(available_width);
-        monitors = std::make_unique<numeric_monitors>(
-            numeric_monitor_widgets{&display_area, ui.Monitor_Widget, ui.New, ui.Unit_treeView},
-            sensitivity, input_source);
+        monitors = std::make_unique<numeric_monitor_panels>(
+            numeric_monitor_kinds(), numeric_monitor_widgets{&display_area, ui.Monitor_Widget, ui.New, ui.Unit_treeView},
+            amplitude_scale_of(sensitivity, input_source));
         monitors->build_numeric_unit_tree();
     }
 
@@ -75,7 +76,7 @@ struct monitor_fixture
     void open(const QList<int> &modes)
     {
         for (int mode : modes)
-            monitors->new_create_numeric_monitor(numeric_mode_enum(mode));
+            monitors->new_create_numeric_monitor(mode);
     }
 };
 
@@ -159,7 +160,7 @@ void tst_qk5140_numeric_monitors::panel_added_through_the_meta_object()
     monitor_fixture fixture;
     QVERIFY(QMetaObject::invokeMethod(fixture.monitors.get(), "new_create_numeric_monitor",
                                       Qt::QueuedConnection,
-                                      Q_ARG(qk5140::numeric_mode_enum, adc_input2)));
+                                      Q_ARG(qint32, adc_input2)));
     QTRY_COMPARE(modes(fixture.panels()), QList<int>{adc_input2});
 }
 
@@ -258,9 +259,9 @@ void tst_qk5140_numeric_monitors::close_button_removes_its_panel()
     QCOMPARE(fixture.ui.New->pos(), new_button);
     QCOMPARE(fixture.monitors->numeric_monitor_tail()->next, nullptr);
     // The walk of a reading no longer reaches the closed panel, before or after it is deleted.
-    fixture.monitors->update_values(reading_with(r, 1), 25, 0);
+    fixture.monitors->update_values(reading_with(r, 1).values, amplitude_scale_of(25, 0));
     QTRY_VERIFY(closed_panel.isNull());
-    fixture.monitors->update_values(reading_with(r, 1), 25, 0);
+    fixture.monitors->update_values(reading_with(r, 1).values, amplitude_scale_of(25, 0));
 
     fixture.monitors->new_create_numeric_monitor(r_base);
     QCOMPARE(fixture.panels().last()->panel->pos(), next_panel);
@@ -286,7 +287,7 @@ void tst_qk5140_numeric_monitors::unit_tree()
         for (int child = 0; child < model->rowCount(group); ++child) {
             const QModelIndex quantity = model->index(child, 0, group);
             const QString text = quantity.data().toString();
-            QVERIFY2(numeric_mode_from_unit_name(text) != no_numeric_mode, qPrintable(text));
+            QVERIFY2(monitor_mode_of_tree_text(numeric_monitor_kinds(), text) != no_numeric_mode, qPrintable(text));
             const QIcon icon = quantity.data(Qt::DecorationRole).value<QIcon>();
             QVERIFY2(!icon.pixmap(40, 40).isNull(), qPrintable(text));
         }
@@ -398,7 +399,7 @@ void tst_qk5140_numeric_monitors::range_texts_follow_sensitivity_and_source()
 
     monitor_fixture fixture(860, 1, 0);
     fixture.open({r_base, theta_base, adc_input1, reference_frequency, y_harmonic2});
-    fixture.monitors->numeric_monitor_ranges_display(sensitivity, input_source);
+    fixture.monitors->numeric_monitor_ranges_display(amplitude_scale_of(sensitivity, input_source));
 
     QStringList texts;
     for (const numeric_monitor_node *node : fixture.panels())
@@ -454,8 +455,8 @@ void tst_qk5140_numeric_monitors::reading_values_and_bars()
     monitor_fixture fixture;
     fixture.double_click(unit);
     fixture.double_click(unit);
-    fixture.monitors->update_values(reading_with(quantity(shown), value), sensitivity,
-                                    input_source);
+    fixture.monitors->update_values(reading_with(quantity(shown), value).values,
+                                    amplitude_scale_of(sensitivity, input_source));
 
     for (const numeric_monitor_node *node : fixture.panels()) {
         QCOMPARE(node->value->text(), text);

@@ -101,7 +101,7 @@ void tst_qk5140_panels::init()
 {
     QFile::remove(qk5140::settings_file_path());
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
-    commands = command_spy(window.get());
+    commands = command_spy(window.get(), qk5140_command_signal);
 }
 
 void tst_qk5140_panels::cleanup()
@@ -112,7 +112,7 @@ void tst_qk5140_panels::cleanup()
 
 void tst_qk5140_panels::answer_last_command(const QString &answers)
 {
-    ::answer_last_command(*window, *commands, answers);
+    ::answer_last_command(*window, qk5140_reply_slot, *commands, answers);
 }
 
 void tst_qk5140_panels::send_value(const QString &mnemonic, const QString &value, const QString &argument)

@@ -77,7 +77,7 @@ void tst_qk5140_replies::initTestCase()
 void tst_qk5140_replies::init()
 {
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
-    commands = command_spy(window.get());
+    commands = command_spy(window.get(), qk5140_command_signal);
     sweeper =
         std::make_unique<QSignalSpy>(window.get(), &lockin_amplifier_QK5140::Send_Sweeper_Parameters_Update_Display);
 }

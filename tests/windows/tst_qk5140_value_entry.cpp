@@ -59,7 +59,7 @@ void tst_qk5140_value_entry::initTestCase()
 void tst_qk5140_value_entry::init()
 {
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
-    commands = command_spy(window.get());
+    commands = command_spy(window.get(), qk5140_command_signal);
 }
 
 void tst_qk5140_value_entry::cleanup()

@@ -6,7 +6,6 @@
 
 #include "communication_process_thread.h"
 #include "kelvara_chart_axis_painter.h"
-#include "qk5140_panel_rules.h"
 #include "qk5140_test_support.h"
 #include "text_fit_check.h"
 #include "save_file.h"
@@ -79,8 +78,6 @@ private slots:
     void opening_a_popup_closes_the_others_not_under_the_mouse();
     void a_press_outside_an_open_popup_closes_it();
 
-    void drag_step_data();
-    void drag_step();
     void dragging_the_handle_sets_the_diagram_height();
 
     void tool_panel_collapses_and_expands();
@@ -415,39 +412,6 @@ void tst_qk5140_window::a_press_outside_an_open_popup_closes_it()
     // The press itself still reaches the widget it was meant for.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QVERIFY(!window->eventFilter(ui().Process_widget, &press));
-}
-
-void tst_qk5140_window::drag_step_data()
-{
-    QTest::addColumn<int>("pointer_y");
-    QTest::addColumn<int>("panel_height");
-    QTest::addColumn<int>("window_height");
-    QTest::addColumn<bool>("moves");
-    QTest::addColumn<int>("minimum_height");
-    QTest::addColumn<double>("ratio");
-
-    QTest::newRow("within the window") << 50 << 450 << 1000 << true << 500 << 0.5;
-    QTest::newRow("71 pixels left below") << 479 << 450 << 1000 << true << 929 << 0.929;
-    QTest::newRow("70 pixels left below: refused") << 480 << 450 << 1000 << false << 0 << 0.0;
-    QTest::newRow("below the window: refused") << 900 << 450 << 1000 << false << 0 << 0.0;
-    QTest::newRow("362: held at 363") << -88 << 450 << 1000 << true << 363 << 0.363;
-    QTest::newRow("above the top: held at 363") << -900 << 450 << 1000 << true << 363 << 0.363;
-    QTest::newRow("no window height: refused") << 0 << 450 << 0 << false << 0 << 0.0;
-}
-
-void tst_qk5140_window::drag_step()
-{
-    QFETCH(int, pointer_y);
-    QFETCH(int, panel_height);
-    QFETCH(int, window_height);
-    QFETCH(bool, moves);
-
-    const std::optional<qk5140_split_step> step = qk5140_split_drag(pointer_y, panel_height, window_height);
-    QCOMPARE(step.has_value(), moves);
-    if (moves) {
-        QTEST(step->minimum_height, "minimum_height");
-        QTEST(step->ratio, "ratio");
-    }
 }
 
 void tst_qk5140_window::dragging_the_handle_sets_the_diagram_height()

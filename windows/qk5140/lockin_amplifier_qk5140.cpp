@@ -23,6 +23,9 @@ namespace {
 const QColor button_shadow_colour(160, 160, 160);
 const QColor popup_shadow_colour(140, 140, 140);
 
+// Each row goes to the file as it comes.
+const data_record_format record_format{&SaveFile::write_qk5140_record_header, 1, QStringLiteral(".csv")};
+
 } // namespace
 
 lockin_amplifier_QK5140::lockin_amplifier_QK5140(QWidget *parent)
@@ -184,7 +187,7 @@ void lockin_amplifier_QK5140::create_zero_marker_button()
 void lockin_amplifier_QK5140::create_save_file()
 {
     save_file = new SaveFile(this);
-    recording = std::make_unique<qk5140::data_recording>(save_file);
+    recording = std::make_unique<data_recording>(record_format, save_file);
 }
 
 bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)

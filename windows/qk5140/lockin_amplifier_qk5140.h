@@ -2,11 +2,12 @@
 #define LOCKIN_AMPLIFIER_QK5140_H
 
 #include "command_reply_matching.h"
+#include "data_recording.h"
 #include "display_window_sinks.h"
-#include "qk5140_numeric_monitors.h"
 #include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
-#include "qk5140_data_recording.h"
+#include "lock_in_windows_auxiliary_tools.h"
+#include "numeric_monitor_panels.h"
 #include "qk5140_live_data.h"
 #include "qk5140_parameters.h"
 #include "qk5140_settings_store.h"
@@ -269,14 +270,14 @@ private:
     bool tool_panel_collapsed = false;
     // Share of the window height that the diagram panel takes (363 / 730 in single precision).
     double split_ratio = 0.49726027250289917;
-    bool split_dragging = false;
+    panel_split_drag split_drag;
 
     QToolButton *zero_marker_button = nullptr;
     bool wave_display_on = false;
 
     qint32 numeric_widget_min_height = 103;
     // The numeric monitor panels with their list (a child of the window).
-    qk5140::numeric_monitors *numeric_monitors = nullptr;
+    numeric_monitor_panels *numeric_monitors = nullptr;
 
     SaveFile *save_file = nullptr;
 
@@ -399,6 +400,8 @@ private:
     void append_chart_point(const qk5140::reading &reading);
     // Numeric monitor values of a kept reading.
     void update_numeric_monitors(const qk5140::reading &reading);
+    // The amplitude range of the sensitivity and input source shown.
+    amplitude_scale monitor_amplitude_scale() const;
     void append_record_row(const qk5140::reading &reading);
     bool chart_range_exceeded() const;
     // Above 200 Hz the synchronous filter is switched off in the window, without a command.
@@ -417,12 +420,12 @@ private:
     QCPGraph *chart_graph = nullptr;
     bool auto_zoom = false;
     qint32 chart_display_class = 0;
-    qk5140::chart_history chart_series;
+    chart_history chart_series{qk5140::chart_classes()};
 
-    qk5140::sample_interval sample_interval;
-    qk5140::sample_countdown sample_countdown;
+    ::sample_interval sample_interval = parse_sample_interval(QStringLiteral("0.100"), qk5140::sample_limits);
+    ::sample_countdown sample_countdown;
 
-    std::unique_ptr<qk5140::data_recording> recording;
+    std::unique_ptr<data_recording> recording;
     record_file_chooser choose_record_file;
     record_failure_notice show_record_failure;
 

@@ -60,7 +60,7 @@ void lockin_amplifier_QK5140::setup_chart()
 // The graph shows the last 1000 keys; at key 1e7 it starts again empty from key 0.
 void lockin_amplifier_QK5140::append_chart_point(const qk5140::reading &reading)
 {
-    const qk5140::chart_point point = chart_series.append(reading, chart_display_class);
+    const chart_point point = chart_series.append(reading.values, chart_display_class);
     if (point.restart)
         chart_graph->data()->clear();
     lock_in_chart_tools tools;
@@ -89,7 +89,7 @@ void lockin_amplifier_QK5140::chart_class_range_display(int chart_class)
 
 void lockin_amplifier_QK5140::chart_series_display(int chart_class)
 {
-    if (!qk5140::chart_class_quantity(chart_class))
+    if (chart_class < 0 || chart_class >= chart_series.class_count())
         return;
     chart_graph->setData(chart_series.keys(), chart_series.values(chart_class), true);
 }

@@ -19,11 +19,10 @@ namespace {
 namespace list_size = qk5140::list_size;
 
 // The view lists: "Harmonic", "Equation".
-constexpr int demodulator_mode_count = 2;
-constexpr int harmonic_view = 0;
+enum demodulator_view : int { harmonic_view, equation_view, demodulator_mode_count };
+// The two harmonic demodulators.
+enum harmonic_demodulator : int { first_harmonic, second_harmonic };
 constexpr int operand_count = 3;
-constexpr int first_harmonic = 0;
-constexpr int second_harmonic = 1;
 
 constexpr quint16 smallest_shown_harmonic = 1;
 constexpr float largest_shown_constant = 10.0f;

@@ -9,25 +9,6 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_data_packet_manager.h"
-#include "panel_style_texts.h"
-
-namespace {
-
-// A lasting overload pulses the lamp's colour one step per reading; a cleared one hides it and
-// keeps the step where it is.
-void show_overload_lamp(bool state, QWidget *lamp, qk5140::overload_lamp which)
-{
-    if (!state) {
-        if (!lamp->isHidden())
-            lamp->hide();
-        return;
-    }
-    if (lamp->isHidden())
-        lamp->show();
-    lamp->setStyleSheet(qk5140::next_overload_lamp_style(which));
-}
-
-} // namespace
 
 // The slots are copied out of the store here, on the thread the decoders write it on.
 void lockin_amplifier_QK5140::update_display_from_packet(const QVector<int> &ring_entries)
@@ -76,7 +57,8 @@ bool lockin_amplifier_QK5140::chart_range_exceeded() const
 
 void lockin_amplifier_QK5140::switch_sync_filter_off_above_limit(double reference_frequency)
 {
-    if (!qk5140::sync_filter_switches_off(reference_frequency, prime_amplifier_parameters.sync_filter != 0))
+    if (!sync_filter_switches_off(reference_frequency, prime_amplifier_parameters.sync_filter != 0,
+                                  qk5140::sync_filter_frequency_limit))
         return;
     prime_amplifier_parameters.sync_filter = 0;
     set_combobox_index_silently(0, ui->Sync_ComboBox);
@@ -92,7 +74,7 @@ void lockin_amplifier_QK5140::on_Sample_Rate_Value_editingFinished()
         field->clearFocus();
         return;
     }
-    sample_interval = qk5140::parse_sample_interval(field->text());
+    sample_interval = parse_sample_interval(field->text(), qk5140::sample_limits);
     sample_countdown.restart(sample_interval.decimation);
     field->setText(sample_interval.text);
 }
@@ -102,27 +84,27 @@ void lockin_amplifier_QK5140::chart_range_overload_state_display(bool state)
     lock_in_chart_tools().set_overload_label_visible(state, ui->Chart_Range_Ovld_State_label);
 }
 
+// A lasting overload pulses the lamp's colour one step per reading; a cleared one hides it and
+// keeps the step where it is.
 void lockin_amplifier_QK5140::input_overload_state_display(bool state)
 {
-    show_overload_lamp(state, ui->Input_Ovld_State_label, qk5140::overload_lamp::input);
+    lock_in_component_tools().overload_state_component_display(
+        state, ui->Input_Ovld_State_label, qk5140::overload_lamp_blink(qk5140::overload_lamp::input));
 }
 
 void lockin_amplifier_QK5140::gain_overload_state_display(bool state)
 {
-    show_overload_lamp(state, ui->Gain_Ovld_State_label, qk5140::overload_lamp::gain);
+    lock_in_component_tools().overload_state_component_display(
+        state, ui->Gain_Ovld_State_label, qk5140::overload_lamp_blink(qk5140::overload_lamp::gain));
 }
 
 // The style is written only when the text changes, so the label keeps the form's look until then.
 void lockin_amplifier_QK5140::pll_state_display(bool state)
 {
-    const QString text = pll_label_text(state);
-    if (ui->PLL_State_label->text() == text)
-        return;
-    ui->PLL_State_label->setStyleSheet(pll_label_style(state));
-    ui->PLL_State_label->setText(text);
+    lock_in_component_tools().pll_state_component_display(state, ui->PLL_State_label);
 }
 
 void lockin_amplifier_QK5140::frequency_state_display(double frequency_value)
 {
-    ui->Frequency_State_label->setText(qk5140::frequency_value_text(frequency_value));
+    ui->Frequency_State_label->setText(frequency_value_text(frequency_value, qk5140::frequency_text));
 }

@@ -5,11 +5,13 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
+#include "qk5140_numeric_monitors.h"
+
 void lockin_amplifier_QK5140::create_default_numeric_monitors()
 {
-    numeric_monitors = new qk5140::numeric_monitors(
-        {ui->Display_Option, ui->Monitor_Widget, ui->New, ui->Unit_treeView},
-        quint32(prime_amplifier_parameters.sensitivity), quint32(prime_amplifier_parameters.input_source), this);
+    numeric_monitors = new numeric_monitor_panels(qk5140::numeric_monitor_kinds(),
+                                                  {ui->Display_Option, ui->Monitor_Widget, ui->New, ui->Unit_treeView},
+                                                  monitor_amplitude_scale(), this);
     numeric_monitors->create_default_numeric_monitors();
 }
 
@@ -20,12 +22,16 @@ void lockin_amplifier_QK5140::build_numeric_unit_tree()
 
 void lockin_amplifier_QK5140::update_numeric_monitors(const qk5140::reading &reading)
 {
-    numeric_monitors->update_values(reading, quint32(prime_amplifier_parameters.sensitivity),
-                                    quint32(prime_amplifier_parameters.input_source));
+    numeric_monitors->update_values(reading.values, monitor_amplitude_scale());
 }
 
 void lockin_amplifier_QK5140::numeric_monitor_ranges_display()
 {
-    numeric_monitors->numeric_monitor_ranges_display(quint32(prime_amplifier_parameters.sensitivity),
-                                                     quint32(prime_amplifier_parameters.input_source));
+    numeric_monitors->numeric_monitor_ranges_display(monitor_amplitude_scale());
+}
+
+amplitude_scale lockin_amplifier_QK5140::monitor_amplitude_scale() const
+{
+    return qk5140::amplitude_scale_of(quint32(prime_amplifier_parameters.sensitivity),
+                                      quint32(prime_amplifier_parameters.input_source));
 }

@@ -6,17 +6,26 @@
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "lock_in_windows_auxiliary_tools.h"
+#include "page_button_looks.h"
 #include "panel_geometry.h"
-#include "qk5140_panel_rules.h"
+#include "panel_style_texts.h"
 
 #include <QCursor>
 #include <QEvent>
-#include <QMouseEvent>
 #include <QTabBar>
 
 #include <array>
 
 namespace {
+
+// The page buttons, in row order; the index is the page of ToolWidget each one shows.
+enum tool_page : int { input_page, reference_page, output_page, demodulator_page, sample_page, page_count };
+
+// The diagram panel is never lower than 363 pixels and more than 70 stay below it; its share of
+// the window height is never below the lowest height's.
+constexpr panel_drag_limits diagram_drag_limits{70, false, 363, true};
+// Right after a collapse the expand handle sits 36 pixels higher than after a later resize.
+constexpr int expand_offset_after_collapse = 66;
 
 constexpr int reference_internal = 1;
 constexpr int reference_sweep = 2;
@@ -34,55 +43,54 @@ void select_and_focus(QLineEdit *edit)
 void lockin_amplifier_QK5140::initialize_tool_bar()
 {
     ui->ToolWidget->tabBar()->hide();
-    show_page(qk5140_page_input);
-    ui->LockIn_Button->setText(qk5140_first_input_button_text());
+    show_page(input_page);
+    ui->LockIn_Button->setText(first_input_page_button_text());
 }
 
 void lockin_amplifier_QK5140::show_page(int page)
 {
-    const std::array<QPushButton *, qk5140_page_count> buttons{ui->LockIn_Button, ui->Reference_Button,
-                                                               ui->Output_Button, ui->Demodulator_Button,
-                                                               ui->Sample_Button};
+    const std::array<QPushButton *, page_count> buttons{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button,
+                                                        ui->Demodulator_Button, ui->Sample_Button};
     const auto apply = [&](int button) {
-        const qk5140_page_button_look look = qk5140_page_button_look_of(button, page);
+        const page_button_look look = page_button_look_of(lock_in_page_buttons(), button, page);
         buttons[size_t(button)]->setText(look.text);
         buttons[size_t(button)]->setIcon(QIcon(look.icon));
         buttons[size_t(button)]->setStyleSheet(look.style);
     };
-    for (int button = 0; button < qk5140_page_count; ++button) {
+    for (int button = 0; button < page_count; ++button) {
         if (button != page)
             apply(button);
     }
     apply(page);
     const std::array<QWidget *, 4> separators{ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4};
     for (size_t i = 0; i < separators.size(); ++i)
-        separators[i]->setVisible(!qk5140_separator_hidden(int(i) + 1, page));
+        separators[i]->setVisible(!page_separator_hidden(int(i) + 1, page));
     ui->ToolWidget->setCurrentIndex(page);
 }
 
 void lockin_amplifier_QK5140::on_LockIn_Button_clicked()
 {
-    show_page(qk5140_page_input);
+    show_page(input_page);
 }
 
 void lockin_amplifier_QK5140::on_Reference_Button_clicked()
 {
-    show_page(qk5140_page_reference);
+    show_page(reference_page);
 }
 
 void lockin_amplifier_QK5140::on_Output_Button_clicked()
 {
-    show_page(qk5140_page_output);
+    show_page(output_page);
 }
 
 void lockin_amplifier_QK5140::on_Demodulator_Button_clicked()
 {
-    show_page(qk5140_page_demodulator);
+    show_page(demodulator_page);
 }
 
 void lockin_amplifier_QK5140::on_Sample_Button_clicked()
 {
-    show_page(qk5140_page_sample);
+    show_page(sample_page);
 }
 
 QWidget *lockin_amplifier_QK5140::popup(int which) const
@@ -160,26 +168,7 @@ void lockin_amplifier_QK5140::on_Harm_Button_clicked()
 // diagram's height, the release ends it.
 bool lockin_amplifier_QK5140::splitter_handle_event(QEvent *event)
 {
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        split_dragging = true;
-        return true;
-    case QEvent::MouseButtonRelease:
-        split_dragging = false;
-        return true;
-    case QEvent::MouseMove: {
-        if (!split_dragging)
-            return true;
-        const int pointer_y = qRound(static_cast<QMouseEvent *>(event)->localPos().y());
-        if (const auto step = qk5140_split_drag(pointer_y, ui->Process_widget->height(), height())) {
-            ui->Process_widget->setMinimumHeight(step->minimum_height);
-            split_ratio = step->ratio;
-        }
-        return true;
-    }
-    default:
-        return false;
-    }
+    return split_drag.handle_event(event, ui->Process_widget, this, diagram_drag_limits, split_ratio);
 }
 
 bool lockin_amplifier_QK5140::tool_panel_button_event(QEvent *event)
@@ -201,7 +190,7 @@ bool lockin_amplifier_QK5140::tool_panel_button_event(QEvent *event)
 
 void lockin_amplifier_QK5140::highlight_tool_panel_edge(bool on)
 {
-    ui->ToolBar_widget->setStyleSheet(qk5140_tool_bar_style(on));
+    ui->ToolBar_widget->setStyleSheet(tool_bar_style(on, QStringLiteral("ToolBar_widget")));
 }
 
 void lockin_amplifier_QK5140::spetaratespace_display_change()
@@ -212,15 +201,9 @@ void lockin_amplifier_QK5140::spetaratespace_display_change()
 void lockin_amplifier_QK5140::toggle_tool_panel()
 {
     tool_panel_collapsed = !tool_panel_collapsed;
-    tool_panel_collapse_button->setVisible(!tool_panel_collapsed);
-    tool_panel_expand_button->setVisible(tool_panel_collapsed);
-    if (tool_panel_collapsed) {
-        ui->ToolBar_widget->setFixedWidth(tool_bar_collapsed_width);
-        tool_panel_expand_button->setGeometry(qk5140_expand_button_rect_after_collapse(size()));
-    } else {
-        ui->ToolBar_widget->setFixedWidth(tool_bar_expanded_width);
-        tool_panel_collapse_button->setGeometry(tool_bar_collapse_button_rect(ui->ToolBar_widget->height()));
-    }
+    lock_in_windows_auxiliary_tools().set_tool_bar_expanded(!tool_panel_collapsed, tool_panel_collapse_button,
+                                                            tool_panel_expand_button, ui->ToolBar_widget, this,
+                                                            expand_offset_after_collapse);
 }
 
 void lockin_amplifier_QK5140::create_tool_panel_buttons()

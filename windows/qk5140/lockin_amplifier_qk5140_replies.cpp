@@ -5,40 +5,21 @@
 #include "lockin_amplifier_qk5140.h"
 
 #include "lock_in_command_tools.h"
-#include "qk5140_number_reading.h"
+#include "lock_in_parameter_codes.h"
+#include "number_reading.h"
 
 #include <QStringList>
 
-#include <cmath>
 #include <iterator>
 #include <optional>
 
 namespace {
 
 // How a field of an answer is read; text that does not read, or is not finite, is no value.
-using field_kind = qk5140::number_kind;
-
-// Codes of the values exchanged with the sweeper and PID windows.
-enum sweeper_parameter : uchar
-{
-    sineout_amplitude = 0,
-    reference_frequency = 1,
-    time_constant_index = 17,
-    filter_slope_index = 19,
-    sync_filter_state = 21,
-};
+using field_kind = number_kind;
 
 // OFLT counts the time-constant list from 1; the sweeper names the list index.
 constexpr quint32 time_constant_list_start = 1;
-
-// A pushed list index or switch state: a whole number of at most 8 bits after truncation;
-// anything else (negative, too large, NaN, infinite) is no value.
-std::optional<quint32> pushed_index(double value)
-{
-    if (!std::isfinite(value) || value < 0.0 || value >= 256.0)
-        return std::nullopt;
-    return quint32(value);
-}
 
 // Field 0 of a row read as unsigned 32-bit.
 quint32 unsigned_field(const std::array<double, 3> &values)
@@ -152,7 +133,7 @@ void lockin_amplifier_QK5140::apply_reply(const pending_reply &entry, const QStr
     reply_fields fields;
     fields.context = entry.context;
     for (int i = 0; i < row->field_count; ++i) {
-        const std::optional<double> value = qk5140::read_number(texts[i], row->kinds[std::size_t(i)]);
+        const std::optional<double> value = read_number(texts[i], row->kinds[std::size_t(i)]);
         if (!value)
             return;
         fields.values[std::size_t(i)] = *value;
@@ -162,7 +143,7 @@ void lockin_amplifier_QK5140::apply_reply(const pending_reply &entry, const QStr
 
 void lockin_amplifier_QK5140::send_sweeper_parameter(uchar parameter, quint32 value)
 {
-    if (parameter == time_constant_index)
+    if (parameter == parameter_time_constant)
         value -= time_constant_list_start;
     emit Send_Sweeper_Parameters_Update_Display(double(value), parameter);
 }
@@ -171,26 +152,26 @@ void lockin_amplifier_QK5140::send_sweeper_parameter(uchar parameter, quint32 va
 void lockin_amplifier_QK5140::function_callback_data_display_update(double set_value, uchar data_type)
 {
     switch (data_type) {
-    case sineout_amplitude:
+    case parameter_sineout_amplitude:
         push_sineout_amplitude(set_value);
         return;
-    case reference_frequency:
+    case parameter_reference_frequency:
         push_reference_frequency(set_value);
         return;
     default:
         break;
     }
-    const std::optional<quint32> index = pushed_index(set_value);
+    const std::optional<quint32> index = pushed_list_index(set_value);
     if (!index)
         return;
     switch (data_type) {
-    case time_constant_index:
+    case parameter_time_constant:
         time_constant_display(*index + time_constant_list_start);
         break;
-    case filter_slope_index:
+    case parameter_filter_slope:
         filter_slope_display(*index);
         break;
-    case sync_filter_state:
+    case parameter_sync_filter:
         sync_filter_display(*index);
         break;
     default:
@@ -219,21 +200,21 @@ void lockin_amplifier_QK5140::apply_filter_slope_reply(const reply_fields &field
 {
     const quint32 value = unsigned_field(fields.values);
     if (filter_slope_display(value))
-        send_sweeper_parameter(filter_slope_index, value);
+        send_sweeper_parameter(parameter_filter_slope, value);
 }
 
 void lockin_amplifier_QK5140::apply_time_constant_reply(const reply_fields &fields)
 {
     const quint32 value = unsigned_field(fields.values);
     if (time_constant_display(value))
-        send_sweeper_parameter(time_constant_index, value);
+        send_sweeper_parameter(parameter_time_constant, value);
 }
 
 void lockin_amplifier_QK5140::apply_sync_filter_reply(const reply_fields &fields)
 {
     const quint32 value = unsigned_field(fields.values);
     if (sync_filter_display(value))
-        send_sweeper_parameter(sync_filter_state, value);
+        send_sweeper_parameter(parameter_sync_filter, value);
 }
 
 void lockin_amplifier_QK5140::apply_sensitivity_reply(const reply_fields &fields)

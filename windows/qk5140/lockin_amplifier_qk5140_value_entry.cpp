@@ -5,7 +5,7 @@
 
 #include "lockin_amplifier_qk5140.h"
 
-#include "qk5140_number_reading.h"
+#include "number_reading.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "lock_in_component_tools.h"
@@ -23,14 +23,11 @@
 
 namespace {
 
-// How the text of a field is read (single, double_precision or signed_32). A product with the
-// field's unit is formed in the same precision.
-using number_kind = qk5140::number_kind;
-
-// The number typed times the field's unit, or nothing when either is not finite.
+// The number typed times the field's unit, or nothing when either is not finite. A field is read
+// as single, double_precision or signed_32, and the product is formed in the same precision.
 std::optional<double> typed_value(const QString &text, number_kind kind, double unit)
 {
-    const std::optional<double> number = qk5140::read_number(text, kind);
+    const std::optional<double> number = read_number(text, kind);
     if (!number)
         return std::nullopt;
     const double value = kind == number_kind::single ? double(float(*number) * float(unit)) : *number * unit;
@@ -229,8 +226,8 @@ void lockin_amplifier_QK5140::confime_inputchannel_value()
         return;
     const QLineEdit *offset_edit = offset_entry ? edit : ui->Offset_Value_SubWidget;
     const QLineEdit *expand_edit = expand_entry ? edit : ui->Expand_Value_SubWidget;
-    const std::optional<double> offset = qk5140::read_number(offset_edit->text(), number_kind::single);
-    const std::optional<double> expand = qk5140::read_number(expand_edit->text(), number_kind::signed_32);
+    const std::optional<double> offset = read_number(offset_edit->text(), number_kind::single);
+    const std::optional<double> expand = read_number(expand_edit->text(), number_kind::signed_32);
     const qk5140_channel_out_parameters &p = channel_out_parameters;
     if (!offset || !expand) {
         output_offset_display(p.output_offset, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab);

@@ -1,6 +1,6 @@
 #include "qk5140_settings_store.h"
 
-#include "qk5140_number_reading.h"
+#include "number_reading.h"
 #include "settings_file.h"
 
 #include <QFileInfo>
@@ -13,11 +13,14 @@ namespace qk5140 {
 namespace {
 
 // Values per section, in section order.
-constexpr int prime_amplifier_value_count = 9;
-constexpr int frequency_value_count = 11;
-constexpr int sineout_value_count = 8;
-constexpr int channel_out_value_count = 7;
-constexpr int demodulator_value_count = 17;
+enum section_value_count : int
+{
+    prime_amplifier_value_count = 9,
+    frequency_value_count = 11,
+    sineout_value_count = 8,
+    channel_out_value_count = 7,
+    demodulator_value_count = 17,
+};
 
 // ---- Writing -------------------------------------------------------------------------------
 

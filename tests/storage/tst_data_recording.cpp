@@ -1,13 +1,18 @@
-#include "qk5140_data_recording.h"
-#include "qk5140_live_data.h"
+#include "data_recording.h"
 
 #include <QtTest>
 
-using namespace qk5140;
-
 namespace {
 
+// The QK5140 writes each row at once; the QK5140D in blocks of 100, with ".xls" names.
+const data_record_format qk5140_format{&SaveFile::write_qk5140_record_header, 1, QStringLiteral(".csv")};
+const data_record_format qk5140d_format{&SaveFile::write_qk5140d_record_header, 100, QStringLiteral(".xls")};
+
 const QByteArray titles =
+    "X,Y,R,Theta,Frequency,Noise,XH1,YH1,RH1,Theta H1,XH2,YH2,RH2,Theta H2,ADC1,ADC2,ADC3,ADC4";
+const QByteArray qk5140d_titles =
+    "CH-A, , , , , , , , , , , , , ,CH-B, , , , , , , , , , , , , ,ADC\n"
+    "X,Y,R,Theta,Frequency,Noise,XH1,YH1,RH1,Theta H1,XH2,YH2,RH2,Theta H2,"
     "X,Y,R,Theta,Frequency,Noise,XH1,YH1,RH1,Theta H1,XH2,YH2,RH2,Theta H2,ADC1,ADC2,ADC3,ADC4";
 
 QByteArray file_bytes(const QString &file_name)
@@ -18,14 +23,20 @@ QByteArray file_bytes(const QString &file_name)
 
 QString line_of(double value)
 {
-    reading values;
-    values.values.fill(value);
-    return record_line(values);
+    return QString::number(value, 'e', 10) + QStringLiteral(",") + QString::number(-value, 'e', 10);
+}
+
+QByteArray lines_of(int first, int last)
+{
+    QByteArray lines;
+    for (int i = first; i <= last; ++i)
+        lines += '\n' + line_of(i).toLatin1();
+    return lines;
 }
 
 } // namespace
 
-class tst_qk5140_data_recording : public QObject
+class tst_data_recording : public QObject
 {
     Q_OBJECT
 
@@ -35,11 +46,14 @@ private slots:
 
     void recording_writes_header_and_lines_data();
     void recording_writes_header_and_lines();
+    void rows_go_out_in_blocks();
     void idle_recording_writes_nothing();
+    void default_answer_takes_next_free_numbered_file_data();
     void default_answer_takes_next_free_numbered_file();
     void unwritable_target_is_reported_data();
     void unwritable_target_is_reported();
     void failed_lines_go_back_to_their_own_file_on_close();
+    void pending_lines_are_flushed_when_the_recording_goes_data();
     void pending_lines_are_flushed_when_the_recording_goes();
 
 private:
@@ -50,7 +64,7 @@ private:
     QString former_current_dir;
 };
 
-void tst_qk5140_data_recording::init()
+void tst_data_recording::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
@@ -60,14 +74,14 @@ void tst_qk5140_data_recording::init()
     QVERIFY(QDir::setCurrent(dir->path()));
 }
 
-void tst_qk5140_data_recording::cleanup()
+void tst_data_recording::cleanup()
 {
     QDir::setCurrent(former_current_dir);
     save_file.reset();
     dir.reset();
 }
 
-void tst_qk5140_data_recording::recording_writes_header_and_lines_data()
+void tst_data_recording::recording_writes_header_and_lines_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("lines");
@@ -80,13 +94,13 @@ void tst_qk5140_data_recording::recording_writes_header_and_lines_data()
                                            << QByteArray("2024-05-06,14:03:59,Sample Rate(S):,0.700");
 }
 
-void tst_qk5140_data_recording::recording_writes_header_and_lines()
+void tst_data_recording::recording_writes_header_and_lines()
 {
     QFETCH(QString, name);
     QFETCH(int, lines);
     QFETCH(QByteArray, header);
 
-    data_recording recording(save_file.get());
+    data_recording recording(qk5140_format, save_file.get());
     QVERIFY(recording.start(path(name), QStringLiteral("0.700")));
     QVERIFY(recording.is_recording());
     QCOMPARE(recording.file_name(), path(name));
@@ -105,10 +119,27 @@ void tst_qk5140_data_recording::recording_writes_header_and_lines()
     QCOMPARE(recording.file_name(), path(name));   // offered by the next dialog
 }
 
-void tst_qk5140_data_recording::idle_recording_writes_nothing()
+// 250 rows: the file takes rows 1 .. 100 with row 100, 101 .. 200 with row 200 and the rest at
+// the stop.
+void tst_data_recording::rows_go_out_in_blocks()
+{
+    const QByteArray header = "2024-05-06 14:03:59 Sample Rate(S): 0.100\n" + qk5140d_titles;
+    const QMap<int, int> written_after{{99, 0}, {100, 100}, {199, 100}, {200, 200}, {250, 200}};
+    data_recording recording(qk5140d_format, save_file.get());
+    QVERIFY(recording.start(path("run.xls"), QStringLiteral("0.100")));
+    for (int row = 1; row <= 250; ++row) {
+        QVERIFY(recording.add_row(line_of(row)));
+        if (written_after.contains(row))
+            QCOMPARE(file_bytes(path("run.xls")), header + lines_of(1, written_after.value(row)));
+    }
+    QVERIFY(recording.stop());
+    QCOMPARE(file_bytes(path("run.xls")), header + lines_of(1, 250));
+}
+
+void tst_data_recording::idle_recording_writes_nothing()
 {
     {
-        data_recording recording(save_file.get());
+        data_recording recording(qk5140_format, save_file.get());
         QVERIFY(!recording.is_recording());
         QCOMPARE(recording.file_name(), QStringLiteral("KVA_Data_Record"));
         QVERIFY(recording.add_row(line_of(1)));
@@ -119,24 +150,37 @@ void tst_qk5140_data_recording::idle_recording_writes_nothing()
     QCOMPARE(QDir(dir->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
-void tst_qk5140_data_recording::default_answer_takes_next_free_numbered_file()
+void tst_data_recording::default_answer_takes_next_free_numbered_file_data()
 {
-    for (const char *taken : {"KVA_Data_Record.csv", "KVA_Data_Record1.csv"}) {
+    QTest::addColumn<bool>("blocks");
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QByteArray>("header");
+
+    QTest::newRow("QK5140") << false << ".csv" << "2024-05-06,14:03:59,Sample Rate(S):,0.100\n" + titles;
+    QTest::newRow("QK5140D") << true << ".xls"
+                             << "2024-05-06 14:03:59 Sample Rate(S): 0.100\n" + qk5140d_titles;
+}
+
+void tst_data_recording::default_answer_takes_next_free_numbered_file()
+{
+    QFETCH(bool, blocks);
+    QFETCH(QString, extension);
+    QFETCH(QByteArray, header);
+
+    for (const QString &taken : {"KVA_Data_Record" + extension, "KVA_Data_Record1" + extension}) {
         QFile file(path(taken));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    data_recording recording(save_file.get());
+    data_recording recording(blocks ? qk5140d_format : qk5140_format, save_file.get());
     QVERIFY(recording.start(QStringLiteral("KVA_Data_Record"), QStringLiteral("0.100")));
-    QCOMPARE(recording.file_name(), path("KVA_Data_Record2.csv"));
+    QCOMPARE(recording.file_name(), path("KVA_Data_Record2" + extension));
     QVERIFY(recording.add_row(line_of(0.5)));
     QVERIFY(recording.stop());
-    QCOMPARE(file_bytes(path("KVA_Data_Record2.csv")),
-             "2024-05-06,14:03:59,Sample Rate(S):,0.100\n" + titles + '\n'
-                 + line_of(0.5).toLatin1());
-    QCOMPARE(file_bytes(path("KVA_Data_Record.csv")), QByteArray());
+    QCOMPARE(file_bytes(path("KVA_Data_Record2" + extension)), header + '\n' + line_of(0.5).toLatin1());
+    QCOMPARE(file_bytes(path("KVA_Data_Record" + extension)), QByteArray());
 }
 
-void tst_qk5140_data_recording::unwritable_target_is_reported_data()
+void tst_data_recording::unwritable_target_is_reported_data()
 {
     QTest::addColumn<QString>("name");
 
@@ -144,12 +188,12 @@ void tst_qk5140_data_recording::unwritable_target_is_reported_data()
     QTest::newRow("a folder") << "folder.csv";
 }
 
-void tst_qk5140_data_recording::unwritable_target_is_reported()
+void tst_data_recording::unwritable_target_is_reported()
 {
     QFETCH(QString, name);
     QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("folder.csv")));
 
-    data_recording recording(save_file.get());
+    data_recording recording(qk5140_format, save_file.get());
     QVERIFY(!recording.start(path(name), QStringLiteral("0.100")));
     QVERIFY(!recording.is_recording());
     QCOMPARE(recording.file_name(), path(name));
@@ -161,7 +205,7 @@ void tst_qk5140_data_recording::unwritable_target_is_reported()
 
 // A write that fails ends the recording; its line waits for the window's close and then goes
 // into its own file, once, and never into the recording started in between.
-void tst_qk5140_data_recording::failed_lines_go_back_to_their_own_file_on_close()
+void tst_data_recording::failed_lines_go_back_to_their_own_file_on_close()
 {
     QDir top(dir->path());
     QVERIFY(top.mkdir(QStringLiteral("first")));
@@ -169,7 +213,7 @@ void tst_qk5140_data_recording::failed_lines_go_back_to_their_own_file_on_close(
     const QString second = path("b.csv");
     const QByteArray header = "2024-05-06,14:03:59,Sample Rate(S):,0.100\n" + titles;
 
-    data_recording recording(save_file.get());
+    data_recording recording(qk5140_format, save_file.get());
     QVERIFY(recording.start(first, QStringLiteral("0.100")));
     QVERIFY(recording.add_row(line_of(1)));
     QVERIFY(top.rename(QStringLiteral("first"), QStringLiteral("away")));
@@ -191,19 +235,36 @@ void tst_qk5140_data_recording::failed_lines_go_back_to_their_own_file_on_close(
     QCOMPARE(file_bytes(second), header + '\n' + line_of(4).toLatin1());
 }
 
-void tst_qk5140_data_recording::pending_lines_are_flushed_when_the_recording_goes()
+void tst_data_recording::pending_lines_are_flushed_when_the_recording_goes_data()
 {
+    QTest::addColumn<bool>("blocks");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("QK5140, one row") << false << 1;
+    QTest::newRow("QK5140D, a block") << true << 100;
+}
+
+// The write that fails ends the recording; its rows reach the file when the recording goes.
+void tst_data_recording::pending_lines_are_flushed_when_the_recording_goes()
+{
+    QFETCH(bool, blocks);
+    QFETCH(int, rows);
+
     QDir top(dir->path());
     QVERIFY(top.mkdir(QStringLiteral("first")));
     {
-        data_recording recording(save_file.get());
+        data_recording recording(blocks ? qk5140d_format : qk5140_format, save_file.get());
         QVERIFY(recording.start(path("first/a.csv"), QStringLiteral("0.100")));
         QVERIFY(top.rename(QStringLiteral("first"), QStringLiteral("away")));
-        QVERIFY(!recording.add_row(line_of(7)));
+        for (int row = 1; row < rows; ++row)
+            QVERIFY(recording.add_row(line_of(row)));
+        QVERIFY(!recording.add_row(line_of(rows)));
+        QVERIFY(!recording.is_recording());
         QVERIFY(top.rename(QStringLiteral("away"), QStringLiteral("first")));
     }
-    QVERIFY(file_bytes(path("first/a.csv")).endsWith(titles + '\n' + line_of(7).toLatin1()));
+    const QByteArray last_titles = blocks ? qk5140d_titles : titles;
+    QVERIFY(file_bytes(path("first/a.csv")).endsWith(last_titles + lines_of(1, rows)));
 }
 
-QTEST_MAIN(tst_qk5140_data_recording)
-#include "tst_qk5140_data_recording.moc"
+QTEST_MAIN(tst_data_recording)
+#include "tst_data_recording.moc"

@@ -1,8 +1,6 @@
-#include "qk5140_number_reading.h"
+#include "number_reading.h"
 
 #include <cmath>
-
-namespace qk5140 {
 
 std::optional<double> read_number(const QString &text, number_kind kind)
 {
@@ -20,5 +18,3 @@ std::optional<double> read_number(const QString &text, number_kind kind)
         return std::nullopt;
     return value;
 }
-
-} // namespace qk5140

@@ -1,5 +1,5 @@
-#ifndef QK5140_DATA_RECORDING_H
-#define QK5140_DATA_RECORDING_H
+#ifndef DATA_RECORDING_H
+#define DATA_RECORDING_H
 
 #include "save_file.h"
 
@@ -8,23 +8,34 @@
 #include <QStringList>
 #include <QVector>
 
-namespace qk5140 {
+// How one window records: its header (SaveFile's writer for its model), how many rows go to the
+// file at once (1: each row as it comes) and the extension of the generated file name.
+struct data_record_format
+{
+    using header_writer = bool (SaveFile::*)(const QString &rate, const QString &file_name,
+                                             record_header_mode mode);
 
-// The record file of the QK5140 window: idle or recording into one file. A recording starts
-// with the file's header and receives one line per kept reading, written at once. A write that
-// fails ends the recording and is reported to the caller (which warns and shows the idle
-// button); its unwritten lines stay pending with the name of their file and are tried again
-// into that file when the window closes, never into a later recording. Every line reaches its
-// file at most once: a line leaves the pending rows only when it is written.
-// All calls run on the GUI thread.
+    header_writer write_header = nullptr;
+    int rows_per_block = 1;
+    QString default_extension = QStringLiteral(".csv");
+};
+
+// The record file of a window: idle or recording into one file. A recording starts with the
+// file's header and receives one line per kept reading, written in blocks of the format's size;
+// stopping writes the rest. A write that fails ends the recording and is reported to the caller
+// (which warns and shows the idle button); its unwritten lines stay pending with the name of
+// their file and are tried again into that file when the window closes, never into a later
+// recording. Every line reaches its file at most once: a line leaves the pending rows only when
+// it is written. All calls run on the GUI thread.
 class data_recording
 {
 public:
     // Dialog answer that asks for the first free default name (SaveFile::default_record_file_name).
     static constexpr char default_name_answer[] = "KVA_Data_Record";
 
-    // Writes through `save_file`, the window's own; nothing is written once it is gone.
-    explicit data_recording(SaveFile *save_file);
+    // Writes through `save_file`, the window's own; nothing is written once it is gone. A format
+    // without a header writer or with fewer than one row per block records nothing.
+    data_recording(const data_record_format &format, SaveFile *save_file);
     ~data_recording();   // flush_on_close()
 
     data_recording(const data_recording &) = delete;
@@ -41,8 +52,8 @@ public:
     // records.
     bool start(const QString &chosen_name, const QString &rate_text,
                record_header_mode mode = record_header_mode::append);
-    // Writes one record line while recording (ignored when idle). False when the write failed:
-    // the recording has ended and the line stays pending.
+    // Adds one record line while recording (ignored when idle) and writes a block once one is
+    // full. False when the write failed: the recording has ended and the lines stay pending.
     bool add_row(const QString &line);
     // Ends the recording and writes what it still holds. False when that write failed (the
     // lines stay pending). Nothing happens when idle.
@@ -58,17 +69,16 @@ private:
         QStringList rows;
     };
 
-    // Writes every row of the running recording; on failure ends it and keeps the rows pending.
-    bool write_record_rows();
+    // Writes `count` rows of the running recording; on failure ends it and keeps the rows pending.
+    bool write_record_rows(int count);
     void keep_unwritten_rows();
 
+    data_record_format format;
     QPointer<SaveFile> save_file;
     QString record_file_name = QLatin1String(default_name_answer);
     bool recording = false;
     QStringList record_rows;          // lines of the running recording not yet written
     QVector<row_batch> unwritten;     // lines of ended recordings whose write failed
 };
-
-} // namespace qk5140
 
 #endif

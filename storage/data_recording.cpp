@@ -1,11 +1,10 @@
-#include "qk5140_data_recording.h"
+#include "data_recording.h"
 
 #include <QDebug>
 
-namespace qk5140 {
-
-data_recording::data_recording(SaveFile *save_file)
-    : save_file(save_file)
+data_recording::data_recording(const data_record_format &format, SaveFile *save_file)
+    : format(format)
+    , save_file(save_file)
 {
 }
 
@@ -21,9 +20,10 @@ bool data_recording::start(const QString &chosen_name, const QString &rate_text,
         return false;
     stop();
     record_file_name = chosen_name == QLatin1String(default_name_answer)
-        ? SaveFile::default_record_file_name()
+        ? SaveFile::default_record_file_name(format.default_extension)
         : chosen_name;
-    if (!save_file || !save_file->write_qk5140_record_header(rate_text, record_file_name, mode))
+    if (!save_file || !format.write_header || format.rows_per_block < 1
+        || !(save_file->*format.write_header)(rate_text, record_file_name, mode))
         return false;
     recording = true;
     return true;
@@ -34,14 +34,16 @@ bool data_recording::add_row(const QString &line)
     if (!recording)
         return true;
     record_rows << line;
-    return write_record_rows();
+    if (record_rows.size() < format.rows_per_block)
+        return true;
+    return write_record_rows(format.rows_per_block);
 }
 
 bool data_recording::stop()
 {
     if (!recording)
         return true;
-    const bool written = write_record_rows();
+    const bool written = write_record_rows(record_rows.size());
     recording = false;
     return written;
 }
@@ -58,9 +60,9 @@ void data_recording::flush_on_close()
     }
 }
 
-bool data_recording::write_record_rows()
+bool data_recording::write_record_rows(int count)
 {
-    if (save_file && save_file->append_all_record_lines(record_rows, record_file_name))
+    if (save_file && save_file->append_record_lines(record_rows, count, record_file_name))
         return true;
     keep_unwritten_rows();
     recording = false;
@@ -74,5 +76,3 @@ void data_recording::keep_unwritten_rows()
     unwritten.append({record_file_name, record_rows});
     record_rows.clear();
 }
-
-} // namespace qk5140

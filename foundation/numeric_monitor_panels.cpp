@@ -1,0 +1,240 @@
+#include "numeric_monitor_panels.h"
+
+#include <QIcon>
+#include <QLabel>
+#include <QMetaType>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <utility>
+
+namespace {
+
+const char unit_icon_folder[] = ":/Numric_Monitor/Icon//Numric_Monitor/";
+
+// The tree column right of the panels.
+constexpr int tree_column_width = 250;
+
+} // namespace
+
+const numeric_monitor_kind *find_monitor_kind(const numeric_monitor_set &set, qint32 mode)
+{
+    const auto found = std::find_if(set.kinds.begin(), set.kinds.end(),
+                                    [mode](const numeric_monitor_kind &kind) { return kind.mode == mode; });
+    return found == set.kinds.end() ? nullptr : &*found;
+}
+
+qint32 monitor_mode_of_tree_text(const numeric_monitor_set &set, const QString &text)
+{
+    for (const numeric_monitor_kind &kind : set.kinds) {
+        if (text == QLatin1String(kind.tree_text))
+            return kind.mode;
+    }
+    return no_monitor_mode;
+}
+
+std::optional<range_end_texts> monitor_range_texts(const numeric_monitor_set &set, qint32 mode,
+                                                   const amplitude_scale &scale)
+{
+    const numeric_monitor_kind *kind = find_monitor_kind(set, mode);
+    if (!kind)
+        return std::nullopt;
+    if (kind->value == monitor_value_kind::phase)
+        return set.phase_range;
+    if (kind->value == monitor_value_kind::frequency)
+        return set.frequency_range;
+    if (kind->value == monitor_value_kind::auxiliary)
+        return set.auxiliary_range;
+    return amplitude_range_end_texts(scale.step, scale.current_input);
+}
+
+std::optional<monitor_reading_display> monitor_reading_display_of(const numeric_monitor_set &set,
+                                                                  qint32 mode, double value,
+                                                                  const amplitude_scale &scale)
+{
+    const numeric_monitor_kind *kind = find_monitor_kind(set, mode);
+    if (!kind)
+        return std::nullopt;
+    switch (kind->value) {
+    case monitor_value_kind::phase:
+        return monitor_reading_display{angle_value_text(value, set.angle_decimals), angle_bars(value), {}};
+    case monitor_value_kind::frequency:
+        return monitor_reading_display{frequency_value_text(value, set.frequency_text),
+                                       frequency_bars(value, set.frequency_bar_full_scale), {}};
+    case monitor_value_kind::auxiliary:
+    case monitor_value_kind::amplitude:
+        break;
+    }
+    // The auxiliary inputs keep their 10 V step and their range texts.
+    const bool follows = kind->value == monitor_value_kind::amplitude && set.amplitude_range_follows_value;
+    const int step = kind->value == monitor_value_kind::auxiliary ? auxiliary_amplitude_step
+        : follows                                                 ? amplitude_step_holding(value)
+                                                                  : scale.step;
+    monitor_reading_display shown{scaled_value_text(value, step, scale.current_input),
+                                  value_bars(value, step, scale.current_input), {}};
+    if (follows)
+        shown.range = amplitude_range_end_texts(step, scale.current_input);
+    return shown;
+}
+
+numeric_monitor_panels::numeric_monitor_panels(numeric_monitor_set set,
+                                               const numeric_monitor_widgets &widgets,
+                                               const amplitude_scale &scale, QObject *parent)
+    : QObject(parent)
+    , set(std::move(set))
+    , widgets(widgets)
+    , current_scale(scale)
+{
+    head.x = -255;
+    head.y = 10;
+    head.index = -1;
+}
+
+void numeric_monitor_panels::create_default_numeric_monitors()
+{
+    qRegisterMetaType<qint32>("Measurement_Mode_enum");
+    for (qint32 mode : set.default_modes)
+        new_create_numeric_monitor(mode);
+}
+
+void numeric_monitor_panels::build_numeric_unit_tree()
+{
+    auto *model = new QStandardItemModel(widgets.unit_tree);
+    for (const char *group_text : set.tree_groups) {
+        auto *group = new QStandardItem(QLatin1String(group_text));
+        for (const numeric_monitor_kind &kind : set.kinds) {
+            if (std::strcmp(kind.tree_group, group_text) != 0)
+                continue;
+            const QIcon icon(QLatin1String(unit_icon_folder) + QLatin1String(kind.icon));
+            group->appendRow(new QStandardItem(icon, QLatin1String(kind.tree_text)));
+        }
+        model->appendRow(group);
+    }
+    tools.initialize_numeric_unit_tree_view(model, widgets.unit_tree);
+    connect(widgets.unit_tree, &QAbstractItemView::doubleClicked, this,
+            &numeric_monitor_panels::on_Unit_treeView_doubleClicked);
+}
+
+int numeric_monitor_panels::layout_numeric_monitor_nodes()
+{
+    relayout();
+    widgets.monitor_area->setMinimumHeight(minimum_height);
+    return minimum_height;
+}
+
+void numeric_monitor_panels::numeric_monitor_ranges_display(const amplitude_scale &scale)
+{
+    current_scale = scale;
+    for (numeric_monitor_node *node = tail; node->previous; node = node->previous)
+        set_range_texts(node, monitor_range_texts(set, qint32(node->quantity), current_scale));
+}
+
+void numeric_monitor_panels::update_values(const double *values, std::size_t value_count,
+                                           const amplitude_scale &scale)
+{
+    for (numeric_monitor_node *node = tail; node->previous; node = node->previous) {
+        const numeric_monitor_kind *kind = find_monitor_kind(set, qint32(node->quantity));
+        if (!kind)
+            continue;
+        const double value = values && kind->value_index < value_count
+            ? values[kind->value_index]
+            : std::numeric_limits<double>::quiet_NaN();
+        const auto shown = monitor_reading_display_of(set, kind->mode, value, scale);
+        node->value->setText(shown->text);
+        node->bar_a->setGeometry(shown->bars.bar_a);
+        node->bar_b->setGeometry(shown->bars.bar_b);
+        set_range_texts(node, shown->range);
+    }
+}
+
+void numeric_monitor_panels::new_create_numeric_monitor(qint32 numeric_mode)
+{
+    if (numeric_mode == no_monitor_mode)
+        return;
+    const QPoint position =
+        next_numeric_monitor_slot(QPoint(tail->x, tail->y), available_width()).position;
+    numeric_monitor_node *node = create_numeric_monitor_panel(numeric_mode, position);
+    tail = tools.append_numeric_monitor_node(node, tail);
+    set_range_texts(node, monitor_range_texts(set, numeric_mode, current_scale));
+    place_monitor_new_button();
+}
+
+void numeric_monitor_panels::on_Unit_treeView_doubleClicked(const QModelIndex &index)
+{
+    new_create_numeric_monitor(monitor_mode_of_tree_text(set, index.data().toString()));
+}
+
+// Negative room (a display area narrower than the tree column) is no room.
+quint32 numeric_monitor_panels::available_width() const
+{
+    return quint32(std::max(widgets.display_area->width() - tree_column_width, 0));
+}
+
+// The panel of `mode` at `position` in the monitor area, titled; the node goes with the panel.
+numeric_monitor_node *numeric_monitor_panels::create_numeric_monitor_panel(qint32 mode,
+                                                                         const QPoint &position)
+{
+    const numeric_monitor_kind *kind = find_monitor_kind(set, mode);
+    numeric_panel_look look;
+    look.value_font_pixels = set.font_pixels;
+    look.phase_font_pixels = set.font_pixels;
+    look.phase = kind && kind->value == monitor_value_kind::phase;
+    look.auxiliary = kind && kind->value == monitor_value_kind::auxiliary;
+
+    numeric_monitor_node *node = tools.create_numeric_monitor_panel(look, widgets.monitor_area);
+    node->quantity = quint32(mode);
+    node->x = position.x();
+    node->y = position.y();
+    node->panel->move(position);
+    if (kind) {
+        node->title->setText(QLatin1String(kind->title));
+        node->symbol->setText(QString::fromUtf8(kind->symbol));
+    }
+    connect(node->close, &QPushButton::clicked, this,
+            [this, button = node->close] { close_numeric_widget(button); });
+    return node;
+}
+
+void numeric_monitor_panels::set_range_texts(numeric_monitor_node *node,
+                                             const std::optional<range_end_texts> &ends)
+{
+    if (!ends)
+        return;
+    node->lower_end->setText(ends->lower);
+    node->upper_end->setText(ends->upper);
+}
+
+void numeric_monitor_panels::relayout()
+{
+    take_needed_height(
+        tools.layout_numeric_monitor_nodes(widgets.new_button, available_width(), tail));
+}
+
+void numeric_monitor_panels::place_monitor_new_button()
+{
+    take_needed_height(
+        tools.place_new_monitor_button(widgets.new_button, available_width(), tail));
+}
+
+// The panel goes at once, though it is deleted only once its button has finished emitting.
+void numeric_monitor_panels::close_numeric_widget(QPushButton *close_button)
+{
+    tail = tools.delete_numeric_monitor_node(close_button, tail);
+    if (tail->index != -1)
+        relayout();
+}
+
+// A new row makes the monitor area as high as it needs; -1 from the placement means no new row.
+void numeric_monitor_panels::take_needed_height(int height)
+{
+    if (height == -1)
+        return;
+    minimum_height = height;
+    widgets.monitor_area->setMinimumHeight(minimum_height);
+}

@@ -1,0 +1,59 @@
+#include "page_button_looks.h"
+
+namespace {
+
+QString unchosen_style(int width)
+{
+    return QStringLiteral("QPushButton{background-color: rgb(226, 226, 226);color: rgb(84, 100, 120);"
+                          "border-style:none;text-align : center;width:%1px;}")
+        .arg(width);
+}
+
+QString chosen_style(int width)
+{
+    return QStringLiteral("QPushButton{background-color: rgb(250, 250, 250);color: rgb(84, 100, 120);"
+                          "border-style:none;text-align : center;width:%1px;font-size:13px;"
+                          "font-weight:700px;font-family:\"Microsoft New Tai Lue\";}")
+        .arg(width);
+}
+
+bool in_row(const page_button_row &row, int page)
+{
+    return page >= 0 && std::size_t(page) < row.size();
+}
+
+} // namespace
+
+const page_button_row &lock_in_page_buttons()
+{
+    static const page_button_row row{
+        {"&Input", ":/LockIn/Icon/LockIn/Input_On.png", ":/LockIn/Icon/LockIn/Input_off.png", 40, 80},
+        {"&Reference", ":/Icon/Icon/Wave_on.png", ":/Icon/Icon/Wave_off.png", 30, 120},
+        {"&Output", ":/LockIn/Icon/LockIn/Output_On.png", ":/LockIn/Icon/LockIn/Output_Off.png", 35, 100},
+        {"&Demodulator", ":/LockIn/Icon/LockIn/Demodulator_On.png", ":/LockIn/Icon/LockIn/Demodulator_Off.png",
+         30, 120},
+        {"&Sample", ":/LockIn/Icon/LockIn/Set_on.png", ":/LockIn/Icon/LockIn/Set_off.png", 40, 80},
+    };
+    return row;
+}
+
+page_button_look page_button_look_of(const page_button_row &row, int button, int chosen)
+{
+    if (!in_row(row, button) || !in_row(row, chosen))
+        return {};
+    const page_button &own = row[std::size_t(button)];
+    const page_button &shown = row[std::size_t(chosen)];
+    if (button == chosen)
+        return {QString::fromLatin1(own.text), QString::fromLatin1(own.icon_chosen), chosen_style(shown.chosen_width)};
+    return {QString(), QString::fromLatin1(own.icon_unchosen), unchosen_style(shown.unchosen_width)};
+}
+
+bool page_separator_hidden(int separator, int chosen)
+{
+    return separator == chosen || separator == chosen + 1;
+}
+
+QString first_input_page_button_text()
+{
+    return QStringLiteral("&Lock-in");
+}

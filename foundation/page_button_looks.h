@@ -1,0 +1,42 @@
+#ifndef PAGE_BUTTON_LOOKS_H
+#define PAGE_BUTTON_LOOKS_H
+
+#include <QString>
+
+#include <vector>
+
+// The row of page buttons that picks a lock-in window's settings page (its tab bar is hidden):
+// the chosen button shows its caption, its "on" icon and the wide style; the others an empty
+// text, their "off" icon and the narrow style, both widths set by the chosen button. A separator
+// sits between each two buttons. Pure.
+
+struct page_button
+{
+    const char *text;            // caption while chosen, "&Input"
+    const char *icon_chosen;
+    const char *icon_unchosen;
+    int unchosen_width;          // style width of the other buttons while this page is shown
+    int chosen_width;            // style width of this button while chosen
+};
+using page_button_row = std::vector<page_button>;
+
+// Input, Reference, Output, Demodulator and Sample: the row of the QK5140, 60M and QK5140D
+// windows.
+const page_button_row &lock_in_page_buttons();
+
+struct page_button_look
+{
+    QString text;
+    QString icon;
+    QString style;
+};
+
+// The look of `button` while `chosen` is the page shown; empty texts for a button or page outside
+// the row.
+page_button_look page_button_look_of(const page_button_row &row, int button, int chosen);
+// Separator k lies between buttons k - 1 and k; the ones next to the chosen button are hidden.
+bool page_separator_hidden(int separator, int chosen);
+// What the input button carries before the first page is chosen.
+QString first_input_page_button_text();
+
+#endif

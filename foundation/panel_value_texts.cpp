@@ -1,0 +1,163 @@
+#include "panel_value_texts.h"
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// The steps come in ten groups of three (1, 2, 5 times one decade); each run of three groups
+// shares a unit, and the place in it sets the decimals.
+struct amplitude_precision
+{
+    int decimals;
+    double half_unit;   // half a unit of the last decimal
+    double limit;       // shown values stay below this
+    double clamp;       // shown in place of values that would reach it
+};
+
+constexpr amplitude_precision group_precisions[] = {
+    {4, 0.00005, 10, 9.9999}, {3, 0.0005, 100, 99.999}, {2, 0.005, 1000, 999.99}};
+constexpr amplitude_precision auxiliary_precision = {3, 0.0005, 10, 9.999};
+
+struct amplitude_unit
+{
+    double factor;
+    const char *text;
+};
+
+constexpr amplitude_unit voltage_units[] = {{1e9, " nV"}, {1e6, " uV"}, {1e3, " mV"}, {1, " V"}};
+constexpr amplitude_unit current_units[] = {{1e15, " fA"}, {1e12, " pA"}, {1e9, " nA"}, {1e6, " uA"}};
+constexpr amplitude_unit auxiliary_unit = {1, " V"};
+
+constexpr double voltage_decades[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1};
+constexpr double current_decades[] = {1e-15, 1e-14, 1e-13, 1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6};
+constexpr double step_mantissas[] = {1, 2, 5};
+constexpr double auxiliary_full_scale = 10;
+
+constexpr double angle_full_scale = 180;
+
+bool is_sensitivity_step(int step)
+{
+    return step >= 0 && step < amplitude_sensitivity_steps;
+}
+
+QString sign_text(double value)
+{
+    return value < 0 ? QStringLiteral("-") : QStringLiteral("+");
+}
+
+// The drawn half of a bipolar bar goes left of the centre for negative ratios.
+level_bar_rects bipolar_bars(double ratio)
+{
+    const QRect drawn = bipolar_level_bars(ratio, 1, 1).bar_b;
+    if (ratio < 0)
+        return {drawn, collapsed_level_bar};
+    return {collapsed_level_bar, drawn};
+}
+
+} // namespace
+
+std::optional<double> amplitude_full_scale(int step, bool current_input)
+{
+    if (step == auxiliary_amplitude_step)
+        return auxiliary_full_scale;
+    if (!is_sensitivity_step(step))
+        return std::nullopt;
+    const double *decades = current_input ? current_decades : voltage_decades;
+    return step_mantissas[step % 3] * decades[step / 3];
+}
+
+std::optional<QString> amplitude_full_scale_text(int step, bool current_input)
+{
+    if (!is_sensitivity_step(step))
+        return std::nullopt;
+    static const char *const mantissas[] = {"1", "2", "5", "10", "20", "50", "100", "200", "500"};
+    static const char *const voltage_texts[] = {"nV", "uV", "mV", "V"};
+    static const char *const current_texts[] = {"fA", "pA", "nA", "uA"};
+    const char *const *units = current_input ? current_texts : voltage_texts;
+    return QLatin1String(mantissas[step % 9]) + QLatin1String(units[step / 9]);
+}
+
+std::optional<range_end_texts> amplitude_range_end_texts(int step, bool current_input)
+{
+    const std::optional<QString> full_scale = amplitude_full_scale_text(step, current_input);
+    if (!full_scale)
+        return std::nullopt;
+    return range_end_texts{QLatin1Char('-') + *full_scale, QLatin1Char('+') + *full_scale};
+}
+
+int amplitude_step_holding(double value)
+{
+    const double magnitude = std::fabs(value);
+    for (int step = 0; step < amplitude_sensitivity_steps - 1; ++step) {
+        if (magnitude <= *amplitude_full_scale(step, false))
+            return step;
+    }
+    return amplitude_sensitivity_steps - 1;
+}
+
+QString scaled_value_text(double value, int step, bool current_input)
+{
+    const QString sign = sign_text(value);
+    amplitude_precision precision;
+    amplitude_unit unit;
+    if (step == auxiliary_amplitude_step) {
+        precision = auxiliary_precision;
+        unit = auxiliary_unit;
+    } else if (is_sensitivity_step(step)) {
+        const int group = step / 3;
+        precision = group_precisions[group % 3];
+        unit = (current_input ? current_units : voltage_units)[group / 3];
+    } else {
+        return sign;
+    }
+    const double shown = std::fabs(value) * unit.factor;
+    const double number = shown + precision.half_unit < precision.limit ? shown : precision.clamp;
+    return sign + QString::number(number, 'f', precision.decimals) + QLatin1String(unit.text);
+}
+
+QString angle_value_text(double degrees, int decimals)
+{
+    return sign_text(degrees) + QString::number(std::fabs(degrees), 'f', decimals) + QStringLiteral("°");
+}
+
+QString frequency_value_text(double hertz, const frequency_text_style &style)
+{
+    struct band
+    {
+        double below;     // the band holds frequencies below this
+        double divisor;
+        const char *unit;
+    };
+    static const band bands[] = {{1e-3, 1e-6, " uHz"}, {1, 1e-3, " mHz"}, {1e3, 1, " Hz"},
+                                 {1e6, 1e3, " kHz"}, {INFINITY, 1e6, " MHz"}};
+    constexpr std::size_t band_count = std::size(bands);
+    std::size_t chosen = style.micro_hertz ? 0 : 1;
+    while (chosen + 1 < band_count && !(hertz < bands[chosen].below))
+        ++chosen;
+    const double shown = hertz / bands[chosen].divisor;
+    const double half_unit = 0.5 * std::pow(10.0, -style.decimals);
+    if (style.carry && chosen + 1 < band_count && shown + half_unit > 1000)
+        return QString::number(1.0, 'f', style.decimals) + QLatin1String(bands[chosen + 1].unit);
+    return QString::number(shown, 'f', style.decimals) + QLatin1String(bands[chosen].unit);
+}
+
+level_bar_rects value_bars(double value, int step, bool current_input)
+{
+    return bipolar_bars(value / amplitude_full_scale(step, current_input).value_or(1));
+}
+
+level_bar_rects angle_bars(double degrees)
+{
+    return bipolar_bars(degrees / angle_full_scale);
+}
+
+level_bar_rects frequency_bars(double hertz, double full_scale)
+{
+    return unipolar_level_bars(hertz, full_scale);
+}
+
+bool sync_filter_switches_off(double reference_frequency, bool sync_filter_on, double limit)
+{
+    return sync_filter_on && reference_frequency > limit;
+}

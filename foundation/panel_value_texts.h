@@ -1,0 +1,69 @@
+#ifndef PANEL_VALUE_TEXTS_H
+#define PANEL_VALUE_TEXTS_H
+
+#include "numeric_monitor_rules.h"
+#include "unit_format.h"
+
+#include <QString>
+
+#include <optional>
+
+// Texts and level bars of the lock-in windows' numeric panels and status labels. Amplitudes are
+// shown on a range step: steps 0 .. 27 are the 1-2-5 full scales from 1 nV (1 fA on a current
+// input) to 1 V (1 uA), step 28 is the 10 V range of the auxiliary inputs. Each window maps its
+// own sensitivity numbering onto the steps. Pure and reentrant.
+
+constexpr int amplitude_sensitivity_steps = 28;   // steps 0 .. 27 have a sensitivity full scale
+constexpr int auxiliary_amplitude_step = 28;      // the 10 V range
+
+// The step of a panel's amplitude values and whether the input measures a current.
+struct amplitude_scale
+{
+    int step = 0;
+    bool current_input = false;
+};
+
+// Full scale of a step: volts (amperes on a current input); 10 for step 28 on any input.
+// Nothing for other steps.
+std::optional<double> amplitude_full_scale(int step, bool current_input);
+// The full scale as the sensitivity lists write it: "1nV" .. "1V", "1fA" .. "1uA". Steps
+// 0 .. 27 only.
+std::optional<QString> amplitude_full_scale_text(int step, bool current_input);
+// "-100mV" and "+100mV"; steps 0 .. 27 only.
+std::optional<range_end_texts> amplitude_range_end_texts(int step, bool current_input);
+// The first step 0 .. 27 whose voltage full scale holds |value| (a value at a full scale belongs
+// to it); 27 for anything larger and for NaN.
+int amplitude_step_holding(double value);
+
+// Sign, the value in the unit and with the decimals of the step's group, and the unit:
+// "+3.2000 pA". A value that would print at or above the group's limit shows the clamp
+// ("-9.9999 uV"); NaN shows "+" and the clamp. Other steps give the sign alone.
+QString scaled_value_text(double value, int step, bool current_input);
+// Sign, magnitude with `decimals` decimals and "°": "-179.90°".
+QString angle_value_text(double degrees, int decimals);
+
+// How a frequency reads: the decimals; whether values below 1 mHz read in "uHz" (otherwise in
+// "mHz"); whether a number that would print above 1000 carries into "1" of the next unit (never
+// past "MHz"). The unit is chosen before rounding.
+struct frequency_text_style
+{
+    int decimals;
+    bool micro_hertz;
+    bool carry;
+};
+QString frequency_value_text(double hertz, const frequency_text_style &style);
+
+// Panel bars: bar_a is the left bar, bar_b the right one; the bar not drawn gets
+// collapsed_level_bar. Negative values grow leftwards from x 125, others rightwards, 120 pixels
+// at full scale and never more. NaN draws nothing; infinities draw a full bar. A step without a
+// full scale takes the value itself as the share of the bar.
+level_bar_rects value_bars(double value, int step, bool current_input);
+level_bar_rects angle_bars(double degrees);   // full at ±180
+// Fills from the left over both bars, full at `full_scale`.
+level_bar_rects frequency_bars(double hertz, double full_scale);
+
+// The synchronous filter cannot work above `limit` hertz: a window switches it off (without a
+// command) when a reading's reference frequency exceeds that while it is on.
+bool sync_filter_switches_off(double reference_frequency, bool sync_filter_on, double limit);
+
+#endif

@@ -1,0 +1,106 @@
+// The sample interval and its countdown, with the limits of the QK5140 (0.1 s steps), the 60M
+// (0.001 s) and the PXIe over TCP (0.001 s, dividing in single precision).
+
+#include "sample_interval.h"
+
+#include <QtTest>
+
+namespace {
+
+const sample_interval_limits qk5140_limits{0.1, 86400.0f};
+const sample_interval_limits lockin_60m_limits{0.001, 86400.0f};
+const sample_interval_limits pxie_tcp_limits{0.001, 86400.0f, true};
+
+} // namespace
+
+class tst_sample_interval : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sample_interval_texts_data();
+    void sample_interval_texts();
+    void countdown_keeps_one_reading_in_decimation_data();
+    void countdown_keeps_one_reading_in_decimation();
+};
+
+void tst_sample_interval::sample_interval_texts_data()
+{
+    QTest::addColumn<QString>("limits");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("decimation");
+
+    QTest::newRow("below the poll period") << "qk5140" << "0.05" << "0.100" << 1;
+    QTest::newRow("no number") << "qk5140" << "abc" << "0.100" << 1;
+    QTest::newRow("empty") << "qk5140" << "" << "0.100" << 1;
+    QTest::newRow("negative") << "qk5140" << "-3" << "0.100" << 1;
+    QTest::newRow("negative beyond single precision") << "qk5140" << "-1e300" << "0.100" << 1;
+    QTest::newRow("poll period") << "qk5140" << "0.1" << "0.100" << 1;
+    // Held in single precision: 0.7 and 0.9 fall just below their tenths.
+    QTest::newRow("0.7") << "qk5140" << "0.7" << "0.700" << 6;
+    QTest::newRow("0.9") << "qk5140" << "0.9" << "0.900" << 8;
+    QTest::newRow("0.3") << "qk5140" << "0.3" << "0.300" << 3;
+    QTest::newRow("0.25") << "qk5140" << "0.25" << "0.250" << 2;
+    QTest::newRow("1") << "qk5140" << "1" << "1.000" << 10;
+    QTest::newRow("2.5") << "qk5140" << " 2.5 " << "2.500" << 25;
+    QTest::newRow("nan") << "qk5140" << "nan" << "0.100" << 1;
+    QTest::newRow("inf") << "qk5140" << "inf" << "0.100" << 1;
+    QTest::newRow("-inf") << "qk5140" << "-inf" << "0.100" << 1;
+    QTest::newRow("1e12 held to a day") << "qk5140" << "1e12" << "86400.000" << 864000;
+    QTest::newRow("beyond single precision") << "qk5140" << "1e300" << "86400.000" << 864000;
+    QTest::newRow("60M 0.0004") << "60m" << "0.0004" << "0.001" << 1;
+    QTest::newRow("60M 0.1") << "60m" << "0.100" << "0.100" << 100;
+    QTest::newRow("60M 0.005") << "60m" << "0.005" << "0.005" << 4;
+    QTest::newRow("60M 0.02") << "60m" << "0.02" << "0.020" << 19;
+    QTest::newRow("60M 2.5") << "60m" << "2.5" << "2.500" << 2500;
+    QTest::newRow("60M held to a day") << "60m" << "1e9" << "86400.000" << 86400000;
+    QTest::newRow("PXIe 0.25, single precision") << "pxie" << "0.25" << "0.250" << 249;
+    QTest::newRow("PXIe 1") << "pxie" << "1" << "1.000" << 999;
+    QTest::newRow("PXIe 0.1") << "pxie" << "0.1" << "0.100" << 100;
+    QTest::newRow("PXIe 0") << "pxie" << "0" << "0.001" << 1;
+}
+
+void tst_sample_interval::sample_interval_texts()
+{
+    QFETCH(QString, limits);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, decimation);
+
+    const sample_interval_limits &chosen = limits == "qk5140" ? qk5140_limits
+        : limits == "60m"                                     ? lockin_60m_limits
+                                                              : pxie_tcp_limits;
+    const sample_interval interval = parse_sample_interval(typed, chosen);
+    QCOMPARE(interval.text, shown);
+    QCOMPARE(interval.decimation, decimation);
+    QCOMPARE(QString::number(double(interval.seconds), 'f', 3), shown);
+}
+
+void tst_sample_interval::countdown_keeps_one_reading_in_decimation_data()
+{
+    QTest::addColumn<int>("decimation");
+    QTest::addColumn<QString>("kept");   // one letter per reading after the restart
+
+    QTest::newRow("every reading") << 1 << "KKK";
+    QTest::newRow("one in three") << 3 << "--K--K--K";
+    QTest::newRow("zero counts as one") << 0 << "KKK";
+    QTest::newRow("negative counts as one") << -5 << "KKK";
+}
+
+void tst_sample_interval::countdown_keeps_one_reading_in_decimation()
+{
+    QFETCH(int, decimation);
+    QFETCH(QString, kept);
+
+    sample_countdown countdown;
+    QVERIFY2(countdown.keep_reading(), "the first reading is kept at once");
+    countdown.restart(decimation);
+    QString seen;
+    for (int i = 0; i < kept.size(); ++i)
+        seen += countdown.keep_reading() ? QLatin1Char('K') : QLatin1Char('-');
+    QCOMPARE(seen, kept);
+}
+
+QTEST_MAIN(tst_sample_interval)
+#include "tst_sample_interval.moc"
