@@ -150,13 +150,13 @@ void tst_pictures::qk5140_frequency_button_shows_the_reference_source()
     QFETCH(QString, picture);
 
     lockin_amplifier_QK5140 window(nullptr);
-    const auto commands = command_spy(&window);
+    const auto commands = command_spy(&window, qk5140_command_signal);
     auto *sources = window.findChild<QComboBox *>("ReferenceSource_Combox");
     auto *button = window.findChild<QToolButton *>("Frequency_Button");
     QVERIFY(sources && button);
     const auto choose = [&](int chosen) {
         sources->setCurrentIndex(chosen);
-        answer_last_command(window, *commands, QString::number(chosen) + "\r");
+        answer_last_command(window, qk5140_reply_slot, *commands, QString::number(chosen) + "\r");
     };
     if (sources->currentIndex() == source)
         choose((source + 1) % 3);
