@@ -1,5 +1,7 @@
 #include "circle_procees_bar.h"
 
+#include "timing_profile.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -102,7 +104,7 @@ void Circle_Procees_Bar::set_outside_circle_dynamicvalue(int target)
 {
     // An earlier animation keeps running alongside this one until its own end.
     auto *animation = new QPropertyAnimation(this, "Curve_Start_Value", this);
-    animation->setDuration(500);
+    animation->setDuration(timing_profile::active().windows.ring_turn_ms);
     animation->setStartValue(value);
     animation->setEndValue(float(target));
     animation->setEasingCurve(QEasingCurve::OutQuad);

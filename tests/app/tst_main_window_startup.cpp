@@ -3,8 +3,8 @@
 #include "device_connect_window.h"
 #include "display_process_thread.h"
 #include "link_seams.h"
-#include "link_timing.h"
 #include "main_window.h"
+#include "timing_test_support.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -69,7 +69,7 @@ void tst_main_window_startup::close_during_setup_step_joins_both_threads()
         QSKIP("kelvara-sim is not built or did not start");
     link_seams::set_system_serial_ports_listed(false);
     link_seams::set_tcp_port(sim.port);
-    link_timing::set_active(link_timing().scaled(0.2));
+    install_scaled_timing(0.2);
 
     auto window = std::make_unique<MainWindow>();
     std::atomic<int> finished{0};
@@ -95,7 +95,7 @@ void tst_main_window_startup::close_during_setup_step_joins_both_threads()
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!device_connect_window_instance && !upgrade_instance);
 
-    link_timing::set_active(link_timing());
+    install_production_timing();
     link_seams::set_tcp_port(0);
 }
 

@@ -15,10 +15,10 @@ constexpr int slow_reply_ms = 200;
 
 void wait_longer_for_replies()
 {
-    link_timing timing = link_timing::active();
+    link_timing timing = timing_profile::active().link;
     timing.command_poll_ms = 10;
     timing.lock_in_read_interval_ms = 10;   // the data polls wait for slow answers too
-    link_timing::set_active(timing);
+    set_link_timing(timing);
 }
 
 // The lines that are not the poll steps' data queries.
@@ -296,7 +296,7 @@ void tst_communication_thread::stop_joins_promptly_data()
 void tst_communication_thread::stop_joins_promptly()
 {
     QFETCH(QString, when);
-    link_timing::set_active(link_timing());   // production timing: every wait is long
+    install_production_timing();   // production timing: every wait is long
     served_instrument &silent = serve("QK5140", sim_link::serial);
     silent.instrument.set_identification(sim_identification::none);
     link_seams::set_extra_serial_ports({silent.port()});

@@ -65,12 +65,12 @@ QList<int> values_of(const QSignalSpy &spy)
 void install_firmware_test_timing()
 {
     install_test_link_timing();
-    link_timing timing = link_timing::active();
+    link_timing timing = timing_profile::active().link;
     timing.firmware_finish_poll_ms = 20;
     timing.firmware_empty_poll_limit = 20;
     timing.firmware_close_wait_ms = 50;
     timing.firmware_spaced_close_wait_ms = 100;
-    link_timing::set_active(timing);
+    set_link_timing(timing);
 }
 
 // Stands in for the upgrade dialog: hands out one order, records the phases and the
@@ -492,7 +492,7 @@ void tst_firmware_transfer::firmware_pass()
         QTRY_COMPARE(dialog->instrument_type(), instrument_none);
     }
     // Another pass or two: still one announcement, one report, the dialog told once.
-    QTest::qWait(2 * link_timing::active().scan_pause_ms);
+    QTest::qWait(2 * timing_profile::active().link.scan_pause_ms);
     QCOMPARE(instrument.lines.count(QString("OPUP%1").arg(1500)), 1);
     QCOMPARE(disconnected.count(), end_phase == 3 ? 1 : 0);
     QCOMPARE(client.phases().size(), 2);
@@ -500,7 +500,7 @@ void tst_firmware_transfer::firmware_pass()
 
 void tst_firmware_transfer::stop_ends_a_transfer_promptly()
 {
-    link_timing::set_active(link_timing());   // production timing: 20 ms after every 200 blocks
+    install_production_timing();   // production timing: 20 ms after every 200 blocks
     served_instrument &instrument = serve("QK5140", sim_link::tcp);
     recording_client client(test_image(4 * 1024 * 1024));
     start_thread(&client);

@@ -244,7 +244,7 @@ void tst_function_steps::set_up_steps_write_their_lines()
 
     const qint64 before = functions->tick_count();
     step(*functions, lines);
-    QVERIFY(functions->tick_count() - before >= written.size() * link_timing::active().function_setup_pause_ms);
+    QVERIFY(functions->tick_count() - before >= written.size() * timing_profile::active().link.function_setup_pause_ms);
     QTRY_COMPARE(instrument.lines(), written);
     if (written.contains("SCOP:ENAB 1"))
         QCOMPARE(instrument.instrument().stored_value("SCOP:ENAB"), QString("1"));

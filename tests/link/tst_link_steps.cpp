@@ -83,7 +83,7 @@ void tst_link_steps::cleanup()
     instruments.clear();
     close_connect_dialog(dialog);
     restore_link_seams();
-    link_timing::set_active(link_timing().scaled(0.1));
+    install_scaled_timing(0.1);
 }
 
 served_instrument &tst_link_steps::serve(const QString &model, sim_link link)
@@ -285,7 +285,7 @@ void tst_link_steps::tcp_connect_failures()
     QFETCH(int, delay_polls);
     served_instrument &instrument = serve("QK6151", sim_link::tcp);
     instrument.instrument.set_identification(sim_identification(identification));
-    instrument.instrument.set_reply_delay_ms(delay_polls * link_timing::active().identification_poll_ms);
+    instrument.instrument.set_reply_delay_ms(delay_polls * timing_profile::active().link.identification_poll_ms);
     dialog->connect_device_by_link_type(address, 1);
     QSignalSpy failed(dialog.get(), &Device_Connect_Window::Send_Connect_Fail_Tips_Display);
 
@@ -337,9 +337,9 @@ void tst_link_steps::exchange_rules()
 
 void tst_link_steps::exchange_ends_when_every_reply_is_in()
 {
-    link_timing timing = link_timing::active();
+    link_timing timing = timing_profile::active().link;
     timing.command_poll_ms = 10;   // a query given up would cost a whole second
-    link_timing::set_active(timing);
+    set_link_timing(timing);
     served_instrument &qk5140 = serve("QK5140", sim_link::tcp);
     qk5140.instrument.set_merge_replies(true);
     dialog->on_Ethernet_radioButton_clicked();

@@ -65,11 +65,11 @@ void tst_lock_in_thread::init()
     install_test_link_timing();
     // The instruments answer on this thread, whose waits in QTRY sleep between event passes:
     // the waits for one answer keep their production length.
-    link_timing timing = link_timing::active();
+    link_timing timing = timing_profile::active().link;
     timing.bias_reply_poll_ms = 5;
     timing.handshake_wait_ms = 50;
     timing.qk6160_attempt_wait_ms = 80;
-    link_timing::set_active(timing);
+    set_link_timing(timing);
     dialog = open_connect_dialog();
     store = std::make_unique<lock_in_data_packet_manager>();
     thread = std::make_unique<Communication_Process_Thread>();
@@ -218,7 +218,7 @@ void tst_lock_in_thread::closing_during_the_qk6151_set_up_joins_the_thread()
     thread->start();
     connect_instrument(qk6151);
 
-    link_timing::set_active(link_timing());   // production timing: the set-up takes seconds
+    install_production_timing();   // production timing: the set-up takes seconds
     qk6151.instrument.set_silent(true);
     thread->device_transfer_type_handle_activate(function_qk6151_panel);
     QTRY_VERIFY_WITH_TIMEOUT(qk6151.lines.contains("BIAS?1"), 5000);

@@ -3,9 +3,9 @@
 
 #include "auxiliary_function_display_processer.h"
 #include "display_process_thread.h"
-#include "paced_waits.h"
 #include "function_frames.h"
 #include "lock_in_display_processer.h"
+#include "paced_waits.h"
 #include "store_test_support.h"
 #include "worker_sleeper.h"
 
@@ -533,16 +533,17 @@ void tst_display_thread::steps_pace_by_waited_ticks()
 {
     direct_display d;
     d.instrument.set(instrument_qk6160, 1);
+    const display_timing display = timing_profile::active().display;
     struct
     {
         const char *name;
         std::function<void()> step;
         int ticks;
     } steps[] = {
-        {"panel", [&d] { d.lock_in.show_qk6160(); }, 50},
-        {"PID", [&d] { d.functions.show_pid(); }, 100},
-        {"scope", [&d] { d.functions.show_waveform(); }, 100},
-        {"fft", [&d] { d.functions.show_spectrum(); }, 50},
+        {"panel", [&d] { d.lock_in.show_qk6160(); }, display.step_ticks},
+        {"PID", [&d] { d.functions.show_pid(); }, display.slow_step_ticks},
+        {"scope", [&d] { d.functions.show_waveform(); }, display.slow_step_ticks},
+        {"fft", [&d] { d.functions.show_spectrum(); }, display.step_ticks},
     };
     for (const auto &s : steps) {
         s.step();  // starts from the mark of an earlier step
@@ -552,11 +553,10 @@ void tst_display_thread::steps_pace_by_waited_ticks()
     }
 
     // Waited time counts towards the next paced step: after a long wait it does not wait.
-    d.waits.sleep_ms(120);
-    QElapsedTimer clock;
-    clock.start();
+    d.waits.sleep_ms(display.slow_step_ticks + 20);
+    const qint64 mark = d.waits.tick_count();
     d.functions.show_pid();
-    QVERIFY2(clock.elapsed() < 40, qPrintable(QString("waited %1 ms").arg(clock.elapsed())));
+    QCOMPARE(d.waits.tick_count(), mark);
 }
 
 QTEST_MAIN(tst_display_thread)
