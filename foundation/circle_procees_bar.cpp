@@ -118,8 +118,12 @@ void Circle_Procees_Bar::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+// Until its user has set a range the ring is not configured, and nothing is drawn.
 void Circle_Procees_Bar::paintEvent(QPaintEvent *)
 {
+    const float range = maximum - minimum;
+    if (range == 0 || !std::isfinite(range))
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF square(ring.offset, ring.offset, ring.diameter, ring.diameter);

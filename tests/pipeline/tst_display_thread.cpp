@@ -9,7 +9,6 @@
 #include "store_test_support.h"
 #include "worker_sleeper.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -359,13 +358,17 @@ void tst_display_thread::shutdown_joins_quickly()
 {
     QFETCH(int, mode);
     QFETCH(int, type);
+    // Every step waits ten minutes: the thread ends only because the stop cuts the wait short.
+    timing_profile profile;
+    profile.display = {600000, 600000, 600000, 600000};
+    timing_profile::set_active(profile);
     lock_in_data_packet_manager store;
     {
         // Stopped before it starts: the loop never runs.
         Display_Process_Thread thread(store);
         thread.stop();
         thread.start();
-        QVERIFY(thread.wait(1000));
+        QVERIFY(thread.wait(60000));
     }
     Display_Process_Thread thread(store);
     thread.set_connected_instrument(connect_instrument_type(type), 0);
@@ -373,12 +376,9 @@ void tst_display_thread::shutdown_joins_quickly()
     thread.start();
     QTRY_VERIFY(thread.isRunning());
     QTest::qWait(10);
-    // The wait under way (up to 100 ms) is cut short.
-    QElapsedTimer clock;
-    clock.start();
     thread.stop();
-    QVERIFY(thread.wait(1000));
-    QVERIFY2(clock.elapsed() < 80, qPrintable(QString("joined after %1 ms").arg(clock.elapsed())));
+    QVERIFY(thread.wait(60000));
+    timing_profile::set_active(timing_profile());
 }
 
 // ---- Single steps --------------------------------------------------------------------------
