@@ -5,6 +5,7 @@
 #include "device_connect_window.h"
 #include "link_seams.h"
 #include "main_window.h"
+#include "timing_test_support.h"
 
 #include <QDir>
 #include <QImage>
@@ -96,6 +97,7 @@ void tst_main_window_screenshot::connected_window_under_xvfb()
     QVERIFY2(sim.start(QStringLiteral("QK5140")), "kelvara-sim did not start");
     link_seams::set_system_serial_ports_listed(false);
     link_seams::set_tcp_port(sim.port);
+    install_scaled_timing(0.2);
 
     MainWindow window;
     window.show();

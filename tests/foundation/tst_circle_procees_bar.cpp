@@ -1,4 +1,5 @@
 #include "circle_procees_bar.h"
+#include "timing_test_support.h"
 
 #include <QtTest>
 
@@ -9,6 +10,7 @@ class tst_circle_procees_bar : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void geometry_data();
     void geometry();
     void arc_span_data();
@@ -113,13 +115,18 @@ void tst_circle_procees_bar::resize_sets_minimum_size_and_keeps_widths_until_nex
     QCOMPARE(bar.minimumSize(), QSize(120, 120));
 }
 
+void tst_circle_procees_bar::initTestCase()
+{
+    install_scaled_timing(0.1);   // a turn takes 50 ms
+}
+
 void tst_circle_procees_bar::slot_animates_to_target()
 {
     Circle_Procees_Bar bar;
     bar.set_value_range(0, 100);
     bar.set_outside_circle_dynamicvalue(40);
     bar.set_outside_circle_dynamicvalue(100);
-    QTRY_COMPARE_WITH_TIMEOUT(bar.findChildren<QPropertyAnimation *>().size(), 0, 2000);
+    QTRY_COMPARE(bar.findChildren<QPropertyAnimation *>().size(), 0);
     QCOMPARE(bar.property("Curve_Start_Value").toFloat(), 100.0f);
 }
 

@@ -184,13 +184,15 @@ void tst_communication_thread::commands_queued_before_a_pass_go_as_one_line()
 {
     connect_tcp("QK5140");
     served_instrument &qk5140 = *instruments.back();
+    // Every poll waits long enough for the slow answers below: a poll that gave up would leave
+    // its late reply to the command pass (a fault of its own, not this test's subject).
+    wait_longer_for_replies();
     thread->device_transfer_type_handle_activate(function_qk5140_panel);
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk5140_poll));
 
     QSignalSpy answered(thread.get(), &Communication_Process_Thread::Send_Command_Line_Reply);
     QSignalSpy replies(thread.get(), &Communication_Process_Thread::Send_Callback_Configure_Parameters);
     // A slow answer keeps the thread in its command pass while two more commands come.
-    wait_longer_for_replies();
     qk5140.instrument.set_reply_delay_ms(slow_reply_ms);
     thread->device_command_get_handle_activate("PHAS?");
     QTRY_VERIFY(qk5140.lines.contains("PHAS?"));

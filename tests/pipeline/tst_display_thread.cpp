@@ -7,6 +7,7 @@
 #include "lock_in_display_processer.h"
 #include "paced_waits.h"
 #include "store_test_support.h"
+#include "timing_test_support.h"
 #include "worker_sleeper.h"
 
 #include <QtTest>
@@ -166,6 +167,7 @@ class tst_display_thread : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void lock_in_hand_out_per_model_data();
     void lock_in_hand_out_per_model();
     void reset_during_display_hands_out_nothing_stale();
@@ -184,6 +186,11 @@ private slots:
     void sweeper_step();
     void steps_pace_by_waited_ticks();
 };
+
+void tst_display_thread::initTestCase()
+{
+    install_scaled_timing(0.2);   // steps of 10 and 20 ms
+}
 
 // ---- The running thread --------------------------------------------------------------------
 
@@ -308,7 +315,7 @@ void tst_display_thread::idle_modes_hand_out_nothing()
     write_records(store, 5);
     thread.set_dsiplay_thread_mode(control_interface_serialnum(mode));
     thread.start();
-    QTest::qWait(250);  // more than two idle passes
+    QTest::qWait(3 * timing_profile::active().display.idle_wait_ms);  // three idle passes
     QVERIFY(panel.passes.isEmpty());
     QCOMPARE(store.ring_read_index(), 0);
 
@@ -359,7 +366,8 @@ void tst_display_thread::shutdown_joins_quickly()
     QFETCH(int, mode);
     QFETCH(int, type);
     // Every step waits ten minutes: the thread ends only because the stop cuts the wait short.
-    timing_profile profile;
+    const timing_profile before = timing_profile::active();
+    timing_profile profile = before;
     profile.display = {600000, 600000, 600000, 600000};
     timing_profile::set_active(profile);
     lock_in_data_packet_manager store;
@@ -378,7 +386,7 @@ void tst_display_thread::shutdown_joins_quickly()
     QTest::qWait(10);
     thread.stop();
     QVERIFY(thread.wait(60000));
-    timing_profile::set_active(timing_profile());
+    timing_profile::set_active(before);
 }
 
 // ---- Single steps --------------------------------------------------------------------------
