@@ -2,7 +2,7 @@
 #include "main_window.h"
 
 #include "frameless_helper.h"
-#include "main_window_timing.h"
+#include "timing_profile.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -101,7 +101,7 @@ void MainWindow::build_function_panel()
 
 void MainWindow::set_function_panel_open(bool open)
 {
-    const main_window_timing &timing = main_window_timing::active();
+    const window_timing timing = timing_profile::active().windows;
     function_panel_animation->stop();
     function_panel_animation->setDuration(open ? timing.panel_open_ms : timing.panel_close_ms);
     function_panel_shadow->setOffset(0, open ? 5 : 0);
@@ -130,7 +130,7 @@ void MainWindow::close_function_panel_if_open()
 void MainWindow::build_logo_animation()
 {
     logo_timer = new QTimer(this);
-    logo_timer->setInterval(main_window_timing::active().logo_tick_ms);
+    logo_timer->setInterval(timing_profile::active().windows.logo_tick_ms);
     const std::array<QWidget *, 3> dots{ui->logo_point_1, ui->logo_point_2, ui->logo_point_3};
     const std::array<QPoint, 3> corners{QPoint(7, 2), QPoint(50, 27), QPoint(7, 50)};
     for (size_t i = 0; i < dots.size(); ++i) {
@@ -145,7 +145,7 @@ void MainWindow::build_logo_animation()
 // A dot still under way keeps going: starting a running animation changes nothing.
 void MainWindow::restart_logo_dots()
 {
-    const int duration = main_window_timing::active().logo_edge_ms;
+    const int duration = timing_profile::active().windows.logo_edge_ms;
     for (const logo_dot &dot : logo_dots) {
         dot.animation->setDuration(duration);
         dot.animation->setStartValue(dot.start);

@@ -1,8 +1,9 @@
 #include "display_process_thread.h"
 
 #include "auxiliary_function_display_processer.h"
-#include "paced_waits.h"
 #include "lock_in_display_processer.h"
+#include "paced_waits.h"
+#include "timing_profile.h"
 #include "worker_sleeper.h"
 
 #include <QMutexLocker>
@@ -88,6 +89,6 @@ void Display_Process_Thread::run_display_mode_step(lock_in_display_processer &lo
     case function_spectrum: functions.show_spectrum(); break;
     case function_pid: functions.show_pid(); break;
     case function_sweeper: functions.show_sweeper(); break;
-    default: waits.sleep_ms(display_timing::idle_wait_ms); break;
+    default: waits.sleep_ms(timing_profile::active().display.idle_wait_ms); break;
     }
 }

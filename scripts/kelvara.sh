@@ -64,7 +64,7 @@ test)
         done
     fi
     cd "$build"
-    ctest --output-on-failure -j "$jobs" --repeat until-pass:2
+    ctest --output-on-failure -j "$jobs"
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -32,11 +32,6 @@ constexpr model_type model_types[] = {
 
 const char *const fault_name_table[] = {"none", "oversized-count", "short-replies", "repeated-tag"};
 
-bool is_pxie_lock_in(int type)
-{
-    return type >= instrument_pxie && type <= instrument_qk5391;
-}
-
 bool has_sample_blocks(int type)
 {
     return sample_word_bytes(type) > 0;

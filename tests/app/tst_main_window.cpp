@@ -8,9 +8,9 @@
 #include "instrument_type_widget.h"
 #include "link_seams.h"
 #include "main_window.h"
-#include "main_window_timing.h"
 #include "maker_web_page.h"
 #include "settings_file.h"
+#include "timing_test_support.h"
 #include "upgrade.h"
 
 #include <QAction>
@@ -111,7 +111,7 @@ void tst_main_window::initTestCase()
     link_seams::set_extra_serial_ports({});
     QVERIFY(settings_directory.isValid());
     SettingsFile::set_program_directory(settings_directory.path());
-    main_window_timing::set_active(main_window_timing().scaled(0.05));
+    install_scaled_timing(0.05);
 }
 
 void tst_main_window::init()

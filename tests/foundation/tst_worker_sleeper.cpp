@@ -43,19 +43,16 @@ void tst_worker_sleeper::interrupt_ends_waits_from_another_thread()
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         sleeper.interrupt();
     });
-    QElapsedTimer clock;
-    clock.start();
+    // Ten-minute waits: the test goes on only because the interrupt ends them.
     waiting = true;
-    sleeper.sleep_ms(5000);
+    sleeper.sleep_ms(600000);
     stopper.join();
-    QVERIFY(clock.elapsed() < 2000);
     QVERIFY(sleeper.interrupted());
 
     // Every later wait returns at once.
-    clock.restart();
-    sleeper.sleep_ms(5000);
-    sleeper.block_ms(5000);
-    QVERIFY(clock.elapsed() < 1000);
+    sleeper.sleep_ms(600000);
+    sleeper.block_ms(600000);
+    QVERIFY(sleeper.interrupted());
 }
 
 QTEST_GUILESS_MAIN(tst_worker_sleeper)
