@@ -15,6 +15,7 @@ class tst_worker_sleeper : public QObject
 private slots:
     void sleep_serves_queued_calls_block_does_not();
     void interrupt_ends_waits_from_another_thread();
+    void wake_ends_one_wait_and_is_not_lost();
 };
 
 void tst_worker_sleeper::sleep_serves_queued_calls_block_does_not()
@@ -56,6 +57,30 @@ void tst_worker_sleeper::interrupt_ends_waits_from_another_thread()
     sleeper.sleep_ms(5000);
     sleeper.block_ms(5000);
     QVERIFY(clock.elapsed() < 1000);
+}
+
+void tst_worker_sleeper::wake_ends_one_wait_and_is_not_lost()
+{
+    worker_sleeper sleeper;
+    std::atomic<bool> waiting{false};
+    std::thread waker([&] {
+        while (!waiting)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        sleeper.wake();
+    });
+    waiting = true;
+    sleeper.sleep_until_woken();  // returns only because of the wake
+    waker.join();
+    QVERIFY(!sleeper.interrupted());
+
+    // A wake that comes before the wait ends the wait as it starts, and is used up by it.
+    sleeper.wake();
+    sleeper.sleep_until_woken();
+    QElapsedTimer clock;
+    clock.start();
+    sleeper.sleep_ms(30);
+    QVERIFY(clock.elapsed() >= 25);
 }
 
 QTEST_GUILESS_MAIN(tst_worker_sleeper)
