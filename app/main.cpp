@@ -1,13 +1,7 @@
 #include "app_resources.h"
-#include "data_arithmetic.h"
-#include "foundation_resources.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "main_window.h"
-#include "service_resources.h"
-#include "storage_resources.h"
-#include "tools_resources.h"
 #include "window_frameless_helper.h"
-#include "windows_resources.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -31,12 +25,7 @@ int main(int argc, char *argv[])
     // Before the application object: the app resources hold ":/qt/etc/qt.conf".
     init_app_resources();
     QApplication application(argc, argv);
-    init_foundation_resources();
-    init_fft_window_resources();
-    init_storage_resources();
-    init_windows_resources();
-    init_tools_resources();
-    init_service_resources();
+    init_layer_resources();
 
     MainWindow window;
     const QString style = lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/Style.qss"));

@@ -10,18 +10,12 @@
 #include "app_resources.h"
 #include "bench_support.h"
 #include "communication.h"
-#include "data_arithmetic.h"
 #include "device_connect_window.h"
 #include "display_process_thread.h"
-#include "foundation_resources.h"
 #include "link_seams.h"
 #include "lock_in_data_packet_manager.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "main_window.h"
-#include "service_resources.h"
-#include "storage_resources.h"
-#include "tools_resources.h"
-#include "windows_resources.h"
 
 #include <benchmark/benchmark.h>
 
@@ -177,12 +171,7 @@ int main(int argc, char **argv)
     // Before the application object, as in the program: the app resources hold ":/qt/etc/qt.conf".
     init_app_resources();
     QApplication app(argc, argv);
-    init_foundation_resources();
-    init_fft_window_resources();
-    init_storage_resources();
-    init_windows_resources();
-    init_tools_resources();
-    init_service_resources();
+    init_layer_resources();
     for (const bool minimised : {false, true}) {
         benchmark::RegisterBenchmark(minimised ? "home page, window minimised" : "home page, logo running",
                                      [minimised](benchmark::State &state) { home_page(state, minimised); })

@@ -10,6 +10,7 @@
 #include "main_window.h"
 #include "main_window_timing.h"
 #include "maker_web_page.h"
+#include "posted_events.h"
 #include "settings_file.h"
 #include "upgrade.h"
 
@@ -53,14 +54,6 @@ QStringList ports_of(MainWindow &window)
     for (instrument_type_widget *card : cards_of(window))
         ports.append(card->get_usb_port_name());
     return ports;
-}
-
-// Runs the events posted so far.
-void run_posted_events()
-{
-    bool done = false;
-    QTimer::singleShot(0, [&done] { done = true; });
-    QTRY_VERIFY(done);
 }
 
 // The paint events that reach the widgets it watches, with their regions.

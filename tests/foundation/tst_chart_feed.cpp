@@ -1,6 +1,7 @@
 #include "foundation_resources.h"
 #include "kelvara_chart.h"
 #include "lock_in_chart_tools.h"
+#include "posted_events.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -19,14 +20,6 @@ namespace {
 
 const double not_a_number = std::numeric_limits<double>::quiet_NaN();
 const double infinity = std::numeric_limits<double>::infinity();
-
-// Runs the events posted so far: a replot queued before this call has run when it returns.
-void run_posted_events()
-{
-    bool done = false;
-    QTimer::singleShot(0, [&done] { done = true; });
-    QTRY_VERIFY(done);
-}
 
 // A styled chart with one graph on its own value axis.
 struct feed_chart

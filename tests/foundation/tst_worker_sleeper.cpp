@@ -6,7 +6,39 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <thread>
+
+namespace {
+
+// Calls `call` from another thread a little after this thread says it is about to wait.
+class call_from_another_thread
+{
+public:
+    explicit call_from_another_thread(std::function<void()> call)
+        : other([this, call] {
+              while (!waiting)
+                  std::this_thread::yield();
+              std::this_thread::sleep_for(std::chrono::milliseconds(20));
+              call();
+          })
+    {
+    }
+    ~call_from_another_thread() { join(); }
+
+    void about_to_wait() { waiting = true; }
+    void join()
+    {
+        if (other.joinable())
+            other.join();
+    }
+
+private:
+    std::atomic<bool> waiting{false};
+    std::thread other;
+};
+
+} // namespace
 
 class tst_worker_sleeper : public QObject
 {
@@ -37,16 +69,10 @@ void tst_worker_sleeper::sleep_serves_queued_calls_block_does_not()
 void tst_worker_sleeper::interrupt_ends_waits_from_another_thread()
 {
     worker_sleeper sleeper;
-    std::atomic<bool> waiting{false};
-    std::thread stopper([&] {
-        while (!waiting)
-            std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        sleeper.interrupt();
-    });
+    call_from_another_thread stopper([&sleeper] { sleeper.interrupt(); });
     QElapsedTimer clock;
     clock.start();
-    waiting = true;
+    stopper.about_to_wait();
     sleeper.sleep_ms(5000);
     stopper.join();
     QVERIFY(clock.elapsed() < 2000);
@@ -62,14 +88,8 @@ void tst_worker_sleeper::interrupt_ends_waits_from_another_thread()
 void tst_worker_sleeper::wake_ends_one_wait_and_is_not_lost()
 {
     worker_sleeper sleeper;
-    std::atomic<bool> waiting{false};
-    std::thread waker([&] {
-        while (!waiting)
-            std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        sleeper.wake();
-    });
-    waiting = true;
+    call_from_another_thread waker([&sleeper] { sleeper.wake(); });
+    waker.about_to_wait();
     sleeper.sleep_until_woken();  // returns only because of the wake
     waker.join();
     QVERIFY(!sleeper.interrupted());
