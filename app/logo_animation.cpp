@@ -180,9 +180,11 @@ bool logo_animation::eventFilter(QObject *watched, QEvent *event)
         shown = event->type() == QEvent::Show && !area->window()->isMinimized();
         update_running();
         break;
+    // What lies beneath the area may look otherwise after these.
     case QEvent::StyleChange:
     case QEvent::PaletteChange:
     case QEvent::Resize:
+    case QEvent::Move:
         layer->forget_pictures();
         break;
     default:

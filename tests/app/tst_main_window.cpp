@@ -352,6 +352,7 @@ void tst_main_window::logo_frames_repaint_only_the_dots()
     QWidget *area = child(*window, "logo_animation_widget");
     QWidget *layer = child(*window, "logo_dot_layer");
     QTRY_VERIFY(layer->testAttribute(Qt::WA_OpaquePaintEvent));  // it has its pictures
+    layer->repaint();  // the whole layer once, now: from here on only the frames paint
 
     paint_recorder paints;
     QList<QWidget *> others{child(*window, "Logo_label_4"), area, child(*window, "Logo_Widget"),
