@@ -368,7 +368,7 @@ void tst_display_thread::shutdown_joins_quickly()
     // Every step waits ten minutes: the thread ends only because the stop cuts the wait short.
     const timing_profile before = timing_profile::active();
     timing_profile profile = before;
-    profile.display = {600000, 600000, 600000, 600000};
+    profile.display = {600000, 600000, 600000};
     timing_profile::set_active(profile);
     lock_in_data_packet_manager store;
     {
