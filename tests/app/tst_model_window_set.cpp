@@ -5,6 +5,7 @@
 #include "main_window_test_support.h"
 
 #include "device_connect_window.h"
+#include "frequency_analyser.h"
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
 #include "main_window.h"
@@ -185,6 +186,7 @@ private slots:
     void launcher_switch_after_the_link_ended_is_ignored();
     void unknown_types_create_nothing();
     void program_factory_makes_every_page();
+    void program_factory_makes_the_frequency_analyser();
 
 private:
     void create(int type, bool tcp);
@@ -649,6 +651,16 @@ void tst_model_window_set::program_factory_makes_every_page()
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }
+}
+
+void tst_model_window_set::program_factory_makes_the_frequency_analyser()
+{
+    model_window_arguments arguments;
+    arguments.instrument_type = instrument_pxie;
+    const std::unique_ptr<QWidget> window(
+        console_window_factory().create_window(model_window_kind::frequency_analyser, nullptr, arguments));
+    QVERIFY(qobject_cast<FrequencyAnalyser *>(window.get()));
+    QVERIFY(window->findChild<QWidget *>("Sample_Rate_Value_60M")->isHidden());
 }
 
 QTEST_MAIN(tst_model_window_set)
