@@ -143,8 +143,7 @@ private:
 
     QCPGraph *spectrum_graph = nullptr;
     bool auto_range = false;
-    // 0 running, 2 stopped.
-    int run_state = 0;
+    int run_state = frequency_analyser::run_state_running;
     bool chart_pressed = false;
     QTimer *wheel_timer = nullptr;
 

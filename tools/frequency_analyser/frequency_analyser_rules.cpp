@@ -41,6 +41,18 @@ double default_sample_rate(model_family family)
     return sampling_rate_of_index(base, default_rate_index).rate;
 }
 
+QString run_icon_path(int run_state)
+{
+    switch (run_state) {
+    case run_state_running:
+        return QStringLiteral(":/Frequency_Analyser/Icon/Frequency_Analyser/Run.png");
+    case run_state_stopped:
+        return QStringLiteral(":/Frequency_Analyser/Icon/Frequency_Analyser/Stop.png");
+    default:
+        return QString();
+    }
+}
+
 QString length_command(int sample_length)
 {
     return QStringLiteral("SPLL") + QString::number(sample_length);

@@ -47,6 +47,12 @@ constexpr int default_sample_length = 4096;
 // 125 MHz (60M family and any other type) or 2 MHz (PXIe).
 double default_sample_rate(model_family family);
 
+// The run button: blocks are drawn while running, consumed unseen while stopped.
+constexpr int run_state_running = 0;
+constexpr int run_state_stopped = 2;
+// "Run.png" while running, "Stop.png" while stopped; empty for any other state.
+QString run_icon_path(int run_state);
+
 // "SPLL" + length; "INTV" + (interval - 1); both joined by ";" for the set-up step.
 QString length_command(int sample_length);
 QString interval_command(int sample_interval);
