@@ -11,7 +11,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(g++ cmake ninja-build pkg-config qtbase5-dev libqt5serialport5-dev qtdeclarative5-dev
           qml-module-qtquick2 qml-module-qtquick-window2 libqcustomplot-dev libfftw3-dev libbenchmark-dev
           fonts-crosextra-carlito fonts-droid-fallback)
-[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev xvfb xauth)
+[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev xvfb xauth python3-numpy)
 
 # Starts the simulated instrument in the background (sim_pid) and waits until it serves: it prints
 # HOST:PORT once it listens, and ends with a message when it cannot (the port is taken, for one).

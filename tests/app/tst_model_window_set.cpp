@@ -5,6 +5,7 @@
 #include "main_window_test_support.h"
 
 #include "device_connect_window.h"
+#include "frequency_analyser.h"
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
 #include "main_window.h"
@@ -202,6 +203,7 @@ private slots:
     void unknown_types_create_nothing();
     void program_factory_makes_every_page();
     void scaled_profile_times_launcher_and_page_slide();
+    void program_factory_makes_the_frequency_analyser();
 
 private:
     void create(int type, bool tcp);
@@ -700,6 +702,14 @@ void tst_model_window_set::scaled_profile_times_launcher_and_page_slide()
     QSignalSpy switched(launcher, &Function_Menu::Send_Toggle_Interface_Mode);
     QVERIFY(switched.wait(10000));
     QCOMPARE(switched.first().first().value<control_interface_serialnum>(), function_pid);
+void tst_model_window_set::program_factory_makes_the_frequency_analyser()
+{
+    model_window_arguments arguments;
+    arguments.instrument_type = instrument_pxie;
+    const std::unique_ptr<QWidget> window(
+        console_window_factory().create_window(model_window_kind::frequency_analyser, nullptr, arguments));
+    QVERIFY(qobject_cast<FrequencyAnalyser *>(window.get()));
+    QVERIFY(window->findChild<QWidget *>("Sample_Rate_Value_60M")->isHidden());
 }
 
 QTEST_MAIN(tst_model_window_set)
