@@ -702,6 +702,8 @@ void tst_model_window_set::scaled_profile_times_launcher_and_page_slide()
     QSignalSpy switched(launcher, &Function_Menu::Send_Toggle_Interface_Mode);
     QVERIFY(switched.wait(10000));
     QCOMPARE(switched.first().first().value<control_interface_serialnum>(), function_pid);
+}
+
 void tst_model_window_set::program_factory_makes_the_frequency_analyser()
 {
     model_window_arguments arguments;

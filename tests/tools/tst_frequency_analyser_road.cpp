@@ -94,7 +94,7 @@ void tst_frequency_analyser_road::cleanup()
     lock_in_data_packet_manager_instance = nullptr;
     store.reset();
     restore_link_seams();
-    link_timing::set_active(link_timing());
+    install_production_timing();
 }
 
 void tst_frequency_analyser_road::spectrum_of_the_instrument_data()
