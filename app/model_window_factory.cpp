@@ -2,6 +2,7 @@
 
 #include "frequency_analyser.h"
 #include "lockin_amplifier_qk5140.h"
+#include "oscilloscope.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,6 +15,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new lockin_amplifier_QK5140(parent);
     case model_window_kind::frequency_analyser:
         return new FrequencyAnalyser(parent, arguments.instrument_type);
+    case model_window_kind::oscilloscope:
+        return new Oscilloscope(parent, arguments.instrument_type);
     default:
         return new model_window_placeholder(kind, parent);
     }

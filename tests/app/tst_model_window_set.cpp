@@ -658,14 +658,22 @@ void tst_model_window_set::unknown_types_create_nothing()
     QVERIFY(!update_firmware_action(*window)->isEnabled());
 }
 
-// Without a test factory every window of every model is a page of the stack.
+// Without a test factory every window of every model is a page of the stack: the windows this
+// build has are themselves, the others stand-in pages.
 void tst_model_window_set::program_factory_makes_every_page()
 {
+    const QStringList built{"lockin_amplifier_QK5140", "Oscilloscope", "FrequencyAnalyser"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
         const QStringList pages = page_names(stack());
         QCOMPARE(pages.size(), window_plan(type, true).windows.size() + 2);
+        for (int i = 1; i + 1 < stack()->count(); ++i) {
+            const QWidget *page = stack()->widget(i);
+            const QString expected = built.contains(page->objectName()) ? page->objectName()
+                                                                        : QStringLiteral("model_window_placeholder");
+            QCOMPARE(QString(page->metaObject()->className()), expected);
+        }
         QCOMPARE(stack()->currentIndex(), 1);
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
