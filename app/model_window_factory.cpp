@@ -1,5 +1,6 @@
 #include "model_window_factory.h"
 
+#include "lockin_amplifier_60m.h"
 #include "lockin_amplifier_qk5140.h"
 
 #include <QLabel>
@@ -11,6 +12,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
     switch (kind) {
     case model_window_kind::qk5140:
         return new lockin_amplifier_QK5140(parent);
+    case model_window_kind::lockin_60m:
+        return new Lockin_Amplifier_60M(parent);
     default:
         return new model_window_placeholder(kind, parent);
     }

@@ -7,6 +7,7 @@
 #include "device_connect_window.h"
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
+#include "lockin_amplifier_60m.h"
 #include "main_window.h"
 #include "main_window_timing.h"
 #include "model_window_factory.h"
@@ -185,6 +186,7 @@ private slots:
     void launcher_switch_after_the_link_ended_is_ignored();
     void unknown_types_create_nothing();
     void program_factory_makes_every_page();
+    void program_factory_makes_the_60m_window();
 
 private:
     void create(int type, bool tcp);
@@ -649,6 +651,15 @@ void tst_model_window_set::program_factory_makes_every_page()
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }
+}
+
+// The QK6140, QK6150 and QK6151 get the 60M window, the source of their lock-in set-up lines.
+void tst_model_window_set::program_factory_makes_the_60m_window()
+{
+    console_window_factory factory;
+    const std::unique_ptr<QWidget> made(factory.create_window(model_window_kind::lockin_60m, nullptr, {}));
+    QVERIFY(qobject_cast<Lockin_Amplifier_60M *>(made.get()));
+    QVERIFY(dynamic_cast<lock_in_setup_source *>(made.get()));
 }
 
 QTEST_MAIN(tst_model_window_set)
