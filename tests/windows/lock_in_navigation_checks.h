@@ -23,16 +23,6 @@ inline QString chosen_page_sheet(int width)
         .arg(width);
 }
 
-// Delivers a mouse event to `widget`; true when a filter or the widget took it.
-inline bool send_mouse(QWidget *widget, QEvent::Type type, const QPoint &pos, Qt::MouseButtons buttons = Qt::LeftButton)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), button,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-    return event.isAccepted();
-}
-
 // A row per page button: the page, its caption, its width and the others' while chosen, and the
 // separators that hide beside it.
 inline void add_page_button_rows()

@@ -5,6 +5,7 @@
 #include "lock_in_setup_source.h"
 #include "lockin_60m_display_options.h"
 #include "lockin_60m_parameters.h"
+#include "tool_panel_handles.h"
 
 #include <QString>
 #include <QWidget>

@@ -154,5 +154,5 @@ bool Lockin_Amplifier_60M::separator_event(QEvent *event)
 
 void Lockin_Amplifier_60M::create_tool_panel_buttons()
 {
-    tool_panel.create(ui->Separate_widget, ui->ToolBar_widget, this, this);
+    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
 }

@@ -5,6 +5,7 @@
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "kelvara_chart_axis_painter.h"
+#include "lock_in_chart_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
 #include "save_file.h"
@@ -56,7 +57,8 @@ void lockin_amplifier_QK5140::initialize_window()
     initialize_panels();
     initialize_displays();
     initialize_tool_bar();
-    create_tool_panel_buttons();
+    // Right after a collapse the expand handle sits 36 pixels higher than after a later resize.
+    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget, 66);
     ui->Separate->installEventFilter(this);
     create_save_file();
     build_numeric_unit_tree();
@@ -207,5 +209,5 @@ void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
 void lockin_amplifier_QK5140::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    ui->Chart->replot(QCustomPlot::rpQueuedReplot);
+    lock_in_chart_tools().replot_chart_queued(ui->Chart);
 }

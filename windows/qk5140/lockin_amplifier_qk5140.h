@@ -12,6 +12,7 @@
 #include "qk5140_live_data.h"
 #include "qk5140_parameters.h"
 #include "qk5140_settings_store.h"
+#include "tool_panel_handles.h"
 
 #include <QString>
 #include <QWidget>
@@ -231,7 +232,6 @@ private:
     void create_zero_marker_button();
     void create_default_numeric_monitors();
     void initialize_tool_bar();
-    void create_tool_panel_buttons();
     void create_save_file();
     void build_numeric_unit_tree();
     void load_settings_file();

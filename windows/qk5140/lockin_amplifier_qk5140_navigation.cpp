@@ -12,9 +12,6 @@ namespace {
 // The page buttons, in row order; the index is the page of ToolWidget each one shows.
 enum tool_page : int { input_page, reference_page, output_page, demodulator_page, sample_page };
 
-// Right after a collapse the expand handle sits 36 pixels higher than after a later resize.
-constexpr int expand_offset_after_collapse = 66;
-
 constexpr int reference_internal = 1;
 constexpr int reference_sweep = 2;
 constexpr int sineout_fixed = 0;
@@ -100,11 +97,5 @@ bool lockin_amplifier_QK5140::splitter_handle_event(QEvent *event)
 
 void lockin_amplifier_QK5140::spetaratespace_display_change()
 {
-    tool_panel.highlight_edge(true);
-}
-
-void lockin_amplifier_QK5140::create_tool_panel_buttons()
-{
-    tool_panel.set_expand_offset_after_collapse(expand_offset_after_collapse);
-    tool_panel.create(ui->Separate_widget, ui->ToolBar_widget, this, this);
+    tool_panel.highlight(true);
 }

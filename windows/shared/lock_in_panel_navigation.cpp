@@ -3,9 +3,7 @@
 #include "lock_in_component_tools.h"
 #include "page_button_looks.h"
 #include "panel_geometry.h"
-#include "panel_style_texts.h"
 
-#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QIcon>
 #include <QPushButton>
@@ -102,69 +100,4 @@ bool diagram_popups::close_outside_cursor()
     for (int which = 0; which < int(panels.size()); ++which)
         close_if_outside_cursor(which);
     return true;
-}
-
-void tool_panel_handles::create(QWidget *collapse_parent, QWidget *panel, QWidget *owner, QObject *filter)
-{
-    tool_bar = panel;
-    window = owner;
-    lock_in_windows_auxiliary_tools tools;
-    const QRect collapse_rect = tool_bar_collapse_button_rect(collapse_parent->height());
-    const QRect expand_rect = tool_bar_expand_button_rect(window->size());
-    collapse = tools.create_tool_bar_button(collapse_rect.x(), collapse_rect.y(), collapse_rect.width(),
-                                            collapse_rect.height(), QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign.png")),
-                                            false, collapse_parent);
-    expand = tools.create_tool_bar_button(expand_rect.x(), expand_rect.y(), expand_rect.width(), expand_rect.height(),
-                                          QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign1.png")), true, window);
-    expand->hide();
-    collapse->show();
-    for (QPushButton *button : {collapse, expand}) {
-        button->setAttribute(Qt::WA_Hover);
-        button->installEventFilter(filter);
-    }
-}
-
-void tool_panel_handles::set_expand_offset_after_collapse(int offset)
-{
-    expand_offset_after_collapse = offset;
-}
-
-bool tool_panel_handles::is_handle(const QObject *watched) const
-{
-    return watched && (watched == collapse || watched == expand);
-}
-
-bool tool_panel_handles::handle_event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        toggle();
-        return true;
-    case QEvent::HoverEnter:
-        highlight_edge(true);
-        return false;
-    case QEvent::HoverLeave:
-        highlight_edge(false);
-        return false;
-    default:
-        return false;
-    }
-}
-
-void tool_panel_handles::highlight_edge(bool on)
-{
-    if (tool_bar)
-        tool_bar->setStyleSheet(tool_bar_style(on, tool_bar->objectName()));
-}
-
-void tool_panel_handles::toggle()
-{
-    is_collapsed = !is_collapsed;
-    lock_in_windows_auxiliary_tools().set_tool_bar_expanded(!is_collapsed, collapse, expand, tool_bar, window,
-                                                            expand_offset_after_collapse);
-}
-
-void tool_panel_handles::place()
-{
-    lock_in_windows_auxiliary_tools().set_tool_bar_geometry(is_collapsed, collapse, expand, tool_bar, window);
 }

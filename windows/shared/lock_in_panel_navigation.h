@@ -74,38 +74,4 @@ private:
     cursor_outside_test cursor_outside;
 };
 
-// The two handles of the tool panel at the window's right edge: one on the panel's edge collapses
-// it to 2 pixels, one at the window's right edge opens it again to 240. Hovering either colours
-// the panel's left edge.
-class tool_panel_handles
-{
-public:
-    // The collapse handle on `collapse_parent`, shown; the expand handle on `window`, hidden. Both
-    // report their events to `filter`, whose event filter hands them to handle_event().
-    void create(QWidget *collapse_parent, QWidget *tool_bar, QWidget *window, QObject *filter);
-    // Right after a collapse the expand handle sits `offset` pixels above the window's middle
-    // (30, as after a resize, unless set).
-    void set_expand_offset_after_collapse(int offset);
-
-    bool is_handle(const QObject *watched) const;
-    // A press toggles the panel and is consumed (true); hovering colours the edge and goes on.
-    bool handle_event(QEvent *event);
-    void highlight_edge(bool on);
-    void toggle();
-    // On a resize: places the handle that is shown.
-    void place();
-
-    bool collapsed() const { return is_collapsed; }
-    QPushButton *collapse_button() const { return collapse; }
-    QPushButton *expand_button() const { return expand; }
-
-private:
-    QPushButton *collapse = nullptr;
-    QPushButton *expand = nullptr;
-    QWidget *tool_bar = nullptr;
-    QWidget *window = nullptr;
-    bool is_collapsed = false;
-    int expand_offset_after_collapse = tool_bar_expand_offset;
-};
-
 #endif
