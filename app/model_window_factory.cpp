@@ -1,5 +1,6 @@
 #include "model_window_factory.h"
 
+#include "lock_in_qk6160_window.h"
 #include "lockin_amplifier_qk5140.h"
 
 #include <QLabel>
@@ -11,6 +12,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
     switch (kind) {
     case model_window_kind::qk5140:
         return new lockin_amplifier_QK5140(parent);
+    case model_window_kind::qk6160:
+        return new lock_in_qk6160_window(parent);
     default:
         return new model_window_placeholder(kind, parent);
     }

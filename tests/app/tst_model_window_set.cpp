@@ -7,6 +7,7 @@
 #include "device_connect_window.h"
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
+#include "lock_in_qk6160_window.h"
 #include "main_window.h"
 #include "main_window_timing.h"
 #include "model_window_factory.h"
@@ -646,6 +647,8 @@ void tst_model_window_set::program_factory_makes_every_page()
         const QStringList pages = page_names(stack());
         QCOMPARE(pages.size(), window_plan(type, true).windows.size() + 2);
         QCOMPARE(stack()->currentIndex(), 1);
+        if (type == instrument_qk6160)
+            QVERIFY(qobject_cast<lock_in_qk6160_window *>(model_window_instance(model_window_kind::qk6160)));
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }

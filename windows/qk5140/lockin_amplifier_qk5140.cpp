@@ -195,8 +195,8 @@ bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->Separate) {
         if (splitter_handle_event(event))
             return true;
-    } else if (watched == tool_panel_collapse_button || watched == tool_panel_expand_button) {
-        if (tool_panel_button_event(event))
+    } else if (watched == tool_panel.collapse_button || watched == tool_panel.expand_button) {
+        if (tool_panel.handle_event(watched, event, ui->ToolBar_widget, this))
             return true;
     } else if (event->type() == QEvent::MouseButtonPress) {
         hide_popups_outside_cursor();
@@ -207,8 +207,7 @@ bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
 void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    lock_in_windows_auxiliary_tools().set_tool_bar_geometry(tool_panel_collapsed, tool_panel_collapse_button,
-                                                            tool_panel_expand_button, ui->ToolBar_widget, this);
+    tool_panel.place(ui->ToolBar_widget, this);
     if (const auto height = panel_minimum_height(split_ratio, this->height()))
         ui->Process_widget->setMinimumHeight(*height);
     // The panels exist from the set-up on; a resize during the form's own set-up finds none.

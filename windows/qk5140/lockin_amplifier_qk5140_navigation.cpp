@@ -9,6 +9,7 @@
 #include "page_button_looks.h"
 #include "panel_geometry.h"
 #include "panel_style_texts.h"
+#include "tool_page_row.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -49,23 +50,11 @@ void lockin_amplifier_QK5140::initialize_tool_bar()
 
 void lockin_amplifier_QK5140::show_page(int page)
 {
-    const std::array<QPushButton *, page_count> buttons{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button,
-                                                        ui->Demodulator_Button, ui->Sample_Button};
-    const auto apply = [&](int button) {
-        const page_button_look look = page_button_look_of(lock_in_page_buttons(), button, page);
-        buttons[size_t(button)]->setText(look.text);
-        buttons[size_t(button)]->setIcon(QIcon(look.icon));
-        buttons[size_t(button)]->setStyleSheet(look.style);
-    };
-    for (int button = 0; button < page_count; ++button) {
-        if (button != page)
-            apply(button);
-    }
-    apply(page);
-    const std::array<QWidget *, 4> separators{ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4};
-    for (size_t i = 0; i < separators.size(); ++i)
-        separators[i]->setVisible(!page_separator_hidden(int(i) + 1, page));
-    ui->ToolWidget->setCurrentIndex(page);
+    show_tool_page_row(lock_in_page_buttons(),
+                   {{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button, ui->Sample_Button},
+                    {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4},
+                    ui->ToolWidget},
+                   page);
 }
 
 void lockin_amplifier_QK5140::on_LockIn_Button_clicked()
@@ -171,23 +160,6 @@ bool lockin_amplifier_QK5140::splitter_handle_event(QEvent *event)
     return split_drag.handle_event(event, ui->Process_widget, this, diagram_drag_limits, split_ratio);
 }
 
-bool lockin_amplifier_QK5140::tool_panel_button_event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        toggle_tool_panel();
-        return true;
-    case QEvent::HoverEnter:
-        highlight_tool_panel_edge(true);
-        return false;
-    case QEvent::HoverLeave:
-        highlight_tool_panel_edge(false);
-        return false;
-    default:
-        return false;
-    }
-}
-
 void lockin_amplifier_QK5140::highlight_tool_panel_edge(bool on)
 {
     ui->ToolBar_widget->setStyleSheet(tool_bar_style(on, QStringLiteral("ToolBar_widget")));
@@ -198,30 +170,8 @@ void lockin_amplifier_QK5140::spetaratespace_display_change()
     highlight_tool_panel_edge(true);
 }
 
-void lockin_amplifier_QK5140::toggle_tool_panel()
-{
-    tool_panel_collapsed = !tool_panel_collapsed;
-    lock_in_windows_auxiliary_tools().set_tool_bar_expanded(!tool_panel_collapsed, tool_panel_collapse_button,
-                                                            tool_panel_expand_button, ui->ToolBar_widget, this,
-                                                            expand_offset_after_collapse);
-}
-
 void lockin_amplifier_QK5140::create_tool_panel_buttons()
 {
-    lock_in_windows_auxiliary_tools tools;
-    const QRect collapse = tool_bar_collapse_button_rect(ui->Separate_widget->height());
-    const QRect expand = tool_bar_expand_button_rect(size());
-    const QIcon collapse_icon(QStringLiteral(":/Icon/Icon/Separate_Sign.png"));
-    tool_panel_collapse_button = tools.create_tool_bar_button(collapse.x(), collapse.y(), collapse.width(),
-                                                              collapse.height(), collapse_icon, false,
-                                                              ui->Separate_widget);
-    tool_panel_expand_button =
-        tools.create_tool_bar_button(expand.x(), expand.y(), expand.width(), expand.height(),
-                                     QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign1.png")), true, this);
-    tool_panel_expand_button->hide();
-    tool_panel_collapse_button->show();
-    for (QPushButton *button : {tool_panel_collapse_button, tool_panel_expand_button}) {
-        button->setAttribute(Qt::WA_Hover);
-        button->installEventFilter(this);
-    }
+    tool_panel.expand_offset_after_collapse = expand_offset_after_collapse;
+    tool_panel.create(ui->Separate_widget, ui->Separate_widget->height(), this, this);
 }
