@@ -9,6 +9,7 @@
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_60m.h"
+#include "lock_in_qk6160_window.h"
 #include "main_window.h"
 #include "model_window_factory.h"
 #include "settings_file.h"
@@ -664,7 +665,8 @@ void tst_model_window_set::unknown_types_create_nothing()
 // build has are themselves, the others stand-in pages.
 void tst_model_window_set::program_factory_makes_every_page()
 {
-    const QStringList built{"lockin_amplifier_QK5140", "Lockin_Amplifier_60M", "Oscilloscope", "FrequencyAnalyser"};
+    const QStringList built{"lockin_amplifier_QK5140", "Lockin_Amplifier_60M", "lock_in_qk6160_window", "Oscilloscope",
+                            "FrequencyAnalyser"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -677,6 +679,8 @@ void tst_model_window_set::program_factory_makes_every_page()
             QCOMPARE(QString(page->metaObject()->className()), expected);
         }
         QCOMPARE(stack()->currentIndex(), 1);
+        if (type == instrument_qk6160)
+            QVERIFY(qobject_cast<lock_in_qk6160_window *>(model_window_instance(model_window_kind::qk6160)));
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }
