@@ -1,16 +1,20 @@
 #include "model_window_factory.h"
 
+#include "lockin_amplifier_pxie.h"
 #include "lockin_amplifier_qk5140.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *parent,
-                                                const model_window_arguments &)
+                                                const model_window_arguments &arguments)
 {
     switch (kind) {
     case model_window_kind::qk5140:
         return new lockin_amplifier_QK5140(parent);
+    case model_window_kind::pxie:
+        return new Lockin_Amplifier_PXIE(parent, arguments.channel_count, arguments.minimum_frequency,
+                                         arguments.maximum_frequency, arguments.link_is_tcp);
     default:
         return new model_window_placeholder(kind, parent);
     }

@@ -3,8 +3,10 @@
 #include "kelvara_chart_axis_painter.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
@@ -81,6 +83,52 @@ void style_chart_axis(QCPAxis *axis)
     axis->grid()->setSubGridVisible(true);
     axis->grid()->setPen(
         QPen(QBrush(QColor(200, 200, 200)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+}
+
+QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart)
+{
+    allow_vertical_drag_and_zoom(chart);
+    chart->xAxis->setRange(-100, 100);
+    style_chart_axis(chart->xAxis);
+    style_chart_axis(chart->yAxis);
+    chart->yAxis->setNumberFormat(QStringLiteral("gbc"));
+    chart->legend->setVisible(false);
+    chart->xAxis2->setVisible(false);
+    chart->yAxis2->setVisible(false);
+    chart->axisRect()->setMinimumMargins(QMargins(0, 0, 0, 0));
+
+    const int height = chart->height();
+    QLinearGradient background(0, height, 85, height);
+    background.setColorAt(0, QColor(108, 135, 253));
+    background.setColorAt(1, Qt::white);
+    chart->axisRect()->setBackground(QBrush(background));
+
+    const QMargins outside(-10, -10, -10, -10);
+    chart->plotLayout()->setMargins(outside);
+    chart->plotLayout()->setMinimumMargins(outside);
+    set_tick_label_unit(chart->yAxis, QStringLiteral("V"));
+
+    QCPGraph *graph = chart->addGraph(chart->xAxis, chart->yAxis);
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+    graph->setAdaptiveSampling(false);
+    graph->setPen(QPen(QColor(79, 104, 211), 1));
+    return graph;
+}
+
+void allow_vertical_drag_and_zoom(QCustomPlot *chart)
+{
+    chart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    chart->axisRect()->setRangeDrag(Qt::Vertical);
+    chart->axisRect()->setRangeZoom(chart->yAxis->orientation());
+}
+
+void post_centre_left_press(QWidget *window)
+{
+    if (!window)
+        return;
+    const QPointF centre((window->width() - 1) / 2, (window->height() - 1) / 2);
+    QCoreApplication::postEvent(
+        window, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 chart_axis_class chart_axis_class_for_wave(quint32 wave_class, int model_type)

@@ -63,6 +63,26 @@ QPushButton *lock_in_windows_auxiliary_tools::create_tool_bar_button(int x, int 
     return button;
 }
 
+std::pair<QPushButton *, QPushButton *> lock_in_windows_auxiliary_tools::create_tool_panel_handles(QWidget *gap,
+                                                                                                 QWidget *window)
+{
+    const QRect collapse = tool_bar_collapse_button_rect(gap->height());
+    const QRect expand = tool_bar_expand_button_rect(window->size());
+    QPushButton *collapse_button =
+        create_tool_bar_button(collapse.x(), collapse.y(), collapse.width(), collapse.height(),
+                               QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign.png")), false, gap);
+    QPushButton *expand_button =
+        create_tool_bar_button(expand.x(), expand.y(), expand.width(), expand.height(),
+                               QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign1.png")), true, window);
+    expand_button->hide();
+    collapse_button->show();
+    for (QPushButton *button : {collapse_button, expand_button}) {
+        button->setAttribute(Qt::WA_Hover);
+        button->installEventFilter(window);
+    }
+    return {collapse_button, expand_button};
+}
+
 void lock_in_windows_auxiliary_tools::set_tool_bar_geometry(bool collapsed,
                                                             QPushButton *collapse_button,
                                                             QPushButton *expand_button,

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 class QEvent;
 class QIcon;
 class QMenu;
@@ -52,6 +54,11 @@ public:
     // Tool bar handle: pointing-hand cursor, icon and the left- or right-rounded style.
     QPushButton *create_tool_bar_button(int x, int y, int width, int height, const QIcon &icon,
                                         bool left_rounded, QWidget *parent);
+    // The two handles of a lock-in window's collapsible tool panel: the collapse handle in `gap`
+    // (the tool bar's left edge, ":/Icon/Icon/Separate_Sign.png"), shown, and the expand handle on
+    // `window` at its right edge (":/Icon/Icon/Separate_Sign1.png"), hidden; both report hover
+    // and have `window` as their event filter.
+    std::pair<QPushButton *, QPushButton *> create_tool_panel_handles(QWidget *gap, QWidget *window);
     // On a resize: places the expand handle while collapsed (`expand_offset` above the window's
     // middle, tool_bar_expand_button_rect), the collapse handle otherwise.
     void set_tool_bar_geometry(bool collapsed, QPushButton *collapse_button,

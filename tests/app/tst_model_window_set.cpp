@@ -7,6 +7,7 @@
 #include "device_connect_window.h"
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
+#include "lockin_amplifier_pxie.h"
 #include "main_window.h"
 #include "main_window_timing.h"
 #include "model_window_factory.h"
@@ -185,6 +186,8 @@ private slots:
     void launcher_switch_after_the_link_ended_is_ignored();
     void unknown_types_create_nothing();
     void program_factory_makes_every_page();
+    void program_factory_makes_the_pxie_window_data();
+    void program_factory_makes_the_pxie_window();
 
 private:
     void create(int type, bool tcp);
@@ -649,6 +652,42 @@ void tst_model_window_set::program_factory_makes_every_page()
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }
+}
+
+void tst_model_window_set::program_factory_makes_the_pxie_window_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<double>("maximum_frequency");
+    QTest::newRow("PXIe serial") << 8 << false << 1 << 1e6;
+    QTest::newRow("PXIe TCP") << 8 << true << 1 << 1e6;
+    QTest::newRow("QK5371") << 9 << true << 1 << 1e5;
+    QTest::newRow("QK5391") << 10 << false << 1 << 5e5;
+    QTest::newRow("QK5360 hub, TCP") << 11 << true << 10 << 1e6;
+}
+
+// The PXIe window gets the plan's arguments (the hub always as on the serial link); deleting it
+// with the set is clean.
+void tst_model_window_set::program_factory_makes_the_pxie_window()
+{
+    QFETCH(int, type);
+    QFETCH(bool, tcp);
+    QFETCH(int, channels);
+    QFETCH(double, maximum_frequency);
+    window->set_model_window_factory(std::make_unique<console_window_factory>());
+    create(type, tcp);
+    auto *pxie = qobject_cast<Lockin_Amplifier_PXIE *>(model_window_instance(model_window_kind::pxie));
+    QVERIFY(pxie);
+    QCOMPARE(stack()->indexOf(pxie), 1);
+    QCOMPARE(pxie->channels(), channels);
+    QCOMPARE(pxie->lowest_frequency(), 1e-6);
+    QCOMPARE(pxie->highest_frequency(), maximum_frequency);
+    QCOMPARE(pxie->on_ethernet_link(), tcp && type != 11);
+    const QPointer<Lockin_Amplifier_PXIE> deleted = pxie;
+    window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
+    QTRY_VERIFY(!deleted);
+    QVERIFY(!model_window_instance(model_window_kind::pxie));
 }
 
 QTEST_MAIN(tst_model_window_set)

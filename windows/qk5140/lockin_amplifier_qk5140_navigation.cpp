@@ -14,7 +14,7 @@
 #include <QEvent>
 #include <QTabBar>
 
-#include <array>
+#include <tuple>
 
 namespace {
 
@@ -49,22 +49,10 @@ void lockin_amplifier_QK5140::initialize_tool_bar()
 
 void lockin_amplifier_QK5140::show_page(int page)
 {
-    const std::array<QPushButton *, page_count> buttons{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button,
-                                                        ui->Demodulator_Button, ui->Sample_Button};
-    const auto apply = [&](int button) {
-        const page_button_look look = page_button_look_of(lock_in_page_buttons(), button, page);
-        buttons[size_t(button)]->setText(look.text);
-        buttons[size_t(button)]->setIcon(QIcon(look.icon));
-        buttons[size_t(button)]->setStyleSheet(look.style);
-    };
-    for (int button = 0; button < page_count; ++button) {
-        if (button != page)
-            apply(button);
-    }
-    apply(page);
-    const std::array<QWidget *, 4> separators{ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4};
-    for (size_t i = 0; i < separators.size(); ++i)
-        separators[i]->setVisible(!page_separator_hidden(int(i) + 1, page));
+    apply_page_button_looks(lock_in_page_buttons(),
+                            {ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button,
+                             ui->Sample_Button},
+                            {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4}, page);
     ui->ToolWidget->setCurrentIndex(page);
 }
 
@@ -208,20 +196,6 @@ void lockin_amplifier_QK5140::toggle_tool_panel()
 
 void lockin_amplifier_QK5140::create_tool_panel_buttons()
 {
-    lock_in_windows_auxiliary_tools tools;
-    const QRect collapse = tool_bar_collapse_button_rect(ui->Separate_widget->height());
-    const QRect expand = tool_bar_expand_button_rect(size());
-    const QIcon collapse_icon(QStringLiteral(":/Icon/Icon/Separate_Sign.png"));
-    tool_panel_collapse_button = tools.create_tool_bar_button(collapse.x(), collapse.y(), collapse.width(),
-                                                              collapse.height(), collapse_icon, false,
-                                                              ui->Separate_widget);
-    tool_panel_expand_button =
-        tools.create_tool_bar_button(expand.x(), expand.y(), expand.width(), expand.height(),
-                                     QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign1.png")), true, this);
-    tool_panel_expand_button->hide();
-    tool_panel_collapse_button->show();
-    for (QPushButton *button : {tool_panel_collapse_button, tool_panel_expand_button}) {
-        button->setAttribute(Qt::WA_Hover);
-        button->installEventFilter(this);
-    }
+    std::tie(tool_panel_collapse_button, tool_panel_expand_button) =
+        lock_in_windows_auxiliary_tools().create_tool_panel_handles(ui->Separate_widget, this);
 }
