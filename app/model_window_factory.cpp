@@ -1,7 +1,9 @@
 #include "model_window_factory.h"
 
+#include "frequency_analyser.h"
 #include "lockin_amplifier_pxie.h"
 #include "lockin_amplifier_qk5140.h"
+#include "oscilloscope.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -15,6 +17,10 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
     case model_window_kind::pxie:
         return new Lockin_Amplifier_PXIE(parent, arguments.channel_count, arguments.minimum_frequency,
                                          arguments.maximum_frequency, arguments.link_is_tcp);
+    case model_window_kind::frequency_analyser:
+        return new FrequencyAnalyser(parent, arguments.instrument_type);
+    case model_window_kind::oscilloscope:
+        return new Oscilloscope(parent, arguments.instrument_type);
     default:
         return new model_window_placeholder(kind, parent);
     }

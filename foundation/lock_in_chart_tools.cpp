@@ -3,10 +3,8 @@
 #include "kelvara_chart_axis_painter.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 
@@ -120,15 +118,6 @@ void allow_vertical_drag_and_zoom(QCustomPlot *chart)
     chart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     chart->axisRect()->setRangeDrag(Qt::Vertical);
     chart->axisRect()->setRangeZoom(chart->yAxis->orientation());
-}
-
-void post_centre_left_press(QWidget *window)
-{
-    if (!window)
-        return;
-    const QPointF centre((window->width() - 1) / 2, (window->height() - 1) / 2);
-    QCoreApplication::postEvent(
-        window, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 chart_axis_class chart_axis_class_for_wave(quint32 wave_class, int model_type)

@@ -80,9 +80,6 @@ void style_chart_axis(QCPAxis *axis);
 QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart);
 // The operator drags and wheel-zooms the value axis only.
 void allow_vertical_drag_and_zoom(QCustomPlot *chart);
-// What a press on such a chart does: a left press at the window's centre is posted to the
-// window (the event queue owns it).
-void post_centre_left_press(QWidget *window);
 
 // Icon paths of the zoom and run/single buttons.
 QString vertical_zoom_icon_path(bool on);
@@ -167,7 +164,9 @@ public:
     // axis, to the data (nothing is fitted to empty data). No replot.
     void set_chart_graph_data(const QVector<double> &keys, const QVector<double> &values,
                               quint32 range_mode, QCPGraph *graph);
-    // Several requests within one pass of the event loop give one replot.
+    // Several requests within one pass of the event loop give one replot. A chart that is not
+    // on screen (hidden, on a hidden page, or in a minimised window) is not replotted; it is
+    // replotted once when it is shown again.
     void replot_chart_queued(QCustomPlot *chart);
 
     // Appends each sample to its code's slot, codes in ascending order; codes without a slot

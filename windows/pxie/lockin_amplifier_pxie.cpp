@@ -122,7 +122,7 @@ void Lockin_Amplifier_PXIE::setup_chart()
 
 void Lockin_Amplifier_PXIE::chart_mouse_press_handle(QMouseEvent *)
 {
-    post_centre_left_press(this);
+    lock_in_windows_auxiliary_tools().post_centre_press(this);
 }
 
 // The chart class list of every channel.
@@ -149,7 +149,7 @@ bool Lockin_Amplifier_PXIE::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->Separate) {
         if (split_bar_event(event))
             return true;
-    } else if (watched == tool_panel_collapse_button || watched == tool_panel_expand_button) {
+    } else if (tool_panel.is_handle(watched)) {
         if (tool_panel_button_event(event))
             return true;
     } else if (event->type() == QEvent::MouseButtonPress) {
@@ -161,8 +161,7 @@ bool Lockin_Amplifier_PXIE::eventFilter(QObject *watched, QEvent *event)
 void Lockin_Amplifier_PXIE::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    lock_in_windows_auxiliary_tools().set_tool_bar_geometry(tool_panel_collapsed, tool_panel_collapse_button,
-                                                            tool_panel_expand_button, ui->ToolBar_widget, this);
+    tool_panel.place();
     if (const auto height = panel_minimum_height(process_height_ratio, this->height()))
         ui->Process_widget->setMinimumHeight(*height);
     lock_in_numeric_monitor_tools tools;

@@ -6,6 +6,7 @@
 #include "pxie_panel_rules.h"
 #include "pxie_parameters.h"
 #include "sample_interval.h"
+#include "tool_panel_handles.h"
 
 #include <QMetaType>
 #include <QString>
@@ -216,9 +217,7 @@ private:
     QGraphicsDropShadowEffect *popup_shadow = nullptr;
     // The expanded-state button (in the tool bar's gap) and the collapsed-state button (on the
     // window) of the tool panel.
-    QPushButton *tool_panel_collapse_button = nullptr;
-    QPushButton *tool_panel_expand_button = nullptr;
-    bool tool_panel_collapsed = false;
+    tool_panel_handles tool_panel;
     // Share of the window height that the diagram takes at least (363 / 730 in single precision).
     double process_height_ratio = 0.49726027250289917;
 

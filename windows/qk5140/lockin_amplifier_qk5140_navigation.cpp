@@ -5,16 +5,14 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "lock_in_windows_auxiliary_tools.h"
 #include "page_button_looks.h"
 #include "panel_geometry.h"
-#include "panel_style_texts.h"
 
 #include <QCursor>
 #include <QEvent>
 #include <QTabBar>
 
-#include <tuple>
+#include <array>
 
 namespace {
 
@@ -24,8 +22,6 @@ enum tool_page : int { input_page, reference_page, output_page, demodulator_page
 // The diagram panel is never lower than 363 pixels and more than 70 stay below it; its share of
 // the window height is never below the lowest height's.
 constexpr panel_drag_limits diagram_drag_limits{70, false, 363, true};
-// Right after a collapse the expand handle sits 36 pixels higher than after a later resize.
-constexpr int expand_offset_after_collapse = 66;
 
 constexpr int reference_internal = 1;
 constexpr int reference_sweep = 2;
@@ -49,10 +45,22 @@ void lockin_amplifier_QK5140::initialize_tool_bar()
 
 void lockin_amplifier_QK5140::show_page(int page)
 {
-    apply_page_button_looks(lock_in_page_buttons(),
-                            {ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button,
-                             ui->Sample_Button},
-                            {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4}, page);
+    const std::array<QPushButton *, page_count> buttons{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button,
+                                                        ui->Demodulator_Button, ui->Sample_Button};
+    const auto apply = [&](int button) {
+        const page_button_look look = page_button_look_of(lock_in_page_buttons(), button, page);
+        buttons[size_t(button)]->setText(look.text);
+        buttons[size_t(button)]->setIcon(QIcon(look.icon));
+        buttons[size_t(button)]->setStyleSheet(look.style);
+    };
+    for (int button = 0; button < page_count; ++button) {
+        if (button != page)
+            apply(button);
+    }
+    apply(page);
+    const std::array<QWidget *, 4> separators{ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4};
+    for (size_t i = 0; i < separators.size(); ++i)
+        separators[i]->setVisible(!page_separator_hidden(int(i) + 1, page));
     ui->ToolWidget->setCurrentIndex(page);
 }
 
@@ -159,43 +167,7 @@ bool lockin_amplifier_QK5140::splitter_handle_event(QEvent *event)
     return split_drag.handle_event(event, ui->Process_widget, this, diagram_drag_limits, split_ratio);
 }
 
-bool lockin_amplifier_QK5140::tool_panel_button_event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        toggle_tool_panel();
-        return true;
-    case QEvent::HoverEnter:
-        highlight_tool_panel_edge(true);
-        return false;
-    case QEvent::HoverLeave:
-        highlight_tool_panel_edge(false);
-        return false;
-    default:
-        return false;
-    }
-}
-
-void lockin_amplifier_QK5140::highlight_tool_panel_edge(bool on)
-{
-    ui->ToolBar_widget->setStyleSheet(tool_bar_style(on, QStringLiteral("ToolBar_widget")));
-}
-
 void lockin_amplifier_QK5140::spetaratespace_display_change()
 {
-    highlight_tool_panel_edge(true);
-}
-
-void lockin_amplifier_QK5140::toggle_tool_panel()
-{
-    tool_panel_collapsed = !tool_panel_collapsed;
-    lock_in_windows_auxiliary_tools().set_tool_bar_expanded(!tool_panel_collapsed, tool_panel_collapse_button,
-                                                            tool_panel_expand_button, ui->ToolBar_widget, this,
-                                                            expand_offset_after_collapse);
-}
-
-void lockin_amplifier_QK5140::create_tool_panel_buttons()
-{
-    std::tie(tool_panel_collapse_button, tool_panel_expand_button) =
-        lock_in_windows_auxiliary_tools().create_tool_panel_handles(ui->Separate_widget, this);
+    tool_panel.highlight(true);
 }
