@@ -114,6 +114,9 @@ void Lockin_Amplifier_PXIE::create_unit_menus() {}
 void Lockin_Amplifier_PXIE::load_settings_file() {}
 void Lockin_Amplifier_PXIE::save_settings_file() {}
 
+// Matching the hub's answers to the window's queries comes with the command senders.
+void Lockin_Amplifier_PXIE::lcok_in_windows_object_update_slot_set(QString) {}
+
 void Lockin_Amplifier_PXIE::setup_chart()
 {
     chart_graph = set_up_lock_in_strip_chart(ui->Chart);

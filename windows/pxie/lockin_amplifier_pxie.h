@@ -65,6 +65,9 @@ signals:
     void sweeper_parameters_update_display_send(double set_value, uchar data_type);
 
 public slots:
+    // The hub's answers, one entry's text a call (connected by the program's plan).
+    void lcok_in_windows_object_update_slot_set(QString reply);
+
     // The eleven channel buttons of the hub: All, then channels 1 to 10.
     void function_tab_button_handle_slot(bool checked);
 
