@@ -1,3 +1,4 @@
+#include "command_transfer_processer.h"
 #include "communication.h"
 #include "frame_builder.h"
 #include "instruments_link_tranfser_processer.h"
@@ -87,6 +88,8 @@ private slots:
     void text_replies_need_their_fields_data();
     void text_replies_need_their_fields();
     void hub_sends_pending_commands_with_its_query();
+    void late_replies_never_answer_the_next_request_data();
+    void late_replies_never_answer_the_next_request();
     void qk6151_set_up_reads_the_bias_table_in_order_data();
     void qk6151_set_up_reads_the_bias_table_in_order();
     void paced_steps_keep_their_step_length();
@@ -369,6 +372,51 @@ void tst_lock_in_steps::hub_sends_pending_commands_with_its_query()
     QCOMPARE(hub.lines, QStringList{"MTRL?;FREQ5;FREQ?"});
     QCOMPARE(answers.payloads,
              QList<QByteArray>{sim_data_service::hub_mtrl_stream() + sim_data_service::hub_function_stream("FREQ", 0, "5")});
+}
+
+void tst_lock_in_steps::late_replies_never_answer_the_next_request_data()
+{
+    QTest::addColumn<QString>("late");   // whose reply comes after its asker gave up
+    QTest::newRow("a data poll's, then a command") << "poll";
+    QTest::newRow("a command's, then a data poll") << "command";
+}
+
+// A reply that comes after its request timed out is already received when the next request is
+// written, and is dropped then: over TCP as over the serial link. The next request gets its own
+// answer, round after round.
+void tst_lock_in_steps::late_replies_never_answer_the_next_request()
+{
+    QFETCH(QString, late);
+    // Quick time-outs: the rounds are many.
+    use_timing([](link_timing &timing) {
+        timing.lock_in_empty_read_limit = 5;
+        timing.command_empty_poll_limit = 5;
+    });
+    served_instrument &qk5140 = connect_to("QK5140", sim_link::tcp);
+    command_transfer_processer commands(*sleeper);
+    const emissions answers(*lock_in);
+    QCOMPARE(commands.transfer_command("PHAS12.5;PHAS?"), QString("12.5\r"));
+    const QByteArray data = reply_builder(reply_kind::qk5140).text().toUtf8();
+    const auto poll_gets_its_own_data = [&] {
+        const int before = answers.payloads.size();
+        lock_in->poll_qk5140();
+        return answers.payloads.size() == before + 1 && answers.payloads.last() == data;
+    };
+
+    for (int round = 0; round < 100; ++round) {
+        qk5140.instrument.set_late_replies(true);
+        if (late == "poll")
+            lock_in->poll_qk5140();
+        else
+            QCOMPARE(commands.transfer_command("PHAS?"), QString());
+        // The late reply leaves after the time-out and reaches the console before the next request.
+        qk5140.instrument.set_late_replies(false);
+        QTRY_VERIFY(qk5140.tcp->client_took_everything());
+
+        if (late == "poll")
+            QCOMPARE(commands.transfer_command("PHAS?"), QString("12.5\r"));
+        QVERIFY2(poll_gets_its_own_data(), qPrintable(QString("round %1").arg(round)));
+    }
 }
 
 void tst_lock_in_steps::qk6151_set_up_reads_the_bias_table_in_order_data()
