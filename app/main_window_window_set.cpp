@@ -5,6 +5,7 @@
 #include "device_connect_window.h"
 #include "display_process_thread.h"
 #include "function_menu.h"
+#include "logo_animation.h"
 #include "lock_in_data_packet_manager.h"
 #include "model_window_factory.h"
 #include "timing_profile.h"
@@ -264,7 +265,7 @@ void MainWindow::show_function_frame(control_interface_serialnum function)
             ui->Help_pushButton->setGeometry(190, 3, 50, 25);
             ui->Function_pushButton->show();
         }
-        logo_timer->stop();
+        logo->set_enabled(false);
         return;
     }
     ui->Help_pushButton->setGeometry(115, 3, 50, 25);
@@ -272,7 +273,7 @@ void MainWindow::show_function_frame(control_interface_serialnum function)
     // The upgrade dialog refuses to close while it burns firmware.
     if (upgrade_instance->isVisible())
         upgrade_instance->close();
-    logo_timer->start();
+    logo->set_enabled(true);
 }
 
 void MainWindow::build_page_slide()

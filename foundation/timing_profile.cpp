@@ -55,11 +55,10 @@ timing_profile timing_profile::scaled(double factor) const
                  &link_timing::firmware_failure_wait_ms},
                 factor);
     scale_times(result.display,
-                {&display_timing::step_ticks, &display_timing::slow_step_ticks, &display_timing::idle_wait_ms,
-                 &display_timing::sweeper_pause_ms},
+                {&display_timing::step_ticks, &display_timing::slow_step_ticks, &display_timing::sweeper_pause_ms},
                 factor);
     scale_times(result.windows,
-                {&window_timing::logo_tick_ms, &window_timing::logo_edge_ms, &window_timing::panel_open_ms,
+                {&window_timing::logo_edge_ms, &window_timing::panel_open_ms,
                  &window_timing::panel_close_ms, &window_timing::page_slide_ms, &window_timing::window_set_delete_ms,
                  &window_timing::launcher_switch_ms, &window_timing::ring_turn_ms},
                 factor);

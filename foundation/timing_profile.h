@@ -100,14 +100,12 @@ struct display_timing
 {
     int step_ticks = 50;        // the lock-in panels, the oscilloscope and the spectra
     int slow_step_ticks = 100;  // the PID window and the QK6160 scope
-    int idle_wait_ms = 100;     // no function chosen
     int sweeper_pause_ms = 50;  // the sweeper step's plain pause
 };
 
 // The windows' animations and delays (GUI thread).
 struct window_timing
 {
-    int logo_tick_ms = 10;           // the logo timer restarts each dot's animation this often
     int logo_edge_ms = 1000;         // a dot's run along one edge of the logo triangle
     int panel_open_ms = 500;         // the function panel sliding down
     int panel_close_ms = 200;        // the function panel sliding up

@@ -5,6 +5,7 @@
 #include "main_window_test_support.h"
 
 #include "device_connect_window.h"
+#include "frequency_analyser.h"
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
 #include "main_window.h"
@@ -202,6 +203,7 @@ private slots:
     void unknown_types_create_nothing();
     void program_factory_makes_every_page();
     void scaled_profile_times_launcher_and_page_slide();
+    void program_factory_makes_the_frequency_analyser();
 
 private:
     void create(int type, bool tcp);
@@ -656,14 +658,22 @@ void tst_model_window_set::unknown_types_create_nothing()
     QVERIFY(!update_firmware_action(*window)->isEnabled());
 }
 
-// Without a test factory every window of every model is a page of the stack.
+// Without a test factory every window of every model is a page of the stack: the windows this
+// build has are themselves, the others stand-in pages.
 void tst_model_window_set::program_factory_makes_every_page()
 {
+    const QStringList built{"lockin_amplifier_QK5140", "Oscilloscope", "FrequencyAnalyser"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
         const QStringList pages = page_names(stack());
         QCOMPARE(pages.size(), window_plan(type, true).windows.size() + 2);
+        for (int i = 1; i + 1 < stack()->count(); ++i) {
+            const QWidget *page = stack()->widget(i);
+            const QString expected = built.contains(page->objectName()) ? page->objectName()
+                                                                        : QStringLiteral("model_window_placeholder");
+            QCOMPARE(QString(page->metaObject()->className()), expected);
+        }
         QCOMPARE(stack()->currentIndex(), 1);
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
@@ -700,6 +710,16 @@ void tst_model_window_set::scaled_profile_times_launcher_and_page_slide()
     QSignalSpy switched(launcher, &Function_Menu::Send_Toggle_Interface_Mode);
     QVERIFY(switched.wait(10000));
     QCOMPARE(switched.first().first().value<control_interface_serialnum>(), function_pid);
+}
+
+void tst_model_window_set::program_factory_makes_the_frequency_analyser()
+{
+    model_window_arguments arguments;
+    arguments.instrument_type = instrument_pxie;
+    const std::unique_ptr<QWidget> window(
+        console_window_factory().create_window(model_window_kind::frequency_analyser, nullptr, arguments));
+    QVERIFY(qobject_cast<FrequencyAnalyser *>(window.get()));
+    QVERIFY(window->findChild<QWidget *>("Sample_Rate_Value_60M")->isHidden());
 }
 
 QTEST_MAIN(tst_model_window_set)

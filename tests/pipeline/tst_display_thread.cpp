@@ -315,7 +315,7 @@ void tst_display_thread::idle_modes_hand_out_nothing()
     write_records(store, 5);
     thread.set_dsiplay_thread_mode(control_interface_serialnum(mode));
     thread.start();
-    QTest::qWait(3 * timing_profile::active().display.idle_wait_ms);  // three idle passes
+    QTest::qWait(3 * timing_profile::active().display.step_ticks); // three passes' time: nothing wakes it
     QVERIFY(panel.passes.isEmpty());
     QCOMPARE(store.ring_read_index(), 0);
 
@@ -368,7 +368,7 @@ void tst_display_thread::shutdown_joins_quickly()
     // Every step waits ten minutes: the thread ends only because the stop cuts the wait short.
     const timing_profile before = timing_profile::active();
     timing_profile profile = before;
-    profile.display = {600000, 600000, 600000, 600000};
+    profile.display = {600000, 600000, 600000};
     timing_profile::set_active(profile);
     lock_in_data_packet_manager store;
     {

@@ -5,10 +5,8 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "lock_in_windows_auxiliary_tools.h"
 #include "page_button_looks.h"
 #include "panel_geometry.h"
-#include "panel_style_texts.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -24,8 +22,6 @@ enum tool_page : int { input_page, reference_page, output_page, demodulator_page
 // The diagram panel is never lower than 363 pixels and more than 70 stay below it; its share of
 // the window height is never below the lowest height's.
 constexpr panel_drag_limits diagram_drag_limits{70, false, 363, true};
-// Right after a collapse the expand handle sits 36 pixels higher than after a later resize.
-constexpr int expand_offset_after_collapse = 66;
 
 constexpr int reference_internal = 1;
 constexpr int reference_sweep = 2;
@@ -171,57 +167,7 @@ bool lockin_amplifier_QK5140::splitter_handle_event(QEvent *event)
     return split_drag.handle_event(event, ui->Process_widget, this, diagram_drag_limits, split_ratio);
 }
 
-bool lockin_amplifier_QK5140::tool_panel_button_event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        toggle_tool_panel();
-        return true;
-    case QEvent::HoverEnter:
-        highlight_tool_panel_edge(true);
-        return false;
-    case QEvent::HoverLeave:
-        highlight_tool_panel_edge(false);
-        return false;
-    default:
-        return false;
-    }
-}
-
-void lockin_amplifier_QK5140::highlight_tool_panel_edge(bool on)
-{
-    ui->ToolBar_widget->setStyleSheet(tool_bar_style(on, QStringLiteral("ToolBar_widget")));
-}
-
 void lockin_amplifier_QK5140::spetaratespace_display_change()
 {
-    highlight_tool_panel_edge(true);
-}
-
-void lockin_amplifier_QK5140::toggle_tool_panel()
-{
-    tool_panel_collapsed = !tool_panel_collapsed;
-    lock_in_windows_auxiliary_tools().set_tool_bar_expanded(!tool_panel_collapsed, tool_panel_collapse_button,
-                                                            tool_panel_expand_button, ui->ToolBar_widget, this,
-                                                            expand_offset_after_collapse);
-}
-
-void lockin_amplifier_QK5140::create_tool_panel_buttons()
-{
-    lock_in_windows_auxiliary_tools tools;
-    const QRect collapse = tool_bar_collapse_button_rect(ui->Separate_widget->height());
-    const QRect expand = tool_bar_expand_button_rect(size());
-    const QIcon collapse_icon(QStringLiteral(":/Icon/Icon/Separate_Sign.png"));
-    tool_panel_collapse_button = tools.create_tool_bar_button(collapse.x(), collapse.y(), collapse.width(),
-                                                              collapse.height(), collapse_icon, false,
-                                                              ui->Separate_widget);
-    tool_panel_expand_button =
-        tools.create_tool_bar_button(expand.x(), expand.y(), expand.width(), expand.height(),
-                                     QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign1.png")), true, this);
-    tool_panel_expand_button->hide();
-    tool_panel_collapse_button->show();
-    for (QPushButton *button : {tool_panel_collapse_button, tool_panel_expand_button}) {
-        button->setAttribute(Qt::WA_Hover);
-        button->installEventFilter(this);
-    }
+    tool_panel.highlight(true);
 }
