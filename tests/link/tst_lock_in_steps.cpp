@@ -270,13 +270,15 @@ void tst_lock_in_steps::streaming_or_slow_peers_never_overflow()
     // The link still works once the peer behaves.
     instrument.data.set_extra_bytes(0);
     instrument.instrument.set_reply_delay_ms(0);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const int before = answers.payloads.size();
-            step(*lock_in);
-            return answers.payloads.size() > before;
-        }(),
-        60000); // a flood's backlog drains slowly on a loaded machine
+    // A pass is made only until one is answered: the check is evaluated again after it holds.
+    bool recovered = false;
+    QTRY_VERIFY_WITH_TIMEOUT(recovered || [&] {
+        const int before = answers.payloads.size();
+        step(*lock_in);
+        recovered = answers.payloads.size() > before;
+        return recovered;
+    }(),
+                             60000); // a flood's backlog drains slowly on a loaded machine
 }
 
 void tst_lock_in_steps::qk6160_takes_only_whole_frames_data()
@@ -285,15 +287,20 @@ void tst_lock_in_steps::qk6160_takes_only_whole_frames_data()
     QTest::addColumn<int>("extra_bytes");
     QTest::addColumn<int>("answers");
     QTest::addColumn<int>("queries");
+    QTest::addColumn<int>("attempt_wait_ms");
 
-    QTest::newRow("20000 bytes") << 0 << 0 << 1 << 1;
-    QTest::newRow("19999 bytes") << 1 << 0 << 0 << 100;
-    QTest::newRow("20001 bytes") << 0 << 1 << 0 << 100;
+    // An attempt reads what came within its wait: the whole frame must have come by then (a
+    // frame crosses the terminal in 4 kB pieces, slowly on a loaded machine); the attempts of a
+    // frame that is never whole are many and quick.
+    QTest::newRow("20000 bytes") << 0 << 0 << 1 << 1 << 1000;
+    QTest::newRow("19999 bytes") << 1 << 0 << 0 << 100 << 10;
+    QTest::newRow("20001 bytes") << 0 << 1 << 0 << 100 << 10;
 }
 
 void tst_lock_in_steps::qk6160_takes_only_whole_frames()
 {
-    use_timing([](link_timing &timing) { timing.qk6160_attempt_wait_ms = 10; });
+    QFETCH(int, attempt_wait_ms);
+    use_timing([&](link_timing &timing) { timing.qk6160_attempt_wait_ms = attempt_wait_ms; });
     served_instrument &qk6160 = connect_to("QK6160", sim_link::serial);
     QFETCH(int, truncated_bytes);
     qk6160.data.set_truncated_bytes(truncated_bytes);
