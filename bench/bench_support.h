@@ -123,6 +123,18 @@ public:
 
     int answers_served() const { return data->answers_served(); }
 
+    // The instrument goes away: over TCP it closes (or, with reset, resets) the connection;
+    // through the pseudo-terminal the terminal is hung up as an unplugged device's port.
+    void hang_up(bool reset)
+    {
+        on_thread([&] {
+            if (tcp_server)
+                tcp_server->hang_up(reset ? sim_tcp_server::hang_up_kind::reset : sim_tcp_server::hang_up_kind::close);
+            else
+                pty_server->hang_up();
+        });
+    }
+
     QString path;
     quint16 port = 0;
 
