@@ -3,7 +3,7 @@
 //               [--no-idn | --unknown-model] [--silent] [--reply-delay MS]
 //               [--firmware-silent STAGE] [--burn-ms MS]
 //               [--truncate BYTES] [--extra-bytes BYTES] [--out-of-range]
-//               [--function-fault FAULT]
+//               [--function-fault FAULT] [--wave SHAPE:HZ:VOLTS[:OFFSET]]
 // Prints where it serves (HOST:PORT, or the pseudo-terminal's path) on one line.
 
 #include "sim_data_service.h"
@@ -12,6 +12,7 @@
 #include "sim_models.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
+#include "sim_test_wave.h"
 #include "simulated_instrument.h"
 
 #include <QCommandLineParser>
@@ -154,6 +155,12 @@ int main(int argc, char *argv[])
         QStringLiteral("Spoil the function data: %1.").arg(sim_function_service::fault_names().join(QStringLiteral(", "))),
         QStringLiteral("FAULT"), QStringLiteral("none"));
     parser.addOption(function_fault_option);
+    const QCommandLineOption wave_option(
+        QStringLiteral("wave"),
+        QStringLiteral("Write a sine or square wave into the sample blocks, e.g. square:1250000:0.5:0.5 "
+                       "(Hz, peak volts, offset volts)."),
+        QStringLiteral("SHAPE:HZ:VOLTS[:OFFSET]"), QStringLiteral("none"));
+    parser.addOption(wave_option);
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty())
@@ -181,6 +188,12 @@ int main(int argc, char *argv[])
                         .arg(sim_function_service::fault_names().join(QStringLiteral(", "))),
                     usage_error);
     functions.set_fault(function_fault);
+    sim_test_wave wave;
+    if (!parse_sim_test_wave(parser.value(wave_option), &wave))
+        return fail(QStringLiteral("--wave wants sine or square, a frequency above 0 Hz and volts, such as "
+                                   "square:1250000:0.5:0.5"),
+                    usage_error);
+    functions.set_test_wave(wave);
 
     QTextStream out(stdout);
     if (link == sim_link::serial) {

@@ -2,6 +2,7 @@
 
 #include "function_frames.h"
 #include "instrument_types.h"
+#include "number_reading.h"
 #include "sim_command.h"
 #include "simulated_instrument.h"
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -31,6 +33,11 @@ constexpr model_type model_types[] = {
 };
 
 const char *const fault_name_table[] = {"none", "oversized-count", "short-replies", "repeated-tag"};
+
+constexpr int widest_spacing = 1 << 18;
+// Each test wave block starts this many base samples further per tag, so the blocks do not
+// all start at one phase.
+constexpr qint64 wave_start_per_tag = 1009;
 
 bool is_pxie_lock_in(int type)
 {
@@ -59,8 +66,10 @@ sim_function_service::sim_function_service(simulated_instrument &instrument, QOb
     : QObject(parent)
 {
     const int type = instrument_type_of(instrument.model().name);
-    if (has_sample_blocks(type))
+    if (has_sample_blocks(type)) {
         install_sample_blocks(instrument, type);
+        connect(&instrument, &simulated_instrument::line_received, this, &sim_function_service::take_sample_settings);
+    }
     if (type == instrument_qk6160)
         install_scope(instrument);
     install_snapshots(instrument, type);
@@ -71,6 +80,27 @@ sim_function_service::~sim_function_service() = default;
 void sim_function_service::set_sample_count(int count)
 {
     sample_count = count;
+}
+
+int sim_function_service::sample_count_setting() const
+{
+    return sample_count;
+}
+
+void sim_function_service::set_sample_spacing(int samples)
+{
+    spacing = std::clamp(samples, 1, widest_spacing);
+}
+
+int sim_function_service::sample_spacing() const
+{
+    return spacing;
+}
+
+void sim_function_service::set_test_wave(const sim_test_wave &test_wave)
+{
+    QMutexLocker lock(&wave_mutex);
+    wave = test_wave;
 }
 
 void sim_function_service::set_count_reply(const QByteArray &text)
@@ -176,6 +206,23 @@ void sim_function_service::install_sample_blocks(simulated_instrument &instrumen
     });
 }
 
+// The line is announced before its items are answered, so a count set on a line answers the
+// queries of that line.
+void sim_function_service::take_sample_settings(const QString &line)
+{
+    for (const sim_command_item &item : parse_command_line(line)) {
+        if (item.query || !item.selector.isEmpty())
+            continue;
+        const std::optional<double> value = read_number(item.value, number_kind::unsigned_32);
+        if (!value)
+            continue;
+        if (item.mnemonic == QLatin1String("SPLL"))
+            set_sample_count(int(std::min(*value, double(std::numeric_limits<int>::max()))));
+        else if (item.mnemonic == QLatin1String("INTV"))
+            set_sample_spacing(int(std::min(*value + 1, double(widest_spacing))));
+    }
+}
+
 void sim_function_service::install_scope(simulated_instrument &instrument)
 {
     instrument.set_query_handler(QStringLiteral("SCOP:DATA"), [this](const sim_command_item &, sim_link) {
@@ -234,7 +281,19 @@ QByteArray sim_function_service::block_answer(int instrument_type)
     ++served;
     const int count = std::clamp(int(sample_count), 1, max_sample_count(instrument_type));
     const quint8 block_tag = fault_mode == fault::repeated_tag && tag != 0 ? tag : next_tag();
-    QByteArray block = sample_block_for(instrument_type, count, block_tag);
+    sim_test_wave test_wave;
+    {
+        QMutexLocker lock(&wave_mutex);
+        test_wave = wave;
+    }
+    QByteArray block;
+    if (test_wave.active()) {
+        const sim_wave_block codes =
+            sim_test_wave_block(instrument_type, test_wave, count, spacing, block_tag * wave_start_per_tag);
+        block = sample_block(instrument_type, codes.codes, codes.scale_factor_1, codes.scale_factor_2, block_tag);
+    } else {
+        block = sample_block_for(instrument_type, count, block_tag);
+    }
     if (fault_mode == fault::short_replies)
         block.chop(1);
     return block;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sim_test_wave.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
@@ -15,7 +17,9 @@ struct sim_command_item;
 // Answers a simulated instrument's function data queries as its model does:
 //   QK6140, QK6150, QK6151,  "SPLL?": the sample count of the next block;
 //   PXIe, QK5361/71/91       "RADC?": one sample block (sample_block) with the next tag byte,
-//                            counting from 1 and passing over 0
+//                            counting from 1 and passing over 0; a test wave, when one is
+//                            chosen, in place of the tagged ramp. "SPLL<n>" sets the count,
+//                            "INTV<k>" the wave's sample spacing (k + 1 base samples)
 //   QK6160                   "SCOP:DATA?": one converter packet (adc_packet_builder), trailer
 //                            value 0 numbering the packets from 1
 //   PXIe, QK5361/71/91       "*PID?<channel>,16": the PID reading of that channel
@@ -51,6 +55,13 @@ public:
 
     // The samples of every block, 1 to the model's most (values outside are clamped).
     void set_sample_count(int count);
+    int sample_count_setting() const;
+    // Base samples between two samples of a test wave's block, 1 .. 2^18 (values outside are
+    // held there).
+    void set_sample_spacing(int spacing);
+    int sample_spacing() const;
+    // Written into every later block; a wave that is not active brings the tagged ramp back.
+    void set_test_wave(const sim_test_wave &wave);
     // "SPLL?" answers this text (and "\r") in place of the count; empty: the count.
     void set_count_reply(const QByteArray &text);
     void set_fault(fault mode);
@@ -80,6 +91,8 @@ private:
     void install_sample_blocks(simulated_instrument &instrument, int instrument_type);
     void install_scope(simulated_instrument &instrument);
     void install_snapshots(simulated_instrument &instrument, int instrument_type);
+    // The settings of a line the instrument took: "SPLL<n>" and "INTV<k>".
+    void take_sample_settings(const QString &line);
 
     QByteArray count_answer(int instrument_type) const;
     QByteArray block_answer(int instrument_type);
@@ -87,6 +100,9 @@ private:
     quint8 next_tag();
 
     std::atomic<int> sample_count{default_sample_count};
+    std::atomic<int> spacing{1};
+    mutable QMutex wave_mutex;
+    sim_test_wave wave;
     std::atomic<fault> fault_mode{fault::none};
     std::atomic<int> served{0};
     mutable QMutex count_reply_mutex;

@@ -30,6 +30,7 @@ Oscilloscope::Oscilloscope(QWidget *parent, int instrument_type)
     load_window_style_sheet();
     wheel_timer = new QTimer(this);
     configure_for_instrument_type(instrument_type);
+    create_level_unit_menu();
     setup_chart();
     initialize_tool_pages();
     tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
@@ -136,19 +137,6 @@ void Oscilloscope::showEvent(QShowEvent *event)
     ui->TopChart->replot(QCustomPlot::rpQueuedReplot);
 }
 
-QString Oscilloscope::configuration_command(int) const
-{
-    return QString();
-}
-
-void Oscilloscope::display_waveform_data(const QVector<double> &)
-{
-}
-
 void Oscilloscope::update_measurement_monitors(const QVector<double> &)
-{
-}
-
-void Oscilloscope::check_range_overload()
 {
 }

@@ -41,10 +41,14 @@ public:
     Oscilloscope(QWidget *parent, int instrument_type);
     ~Oscilloscope() override;
 
-    // function_setup_source: the sampling line of sample_configure_command.
+    // "SPLL<count>;INTV<F - 1>" from the sample length and interval: what the set-up step
+    // writes each time the oscilloscope function is entered.
+    QString sample_configure_command() const;
+    // function_setup_source: the line of sample_configure_command.
     QString configuration_command(int channel) const override;
 
-    // oscilloscope_data_sink, in this order for every block.
+    // oscilloscope_data_sink, in this order for every block. The block's samples are its own:
+    // its count is their number, whatever length the window shows now.
     void display_waveform_data(const QVector<double> &samples) override;
     void update_measurement_monitors(const QVector<double> &samples) override;
     // An armed single shot stops after the block it took.
@@ -65,6 +69,17 @@ private slots:
     void on_Run_Button_clicked();
     void on_Single_Button_clicked();
 
+    // Trigger and sampling page (oscilloscope_sampling.cpp). Length and rate go to the
+    // instrument at once; edge and level stay in the window.
+    void on_Edge_Value_Tab_currentIndexChanged(int index);
+    void on_Level_Value_Tab_editingFinished();
+    void sampleconfigure_unit_menu_display(QAction *action);
+    void on_Sample_Length_Value_editingFinished();
+    void on_Sample_Length_Value_ComboBox_60m_currentIndexChanged(int index);
+    void on_Sample_Length_Value_ComboBox_pxie_currentIndexChanged(int index);
+    void on_Sample_Rate_Value_60M_currentIndexChanged(int index);
+    void on_Sample_Rate_Value_pxie_currentIndexChanged(int index);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -74,6 +89,7 @@ private:
     // Set-up, in the order the constructor runs it.
     void load_window_style_sheet();
     void configure_for_instrument_type(int instrument_type);
+    void create_level_unit_menu();
     void setup_chart();
     void create_zero_badge();
     void initialize_tool_pages();
@@ -82,12 +98,22 @@ private:
     void show_tool_page(int page, bool first_showing);
     bool separator_event(QEvent *event);
 
+    // Sampling and trigger (oscilloscope_sampling.cpp).
+    oscilloscope::trigger_settings trigger_settings() const;
+    void apply_trigger_level();
+    void set_sample_length(int length);
+    void set_sample_interval(int interval);
+
+    // Trace (oscilloscope_waveform.cpp).
+    void auto_scale_axes();
+
     // Run state (oscilloscope_acquisition.cpp).
     void apply_run_event(oscilloscope::run_event event);
     void update_run_buttons();
 
     std::unique_ptr<Ui_Oscilloscope> ui;
     QWidget *parent_widget = nullptr;
+    QMenu *level_unit_menu = nullptr;
     // Constructed with the window and never attached.
     QGraphicsDropShadowEffect spare_shadow;
 
@@ -113,6 +139,8 @@ private:
     double sample_period = double(4e-9f);
 
     friend class tst_oscilloscope_window;
+    friend class tst_oscilloscope_sampling;
+    friend class tst_oscilloscope_trace;
 };
 
 #endif

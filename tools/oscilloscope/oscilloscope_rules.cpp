@@ -1,6 +1,10 @@
 #include "oscilloscope_rules.h"
 
 #include "instrument_types.h"
+#include "number_reading.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace oscilloscope {
 
@@ -8,6 +12,33 @@ namespace {
 
 constexpr float lockin_60m_period = 4e-9f;
 constexpr float pxie_period = 2.5e-7f;
+
+constexpr int highest_rate_index = 18;
+constexpr float full_scale_level = 10.0f;
+constexpr float millivolt = 0.001f;
+
+// Extent of the finite numbers of `values`, widened at both ends by `share` of its span (of the
+// largest number when the span is 0); nothing when it has no finite number or no width.
+std::optional<QCPRange> widened_extent(const QVector<double> &values, double share)
+{
+    double lowest = 0;
+    double highest = 0;
+    bool any = false;
+    for (const double value : values) {
+        if (!std::isfinite(value))
+            continue;
+        lowest = any ? std::min(lowest, value) : value;
+        highest = any ? std::max(highest, value) : value;
+        any = true;
+    }
+    if (!any)
+        return std::nullopt;
+    const double margin = lowest == highest ? share * highest : share * (highest - lowest);
+    const QCPRange range = QCPRange(lowest - margin, highest + margin).sanitizedForLinScale();
+    if (!std::isfinite(range.lower) || !std::isfinite(range.upper) || range.size() <= 0)
+        return std::nullopt;
+    return range;
+}
 
 } // namespace
 
@@ -45,6 +76,155 @@ family_settings family_settings_of(int instrument_type)
     if (model >= instrument_pxie && model <= instrument_qk5391)
         return {false, true, double(pxie_period)};
     return {true, true, double(lockin_60m_period)};
+}
+
+// ---- Sampling commands ---------------------------------------------------------------------
+
+int requested_sample_count(int sample_length)
+{
+    return sample_length + sample_length / shortest_sample_length * shortest_sample_length;
+}
+
+int lockin_60m_sample_length(int index)
+{
+    switch (index) {
+    case 0:
+        return 32768;
+    case 1:
+        return 16384;
+    case 2:
+        return 8192;
+    default:
+        return 4096;
+    }
+}
+
+int pxie_sample_length(int index)
+{
+    return index == 0 ? 8192 : 4096;
+}
+
+std::optional<int> typed_sample_length(const QString &text)
+{
+    const std::optional<double> number = read_number(text.trimmed(), number_kind::signed_32);
+    if (!number)
+        return std::nullopt;
+    return std::clamp(int(*number), shortest_sample_length, longest_sample_length);
+}
+
+int sample_interval_of_rate(int index)
+{
+    return index >= 1 && index <= highest_rate_index ? 1 << index : 1;
+}
+
+QString sample_length_command(int sample_length)
+{
+    return QStringLiteral("SPLL") + QString::number(requested_sample_count(sample_length));
+}
+
+QString sample_interval_command(int sample_interval)
+{
+    return QStringLiteral("INTV") + QString::number(sample_interval - 1);
+}
+
+QString sample_configure_command(int sample_length, int sample_interval)
+{
+    return sample_length_command(sample_length) + QLatin1Char(';') + sample_interval_command(sample_interval);
+}
+
+// ---- Trigger level -------------------------------------------------------------------------
+
+trigger_level normalise_trigger_level(float typed, float unit)
+{
+    const float volts = unit * typed;
+    // The number in mV is divided in double precision.
+    const auto in_millivolts = [](float value) {
+        return trigger_level{float(double(value) / 0.001), millivolt, QStringLiteral("mV")};
+    };
+    const auto in_volts = [](float value) { return trigger_level{value, 1.0f, QStringLiteral("V")}; };
+    if (std::isnan(volts) || (volts >= 0 && volts < 1))
+        return in_millivolts(std::isnan(volts) ? 0.0f : volts);
+    if (volts >= full_scale_level)
+        return in_volts(full_scale_level);
+    if (volts >= 1)
+        return in_volts(volts);
+    if (volts >= -millivolt)
+        return trigger_level{-1.0f, millivolt, QStringLiteral("mV")};
+    if (volts > -1)
+        return in_millivolts(volts);
+    if (volts > -full_scale_level)
+        return in_volts(volts);
+    return in_volts(-full_scale_level);
+}
+
+QString trigger_level_text(float level)
+{
+    return QString::number(double(level), 'f', 3);
+}
+
+// ---- Trigger search and the drawn trace -----------------------------------------------------
+
+int find_trigger_index(const QVector<double> &samples, int first, int n, const trigger_settings &settings)
+{
+    const double threshold = double(settings.level * settings.unit);
+    const int middle = first + n / 2;
+    const int slack = (n - settings.sample_length) / 2;
+    // v[i + 2] must lie in the block; the search windows keep to it for any slack.
+    const int last_testable = int(samples.size()) - 3;
+    const auto confirmed_crossing = [&](int i) {
+        if (i < 0 || i > last_testable)
+            return false;
+        const double *v = samples.constData() + i;
+        if (settings.edge == 0)
+            return v[0] < threshold && v[1] >= threshold && v[1] <= v[2];
+        return v[0] > threshold && v[1] <= threshold && v[2] <= v[1];
+    };
+    if (slack <= 0)
+        return -1;
+    for (int i = middle; i < middle + slack; ++i) {
+        if (confirmed_crossing(i))
+            return i - first + 1;
+    }
+    for (int i = middle - slack; i < middle; ++i) {
+        if (confirmed_crossing(i))
+            return i - first + 1;
+    }
+    return -1;
+}
+
+QVector<int> x_span_for_length(int sample_length)
+{
+    return {-(sample_length / 2), sample_length / 2};
+}
+
+trace trace_of_block(const QVector<double> &samples, const trigger_settings &settings, int sample_interval,
+                     double sample_period)
+{
+    trace drawn;
+    drawn.x_span = x_span_for_length(settings.sample_length);
+    const int first = block_margin;
+    const int n = int(samples.size()) - 2 * block_margin;
+    if (n <= 0)
+        return drawn;
+    const int offset = find_trigger_index(samples, first, n, settings);
+    const int start = offset < 0 ? first : first + offset - settings.sample_length / 2;
+    // Never before the usable samples nor past them, whatever the block holds.
+    const int from = std::max(start, first);
+    const int end = std::min(start + settings.sample_length, first + n);
+    const int count = std::max(end - from, 0);
+    drawn.keys.resize(count);
+    drawn.values.resize(count);
+    for (int k = 0; k < count; ++k) {
+        const qint64 step = qint64(drawn.x_span[0]) + (from - start) + k;
+        drawn.keys[k] = double(step * sample_interval) * sample_period;
+        drawn.values[k] = samples[from + k];
+    }
+    return drawn;
+}
+
+axis_fit auto_scale_ranges(const QVector<double> &keys, const QVector<double> &values)
+{
+    return {widened_extent(keys, 0.1), widened_extent(values, 0.2)};
 }
 
 } // namespace oscilloscope
