@@ -1,5 +1,6 @@
 #include "model_window_factory.h"
 
+#include "frequency_analyser.h"
 #include "lockin_amplifier_qk5140.h"
 #include "oscilloscope.h"
 
@@ -12,6 +13,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
     switch (kind) {
     case model_window_kind::qk5140:
         return new lockin_amplifier_QK5140(parent);
+    case model_window_kind::frequency_analyser:
+        return new FrequencyAnalyser(parent, arguments.instrument_type);
     case model_window_kind::oscilloscope:
         return new Oscilloscope(parent, arguments.instrument_type);
     default:

@@ -3,7 +3,7 @@
 //               [--no-idn | --unknown-model] [--silent] [--reply-delay MS]
 //               [--firmware-silent STAGE] [--burn-ms MS]
 //               [--truncate BYTES] [--extra-bytes BYTES] [--out-of-range]
-//               [--function-fault FAULT] [--wave SHAPE:HZ:VOLTS[:OFFSET]]
+//               [--function-fault FAULT] [--test-sine AMPLITUDE,FREQUENCY]
 // Prints where it serves (HOST:PORT, or the pseudo-terminal's path) on one line.
 
 #include "sim_data_service.h"
@@ -12,7 +12,6 @@
 #include "sim_models.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
-#include "sim_test_wave.h"
 #include "simulated_instrument.h"
 
 #include <QCommandLineParser>
@@ -155,12 +154,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Spoil the function data: %1.").arg(sim_function_service::fault_names().join(QStringLiteral(", "))),
         QStringLiteral("FAULT"), QStringLiteral("none"));
     parser.addOption(function_fault_option);
-    const QCommandLineOption wave_option(
-        QStringLiteral("wave"),
-        QStringLiteral("Write a sine or square wave into the sample blocks, e.g. square:1250000:0.5:0.5 "
-                       "(Hz, peak volts, offset volts)."),
-        QStringLiteral("SHAPE:HZ:VOLTS[:OFFSET]"), QStringLiteral("none"));
-    parser.addOption(wave_option);
+    const QCommandLineOption test_sine_option(
+        QStringLiteral("test-sine"),
+        QStringLiteral("Sample blocks carry a sine of AMPLITUDE volts at FREQUENCY hertz in place of the ramp."),
+        QStringLiteral("AMPLITUDE,FREQUENCY"));
+    parser.addOption(test_sine_option);
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty())
@@ -188,12 +186,12 @@ int main(int argc, char *argv[])
                         .arg(sim_function_service::fault_names().join(QStringLiteral(", "))),
                     usage_error);
     functions.set_fault(function_fault);
-    sim_test_wave wave;
-    if (!parse_sim_test_wave(parser.value(wave_option), &wave))
-        return fail(QStringLiteral("--wave wants sine or square, a frequency above 0 Hz and volts, such as "
-                                   "square:1250000:0.5:0.5"),
-                    usage_error);
-    functions.set_test_wave(wave);
+    if (parser.isSet(test_sine_option)) {
+        sim_function_service::test_sine sine{};
+        if (!sim_function_service::test_sine_from_text(parser.value(test_sine_option), &sine))
+            return fail(QStringLiteral("--test-sine wants AMPLITUDE,FREQUENCY, such as 0.25,7812500"), usage_error);
+        functions.set_test_sine(sine);
+    }
 
     QTextStream out(stdout);
     if (link == sim_link::serial) {

@@ -2,15 +2,14 @@
 
 #include "function_frames.h"
 #include "instrument_types.h"
-#include "number_reading.h"
 #include "sim_command.h"
 #include "simulated_instrument.h"
 
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
-#include <limits>
 
 namespace {
 
@@ -33,16 +32,6 @@ constexpr model_type model_types[] = {
 };
 
 const char *const fault_name_table[] = {"none", "oversized-count", "short-replies", "repeated-tag"};
-
-constexpr int widest_spacing = 1 << 18;
-// Each test wave block starts this many base samples further per tag, so the blocks do not
-// all start at one phase.
-constexpr qint64 wave_start_per_tag = 1009;
-
-bool is_pxie_lock_in(int type)
-{
-    return type >= instrument_pxie && type <= instrument_qk5391;
-}
 
 bool has_sample_blocks(int type)
 {
@@ -68,7 +57,8 @@ sim_function_service::sim_function_service(simulated_instrument &instrument, QOb
     const int type = instrument_type_of(instrument.model().name);
     if (has_sample_blocks(type)) {
         install_sample_blocks(instrument, type);
-        connect(&instrument, &simulated_instrument::line_received, this, &sim_function_service::take_sample_settings);
+        connect(&instrument, &simulated_instrument::line_received, this,
+                &sim_function_service::take_sampling_settings);
     }
     if (type == instrument_qk6160)
         install_scope(instrument);
@@ -82,25 +72,36 @@ void sim_function_service::set_sample_count(int count)
     sample_count = count;
 }
 
-int sim_function_service::sample_count_setting() const
+void sim_function_service::set_test_sine(std::optional<test_sine> chosen)
 {
-    return sample_count;
+    QMutexLocker lock(&sine_mutex);
+    sine = chosen;
 }
 
-void sim_function_service::set_sample_spacing(int samples)
+bool sim_function_service::test_sine_from_text(const QString &text, test_sine *chosen)
 {
-    spacing = std::clamp(samples, 1, widest_spacing);
+    const QStringList parts = text.split(QLatin1Char(','));
+    bool amplitude_ok = false;
+    bool frequency_ok = false;
+    const test_sine parsed{parts.value(0).toDouble(&amplitude_ok), parts.value(1).toDouble(&frequency_ok)};
+    if (parts.size() != 2 || !amplitude_ok || !frequency_ok || !(parsed.amplitude >= 0) || !(parsed.frequency >= 0))
+        return false;
+    *chosen = parsed;
+    return true;
 }
 
-int sim_function_service::sample_spacing() const
+void sim_function_service::take_sampling_settings(const QString &line)
 {
-    return spacing;
-}
-
-void sim_function_service::set_test_wave(const sim_test_wave &test_wave)
-{
-    QMutexLocker lock(&wave_mutex);
-    wave = test_wave;
+    for (const sim_command_item &item : parse_command_line(line)) {
+        bool number = false;
+        const int value = item.value.toInt(&number);
+        if (item.query || !number)
+            continue;
+        if (item.mnemonic == QLatin1String("SPLL"))
+            sample_count = value;
+        else if (item.mnemonic == QLatin1String("INTV") && value >= 0 && value < 1 << 30)
+            sample_spacing = value + 1;
+    }
 }
 
 void sim_function_service::set_count_reply(const QByteArray &text)
@@ -162,6 +163,31 @@ QVector<quint32> sim_function_service::sample_codes(int instrument_type, int sam
     return codes;
 }
 
+double sim_function_service::base_sample_rate(int instrument_type)
+{
+    return is_pxie_lock_in(instrument_type) ? 4e6 : 250e6;
+}
+
+// The console turns a code into volts (14-bit codes in steps of 0.875 / 2^13, 24-bit codes in
+// steps of 3 / (2^23 - 1), a negative value as the ones' complement of its magnitude) and
+// divides them by both scale factors.
+QVector<quint32> sim_function_service::sine_codes(int instrument_type, int sample_count, const test_sine &sine,
+                                                  double rate)
+{
+    const bool wide = sample_word_bytes(instrument_type) == 4;
+    const double step = wide ? 3.0 / 8388607.0 : 0.875 / 8192.0;
+    const quint32 mask = wide ? 0xFFFFFFu : 0x3FFFu;
+    const double largest = wide ? 8388607.0 : 8191.0;
+    QVector<quint32> codes(qMax(0, sample_count));
+    for (int i = 0; i < codes.size(); ++i) {
+        const double volts = sine.amplitude * std::cos(2.0 * M_PI * sine.frequency * i / rate);
+        const double steps = std::round(std::fabs(volts) * scale_factor_1 * scale_factor_2 / step);
+        const quint32 code = std::isfinite(volts) ? quint32(std::min(steps, largest)) : 0;
+        codes[i] = volts < 0 ? ~code & mask : code;
+    }
+    return codes;
+}
+
 QByteArray sim_function_service::sample_block_for(int instrument_type, int sample_count, quint8 tag)
 {
     return sample_block(instrument_type, sample_codes(instrument_type, sample_count, tag), scale_factor_1,
@@ -204,23 +230,6 @@ void sim_function_service::install_sample_blocks(simulated_instrument &instrumen
     instrument.set_query_handler(QStringLiteral("RADC"), [this, instrument_type](const sim_command_item &, sim_link) {
         return block_answer(instrument_type);
     });
-}
-
-// The line is announced before its items are answered, so a count set on a line answers the
-// queries of that line.
-void sim_function_service::take_sample_settings(const QString &line)
-{
-    for (const sim_command_item &item : parse_command_line(line)) {
-        if (item.query || !item.selector.isEmpty())
-            continue;
-        const std::optional<double> value = read_number(item.value, number_kind::unsigned_32);
-        if (!value)
-            continue;
-        if (item.mnemonic == QLatin1String("SPLL"))
-            set_sample_count(int(std::min(*value, double(std::numeric_limits<int>::max()))));
-        else if (item.mnemonic == QLatin1String("INTV"))
-            set_sample_spacing(int(std::min(*value + 1, double(widest_spacing))));
-    }
 }
 
 void sim_function_service::install_scope(simulated_instrument &instrument)
@@ -281,19 +290,15 @@ QByteArray sim_function_service::block_answer(int instrument_type)
     ++served;
     const int count = std::clamp(int(sample_count), 1, max_sample_count(instrument_type));
     const quint8 block_tag = fault_mode == fault::repeated_tag && tag != 0 ? tag : next_tag();
-    sim_test_wave test_wave;
+    std::optional<test_sine> chosen;
     {
-        QMutexLocker lock(&wave_mutex);
-        test_wave = wave;
+        QMutexLocker lock(&sine_mutex);
+        chosen = sine;
     }
-    QByteArray block;
-    if (test_wave.active()) {
-        const sim_wave_block codes =
-            sim_test_wave_block(instrument_type, test_wave, count, spacing, block_tag * wave_start_per_tag);
-        block = sample_block(instrument_type, codes.codes, codes.scale_factor_1, codes.scale_factor_2, block_tag);
-    } else {
-        block = sample_block_for(instrument_type, count, block_tag);
-    }
+    const double rate = base_sample_rate(instrument_type) / sample_spacing;
+    QByteArray block = chosen ? sample_block(instrument_type, sine_codes(instrument_type, count, *chosen, rate),
+                                             scale_factor_1, scale_factor_2, block_tag)
+                              : sample_block_for(instrument_type, count, block_tag);
     if (fault_mode == fault::short_replies)
         block.chop(1);
     return block;

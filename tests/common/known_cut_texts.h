@@ -60,5 +60,8 @@ inline QList<text_fit_exception> known_cut_texts()
         {"Lockin_Amplifier_PXIE", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
         {"Lockin_Amplifier_PXIE", "Demodulator_Mode_Combox_SubWidget", "Arbitrary Frequency", 60},
         {"Lockin_Amplifier_PXIE", "Demodulator_Mode_Combox_Tab", "Arbitrary Frequency", 55},
+        // The frequency analyser's page buttons (120 + 60 + 60 wide by their styles) share 238 pixels:
+        // the chosen Cursor button keeps 60 for its icon and caption.
+        {"FrequencyAnalyser", "Cursor_Button", "&Cursor", 60},
     };
 }

@@ -5,6 +5,7 @@
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "kelvara_chart_axis_painter.h"
+#include "lock_in_chart_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
 #include "save_file.h"
@@ -219,5 +220,5 @@ void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
 void lockin_amplifier_QK5140::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    ui->Chart->replot(QCustomPlot::rpQueuedReplot);
+    lock_in_chart_tools().replot_chart_queued(ui->Chart);
 }
