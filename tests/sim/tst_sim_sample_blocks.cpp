@@ -89,6 +89,8 @@ void tst_sim_sample_blocks::test_sine_follows_the_spacing_data()
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("step");       // of the stored samples
     QTest::newRow("QK6151 at 125 MS/s") << "QK6151" << 2 << "INTV1" << 7812500.0 << 125e6 << 0.875 / 8192 / 2;
+    QTest::newRow("QK6151 1 MHz at 125 MS/s: 125 samples a period")
+        << "QK6151" << 2 << "INTV1" << 1e6 << 125e6 << 0.875 / 8192 / 2;
     QTest::newRow("QK6151 at 62.5 MS/s") << "QK6151" << 2 << "INTV3" << 7812500.0 << 62.5e6 << 0.875 / 8192 / 2;
     QTest::newRow("PXIe at 2 MS/s") << "PXIe" << 4 << "INTV1" << 125000.0 << 2e6 << 3.0 / 8388607 / 2;
 }
