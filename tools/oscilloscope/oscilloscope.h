@@ -3,7 +3,9 @@
 
 #include "display_window_sinks.h"
 #include "function_setup_source.h"
+#include "lock_in_numeric_monitor_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "measurement_window.h"
 #include "oscilloscope_rules.h"
 #include "tool_panel_handles.h"
 
@@ -80,6 +82,11 @@ private slots:
     void on_Sample_Rate_Value_60M_currentIndexChanged(int index);
     void on_Sample_Rate_Value_pxie_currentIndexChanged(int index);
 
+    // Measurement monitors (oscilloscope_monitors.cpp).
+    void on_New_clicked();
+    void new_create_measurement_monitor(measurement_mode_enum mode);
+    void close_measurement_widget();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -107,6 +114,12 @@ private:
     // Trace (oscilloscope_waveform.cpp).
     void auto_scale_axes();
 
+    // Measurement monitors (oscilloscope_monitors.cpp).
+    int measure_area_width() const;
+    void relayout_measurement_monitors();
+    void place_new_button();
+    bool has_measurement_monitors() const;
+
     // Run state (oscilloscope_acquisition.cpp).
     void apply_run_event(oscilloscope::run_event event);
     void update_run_buttons();
@@ -127,6 +140,9 @@ private:
     bool auto_range = false;
     oscilloscope::run_state run = oscilloscope::running;
     int measure_area_height = 103;
+    // The monitor list: its head carries no panel; each other node dies with its panel.
+    std::unique_ptr<measure_monitor_node> monitor_head;
+    measure_monitor_node *last_monitor = nullptr;
 
     QTimer *wheel_timer = nullptr;
 
@@ -141,6 +157,7 @@ private:
     friend class tst_oscilloscope_window;
     friend class tst_oscilloscope_sampling;
     friend class tst_oscilloscope_trace;
+    friend class tst_oscilloscope_monitors;
 };
 
 #endif

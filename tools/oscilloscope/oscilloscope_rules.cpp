@@ -1,6 +1,8 @@
 #include "oscilloscope_rules.h"
 
+#include "data_arithmetic.h"
 #include "instrument_types.h"
+#include "numeric_monitor_rules.h"
 #include "number_reading.h"
 
 #include <algorithm>
@@ -225,6 +227,142 @@ trace trace_of_block(const QVector<double> &samples, const trigger_settings &set
 axis_fit auto_scale_ranges(const QVector<double> &keys, const QVector<double> &values)
 {
     return {widened_extent(keys, 0.1), widened_extent(values, 0.2)};
+}
+
+// ---- Measurement monitors --------------------------------------------------------------------
+
+namespace {
+
+constexpr int monitor_row_start = 15;
+constexpr int monitor_pitch_x = 220;
+constexpr int monitor_pitch_y = 35;
+// A further monitor fits beside one at x when x + 435 is within the area.
+constexpr int monitor_row_room = 435;
+
+struct unit_rung
+{
+    double bound;
+    double scale;
+    const char *unit;
+};
+
+QString fixed_text(double value, const char *unit)
+{
+    return QString::number(value, 'f', 3) + QLatin1String(unit);
+}
+
+} // namespace
+
+QPoint next_monitor_position(QPoint previous, int available_width)
+{
+    if (available_width < previous.x() + monitor_row_room)
+        return QPoint(monitor_row_start, previous.y() + monitor_pitch_y);
+    return QPoint(previous.x() + monitor_pitch_x, previous.y());
+}
+
+new_button_place new_button_place_after(QPoint last, int available_width)
+{
+    if (available_width < last.x() + monitor_row_room)
+        return {QPoint(monitor_row_start, last.y() + monitor_pitch_y), last.y() + 2 * monitor_pitch_y};
+    return {QPoint(last.x() + monitor_pitch_x, last.y()), std::nullopt};
+}
+
+block_statistics statistics_of_block(const QVector<double> &samples, int first, int n)
+{
+    block_statistics result{0.0f, 0.0f, 0.0f};
+    if (n <= 0 || first < 0 || first + n > samples.size())
+        return result;
+    result.maximum = float(samples[first]);
+    result.minimum = result.maximum;
+    float sum = 0.0f;
+    for (int i = first; i < first + n; ++i) {
+        const float value = float(samples[i]);
+        result.maximum = std::max(result.maximum, value);
+        result.minimum = std::min(result.minimum, value);
+        sum = float(double(sum) + samples[i]);
+    }
+    result.mean = sum / float(n);
+    return result;
+}
+
+time_measurements time_measurements_of_block(const QVector<double> &samples, int first, int n, double level,
+                                             double rate)
+{
+    if (n <= 0 || first < 0 || first + n > samples.size())
+        return {0.0, 0.0, 0.0};
+    const int from = first + n / 2;
+    const QVector<double> half = samples.mid(from, first + n - from);
+    const double start = half.value(0);
+    const data_arithmetic arithmetic;
+    return {arithmetic.compute_frequency(half, half.size(), rate, level, start),
+            arithmetic.compute_period(half, half.size(), rate, level, start),
+            arithmetic.compute_pulse_width(half, half.size(), rate, level, start)};
+}
+
+QString monitor_frequency_text(double hertz)
+{
+    static constexpr unit_rung rungs[] = {{1e6, 1e6, " MHz"}, {1e3, 1e3, " kHz"}, {1, 1, " Hz"}};
+    for (const unit_rung &rung : rungs) {
+        if (hertz >= rung.bound)
+            return fixed_text(hertz / rung.scale, rung.unit);
+    }
+    return fixed_text(hertz / 0.001, " mHz");
+}
+
+QString monitor_time_text(double seconds)
+{
+    static constexpr unit_rung rungs[] = {
+        {1e6, 1e6, " Ms"}, {1e3, 1e3, " ks"}, {1, 1, " s"}, {1e-3, 1e-3, " ms"}, {1e-6, 1e-6, " us"}};
+    for (const unit_rung &rung : rungs) {
+        if (seconds >= rung.bound)
+            return fixed_text(seconds / rung.scale, rung.unit);
+    }
+    return fixed_text(seconds / 1e-9, " ns");
+}
+
+QString monitor_voltage_text(float volts, const char *suffix)
+{
+    static constexpr unit_rung rungs[] = {{1, 1, " V"}, {1e-3, 1e-3, " mV"}, {1e-6, 1e-6, " uV"}};
+    const QString sign = volts < 0 ? QStringLiteral("-") : QString();
+    const double magnitude = std::fabs(double(volts));
+    for (const unit_rung &rung : rungs) {
+        if (magnitude >= rung.bound)
+            return sign + fixed_text(double(float(magnitude / rung.scale)), rung.unit) + QLatin1String(suffix);
+    }
+    return sign + fixed_text(double(float(magnitude / 1e-9)), " nV") + QLatin1String(suffix);
+}
+
+QString monitor_title(int mode)
+{
+    return mode >= 0 ? measurement_name(quint32(mode)) : QString();
+}
+
+std::optional<QString> monitor_value_text(int mode, const block_statistics &statistics,
+                                          const time_measurements &times)
+{
+    const float span = statistics.maximum - statistics.minimum;
+    switch (mode) {
+    case 0:
+        return monitor_frequency_text(times.frequency);
+    case 1:
+        return monitor_time_text(times.period);
+    case 2:
+        return monitor_time_text(times.pulse_width);
+    case 3:
+        return monitor_voltage_text(statistics.mean);
+    case 4:
+        return monitor_voltage_text(span / 2.828427f, "rms");
+    case 5:
+        return monitor_voltage_text(span * 0.5f);
+    case 6:
+        return monitor_voltage_text(span, "pp");
+    case 7:
+        return monitor_voltage_text(statistics.maximum);
+    case 8:
+        return monitor_voltage_text(statistics.minimum);
+    default:
+        return std::nullopt;
+    }
 }
 
 } // namespace oscilloscope

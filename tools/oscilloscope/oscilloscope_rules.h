@@ -7,6 +7,7 @@
 
 #include <qcustomplot.h>
 
+#include <QPoint>
 #include <QString>
 #include <QVector>
 
@@ -128,6 +129,61 @@ struct axis_fit
     std::optional<QCPRange> values;
 };
 axis_fit auto_scale_ranges(const QVector<double> &keys, const QVector<double> &values);
+
+// ---- Measurement monitors --------------------------------------------------------------------
+
+// The head of the monitor list sits here, so the first monitor lands at (15, 10).
+constexpr int monitor_head_x = -205;
+constexpr int monitor_head_y = 10;
+
+// Where a monitor goes after the one at `previous` in an area `available_width` wide (the
+// scroll area's width + 2): beside it, 220 to the right, or at the start of a new row 35 below
+// when a further monitor would not fit.
+QPoint next_monitor_position(QPoint previous, int available_width);
+
+// The New button after the last monitor at `last`: beside it, or at the start of the next row,
+// where the area then needs `needed_height` (never lowered by the window).
+struct new_button_place
+{
+    QPoint position;
+    std::optional<int> needed_height;
+};
+new_button_place new_button_place_after(QPoint last, int available_width);
+
+// Maximum, minimum and mean of the n usable samples from `first`, in single precision as the
+// monitors show them (the sum adds each sample in double precision and keeps the result in single).
+struct block_statistics
+{
+    float maximum;
+    float minimum;
+    float mean;
+};
+block_statistics statistics_of_block(const QVector<double> &samples, int first, int n);
+
+// Frequency, period and pulse width of the second half of the n usable samples from `first`
+// (data_arithmetic's level crossings from that half's first sample), at `rate` samples a second.
+struct time_measurements
+{
+    double frequency;     // Hz, 0 without two like crossings
+    double period;        // s
+    double pulse_width;   // s
+};
+time_measurements time_measurements_of_block(const QVector<double> &samples, int first, int n, double level,
+                                             double rate);
+
+// The monitors' texts, three decimals and the unit: "1.250 MHz" … "0.000 mHz"; times from
+// " Ms" down to " ns" (0 reads "0.000 ns"); volts with a leading "-" when negative, " V" down to
+// " nV", `suffix` "rms" or "pp" appended to the unit. The scaled volts are printed in single
+// precision.
+QString monitor_frequency_text(double hertz);
+QString monitor_time_text(double seconds);
+QString monitor_voltage_text(float volts, const char *suffix = "");
+
+// The title of a monitor of mode 0 … 8 ("Frequency" … "MIN"); empty for any other mode.
+QString monitor_title(int mode);
+// The value text of mode 0 … 8 from a block's measurements; nothing for any other mode.
+std::optional<QString> monitor_value_text(int mode, const block_statistics &statistics,
+                                          const time_measurements &times);
 
 } // namespace oscilloscope
 
