@@ -36,6 +36,7 @@ private slots:
     void init();
     void cleanup();
 
+    void chooser_adds_a_monitor();
     void values_data();
     void values();
     void level_outside_the_wave();
@@ -83,6 +84,24 @@ void tst_oscilloscope_monitors::set_level(const QString &text)
 {
     ui().Level_Value_Tab->setText(text);
     window->apply_trigger_level();
+}
+
+// New centres the chooser on the main window; its choice becomes a monitor.
+void tst_oscilloscope_monitors::chooser_adds_a_monitor()
+{
+    QWidget main_window;
+    main_window.setGeometry(100, 50, 1400, 800);
+    Oscilloscope scope(&main_window, 7);
+    scope.ui->New->click();
+    auto *chooser = scope.findChild<Measurement_Window *>();
+    QVERIFY(chooser);
+    QCOMPARE(chooser->pos(), QPoint((100 + 1499) / 2 - 269 / 2, (50 + 849) / 2 - 509 / 2));
+    emit chooser->Send_Measurement_Mode(Mode_Peak_Peak);
+    const QList<measure_monitor_node *> nodes = monitors(scope);
+    QCOMPARE(nodes.size(), 1);
+    QCOMPARE(nodes[0]->name->text(), QString("Peak-Peak"));
+    QCOMPARE(nodes[0]->panel->parentWidget(), scope.ui->Measure_Widget);
+    chooser->close();
 }
 
 void tst_oscilloscope_monitors::values_data()
