@@ -1,6 +1,7 @@
 // The Oscilloscope window's GUI-thread work per sample block, as the display thread's queued entry
-// runs it: the trace (trigger search, graph fill), the measurement monitors,
-// the single-shot check and the replot that the queued replot request then runs. L = 32768 on a
+// runs it: the trace (trigger search, graph fill), the measurement monitors (none, then all
+// nine), the single-shot check and the replot that the queued replot request then runs; and the
+// automatic ranges of a drawn trace apart. L = 32768 on a
 // 65536-sample block, a 1 V sine at 125 samples a period. Target: under 25 ms per block, so the
 // 50 ms display pace leaves the GUI thread free. Runs on the offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
@@ -56,6 +57,36 @@ void block_entry(benchmark::State &state)
     }
 }
 BENCHMARK(block_entry)->Unit(benchmark::kMillisecond);
+
+// The same with the nine measurement monitors open.
+void block_entry_with_monitors(benchmark::State &state)
+{
+    bench_window bench;
+    for (int mode = Mode_Frequency; mode <= Mode_Min; ++mode)
+        QMetaObject::invokeMethod(&bench.window, "new_create_measurement_monitor",
+                                  Q_ARG(measurement_mode_enum, measurement_mode_enum(mode)));
+    const QVector<double> block = sine_block(65536, 125);
+    auto *chart = bench.window.findChild<QCustomPlot *>(QStringLiteral("TopChart"));
+    for (auto _ : state) {
+        bench.window.display_waveform_data(block);
+        bench.window.update_measurement_monitors(block);
+        bench.window.finish_single_acquisition();
+        chart->replot(QCustomPlot::rpImmediateRefresh);
+    }
+}
+BENCHMARK(block_entry_with_monitors)->Unit(benchmark::kMillisecond);
+
+// The automatic ranges of a drawn trace of 32768 points.
+void automatic_ranges(benchmark::State &state)
+{
+    const QVector<double> block = sine_block(32768, 125);
+    QVector<double> keys(block.size());
+    for (int i = 0; i < keys.size(); ++i)
+        keys[i] = (i - 16384) * 8e-9;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(oscilloscope::auto_scale_ranges(keys, block));
+}
+BENCHMARK(automatic_ranges)->Unit(benchmark::kMillisecond);
 
 // The trace alone, without the replot.
 void trace_only(benchmark::State &state)
