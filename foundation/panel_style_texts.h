@@ -10,6 +10,10 @@ QString tool_bar_button_style(bool left_rounded);
 // "QWidget#<tool_bar>" with a green left border while hovered, a grey one otherwise.
 QString tool_bar_style(bool hovered, const QString &tool_bar = QStringLiteral("tool_bar_menu"));
 
+// A unit button's drop-down menu: white, 12 px slate text, 20 px items, the chosen item white on
+// blue, its border and separators in `colour` (an "rgb(...)" text).
+QString unit_menu_style(const QString &colour);
+
 // The three picture switches of the block diagrams and the connecting line behind each.
 enum class panel_switch
 {

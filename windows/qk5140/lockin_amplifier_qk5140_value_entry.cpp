@@ -10,6 +10,7 @@
 
 #include "lock_in_component_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "panel_style_texts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -76,17 +77,6 @@ QStringList unit_entries(const unit_choice (&units)[n])
 const QString grey_menu_colour = QStringLiteral("rgb(225, 225, 225)");
 const QString blue_menu_colour = QStringLiteral("rgb(79 , 104 , 211)");
 const QString teal_menu_colour = QStringLiteral("rgb(0 , 103 , 106)");
-
-QString unit_menu_style(const QString &colour)
-{
-    return QStringLiteral("QMenu {border-left-width:1px;border-top-width:2px;border-right-width:2px;"
-                          "border-bottom-width:2px;border-style: solid;border-color: %1;color:rgb(81 , 90 , 107);"
-                          "background-color: rgb(255 , 255 , 255);font-size:12px;} "
-                          "QMenu::item{margin:0px 0px;min-height: 20px;} "
-                          "QMenu::item:selected{background-color:#0078d7;border-color:#0078d7;color:#FFFFFF;} "
-                          "QMenu::separator{background-color:%1;margin:0px 0px;height:1px;}")
-        .arg(colour);
-}
 
 constexpr qint8 frequency_main_menu_width = 45;
 constexpr qint8 frequency_menu_width = 35;
