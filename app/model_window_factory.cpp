@@ -1,5 +1,6 @@
 #include "model_window_factory.h"
 
+#include "lockin_amplifier_60m.h"
 #include "frequency_analyser.h"
 #include "lockin_amplifier_pxie.h"
 #include "lockin_amplifier_qk5140.h"
@@ -17,6 +18,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
     case model_window_kind::pxie:
         return new Lockin_Amplifier_PXIE(parent, arguments.channel_count, arguments.minimum_frequency,
                                          arguments.maximum_frequency, arguments.link_is_tcp);
+    case model_window_kind::lockin_60m:
+        return new Lockin_Amplifier_60M(parent);
     case model_window_kind::frequency_analyser:
         return new FrequencyAnalyser(parent, arguments.instrument_type);
     case model_window_kind::oscilloscope:
