@@ -9,6 +9,7 @@
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
 #include "lock_in_qk6160_window.h"
+#include "lockin_amplifier_60m.h"
 #include "main_window.h"
 #include "model_window_factory.h"
 #include "settings_file.h"
@@ -203,6 +204,7 @@ private slots:
     void launcher_switch_after_the_link_ended_is_ignored();
     void unknown_types_create_nothing();
     void program_factory_makes_every_page();
+    void program_factory_makes_the_60m_window();
     void scaled_profile_times_launcher_and_page_slide();
     void program_factory_makes_the_frequency_analyser();
 
@@ -663,7 +665,8 @@ void tst_model_window_set::unknown_types_create_nothing()
 // build has are themselves, the others stand-in pages.
 void tst_model_window_set::program_factory_makes_every_page()
 {
-    const QStringList built{"lockin_amplifier_QK5140", "lock_in_qk6160_window", "Oscilloscope", "FrequencyAnalyser"};
+    const QStringList built{"lockin_amplifier_QK5140", "Lockin_Amplifier_60M", "lock_in_qk6160_window", "Oscilloscope",
+                            "FrequencyAnalyser"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -681,6 +684,15 @@ void tst_model_window_set::program_factory_makes_every_page()
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }
+}
+
+// The QK6140, QK6150 and QK6151 get the 60M window, the source of their lock-in set-up lines.
+void tst_model_window_set::program_factory_makes_the_60m_window()
+{
+    console_window_factory factory;
+    const std::unique_ptr<QWidget> made(factory.create_window(model_window_kind::lockin_60m, nullptr, {}));
+    QVERIFY(qobject_cast<Lockin_Amplifier_60M *>(made.get()));
+    QVERIFY(dynamic_cast<lock_in_setup_source *>(made.get()));
 }
 
 // The launcher's switch delay, its rings' turns and the page slide follow the profile installed
