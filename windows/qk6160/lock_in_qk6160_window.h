@@ -1,15 +1,20 @@
 #ifndef LOCK_IN_QK6160_WINDOW_H
 #define LOCK_IN_QK6160_WINDOW_H
 
+#include "display_window_sinks.h"
 #include "lock_in_chart_tools.h"
 #include "lock_in_command_tools.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_component_update_type.h"
 #include "lock_in_numeric_monitor_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "lock_in_status_records.h"
 #include "numeric_monitor_list.h"
+#include "qk6160_live_data.h"
 #include "qk6160_quantities.h"
 #include "qk6160_settings.h"
+#include "record_file_control.h"
+#include "sample_interval.h"
 #include "tool_panel_handles.h"
 #include "trace_chart.h"
 
@@ -43,13 +48,25 @@ class lock_in_qk6160_window : public QWidget,
                               public lock_in_numeric_monitor_tools,
                               public lock_in_chart_tools,
                               public lock_in_component_tools,
-                              public lock_in_command_tools
+                              public lock_in_command_tools,
+                              public lock_in_data_sink
 {
     Q_OBJECT
+    Q_INTERFACES(lock_in_data_sink)
 
 public:
     explicit lock_in_qk6160_window(QWidget *parent);
     ~lock_in_qk6160_window() override;
+
+    // lock_in_data_sink, on the GUI thread: each ring slot of the data store, oldest first, is
+    // one entry of the charts, monitors, record file and status steps.
+    void update_display_from_packet(const QVector<int> &ring_entries) override;
+    // The entry's counters run on from window to window, as its cadences do; tests start over.
+    static void reset_entry_counters();
+
+    // The record file's save dialog and failure notice (replaced by tests).
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
 
     // Where the mouse is (global), for closing the channel-output pop-up on a press outside it;
     // the cursor's position unless replaced (tests).
@@ -107,6 +124,10 @@ private slots:
     void on_chart_display_wave_class_combobox_a_currentIndexChanged(const QString &item);
     void on_chart_display_wave_class_combobox_b_currentIndexChanged(const QString &item);
 
+    // ---- Sample interval and record file (_recording.cpp) -----------------------------------
+    void on_sample_rate_value_tab_editingFinished();
+    void on_save_file_button_tab_clicked();
+
     // ---- Component display and refreshes (_component_display.cpp) ---------------------------
     void lock_in_qk6160_component_display_slot(QList<QVariant> value_list,
                                                lock_in_component_update_type update_type, quint16 channel);
@@ -143,6 +164,16 @@ private:
     // Charts: the trace of chart A or B.
     void choose_chart_quantity(trace_chart &chart, const QString &item);
 
+    // Data entry (_live_data.cpp): one ring entry, its chart sample and its status steps.
+    void take_ring_entry(qk6160::entry_values entry, const qk6160_status_record &status);
+    void unwrap_packet_phases(qk6160::entry_values &entry);
+    void check_chart_range_overload();
+    void emit_adc_range(const qk6160_status_record &status);
+    void emit_frequency_and_pll_state(const qk6160::entry_values &entry, const qk6160_status_record &status);
+    void apply_instrument_status(const qk6160_status_record &status);
+    void create_record_file_control();
+    void append_record_row(const qk6160::entry_values &entry);
+
     // Refreshes of a section from the remembered values.
     void show_reference_settings(quint16 reference);
     void show_demodulator_settings(quint16 demodulator);
@@ -169,15 +200,23 @@ private:
     };
     panel_layout_state panel_layout;
 
-    // The sample interval and the record file.
+    // The sample interval (one chart sample in `decimation` entries) and the record file, with
+    // its own parentless writer.
     struct data_record_state
     {
-        double sample_interval = 0.1;
-        quint32 decimation_rate = 100;
-        qint32 countdown = 100;
+        sample_interval interval = parse_sample_interval(QStringLiteral("0.100"), qk6160::sample_limits);
+        sample_countdown countdown;
         std::unique_ptr<SaveFile> save_file;
+        std::unique_ptr<record_file_control> file;
     };
     data_record_state data_record;
+    static const data_record_format record_format;
+
+    // Process-wide counts of the data entry: entries to the next status steps, chart samples to
+    // the next monitor list, record rows to the next block.
+    static quint16 status_entry_counter;
+    static quint16 monitor_sample_counter;
+    static quint8 record_row_counter;
 
     quint16 selected_demodulator = 0;
     quint16 selected_sine_output = 0;
@@ -187,6 +226,7 @@ private:
     cursor_position_source cursor_position;
 
     friend class tst_qk6160_window;
+    friend class tst_qk6160_live_data;
 };
 
 #endif
