@@ -17,7 +17,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -109,6 +111,14 @@ public:
             seconds = double(time.tv_sec) + double(time.tv_nsec) / 1e9;
         });
         return seconds;
+    }
+
+    // The system's id of the instrument's thread (as /proc/self/task names it).
+    int thread_id()
+    {
+        int id = 0;
+        on_thread([&] { id = int(syscall(SYS_gettid)); });
+        return id;
     }
 
     int answers_served() const { return data->answers_served(); }

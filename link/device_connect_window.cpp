@@ -16,6 +16,11 @@
 
 Device_Connect_Window *device_connect_window_instance = nullptr;
 
+Device_Connect_Window &link_device()
+{
+    return *device_connect_window_instance;
+}
+
 namespace {
 
 const QString connect_text = QStringLiteral("Connect");
@@ -152,6 +157,11 @@ bool Device_Connect_Window::link_open() const
 void Device_Connect_Window::write_text(const QString &text)
 {
     link.write_text(text);
+}
+
+void Device_Connect_Window::write_line(const QString &line)
+{
+    link.write_text(line + QLatin1Char('\r'));
 }
 
 void Device_Connect_Window::write_bytes(const QByteArray &bytes)
@@ -338,6 +348,14 @@ void Device_Connect_Window::disconnect_usb_device()
 void Device_Connect_Window::disconnect_ethernet_device()
 {
     run_on_thread_of(this, [this] { disconnect_device(ethernet_panel()); });
+}
+
+void Device_Connect_Window::report_link_lost()
+{
+    if (link_type() == tcp_link)
+        disconnect_ethernet_device();
+    else
+        disconnect_usb_device();
 }
 
 void Device_Connect_Window::connect_succeeded(const panel &target)

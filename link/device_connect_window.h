@@ -54,6 +54,8 @@ public:
     void close_link();
     bool link_open() const;
     void write_text(const QString &text);
+    // The line followed by "\r".
+    void write_line(const QString &line);
     void write_bytes(const QByteArray &bytes);
     QString read_text();
     QByteArray read_bytes();
@@ -75,6 +77,8 @@ public:
     void ethernet_connect_failed();
     void disconnect_usb_device();
     void disconnect_ethernet_device();
+    // A lost link, reported through the panel of the link in use, whatever the model.
+    void report_link_lost();
     void emit_usb_connect_progress(int value);
     void emit_ethernet_connect_progress(int value);
     void publish_version_and_serial(const QString &version, const QString &serial);
@@ -131,3 +135,6 @@ private:
 
 // The one connection dialog, set by the main window when it creates it.
 extern Device_Connect_Window *device_connect_window_instance;
+
+// The same dialog, for the communication thread's steps, which run only while it is set.
+Device_Connect_Window &link_device();

@@ -1,7 +1,7 @@
 #include "ethernet_driver.h"
 
 #include "link_seams.h"
-#include "link_timing.h"
+#include "timing_profile.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
@@ -19,7 +19,7 @@ bool ethernet_driver::open(const QString &address)
 {
     drop_connection();
     tcp_socket->connectToHost(QHostAddress(address), link_seams::tcp_port(), QIODevice::ReadWrite);
-    if (!tcp_socket->waitForConnected(link_timing::active().tcp_connect_wait_ms)) {
+    if (!tcp_socket->waitForConnected(timing_profile::active().link.tcp_connect_wait_ms)) {
         tcp_socket->abort();
         return false;
     }
@@ -47,7 +47,7 @@ void ethernet_driver::write(const QByteArray &bytes)
     if (!is_open())
         return;
     tcp_socket->write(bytes);
-    tcp_socket->waitForBytesWritten(link_timing::active().tcp_write_wait_ms);
+    tcp_socket->waitForBytesWritten(timing_profile::active().link.tcp_write_wait_ms);
 }
 
 QByteArray ethernet_driver::take_all()

@@ -74,7 +74,7 @@ private:
     int transfer_firmware_serial_bursts(const firmware_transfer_order &order);
     int transfer_firmware_serial_spaced(const firmware_transfer_order &order);
     int run_firmware_transfer(const firmware_transfer_order &order, const firmware_transfer_variant &variant);
-    void show_firmware_outcome(int outcome, int link);
+    void show_firmware_outcome(int outcome);
 
     worker_sleeper &sleeper;
     QString reply_text;

@@ -3,7 +3,7 @@
 //               [--no-idn | --unknown-model] [--silent] [--reply-delay MS]
 //               [--firmware-silent STAGE] [--burn-ms MS]
 //               [--truncate BYTES] [--extra-bytes BYTES] [--out-of-range]
-//               [--function-fault FAULT]
+//               [--function-fault FAULT] [--test-sine AMPLITUDE,FREQUENCY]
 // Prints where it serves (HOST:PORT, or the pseudo-terminal's path) on one line.
 
 #include "sim_data_service.h"
@@ -154,6 +154,11 @@ int main(int argc, char *argv[])
         QStringLiteral("Spoil the function data: %1.").arg(sim_function_service::fault_names().join(QStringLiteral(", "))),
         QStringLiteral("FAULT"), QStringLiteral("none"));
     parser.addOption(function_fault_option);
+    const QCommandLineOption test_sine_option(
+        QStringLiteral("test-sine"),
+        QStringLiteral("Sample blocks carry a sine of AMPLITUDE volts at FREQUENCY hertz in place of the ramp."),
+        QStringLiteral("AMPLITUDE,FREQUENCY"));
+    parser.addOption(test_sine_option);
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty())
@@ -181,6 +186,12 @@ int main(int argc, char *argv[])
                         .arg(sim_function_service::fault_names().join(QStringLiteral(", "))),
                     usage_error);
     functions.set_fault(function_fault);
+    if (parser.isSet(test_sine_option)) {
+        sim_function_service::test_sine sine{};
+        if (!sim_function_service::test_sine_from_text(parser.value(test_sine_option), &sine))
+            return fail(QStringLiteral("--test-sine wants AMPLITUDE,FREQUENCY, such as 0.25,7812500"), usage_error);
+        functions.set_test_sine(sine);
+    }
 
     QTextStream out(stdout);
     if (link == sim_link::serial) {

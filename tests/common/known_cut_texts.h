@@ -60,6 +60,9 @@ inline QList<text_fit_exception> known_cut_texts()
         {"Lockin_Amplifier_PXIE", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
         {"Lockin_Amplifier_PXIE", "Demodulator_Mode_Combox_SubWidget", "Arbitrary Frequency", 60},
         {"Lockin_Amplifier_PXIE", "Demodulator_Mode_Combox_Tab", "Arbitrary Frequency", 55},
+        // The frequency analyser's page buttons (120 + 60 + 60 wide by their styles) share 238 pixels:
+        // the chosen Cursor button keeps 60 for its icon and caption.
+        {"FrequencyAnalyser", "Cursor_Button", "&Cursor", 60},
         // The QK6160 form: the input buttons (a 38-pixel picture in 44 x 28), the tool-bar
         // button's first caption (10 pt bold in its share of the 240-pixel column) and the
         // 110-pixel input source box.

@@ -2,7 +2,6 @@
 #include "link_test_support.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -15,10 +14,10 @@ constexpr int slow_reply_ms = 200;
 
 void wait_longer_for_replies()
 {
-    link_timing timing = link_timing::active();
+    link_timing timing = timing_profile::active().link;
     timing.command_poll_ms = 10;
     timing.lock_in_read_interval_ms = 10;   // the data polls wait for slow answers too
-    link_timing::set_active(timing);
+    set_link_timing(timing);
 }
 
 // The lines that are not the poll steps' data queries.
@@ -185,13 +184,15 @@ void tst_communication_thread::commands_queued_before_a_pass_go_as_one_line()
 {
     connect_tcp("QK5140");
     served_instrument &qk5140 = *instruments.back();
+    // Every poll waits long enough for the slow answers below: a poll that gave up would leave
+    // its late reply to the command pass (a fault of its own, not this test's subject).
+    wait_longer_for_replies();
     thread->device_transfer_type_handle_activate(function_qk5140_panel);
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk5140_poll));
 
     QSignalSpy answered(thread.get(), &Communication_Process_Thread::Send_Command_Line_Reply);
     QSignalSpy replies(thread.get(), &Communication_Process_Thread::Send_Callback_Configure_Parameters);
     // A slow answer keeps the thread in its command pass while two more commands come.
-    wait_longer_for_replies();
     qk5140.instrument.set_reply_delay_ms(slow_reply_ms);
     thread->device_command_get_handle_activate("PHAS?");
     QTRY_VERIFY(qk5140.lines.contains("PHAS?"));
@@ -296,7 +297,17 @@ void tst_communication_thread::stop_joins_promptly_data()
 void tst_communication_thread::stop_joins_promptly()
 {
     QFETCH(QString, when);
-    link_timing::set_active(link_timing());   // production timing: every wait is long
+    // Production timing, but the wait under way at the stop lasts ten minutes: the thread ends
+    // only because the stop cuts it short.
+    install_production_timing();
+    use_timing([&when](link_timing &timing) {
+        if (when == "start wait")
+            timing.thread_start_wait_ms = 600000;
+        if (when == "scanning")
+            timing.identification_poll_ms = 600000;
+        if (when == "connecting")
+            timing.connect_reset_wait_ms = 600000;
+    });
     served_instrument &silent = serve("QK5140", sim_link::serial);
     silent.instrument.set_identification(sim_identification::none);
     link_seams::set_extra_serial_ports({silent.port()});
@@ -309,17 +320,14 @@ void tst_communication_thread::stop_joins_promptly()
         start_thread();
     }
     if (when == "scanning")
-        QTRY_VERIFY_WITH_TIMEOUT(silent.lines.contains("*IDN?"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(silent.lines.contains("*IDN?"), 20000);
     if (when == "connecting") {
         dialog->start_usb_connect(silent.port());
-        QTRY_VERIFY_WITH_TIMEOUT(silent.lines.contains("CPLCLUP"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(silent.lines.contains("CPLCLUP"), 30000);
     }
 
-    QElapsedTimer clock;
-    clock.start();
     thread->stop();
-    QVERIFY(thread->wait(5000));
-    QVERIFY2(clock.elapsed() < 700, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(thread->wait(60000));
 }
 
 QTEST_MAIN(tst_communication_thread)

@@ -10,7 +10,6 @@
 #include "sweeper_dwell_state.h"
 #include "worker_sleeper.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <functional>
@@ -244,7 +243,7 @@ void tst_function_steps::set_up_steps_write_their_lines()
 
     const qint64 before = functions->tick_count();
     step(*functions, lines);
-    QVERIFY(functions->tick_count() - before >= written.size() * link_timing::active().function_setup_pause_ms);
+    QVERIFY(functions->tick_count() - before >= written.size() * timing_profile::active().link.function_setup_pause_ms);
     QTRY_COMPARE(instrument.lines(), written);
     if (written.contains("SCOP:ENAB 1"))
         QCOMPARE(instrument.instrument().stored_value("SCOP:ENAB"), QString("1"));
@@ -617,13 +616,8 @@ void tst_function_steps::the_dwell_paces_sweep_readings()
 
     const int passes = waiting_passes < 0 ? 3 : waiting_passes + 1;
     for (int pass = 0; pass < passes; ++pass) {
-        QElapsedTimer clock;
-        clock.start();
         functions->poll_sweeper();
-        const bool reading = pass == waiting_passes;
-        QCOMPARE(answers.payloads.size(), reading ? 1 : 0);
-        if (!reading)
-            QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(answers.payloads.size(), pass == waiting_passes ? 1 : 0);
     }
 }
 

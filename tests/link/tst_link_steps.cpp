@@ -5,7 +5,6 @@
 #include "worker_sleeper.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 
 Q_DECLARE_METATYPE(std::optional<int>)
 
@@ -83,7 +82,7 @@ void tst_link_steps::cleanup()
     instruments.clear();
     close_connect_dialog(dialog);
     restore_link_seams();
-    link_timing::set_active(link_timing().scaled(0.1));
+    install_scaled_timing(0.1);
 }
 
 served_instrument &tst_link_steps::serve(const QString &model, sim_link link)
@@ -285,7 +284,7 @@ void tst_link_steps::tcp_connect_failures()
     QFETCH(int, delay_polls);
     served_instrument &instrument = serve("QK6151", sim_link::tcp);
     instrument.instrument.set_identification(sim_identification(identification));
-    instrument.instrument.set_reply_delay_ms(delay_polls * link_timing::active().identification_poll_ms);
+    instrument.instrument.set_reply_delay_ms(delay_polls * timing_profile::active().link.identification_poll_ms);
     dialog->connect_device_by_link_type(address, 1);
     QSignalSpy failed(dialog.get(), &Device_Connect_Window::Send_Connect_Fail_Tips_Display);
 
@@ -337,19 +336,18 @@ void tst_link_steps::exchange_rules()
 
 void tst_link_steps::exchange_ends_when_every_reply_is_in()
 {
-    link_timing timing = link_timing::active();
-    timing.command_poll_ms = 10;   // a query given up would cost a whole second
-    link_timing::set_active(timing);
+    // A query given up would cost a quarter of an hour: the exchange returns only because it
+    // stops once every reply is in.
+    use_timing([](link_timing &timing) {
+        timing.command_poll_ms = 10;
+        timing.command_empty_poll_limit = 90000;
+    });
     served_instrument &qk5140 = serve("QK5140", sim_link::tcp);
     qk5140.instrument.set_merge_replies(true);
     dialog->on_Ethernet_radioButton_clicked();
     QVERIFY(dialog->open_link({"127.0.0.1"}));
 
-    QElapsedTimer clock;
-    clock.start();
     QCOMPARE(commands->transfer_command("FREQ?;PHAS?"), QString("0\r0\r"));
-    QVERIFY2(clock.elapsed() < timing.command_empty_poll_limit * timing.command_poll_ms / 2,
-             qPrintable(QString::number(clock.elapsed())));
 }
 
 void tst_link_steps::qk5230_line_is_written_twice_and_answered_once()

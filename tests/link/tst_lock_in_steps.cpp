@@ -192,7 +192,7 @@ void tst_lock_in_steps::timeouts_report_link_loss_through_the_link_in_use()
 void tst_lock_in_steps::tcp_asks_again_for_a_late_frame()
 {
     served_instrument &pxie = connect_to("QK5371", sim_link::tcp);
-    link_timing::set_active(link_timing());
+    install_production_timing();
     const emissions answers(*lock_in);
     pxie.instrument.set_reply_delay_ms(150);
     // The instrument is slow once: the second query is answered right behind the first.

@@ -36,10 +36,10 @@ void tst_qk5140_download::init()
 {
     // Connecting runs at a tenth of its time; the set-up keeps its own pauses, which are checked.
     install_test_link_timing();
-    link_timing timing = link_timing::active();
+    link_timing timing = timing_profile::active().link;
     timing.setup_short_pause_ms = link_timing().setup_short_pause_ms;
     timing.setup_final_wait_ms = link_timing().setup_final_wait_ms;
-    link_timing::set_active(timing);
+    set_link_timing(timing);
 
     dialog = std::make_unique<Device_Connect_Window>();
     device_connect_window_instance = dialog.get();
@@ -55,7 +55,7 @@ void tst_qk5140_download::cleanup()
     device_connect_window_instance = nullptr;
     dialog.reset();
     restore_link_seams();
-    link_timing::set_active(link_timing());
+    install_production_timing();
 }
 
 void tst_qk5140_download::choosing_the_lock_in_function_downloads_the_window_first()

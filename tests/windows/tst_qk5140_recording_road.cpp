@@ -92,7 +92,7 @@ void tst_qk5140_recording_road::cleanup()
     store.reset();
     dir.reset();
     restore_link_seams();
-    link_timing::set_active(link_timing());
+    install_production_timing();
 }
 
 void tst_qk5140_recording_road::readings_of_the_instrument_reach_the_record_file()

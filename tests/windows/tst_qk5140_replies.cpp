@@ -359,7 +359,7 @@ void tst_qk5140_replies::panel_change_reaches_the_instrument_and_its_answer_come
     }
     device_connect_window_instance = nullptr;
     restore_link_seams();
-    link_timing::set_active(link_timing());
+    install_production_timing();
 }
 
 QTEST_MAIN(tst_qk5140_replies)

@@ -37,14 +37,6 @@ QString chosen_sheet(int width)
         .arg(width);
 }
 
-void send_mouse(QWidget *widget, QEvent::Type type, const QPoint &pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 // A press with the mouse really there: the pop-up rule asks the cursor, not the event.
 void press_at(QWidget *widget, const QPoint &pos)
 {
@@ -254,10 +246,10 @@ void tst_qk5140_window::state_right_after_construction()
     QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(ui().TTL_Button->graphicsEffect()));
 
     // Tool panel expanded.
-    QVERIFY(!window->tool_panel.collapsed);
-    QVERIFY(!window->tool_panel.collapse_button->isHidden());
-    QVERIFY(window->tool_panel.expand_button->isHidden());
-    QCOMPARE(window->tool_panel.collapse_button->parentWidget(), ui().Separate_widget);
+    QVERIFY(!window->tool_panel.collapsed());
+    QVERIFY(!window->tool_panel.collapse_button()->isHidden());
+    QVERIFY(window->tool_panel.expand_button()->isHidden());
+    QCOMPARE(window->tool_panel.collapse_button()->parentWidget(), ui().Separate_widget);
 
     // Wave display on, its zero marker handed to the chart's value axis.
     QVERIFY(window->wave_display_on);
@@ -446,8 +438,8 @@ void tst_qk5140_window::dragging_the_handle_sets_the_diagram_height()
 void tst_qk5140_window::tool_panel_collapses_and_expands()
 {
     show_window(QSize(1400, 900));
-    QPushButton *collapse = window->tool_panel.collapse_button;
-    QPushButton *expand = window->tool_panel.expand_button;
+    QPushButton *collapse = window->tool_panel.collapse_button();
+    QPushButton *expand = window->tool_panel.expand_button();
 
     QEvent hover_enter(QEvent::HoverEnter);
     QApplication::sendEvent(collapse, &hover_enter);
@@ -458,7 +450,7 @@ void tst_qk5140_window::tool_panel_collapses_and_expands()
     QVERIFY(ui().ToolBar_widget->styleSheet().startsWith("QWidget#ToolBar_widget{"));
 
     send_mouse(collapse, QEvent::MouseButtonPress, QPoint(5, 5));
-    QVERIFY(window->tool_panel.collapsed);
+    QVERIFY(window->tool_panel.collapsed());
     QVERIFY(collapse->isHidden() && !expand->isHidden());
     QCOMPARE(ui().ToolBar_widget->maximumWidth(), 2);
     QCOMPARE(expand->geometry(), QRect(window->width() - 17, window->height() / 2 - 66, 15, 60));
@@ -467,7 +459,7 @@ void tst_qk5140_window::tool_panel_collapses_and_expands()
     QCOMPARE(expand->geometry(), QRect(1500 - 17, 500 - 30, 15, 60));
 
     send_mouse(expand, QEvent::MouseButtonPress, QPoint(5, 5));
-    QVERIFY(!window->tool_panel.collapsed);
+    QVERIFY(!window->tool_panel.collapsed());
     QVERIFY(!collapse->isHidden() && expand->isHidden());
     QCOMPARE(ui().ToolBar_widget->maximumWidth(), 240);
     QCOMPARE(collapse->geometry(), QRect(0, ui().ToolBar_widget->height() / 2 - 66, 15, 60));

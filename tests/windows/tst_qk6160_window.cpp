@@ -21,14 +21,6 @@
 
 namespace {
 
-void send_mouse(QWidget *widget, QEvent::Type type, const QPoint &pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 // Whether the window's event filter consumes a mouse event for `watched`.
 bool consumed(QObject *filter, QObject *watched, QEvent::Type type)
 {
@@ -149,10 +141,10 @@ void tst_qk6160_window::state_right_after_construction()
     QCOMPARE(ui().tool_bar_content_widget->currentIndex(), 0);
     QCOMPARE(ui().lock_in_tool_button->text(), QString("&Input"));
     QVERIFY(ui().tool_bar_content_widget->tabBar()->isHidden());
-    QVERIFY(!window->panel_layout.tool_bar.collapsed);
-    QVERIFY(window->panel_layout.tool_bar.expand_button->isHidden());
-    QVERIFY(!window->panel_layout.tool_bar.collapse_button->isHidden());
-    QCOMPARE(window->panel_layout.tool_bar.collapse_button->parentWidget(), ui().tool_bar_gap_widget);
+    QVERIFY(!window->panel_layout.tool_bar.collapsed());
+    QVERIFY(window->panel_layout.tool_bar.expand_button()->isHidden());
+    QVERIFY(!window->panel_layout.tool_bar.collapse_button()->isHidden());
+    QCOMPARE(window->panel_layout.tool_bar.collapse_button()->parentWidget(), ui().tool_bar_gap_widget);
     QCOMPARE(window->panel_layout.divider_ratio, 0.5424657464027405);
     QVERIFY(!window->panel_layout.divider.dragging);
 
@@ -404,8 +396,8 @@ void tst_qk6160_window::dragging_the_divider()
 void tst_qk6160_window::collapse_then_expand_restores_the_tool_bar()
 {
     show_window(QSize(1400, 900));
-    QPushButton *collapse = window->panel_layout.tool_bar.collapse_button;
-    QPushButton *expand = window->panel_layout.tool_bar.expand_button;
+    QPushButton *collapse = window->panel_layout.tool_bar.collapse_button();
+    QPushButton *expand = window->panel_layout.tool_bar.expand_button();
     const QRect collapse_place = collapse->geometry();
     QCOMPARE(collapse_place, QRect(0, ui().tool_bar_menu->height() / 2 - 66, 15, 60));
 
@@ -420,7 +412,7 @@ void tst_qk6160_window::collapse_then_expand_restores_the_tool_bar()
     QSignalSpy collapse_clicks(collapse, &QPushButton::pressed);
     send_mouse(collapse, QEvent::MouseButtonPress, QPoint(5, 5));
     QCOMPARE(collapse_clicks.size(), 0);
-    QVERIFY(window->panel_layout.tool_bar.collapsed);
+    QVERIFY(window->panel_layout.tool_bar.collapsed());
     QTRY_COMPARE(ui().tool_bar_menu->width(), 2);
     QVERIFY(collapse->isHidden());
     QVERIFY(!expand->isHidden());
@@ -429,7 +421,7 @@ void tst_qk6160_window::collapse_then_expand_restores_the_tool_bar()
     QSignalSpy expand_clicks(expand, &QPushButton::pressed);
     send_mouse(expand, QEvent::MouseButtonPress, QPoint(5, 5));
     QCOMPARE(expand_clicks.size(), 0);
-    QVERIFY(!window->panel_layout.tool_bar.collapsed);
+    QVERIFY(!window->panel_layout.tool_bar.collapsed());
     QTRY_COMPARE(ui().tool_bar_menu->width(), 240);
     QVERIFY(!collapse->isHidden());
     QVERIFY(expand->isHidden());

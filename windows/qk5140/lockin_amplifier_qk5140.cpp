@@ -5,6 +5,7 @@
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "kelvara_chart_axis_painter.h"
+#include "lock_in_chart_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
 #include "save_file.h"
@@ -56,7 +57,8 @@ void lockin_amplifier_QK5140::initialize_window()
     initialize_panels();
     initialize_displays();
     initialize_tool_bar();
-    create_tool_panel_buttons();
+    // Right after a collapse the expand handle sits 36 pixels higher than after a later resize.
+    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget, 66);
     ui->Separate->installEventFilter(this);
     create_save_file();
     build_numeric_unit_tree();
@@ -195,8 +197,8 @@ bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->Separate) {
         if (splitter_handle_event(event))
             return true;
-    } else if (watched == tool_panel.collapse_button || watched == tool_panel.expand_button) {
-        if (tool_panel.handle_event(watched, event, ui->ToolBar_widget, this))
+    } else if (tool_panel.is_handle(watched)) {
+        if (tool_panel.handle_event(event))
             return true;
     } else if (event->type() == QEvent::MouseButtonPress) {
         hide_popups_outside_cursor();
@@ -207,7 +209,7 @@ bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
 void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    tool_panel.place(ui->ToolBar_widget, this);
+    tool_panel.place();
     if (const auto height = panel_minimum_height(split_ratio, this->height()))
         ui->Process_widget->setMinimumHeight(*height);
     // The panels exist from the set-up on; a resize during the form's own set-up finds none.
@@ -218,5 +220,5 @@ void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
 void lockin_amplifier_QK5140::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    ui->Chart->replot(QCustomPlot::rpQueuedReplot);
+    lock_in_chart_tools().replot_chart_queued(ui->Chart);
 }

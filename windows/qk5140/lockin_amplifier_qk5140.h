@@ -11,7 +11,7 @@
 #include "qk5140_live_data.h"
 #include "qk5140_parameters.h"
 #include "qk5140_settings_store.h"
-#include "tool_bar_handles.h"
+#include "tool_panel_handles.h"
 
 #include <QString>
 #include <QWidget>
@@ -231,7 +231,6 @@ private:
     void create_zero_marker_button();
     void create_default_numeric_monitors();
     void initialize_tool_bar();
-    void create_tool_panel_buttons();
     void create_save_file();
     void build_numeric_unit_tree();
     void load_settings_file();
@@ -241,7 +240,6 @@ private:
 
     // Drag handle and tool panel.
     bool splitter_handle_event(QEvent *event);
-    void highlight_tool_panel_edge(bool on);
 
     // Page buttons and pop-ups. The pop-ups are always taken in this order.
     enum popup_id : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup,
@@ -264,7 +262,7 @@ private:
     // The drop shadow set last on a pop-up; each belongs to its pop-up.
     QGraphicsDropShadowEffect *popup_shadow = nullptr;
 
-    tool_bar_handles tool_panel;
+    tool_panel_handles tool_panel;
     // Share of the window height that the diagram panel takes (363 / 730 in single precision).
     double split_ratio = 0.49726027250289917;
     panel_split_drag split_drag;

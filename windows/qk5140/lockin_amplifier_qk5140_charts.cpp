@@ -7,8 +7,8 @@
 
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_chart_tools.h"
+#include "lock_in_windows_auxiliary_tools.h"
 
-#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QToolButton>
 
@@ -139,9 +139,7 @@ void lockin_amplifier_QK5140::set_zoom_mode(bool automatic)
 // A press on the chart reaches the window as a left press at its centre.
 void lockin_amplifier_QK5140::chart_mouse_press_handle(QMouseEvent *)
 {
-    const QPointF centre((width() - 1) / 2, (height() - 1) / 2);
-    QCoreApplication::postEvent(
-        this, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    lock_in_windows_auxiliary_tools().post_centre_press(this);
 }
 
 // The wave display switch shows or hides the display area, the zero marker and the record

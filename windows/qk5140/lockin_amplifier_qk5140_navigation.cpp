@@ -5,10 +5,8 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "lock_in_windows_auxiliary_tools.h"
 #include "page_button_looks.h"
 #include "panel_geometry.h"
-#include "panel_style_texts.h"
 #include "tool_page_row.h"
 
 #include <QCursor>
@@ -25,8 +23,6 @@ enum tool_page : int { input_page, reference_page, output_page, demodulator_page
 // The diagram panel is never lower than 363 pixels and more than 70 stay below it; its share of
 // the window height is never below the lowest height's.
 constexpr panel_drag_limits diagram_drag_limits{70, false, 363, true};
-// Right after a collapse the expand handle sits 36 pixels higher than after a later resize.
-constexpr int expand_offset_after_collapse = 66;
 
 constexpr int reference_internal = 1;
 constexpr int reference_sweep = 2;
@@ -51,10 +47,10 @@ void lockin_amplifier_QK5140::initialize_tool_bar()
 void lockin_amplifier_QK5140::show_page(int page)
 {
     show_tool_page_row(lock_in_page_buttons(),
-                   {{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button, ui->Sample_Button},
-                    {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4},
-                    ui->ToolWidget},
-                   page);
+                       {{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button, ui->Sample_Button},
+                        {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4},
+                        ui->ToolWidget},
+                       page);
 }
 
 void lockin_amplifier_QK5140::on_LockIn_Button_clicked()
@@ -160,18 +156,7 @@ bool lockin_amplifier_QK5140::splitter_handle_event(QEvent *event)
     return split_drag.handle_event(event, ui->Process_widget, this, diagram_drag_limits, split_ratio);
 }
 
-void lockin_amplifier_QK5140::highlight_tool_panel_edge(bool on)
-{
-    ui->ToolBar_widget->setStyleSheet(tool_bar_style(on, QStringLiteral("ToolBar_widget")));
-}
-
 void lockin_amplifier_QK5140::spetaratespace_display_change()
 {
-    highlight_tool_panel_edge(true);
-}
-
-void lockin_amplifier_QK5140::create_tool_panel_buttons()
-{
-    tool_panel.expand_offset_after_collapse = expand_offset_after_collapse;
-    tool_panel.create(ui->Separate_widget, ui->Separate_widget->height(), this, this);
+    tool_panel.highlight(true);
 }

@@ -82,7 +82,7 @@ void lock_in_qk6160_window::initialize_channel_output_popup()
 
 void lock_in_qk6160_window::create_tool_bar_handles()
 {
-    panel_layout.tool_bar.create(ui->tool_bar_gap_widget, ui->tool_bar_menu->height(), this, this);
+    panel_layout.tool_bar.create(this, ui->tool_bar_menu, ui->tool_bar_gap_widget);
     ui->tool_bar_content_widget->tabBar()->hide();
     show_tool_page(0);
 }
@@ -120,8 +120,8 @@ bool lock_in_qk6160_window::eventFilter(QObject *watched, QEvent *event)
         if (panel_layout.divider.handle_event(event, ui->lock_in_process_widget_tab, this,
                                               default_panel_drag_limits, panel_layout.divider_ratio))
             return true;
-    } else if (watched == panel_layout.tool_bar.collapse_button || watched == panel_layout.tool_bar.expand_button) {
-        if (panel_layout.tool_bar.handle_event(watched, event, ui->tool_bar_menu, this))
+    } else if (panel_layout.tool_bar.is_handle(watched)) {
+        if (panel_layout.tool_bar.handle_event(event))
             return true;
     } else if (event->type() == QEvent::MouseButtonPress) {
         if (!ui->ch_out_sub_widget_a->isHidden() && cursor_outside(ui->ch_out_sub_widget_a))
@@ -133,7 +133,7 @@ bool lock_in_qk6160_window::eventFilter(QObject *watched, QEvent *event)
 // The base handlers are not called.
 void lock_in_qk6160_window::resizeEvent(QResizeEvent *)
 {
-    panel_layout.tool_bar.place(ui->tool_bar_menu, this);
+    panel_layout.tool_bar.place();
     set_widget_minimum_height(panel_layout.divider_ratio, ui->lock_in_process_widget_tab, this);
     lay_out_numeric_monitors();
 }

@@ -11,7 +11,7 @@
 #include "qk6160_commands.h"
 #include "qk6160_quantities.h"
 #include "qk6160_settings.h"
-#include "tool_bar_handles.h"
+#include "tool_panel_handles.h"
 #include "trace_chart.h"
 
 #include <QList>
@@ -237,7 +237,7 @@ private:
     // share of the window height (396 / 730 in single precision).
     struct panel_layout_state
     {
-        tool_bar_handles tool_bar;
+        tool_panel_handles tool_bar;
         panel_split_drag divider;
         double divider_ratio = 0.5424657464027405;
     };
