@@ -51,6 +51,17 @@ bool is_command_value_allowed(const QString &value)
     });
 }
 
+QString general_value_text(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString single_product_text(float value, float unit, int decimals)
+{
+    const float product = value * unit;
+    return QString::number(double(product), 'f', decimals);
+}
+
 QString lock_in_command_tools::lock_in_command_create(int code, int channel_flag, const QStringList &values,
                                                       qint8 channel) const
 {

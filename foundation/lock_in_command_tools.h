@@ -8,6 +8,13 @@
 // character ("\r", "\n" and the rest), so it cannot end the command or start another.
 bool is_command_value_allowed(const QString &value);
 
+// Number texts of command lines and settings files. A real in the shortest form with at most six
+// significant digits ("0", "12.5", "1e-07").
+QString general_value_text(double value);
+// value x unit formed in single precision (an amplitude held as a number and its unit) in fixed
+// notation with `decimals` decimals.
+QString single_product_text(float value, float unit, int decimals);
+
 // Type codes of lock_in_command_create by what they set (the mnemonic in the comment).
 enum lock_in_command_code : int
 {

@@ -209,13 +209,14 @@ inline void send_by_name_signal(QObject *object)
 }
 
 // Sends `widget` a mouse event of `type` at `local`, as a left button would: down from the press
-// until the release.
-inline void send_mouse(QWidget *widget, QEvent::Type type, const QPoint &local)
+// until the release. True when a filter or the widget took it.
+inline bool send_mouse(QWidget *widget, QEvent::Type type, const QPoint &local)
 {
     const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
+    return event.isAccepted();
 }
 
 struct form_object

@@ -53,6 +53,11 @@ inline QList<text_fit_exception> known_cut_texts()
         {"Lockin_Amplifier_60M", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
         {"Lockin_Amplifier_60M", "Demodulator_Mode_Combox_SubWidget", "Arbitrary Frequency", 60},
         {"Lockin_Amplifier_60M", "Demodulator_Mode_Combox_Tab", "Arbitrary Frequency", 55},
+        // The same boxes in the 60M window, whose own style sheet gives them other room.
+        {"Lockin_Amplifier_60M", "SweepSineout_Type_Combox_Tab", "Sweep Linear", 42},
+        {"Lockin_Amplifier_60M", "SweepSineout_Type_Combox_Tab", "Sweep Log", 42},
+        {"Lockin_Amplifier_60M", "Demodulator_Mode_Combox_SubWidget", "Arbitrary Frequency", 67},
+        {"Lockin_Amplifier_60M", "Demodulator_Mode_Combox_Tab", "Arbitrary Frequency", 62},
         // The PXIe form: its three input buttons and the same boxes.
         {"Lockin_Amplifier_PXIE", "Intput_A", "A", 44},
         {"Lockin_Amplifier_PXIE", "Intput_B", "B", 44},
@@ -60,6 +65,10 @@ inline QList<text_fit_exception> known_cut_texts()
         {"Lockin_Amplifier_PXIE", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
         {"Lockin_Amplifier_PXIE", "Demodulator_Mode_Combox_SubWidget", "Arbitrary Frequency", 60},
         {"Lockin_Amplifier_PXIE", "Demodulator_Mode_Combox_Tab", "Arbitrary Frequency", 55},
+        // The same boxes in the PXIe window, whose own style sheet gives them 7 pixels more.
+        {"Lockin_Amplifier_PXIE", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 92},
+        {"Lockin_Amplifier_PXIE", "Demodulator_Mode_Combox_SubWidget", "Arbitrary Frequency", 67},
+        {"Lockin_Amplifier_PXIE", "Demodulator_Mode_Combox_Tab", "Arbitrary Frequency", 62},
         // The frequency analyser's page buttons (120 + 60 + 60 wide by their styles) share 238 pixels:
         // the chosen Cursor button keeps 60 for its icon and caption.
         {"FrequencyAnalyser", "Cursor_Button", "&Cursor", 60},

@@ -6,6 +6,7 @@
 
 #include "communication_process_thread.h"
 #include "kelvara_chart_axis_painter.h"
+#include "lock_in_navigation_checks.h"
 #include "qk5140_test_support.h"
 #include "text_fit_check.h"
 #include "save_file.h"
@@ -21,21 +22,6 @@
 #include <optional>
 
 namespace {
-
-QString unchosen_sheet(int width)
-{
-    return QString("QPushButton{background-color: rgb(226, 226, 226);color: rgb(84, 100, 120);border-style:none;"
-                   "text-align : center;width:%1px;}")
-        .arg(width);
-}
-
-QString chosen_sheet(int width)
-{
-    return QString("QPushButton{background-color: rgb(250, 250, 250);color: rgb(84, 100, 120);border-style:none;"
-                   "text-align : center;width:%1px;font-size:13px;font-weight:700px;"
-                   "font-family:\"Microsoft New Tai Lue\";}")
-        .arg(width);
-}
 
 // A press with the mouse really there: the pop-up rule asks the cursor, not the event.
 void press_at(QWidget *widget, const QPoint &pos)
@@ -220,10 +206,10 @@ void tst_qk5140_window::state_right_after_construction()
     QCOMPARE(ui().ToolWidget->currentIndex(), 0);
     QVERIFY(ui().ToolWidget->tabBar()->isHidden());
     QCOMPARE(ui().LockIn_Button->text(), QString("&Lock-in"));
-    QCOMPARE(ui().LockIn_Button->styleSheet(), chosen_sheet(80));
+    QCOMPARE(ui().LockIn_Button->styleSheet(), chosen_page_sheet(80));
     for (QPushButton *b : {ui().Reference_Button, ui().Output_Button, ui().Demodulator_Button, ui().Sample_Button}) {
         QVERIFY(b->text().isEmpty());
-        QCOMPARE(b->styleSheet(), unchosen_sheet(40));
+        QCOMPARE(b->styleSheet(), unchosen_page_sheet(40));
     }
     QVERIFY(ui().Separator_1->isHidden());
     QVERIFY(!ui().Separator_2->isHidden() && !ui().Separator_3->isHidden() && !ui().Separator_4->isHidden());
@@ -275,41 +261,14 @@ void tst_qk5140_window::state_right_after_construction()
 
 void tst_qk5140_window::page_buttons_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("chosen_width");
-    QTest::addColumn<int>("other_width");
-    QTest::addColumn<QList<int>>("hidden_separators");
-    QTest::newRow("input") << 0 << "&Input" << 80 << 40 << QList<int>{1};
-    QTest::newRow("reference") << 1 << "&Reference" << 120 << 30 << QList<int>{1, 2};
-    QTest::newRow("output") << 2 << "&Output" << 100 << 35 << QList<int>{2, 3};
-    QTest::newRow("demodulator") << 3 << "&Demodulator" << 120 << 30 << QList<int>{3, 4};
-    QTest::newRow("sample") << 4 << "&Sample" << 80 << 40 << QList<int>{4};
+    add_page_button_rows();
 }
 
 void tst_qk5140_window::page_buttons()
 {
-    QFETCH(int, page);
-    QFETCH(QString, text);
-    QFETCH(int, chosen_width);
-    QFETCH(int, other_width);
-    QFETCH(QList<int>, hidden_separators);
-    const QList<QPushButton *> buttons{ui().LockIn_Button, ui().Reference_Button, ui().Output_Button,
-                                       ui().Demodulator_Button, ui().Sample_Button};
-    const QList<QWidget *> separators{ui().Separator_1, ui().Separator_2, ui().Separator_3, ui().Separator_4};
-
-    // From another page, then the same button again: the same look each time.
-    buttons[(page + 2) % buttons.size()]->click();
-    for (int round = 0; round < 2; ++round) {
-        buttons[page]->click();
-        QCOMPARE(ui().ToolWidget->currentIndex(), page);
-        for (int b = 0; b < buttons.size(); ++b) {
-            QCOMPARE(buttons[b]->text(), b == page ? text : QString());
-            QCOMPARE(buttons[b]->styleSheet(), b == page ? chosen_sheet(chosen_width) : unchosen_sheet(other_width));
-        }
-        for (int s = 0; s < separators.size(); ++s)
-            QCOMPARE(separators[s]->isHidden(), hidden_separators.contains(s + 1));
-    }
+    check_page_buttons({ui().LockIn_Button, ui().Reference_Button, ui().Output_Button, ui().Demodulator_Button,
+                        ui().Sample_Button},
+                       {ui().Separator_1, ui().Separator_2, ui().Separator_3, ui().Separator_4}, ui().ToolWidget);
 }
 
 void tst_qk5140_window::diagram_buttons_open_their_popups_by_state_data()
@@ -441,13 +400,7 @@ void tst_qk5140_window::tool_panel_collapses_and_expands()
     QPushButton *collapse = window->tool_panel.collapse_button();
     QPushButton *expand = window->tool_panel.expand_button();
 
-    QEvent hover_enter(QEvent::HoverEnter);
-    QApplication::sendEvent(collapse, &hover_enter);
-    QVERIFY(ui().ToolBar_widget->styleSheet().contains("border-left:2px solid rgb(3, 183, 83)"));
-    QEvent hover_leave(QEvent::HoverLeave);
-    QApplication::sendEvent(collapse, &hover_leave);
-    QVERIFY(ui().ToolBar_widget->styleSheet().contains("border-left:2px solid rgb(226, 226, 226)"));
-    QVERIFY(ui().ToolBar_widget->styleSheet().startsWith("QWidget#ToolBar_widget{"));
+    check_tool_panel_hover(collapse, ui().ToolBar_widget);
 
     send_mouse(collapse, QEvent::MouseButtonPress, QPoint(5, 5));
     QVERIFY(window->tool_panel.collapsed());

@@ -144,28 +144,17 @@ void lockin_amplifier_QK5140::apply_button_shadows()
 
 void lockin_amplifier_QK5140::initialize_popups()
 {
-    ui->Sineout_Sweep_SubWidget->hide();
-    ui->Internal_SweeoFrequency_SubWidget->hide();
-    ui->CH_Out_SubWidget->hide();
-    ui->Demodulator_SubWidget->hide();
-    lock_in_windows_auxiliary_tools tools;
-    for (QWidget *popup : {ui->Internal_SweeoFrequency_SubWidget, ui->Sineout_Sweep_SubWidget, ui->CH_Out_SubWidget,
-                           ui->Demodulator_SubWidget}) {
-        tools.set_widget_drop_shadow(3, 3, popup_shadow_colour, 3, popup);
-        popup_shadow = qobject_cast<QGraphicsDropShadowEffect *>(popup->graphicsEffect());
-    }
+    popups = diagram_popups({ui->Internal_SweeoFrequency_SubWidget, ui->Sineout_Sweep_SubWidget, ui->CH_Out_SubWidget,
+                             ui->Demodulator_SubWidget});
+    popup_shadow = popups.hide_with_shadows(popup_shadow_colour);
 }
 
 void lockin_amplifier_QK5140::place_popups()
 {
-    const auto place = [](QWidget *popup, int width, int height, int x, int y) {
-        popup->setFixedSize(width, height);
-        popup->move(x, y);
-    };
-    place(ui->Demodulator_SubWidget, 210, 64, 580, 220);
-    place(ui->Internal_SweeoFrequency_SubWidget, 200, 185, 0, 180);
-    place(ui->Sineout_Sweep_SubWidget, 200, 185, 845, 180);
-    place(ui->CH_Out_SubWidget, 200, 185, 845, 10);
+    popups.place(demodulator_popup, {580, 220, 210, 64});
+    popups.place(frequency_sweep_popup, {0, 180, 200, 185});
+    popups.place(sineout_sweep_popup, {845, 180, 200, 185});
+    popups.place(channel_out_popup, {845, 10, 200, 185});
 }
 
 void lockin_amplifier_QK5140::initialize_displays()
@@ -201,7 +190,7 @@ bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
         if (tool_panel.handle_event(event))
             return true;
     } else if (event->type() == QEvent::MouseButtonPress) {
-        hide_popups_outside_cursor();
+        popups.close_outside_cursor();
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 #include "display_window_sinks.h"
 #include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
+#include "lock_in_panel_navigation.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_panels.h"
 #include "qk5140_live_data.h"
@@ -238,18 +239,13 @@ private:
 
     void toggle_wave_display();
 
-    // Drag handle and tool panel.
+    // Drag handle.
     bool splitter_handle_event(QEvent *event);
 
     // Page buttons and pop-ups. The pop-ups are always taken in this order.
-    enum popup_id : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup,
-                          popup_count };
+    enum popup_id : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup };
+    lock_in_page_row page_row() const;
     void show_page(int page);
-    QWidget *popup(int which) const;
-    void show_popup(int which);
-    bool hide_popups_outside_cursor();
-    void hide_popup_outside_cursor(int which);
-    bool cursor_outside_popup(int which) const;
 
     std::unique_ptr<Ui_lockin_amplifier_QK5140> ui;
 
@@ -259,12 +255,14 @@ private:
     qk5140_channel_out_parameters channel_out_parameters;
     qk5140_demodulator_parameters demodulator_parameters;
 
+    // The diagram's pop-ups, made by the set-up.
+    diagram_popups popups{{}};
     // The drop shadow set last on a pop-up; each belongs to its pop-up.
     QGraphicsDropShadowEffect *popup_shadow = nullptr;
 
     tool_panel_handles tool_panel;
-    // Share of the window height that the diagram panel takes (363 / 730 in single precision).
-    double split_ratio = 0.49726027250289917;
+    // Share of the window height that the diagram panel takes.
+    double split_ratio = lock_in_diagram_height_ratio;
     panel_split_drag split_drag;
 
     QToolButton *zero_marker_button = nullptr;

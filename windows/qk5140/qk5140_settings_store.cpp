@@ -1,5 +1,6 @@
 #include "qk5140_settings_store.h"
 
+#include "lock_in_command_tools.h"
 #include "number_reading.h"
 #include "settings_file.h"
 
@@ -337,7 +338,7 @@ amplitude_pair saved_amplitude_pair(float volts)
 
 QString general_text(float value)
 {
-    return QString::number(double(value), 'g', 6);
+    return general_value_text(double(value));
 }
 
 QString hertz_text(double value, double unit)
@@ -347,8 +348,7 @@ QString hertz_text(double value, double unit)
 
 QString volts_text(float value, float unit)
 {
-    const float volts = value * unit;
-    return fixed_text(double(volts), 6);
+    return single_product_text(value, unit, 6);
 }
 
 } // namespace qk5140
