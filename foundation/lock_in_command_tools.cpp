@@ -31,8 +31,6 @@ const scope_command scope_commands[] = {
     {":SCOP:LENG ", ":SCOP:LENG?"},
 };
 
-constexpr int sync_filter_code = 17;
-
 template <typename T, size_t N>
 bool is_table_index(int index, const T (&)[N])
 {
@@ -94,7 +92,7 @@ QString lock_in_command_tools::sync_filter_enable_command_create(int code, int c
     if (!are_command_values_allowed(values))
         return {};
     QString command;
-    if (code == sync_filter_code) {
+    if (code == command_sync_filter) {
         const QString demodulator = channel_flag != 1 ? QString::number(int(channel)) : QString();
         command = QStringLiteral("DEM%1:FILT:SYNC:ENAB ").arg(demodulator);
     }

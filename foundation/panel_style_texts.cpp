@@ -70,17 +70,6 @@ QString tool_bar_style(bool hovered, const QString &tool_bar)
         .arg(tool_bar, border);
 }
 
-QString unit_menu_style(const QString &colour)
-{
-    return QStringLiteral("QMenu {border-left-width:1px;border-top-width:2px;border-right-width:2px;"
-                          "border-bottom-width:2px;border-style: solid;border-color: %1;color:rgb(81 , 90 , 107);"
-                          "background-color: rgb(255 , 255 , 255);font-size:12px;} "
-                          "QMenu::item{margin:0px 0px;min-height: 20px;} "
-                          "QMenu::item:selected{background-color:#0078d7;border-color:#0078d7;color:#FFFFFF;} "
-                          "QMenu::separator{background-color:%1;margin:0px 0px;height:1px;}")
-        .arg(colour);
-}
-
 QString switch_image_path(panel_switch kind, bool on)
 {
     const switch_look &look = look_of(kind);
@@ -137,4 +126,22 @@ QString pll_label_style(bool locked)
     const int green = locked ? 227 : 1;
     return QLatin1String(status_label_font)
            + QStringLiteral("color: rgb(%1, %2, %3);").arg(red).arg(green).arg(1);
+}
+
+QString unit_menu_style(const QString &border_colour, int item_min_height)
+{
+    const QString item_height =
+        item_min_height > 0 ? QStringLiteral("min-height: %1px;").arg(item_min_height) : QString();
+    return QStringLiteral("QMenu {border-left-width:1px;border-top-width:2px;border-right-width:2px;"
+                          "border-bottom-width:2px;border-style: solid;border-color: %1;color:rgb(81 , 90 , 107);"
+                          "background-color: rgb(255 , 255 , 255);font-size:12px;} "
+                          "QMenu::item{margin:0px 0px;%2} "
+                          "QMenu::item:selected{background-color:#0078d7;border-color:#0078d7;color:#FFFFFF;} "
+                          "QMenu::separator{background-color:%1;margin:0px 0px;height:1px;}")
+        .arg(border_colour, item_height);
+}
+
+QString unit_menu_grey()
+{
+    return QStringLiteral("rgb(225, 225, 225)");
 }

@@ -10,9 +10,13 @@ QString tool_bar_button_style(bool left_rounded);
 // "QWidget#<tool_bar>" with a green left border while hovered, a grey one otherwise.
 QString tool_bar_style(bool hovered, const QString &tool_bar = QStringLiteral("tool_bar_menu"));
 
-// A unit button's drop-down menu: white, 12 px slate text, 20 px items, the chosen item white on
-// blue, its border and separators in `colour` (an "rgb(...)" text).
-QString unit_menu_style(const QString &colour);
+// A unit drop-down menu: a solid border in `border_colour` (1 px on the left, 2 px elsewhere),
+// grey-blue 12-pixel text on white, items without margin (at least `item_min_height` pixels high
+// when that is above 0), the highlighted item white on #0078d7, 1-pixel separators in the
+// border colour.
+QString unit_menu_style(const QString &border_colour, int item_min_height = 0);
+// The grey of the unit menus' borders: "rgb(225, 225, 225)".
+QString unit_menu_grey();
 
 // The three picture switches of the block diagrams and the connecting line behind each.
 enum class panel_switch

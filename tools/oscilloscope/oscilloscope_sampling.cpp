@@ -24,7 +24,7 @@ void Oscilloscope::create_level_unit_menu()
 {
     level_unit_menu = lock_in_windows_auxiliary_tools().create_push_button_drop_menu(
         {QStringLiteral(" V"), QStringLiteral(" mV")}, level_unit_menu_width, no_separator,
-        unit_menu_style(QStringLiteral("rgb(225, 225, 225)")), ui->Level_Unit_Tab, this);
+        unit_menu_style(unit_menu_grey(), 20), ui->Level_Unit_Tab, this);
     connect(level_unit_menu, &QMenu::triggered, this, &Oscilloscope::sampleconfigure_unit_menu_display);
 }
 

@@ -518,8 +518,6 @@ private:
     // ---- Value entry, unit menus and the settings file -----------------------------------------
     // (lockin_amplifier_qk5140_value_entry.cpp, _settings.cpp)
     struct typed_entry;
-    // The line edit that sent editingFinished, once it no longer has the focus (null before).
-    QLineEdit *finished_entry_edit();
     // Sends the entry of `edit` among [first, last); refused text puts the stored value back.
     void send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last);
     void create_frequency_unit_menus();

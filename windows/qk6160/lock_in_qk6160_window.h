@@ -11,6 +11,7 @@
 #include "lock_in_status_records.h"
 #include "numeric_monitor_list.h"
 #include "qk6160_live_data.h"
+#include "qk6160_commands.h"
 #include "qk6160_quantities.h"
 #include "qk6160_settings.h"
 #include "record_file_control.h"
@@ -33,7 +34,9 @@ class QAbstractButton;
 class QAction;
 class QEvent;
 class QLabel;
+class QLineEdit;
 class QMenu;
+class QPushButton;
 class QResizeEvent;
 class QShowEvent;
 class SaveFile;
@@ -113,6 +116,67 @@ private slots:
     void on_frequency_button_a_clicked();
     void on_channel_button_a_clicked();
 
+    // ---- Setting controls and unit menus (_commands.cpp) -------------------------------------
+    // Each sends one command; the twins of a list lead to one handler per setting.
+    void on_auto_range_button_a_clicked();
+    void on_auto_offset_button_a_clicked();
+    void on_different_swtich_button_a_clicked();
+    void on_sineout_switch_button_a_clicked();
+    void on_demo_select_combobox_a_currentIndexChanged(int index);
+    void on_demodulator_select_combox_tab_a_currentIndexChanged(int index);
+    void on_intput_combobox_tab_a_currentIndexChanged(int index);
+    void on_impedance_combobox_a_currentIndexChanged(int index);
+    void on_impedance_combox_tab_a_currentIndexChanged(int index);
+    void on_coupling_combobox_a_currentIndexChanged(int index);
+    void on_coupling_combox_tab_a_currentIndexChanged(int index);
+    void on_gain_combobox_a_currentIndexChanged(int index);
+    void on_gain_combox_tab_a_currentIndexChanged(int index);
+    void on_adc_combobox_a_currentIndexChanged(int index);
+    void on_adc_combox_tab_a_currentIndexChanged(int index);
+    void on_sync_combobox_a_currentIndexChanged(int index);
+    void on_sync_combox_tab_a_currentIndexChanged(int index);
+    void on_filter_combobox_a_currentIndexChanged(int index);
+    void on_filter_combox_tab_a_currentIndexChanged(int index);
+    void on_reference_source_combox_a_currentIndexChanged(int index);
+    void on_reference_source_combox_tab_a_currentIndexChanged(int index);
+    void on_ref_in_select_combobox_a_currentIndexChanged(int index);
+    void on_ref_in_select_combox_tab_a_currentIndexChanged(int index);
+    void on_slope_mode_combobox_a_currentIndexChanged(int index);
+    void on_slope_mode_combox_tab_a_currentIndexChanged(int index);
+    void on_reference_range_combobox_a_currentIndexChanged(int index);
+    void on_reference_range_combox_tab_a_currentIndexChanged(int index);
+    void on_sineout_output_mode_combox_tab_a_currentIndexChanged(int index);
+    void on_sineout_unit_combobox_a_currentIndexChanged(int index);
+    void on_sineout_unit_combox_tab_a_currentIndexChanged(int index);
+    void on_sineout_impedance_combobox_a_currentIndexChanged(int index);
+    void on_sineout_impedance_combox_tab_a_currentIndexChanged(int index);
+    void on_ch_out_source_combox_sub_widget_a_currentIndexChanged(int index);
+    void on_ch_out_source_combox_tab_a_currentIndexChanged(int index);
+    void on_ch_out_sensitivity_combox_sub_widget_a_currentIndexChanged(int index);
+    void on_ch_out_sensitivity_combox_tab_a_currentIndexChanged(int index);
+    void on_ch_out_mode_combox_sub_widget_a_currentIndexChanged(int index);
+    void on_ch_out_mode_combox_tab_a_currentIndexChanged(int index);
+    void on_time_constant_value_a_editingFinished();
+    void on_time_constant_value_tab_a_editingFinished();
+    void on_phase_value_a_editingFinished();
+    void on_phase_value_tab_a_editingFinished();
+    void on_internal_frequency_value_a_editingFinished();
+    void on_internal_frequency_value_tab_a_editingFinished();
+    void on_harm_value_a_editingFinished();
+    void on_harmonic_value_tab_a_editingFinished();
+    void on_add_sineout_value_a_editingFinished();
+    void on_add_sineout_value_tab_a_editingFinished();
+    void on_fix_sineout_value_a_editingFinished();
+    void on_fix_sineout_value_tab_a_editingFinished();
+    void on_auxout_value_sub_widget_a_editingFinished();
+    void on_auxout_value_tab_a_editingFinished();
+    void on_offset_value_sub_widget_a_editingFinished();
+    void on_offset_value_tab_a_editingFinished();
+    void on_expand_value_sub_widget_a_editingFinished();
+    void on_expand_value_tab_a_editingFinished();
+    // A unit chosen in one of the unit menus: the setting's block-diagram number in that unit.
+    void lock_in_qk6160_unit_display_slot(QAction *button);
+
     // ---- Numeric monitors and charts (_monitors.cpp, _charts.cpp) --------------------------
     void on_numeric_unit_tree_view_doubleClicked(const QModelIndex &index);
     void lock_in_qk6160_numeric_monitor_delte_slot();
@@ -161,6 +225,16 @@ private:
     bool cursor_outside(QWidget *widget) const;
     void lay_out_numeric_monitors();
 
+    // Setting controls: the selection a command is addressed by, one command sent (false when
+    // its channel is out of range), a choice, a finished typed value, a number sent in a unit.
+    qk6160::command_context command_context() const;
+    bool send_setting(const qk6160::command_rule &rule, const QStringList &values);
+    void send_choice(qk6160::choice_setting setting, int index);
+    void finish_value_entry(qk6160::value_setting setting, QLineEdit *edit, QPushButton *unit);
+    bool send_typed_value(qk6160::value_setting setting, QLineEdit *edit, double scale);
+    QLineEdit *diagram_value_edit(qk6160::value_setting setting) const;
+    std::array<QPushButton *, qk6160::unit_menu_count> unit_menu_buttons() const;
+
     // Charts: the trace of chart A or B.
     void choose_chart_quantity(trace_chart &chart, const QString &item);
 
@@ -184,7 +258,7 @@ private:
     std::unique_ptr<Ui_lock_in_qk6160_window> ui;
 
     // The unit menus of the value fields, in the order of create_unit_menus.
-    std::array<QMenu *, 10> unit_menus{};
+    std::array<QMenu *, qk6160::unit_menu_count> unit_menus{};
 
     std::unique_ptr<numeric_monitor_list> numeric_monitors;
     trace_chart chart_trace_a;
@@ -227,6 +301,7 @@ private:
 
     friend class tst_qk6160_window;
     friend class tst_qk6160_live_data;
+    friend class tst_qk6160_commands;
 };
 
 #endif
