@@ -51,6 +51,14 @@ bool is_command_value_allowed(const QString &value)
     });
 }
 
+QString setting_with_query(const QString &mnemonic, const QString &value, const QString &channel)
+{
+    if (!is_command_value_allowed(value) || !is_command_value_allowed(channel))
+        return QString();
+    const QString setting = channel.isEmpty() ? mnemonic + value : mnemonic + channel + QLatin1Char(',') + value;
+    return setting + QLatin1Char(';') + mnemonic + QLatin1Char('?') + channel;
+}
+
 QString general_value_text(double value)
 {
     return QString::number(value, 'g', 6);

@@ -8,6 +8,10 @@
 // character ("\r", "\n" and the rest), so it cannot end the command or start another.
 bool is_command_value_allowed(const QString &value);
 
+// A setting followed by its read-back query: "MNEMv;MNEM?", or for a channel (or other argument)
+// "MNEMc,v;MNEM?c". Empty when the value or the channel may not go into a command line.
+QString setting_with_query(const QString &mnemonic, const QString &value, const QString &channel = QString());
+
 // Number texts of command lines and settings files. A real in the shortest form with at most six
 // significant digits ("0", "12.5", "1e-07").
 QString general_value_text(double value);

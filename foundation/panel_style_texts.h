@@ -2,6 +2,7 @@
 #define PANEL_STYLE_TEXTS_H
 
 #include <QString>
+#include <Qt>
 
 // Style-sheet texts and the overload blink rule of the window tools; pure, no widgets.
 
@@ -29,8 +30,11 @@ enum class panel_switch
 QString switch_image_path(panel_switch kind, bool on);
 // QToolButton rule showing the switch picture without background or border.
 QString switch_button_style(panel_switch kind, bool on);
-// Line gradient: the path colour throughout when on, grey fading into it when off.
+// Line gradient: the path colour throughout when on, grey fading into it when off; drawn the way
+// the diagrams run that line (the grounding line downwards, the others rightwards) unless a
+// window's diagram runs it the other way.
 QString switch_line_style(panel_switch kind, bool on);
+QString switch_line_style(panel_switch kind, bool on, Qt::Orientation gradient);
 
 // Overload lamps pulse between rgb(227,0,0) and rgb(227,200,200) in steps of 20.
 struct overload_blink

@@ -59,7 +59,8 @@ void Lockin_Amplifier_60M::initialize_window()
 
 void Lockin_Amplifier_60M::load_window_style_sheet()
 {
-    setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/LockIn_Style.qss")));
+    const QString path = QStringLiteral(":/Style/Css/LockIn_Style.qss");
+    setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(path));
 }
 
 void Lockin_Amplifier_60M::initialize_panels()

@@ -7,9 +7,6 @@
 
 #include "numeric_monitor_panels.h"
 
-// Start-up layouts of the reference source and the sine output.
-void Lockin_Amplifier_60M::show_start_up_layouts() {}
-
 // The value fields' finished entries.
 void Lockin_Amplifier_60M::connect_value_entries() {}
 

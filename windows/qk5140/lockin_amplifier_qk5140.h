@@ -420,8 +420,6 @@ private:
     // twin with their signals blocked, so nothing is sent. A value outside its list changes
     // nothing. Displays are limited to what the panel can show; the record keeps the value.
     static bool is_list_entry(qint32 value, int item_count);
-    static void set_list_pair_silently(int index, QComboBox *list, QComboBox *twin);
-    static void set_edit_pair_text(const QString &text, QLineEdit *edit, QLineEdit *tab_edit);
 
     void reference_source_display(qint32 source);
     // Icon and visible widgets of the external, internal or sweep reference.
