@@ -341,6 +341,7 @@ private:
 
     friend class tst_lockin_60m_window;
     friend class tst_lockin_60m_panels;
+    friend class tst_lockin_60m_lamps;
 };
 
 #endif
