@@ -460,9 +460,10 @@ void tst_function_steps::ten_timeouts_report_link_loss_once()
     timeouts(9);
     set_fault(false);
     // The good pass may take its time: a loaded machine must not turn it into a tenth time-out.
+    // The limits only bound a pass that gets nothing; an answered one ends at once.
     use_timing([](link_timing &timing) {
-        timing.function_empty_read_limit = 100;
-        timing.scope_attempt_limit = 100;
+        timing.function_empty_read_limit = 100000;
+        timing.scope_attempt_limit = 100000;
     });
     poll(*functions);
     use_timing([](link_timing &timing) {
