@@ -26,6 +26,7 @@ Lockin_Amplifier_60M::Lockin_Amplifier_60M(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_Lockin_Amplifier_60M>())
 {
+    chart_samples.restart(sample_setting.decimation);
     ui->setupUi(this);
     initialize_window();
 }

@@ -3,6 +3,7 @@
 
 #include "lock_in_panel_navigation.h"
 #include "lock_in_setup_source.h"
+#include "lockin_60m_chart_rules.h"
 #include "lockin_60m_display_options.h"
 #include "lockin_60m_panel_rules.h"
 #include "lockin_60m_parameters.h"
@@ -142,6 +143,9 @@ private slots:
     // ---- The output channel the panels show (lockin_amplifier_60m_layouts.cpp) -------------------
     void on_Output_Channel_Combox_Tab_currentIndexChanged(int index);
     void on_Output_Channel_Combox_SubWidget_currentIndexChanged(int index);
+
+    // ---- Chart controls (lockin_amplifier_60m_chart.cpp) -------------------------------------------
+    void on_Sample_Rate_Value_editingFinished();
 
     // ---- Targets of the window's own signals ----------------------------------------------------
     void frequency_state_display(double frequency_value);
@@ -334,6 +338,9 @@ private:
     // The "OSC" marker beside the chart's value axis.
     QToolButton *chart_marker_button = nullptr;
     bool chart_running = false;
+    // The sample interval as typed, and the count of records to the next chart sample.
+    sample_interval sample_setting = lockin_60m::initial_sample_interval();
+    sample_countdown chart_samples;
 
     qint32 numeric_area_height = 103;
     // The numeric monitor panels with their list (a child of the window).
@@ -341,6 +348,8 @@ private:
 
     friend class tst_lockin_60m_window;
     friend class tst_lockin_60m_panels;
+    friend class tst_lockin_60m_lamps;
+    friend class tst_lockin_60m_chart;
 };
 
 #endif
