@@ -44,9 +44,9 @@ struct bench_window
     }
 };
 
-void block_entry(benchmark::State &state)
+// One block as the display step hands it on: trace, monitors, the single run's end and a replot.
+void run_block_entries(bench_window &bench, benchmark::State &state)
 {
-    bench_window bench;
     const QVector<double> block = sine_block(65536, 125);
     auto *chart = bench.window.findChild<QCustomPlot *>(QStringLiteral("TopChart"));
     for (auto _ : state) {
@@ -55,6 +55,12 @@ void block_entry(benchmark::State &state)
         bench.window.finish_single_acquisition();
         chart->replot(QCustomPlot::rpImmediateRefresh);
     }
+}
+
+void block_entry(benchmark::State &state)
+{
+    bench_window bench;
+    run_block_entries(bench, state);
 }
 BENCHMARK(block_entry)->Unit(benchmark::kMillisecond);
 
@@ -65,14 +71,7 @@ void block_entry_with_monitors(benchmark::State &state)
     for (int mode = Mode_Frequency; mode <= Mode_Min; ++mode)
         QMetaObject::invokeMethod(&bench.window, "new_create_measurement_monitor",
                                   Q_ARG(measurement_mode_enum, measurement_mode_enum(mode)));
-    const QVector<double> block = sine_block(65536, 125);
-    auto *chart = bench.window.findChild<QCustomPlot *>(QStringLiteral("TopChart"));
-    for (auto _ : state) {
-        bench.window.display_waveform_data(block);
-        bench.window.update_measurement_monitors(block);
-        bench.window.finish_single_acquisition();
-        chart->replot(QCustomPlot::rpImmediateRefresh);
-    }
+    run_block_entries(bench, state);
 }
 BENCHMARK(block_entry_with_monitors)->Unit(benchmark::kMillisecond);
 
