@@ -3,6 +3,7 @@
 
 #include "lock_in_panel_navigation.h"
 #include "lock_in_setup_source.h"
+#include "lock_in_status_records.h"
 #include "lockin_60m_chart_rules.h"
 #include "lockin_60m_display_options.h"
 #include "lockin_60m_panel_rules.h"
@@ -187,6 +188,10 @@ private:
     void save_settings_file();
     void toggle_chart_display();
     void show_initial_lamps();
+
+    // The instrument's settings as its status reports give them: a setting the panel does not
+    // show is taken on the third differing report in a row. Called by the data entry.
+    void apply_instrument_status(const lockin_60m_status_record &status);
 
     // Navigation: the pop-ups, always taken in this order.
     enum popup_id : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup };

@@ -36,3 +36,5 @@ void Lockin_Amplifier_60M::dynamic_numericvalue_display(lockin_60m_numeric_value
 void Lockin_Amplifier_60M::dynamic_flush_display(int, double, short, display_changeparameters_60m_enum) {}
 
 void Lockin_Amplifier_60M::function_callback_data_display_update(double, uchar) {}
+
+void Lockin_Amplifier_60M::apply_instrument_status(const lockin_60m_status_record &) {}
