@@ -113,6 +113,7 @@ struct window_timing
     int window_set_delete_ms = 600;  // from the return to the home page to the model windows' deletion
     int launcher_switch_ms = 600;    // from a click on the function launcher to the switch
     int ring_turn_ms = 500;          // a progress ring's move to a new value
+    int cursor_wheel_settle_ms = 100;  // a cursor read-out follows a wheel zoom this long after its last step
 };
 
 struct timing_profile

@@ -1,16 +1,14 @@
 // The frequency analyser's cursors: the read-out of their positions and differences, dragging
 // them over the chart, and how they follow a resize, a chart drag and a wheel zoom.
 
+#include "chart_cursor_checks.h"
 #include "frequency_analyser_test_support.h"
 #include "ui_FrequencyAnalyser.h"
 
 #include "unit_format.h"
 
 #include <QLabel>
-#include <QSignalSpy>
-#include <QTimer>
 #include <QToolButton>
-#include <QWheelEvent>
 
 using namespace frequency_analyser;
 
@@ -32,20 +30,6 @@ void choose_cursor_type(FrequencyAnalyser &window, int type)
 void choose_line_mode(FrequencyAnalyser &window, int mode)
 {
     choose(window.findChild<QComboBox *>("Cursor_Line_Value"), mode);
-}
-
-// A press, one move to `offset` along the cursor's direction and a release, as the mouse makes
-// them on `grip` (a strip or a marker), positions in the grip's own pixels.
-void drag(QWidget *grip, int offset, bool vertical_cursor)
-{
-    const QPoint start(2, 2);
-    const QPoint end = vertical_cursor ? QPoint(offset, 2) : QPoint(2, offset);
-    QMouseEvent press(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(grip, &press);
-    QMouseEvent move(QEvent::MouseMove, end, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(grip, &move);
-    QMouseEvent release(QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(grip, &release);
 }
 
 } // namespace
@@ -107,15 +91,16 @@ void tst_frequency_analyser_cursors::readout()
     QFETCH(QList<QPoint>, places);
     QFETCH(QSize, panel);
     const auto window = shown_frequency_analyser(instrument_qk6151);
+    chart_cursor_set &cursors = window->cursor_block.cursors;
     choose_cursor_type(*window, type);
 
-    QWidget *readout_panel = window->readout.panel;
+    QWidget *readout_panel = window->cursor_block.readout_box();
     QVERIFY(readout_panel->isVisible());
     QCOMPARE(readout_panel->pos(), QPoint(80, 35));
     QCOMPARE(readout_panel->size(), panel);
     QList<QPoint> shown_places;
     for (int label = 0; label < readout_label_count; ++label) {
-        const QLabel *shown = window->readout_labels[size_t(label)];
+        const QLabel *shown = window->cursor_block.labels()[size_t(label)];
         QCOMPARE(shown->isVisible(), !texts[label].isEmpty());
         if (shown->isVisible()) {
             QCOMPARE(shown->text(), texts[label]);
@@ -127,10 +112,10 @@ void tst_frequency_analyser_cursors::readout()
     const bool vertical = type != 1;
     const bool horizontal = type != 2;
     for (size_t i = 0; i < 2; ++i) {
-        QCOMPARE(window->cursors.vertical_frames[i]->isVisible(), vertical);
-        QCOMPARE(window->cursors.vertical_buttons[i]->isVisible(), vertical);
-        QCOMPARE(window->cursors.horizontal_frames[i]->isVisible(), horizontal);
-        QCOMPARE(window->cursors.horizontal_buttons[i]->isVisible(), horizontal);
+        QCOMPARE(cursors.vertical_frames[i]->isVisible(), vertical);
+        QCOMPARE(cursors.vertical_buttons[i]->isVisible(), vertical);
+        QCOMPARE(cursors.horizontal_frames[i]->isVisible(), horizontal);
+        QCOMPARE(cursors.horizontal_buttons[i]->isVisible(), horizontal);
     }
 }
 
@@ -138,11 +123,12 @@ void tst_frequency_analyser_cursors::readout()
 void tst_frequency_analyser_cursors::level_type_keeps_the_frequency_texts()
 {
     const auto window = shown_frequency_analyser();
+    chart_cursor_set &cursors = window->cursor_block.cursors;
     choose_cursor_type(*window, 3);
-    const QStringList before = readout_texts(window->readout_labels);
-    window->cursors.data_positions = {QPointF(1e6, 1), QPointF(2e6, 1), QPointF(0, -10), QPointF(0, -20)};
+    const QStringList before = readout_texts(window->cursor_block.labels());
+    cursors.data_positions = {QPointF(1e6, 1), QPointF(2e6, 1), QPointF(0, -10), QPointF(0, -20)};
     choose_cursor_type(*window, 1);
-    const QStringList after = readout_texts(window->readout_labels);
+    const QStringList after = readout_texts(window->cursor_block.labels());
     QCOMPARE(after.mid(readout_delta_x), before.mid(readout_delta_x));
     QCOMPARE(after.mid(0, 3), (QStringList{QStringLiteral("\u25B3y: 10.000 dBm"), "y1: -10.000 dBm",
                                             "y2: -20.000 dBm"}));
@@ -152,23 +138,25 @@ void tst_frequency_analyser_cursors::level_type_keeps_the_frequency_texts()
 void tst_frequency_analyser_cursors::equal_frequencies_read_an_infinite_time()
 {
     const auto window = shown_frequency_analyser();
-    window->cursors.data_positions[chart_cursor_vertical_b] = window->cursors.data_positions[chart_cursor_vertical_a];
+    chart_cursor_set &cursors = window->cursor_block.cursors;
+    cursors.data_positions[chart_cursor_vertical_b] = cursors.data_positions[chart_cursor_vertical_a];
     choose_cursor_type(*window, 2);
-    QCOMPARE(window->readout_labels[readout_delta_x]->text(), QStringLiteral("\u25B3x: 0.000 uHz"));
-    QCOMPARE(window->readout_labels[readout_inverse_x]->text(), QString("1/x: inf ks"));
+    QCOMPARE(window->cursor_block.labels()[readout_delta_x]->text(), QStringLiteral("\u25B3x: 0.000 uHz"));
+    QCOMPARE(window->cursor_block.labels()[readout_inverse_x]->text(), QString("1/x: inf ks"));
 }
 
 void tst_frequency_analyser_cursors::type_off_hides_everything()
 {
     const auto window = shown_frequency_analyser();
+    chart_cursor_set &cursors = window->cursor_block.cursors;
     choose_cursor_type(*window, 3);
     choose_cursor_type(*window, 0);
-    QVERIFY(window->readout.panel->isHidden());
-    for (const QLabel *label : window->readout_labels)
+    QVERIFY(window->cursor_block.readout_box()->isHidden());
+    for (const QLabel *label : window->cursor_block.labels())
         QVERIFY(label->isHidden());
     for (size_t i = 0; i < 2; ++i) {
-        QVERIFY(window->cursors.vertical_frames[i]->isHidden());
-        QVERIFY(window->cursors.horizontal_buttons[i]->isHidden());
+        QVERIFY(cursors.vertical_frames[i]->isHidden());
+        QVERIFY(cursors.horizontal_buttons[i]->isHidden());
     }
 }
 
@@ -212,60 +200,29 @@ void tst_frequency_analyser_cursors::drags()
     QCOMPARE(chart->size(), QSize(1110, 730));
     choose_cursor_type(*window, 3);
     choose_line_mode(*window, line_mode);
-
-    const bool vertical = cursor < 2;
-    const int a = vertical ? chart_cursor_vertical_a : chart_cursor_horizontal_a;
-    QCPAxis *axis = vertical ? chart->xAxis : chart->yAxis;
-    const auto pixel_point = [vertical](int pixel) { return vertical ? QPoint(pixel, 0) : QPoint(0, pixel); };
-    // Place the pair by its values (mid-pixel, so no rounding moves it), as a resize does.
-    for (int i = 0; i < 2; ++i) {
-        const double coordinate = axis->pixelToCoord((i == 0 ? start_a : start_b) + 0.5);
-        window->cursors.data_positions[size_t(a + i)] = vertical ? QPointF(coordinate, 1) : QPointF(0, coordinate);
-    }
-    window->update_cursor_display(chart->size());
-    window->update_cursor_readout();
-    QCOMPARE(window->cursors.pixel_positions[size_t(a)], pixel_point(start_a));
-    QCOMPARE(window->cursors.pixel_positions[size_t(a + 1)], pixel_point(start_b));
-
-    const size_t pair_index = size_t(cursor - a);
-    QWidget *grip = by_marker ? static_cast<QWidget *>(vertical ? window->cursors.vertical_buttons[pair_index]
-                                                                : window->cursors.horizontal_buttons[pair_index])
-                              : (vertical ? window->cursors.vertical_frames[pair_index]
-                                          : window->cursors.horizontal_frames[pair_index]);
-    drag(grip, offset, vertical);
-
-    QCOMPARE(window->cursors.pixel_positions[size_t(a)], pixel_point(end_a));
-    QCOMPARE(window->cursors.pixel_positions[size_t(a + 1)], pixel_point(end_b));
-    QFrame *strip_b = vertical ? window->cursors.vertical_frames[1] : window->cursors.horizontal_frames[1];
-    QCOMPARE(strip_b->pos(), pixel_point(end_b));
-    const double reading_b = vertical ? window->cursors.data_positions[size_t(a + 1)].x()
-                                      : window->cursors.data_positions[size_t(a + 1)].y();
-    QCOMPARE(reading_b, axis->pixelToCoord(end_b == start_b ? start_b + 0.5 : end_b));
-    const QString label = vertical ? QStringLiteral("x2: ") + format_frequency_text(reading_b)
-                                   : QStringLiteral("y2: ") + format_dbm_text(reading_b);
-    QCOMPARE(window->readout_labels[vertical ? readout_x2 : readout_y2]->text(), label);
-    if (!vertical)
-        QCOMPARE(window->cursors.horizontal_buttons[1]->pos(), QPoint(chart->width() - 20, end_b));
+    check_cursor_drag(chart, window->cursor_block, {cursor, by_marker, start_a, start_b, offset, end_a, end_b},
+                      format_frequency_text, format_dbm_text);
 }
 
 // After a resize the cursors stand at the pixels of their frequencies and levels again.
 void tst_frequency_analyser_cursors::resize_places_cursors_from_their_values()
 {
     const auto window = shown_frequency_analyser();
+    chart_cursor_set &cursors = window->cursor_block.cursors;
     choose_cursor_type(*window, 3);
-    const auto values = window->cursors.data_positions;
+    const auto values = cursors.data_positions;
     window->resize(1600, 900);
     QTRY_COMPARE(window->ui->Chart->size(), QSize(1360, 900));
     QCustomPlot *chart = window->ui->Chart;
-    QCOMPARE(window->cursors.data_positions, values);
-    QCOMPARE(window->cursors.pixel_positions[chart_cursor_vertical_b],
+    QCOMPARE(cursors.data_positions, values);
+    QCOMPARE(cursors.pixel_positions[chart_cursor_vertical_b],
              QPoint(int(chart->xAxis->coordToPixel(values[chart_cursor_vertical_b].x())), 0));
-    QCOMPARE(window->cursors.pixel_positions[chart_cursor_horizontal_a],
+    QCOMPARE(cursors.pixel_positions[chart_cursor_horizontal_a],
              QPoint(0, int(chart->yAxis->coordToPixel(values[chart_cursor_horizontal_a].y()))));
-    QCOMPARE(window->cursors.vertical_frames[1]->pos(), window->cursors.pixel_positions[chart_cursor_vertical_b]);
-    QCOMPARE(window->cursors.vertical_frames[1]->height(), 900);
-    QCOMPARE(window->cursors.horizontal_frames[0]->width(), 1360);
-    QCOMPARE(window->cursors.horizontal_buttons[0]->pos().x(), 1360 - 20);
+    QCOMPARE(cursors.vertical_frames[1]->pos(), cursors.pixel_positions[chart_cursor_vertical_b]);
+    QCOMPARE(cursors.vertical_frames[1]->height(), 900);
+    QCOMPARE(cursors.horizontal_frames[0]->width(), 1360);
+    QCOMPARE(cursors.horizontal_buttons[0]->pos().x(), 1360 - 20);
 }
 
 // Dragging the chart moves its value axis under the cursors: they keep their pixels and, once the
@@ -274,57 +231,14 @@ void tst_frequency_analyser_cursors::chart_drag_keeps_pixels_and_changes_values(
 {
     const auto window = shown_frequency_analyser();
     choose_cursor_type(*window, 1);
-    QCustomPlot *chart = window->ui->Chart;
-    const auto pixels = window->cursors.pixel_positions;
-    const QString level_before = window->readout_labels[readout_y1]->text();
-
-    const QPoint from = chart->axisRect()->center();
-    QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from);
-    QMouseEvent move(QEvent::MouseMove, from + QPoint(0, 50), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(chart, &move);
-    QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, from + QPoint(0, 50));
-
-    QCOMPARE(window->cursors.pixel_positions, pixels);
-    const double y1 = window->cursors.data_positions[chart_cursor_horizontal_a].y();
-    QCOMPARE(y1, chart->yAxis->pixelToCoord(pixels[chart_cursor_horizontal_a].y()));
-    QVERIFY(window->readout_labels[readout_y1]->text() != level_before);
-    QCOMPARE(window->readout_labels[readout_y1]->text(), QStringLiteral("y1: ") + format_dbm_text(y1));
-
-    // Without a press, moving the mouse over the chart changes nothing.
-    const QString level = window->readout_labels[readout_y1]->text();
-    chart->yAxis->moveRange(10);
-    QMouseEvent hover(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(chart, &hover);
-    QCOMPARE(window->readout_labels[readout_y1]->text(), level);
+    check_chart_drag_reads_under_fixed_cursors(window->ui->Chart, window->cursor_block, format_dbm_text);
 }
 
-// A burst of wheel steps zooms at once, but the read-out follows only once, a settling time after
-// the last step.
 void tst_frequency_analyser_cursors::wheel_burst_refreshes_once_after_the_last_step()
 {
     const auto window = shown_frequency_analyser();
     choose_cursor_type(*window, 1);
-    QCustomPlot *chart = window->ui->Chart;
-    QSignalSpy refreshes(window->wheel_timer, &QTimer::timeout);
-    const QString level_before = window->readout_labels[readout_y1]->text();
-    const QCPRange range_before = chart->yAxis->range();
-
-    const QPoint at = chart->axisRect()->center();
-    for (int step = 0; step < 3; ++step) {
-        QWheelEvent wheel(at, chart->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
-                          Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(chart, &wheel);
-        QVERIFY(window->wheel_timer->isActive());
-        QCOMPARE(window->wheel_timer->interval(), 100);
-        QCOMPARE(window->readout_labels[readout_y1]->text(), level_before);
-    }
-    QVERIFY(chart->yAxis->range() != range_before);
-    QVERIFY(refreshes.wait(5000));
-    QCOMPARE(refreshes.size(), 1);
-    QVERIFY(!window->wheel_timer->isActive());
-    const double y1 = window->cursors.data_positions[chart_cursor_horizontal_a].y();
-    QCOMPARE(window->readout_labels[readout_y1]->text(), QStringLiteral("y1: ") + format_dbm_text(y1));
-    QVERIFY(window->readout_labels[readout_y1]->text() != level_before);
+    check_wheel_burst_refreshes_once(window->ui->Chart, window->cursor_block, window->wheel_timer, format_dbm_text);
 }
 
 QTEST_MAIN(tst_frequency_analyser_cursors)

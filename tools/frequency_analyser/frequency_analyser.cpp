@@ -71,7 +71,7 @@ bool FrequencyAnalyser::eventFilter(QObject *watched, QEvent *event)
         if (tool_panel.handle_event(event))
             return true;
     } else {
-        cursor_drag_event(watched, event);
+        cursor_block.drag_event(watched, event);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -1,6 +1,7 @@
 #ifndef FREQUENCY_ANALYSER_H
 #define FREQUENCY_ANALYSER_H
 
+#include "chart_cursor_block.h"
 #include "display_window_sinks.h"
 #include "function_setup_source.h"
 #include "frequency_analyser_rules.h"
@@ -12,13 +13,11 @@
 #include <QVector>
 #include <QWidget>
 
-#include <array>
 #include <memory>
 
 class QAbstractButton;
 class QCPGraph;
 class QEvent;
-class QLabel;
 class QMouseEvent;
 class QPushButton;
 class QResizeEvent;
@@ -109,15 +108,8 @@ private:
     chart_axis_pair chart_axes() const;
 
     // ---- Cursors (frequency_analyser_cursors.cpp) ----------------------------------------------
-    void create_cursor_lines();
-    void create_cursor_readout_panel();
-    // Shows the cursors of the type and lays out the read-out panel for it.
-    void show_cursor_lines();
-    void arrange_cursor_readout();
-    void update_cursor_readout();
     // Readings under the cursors' pixels, after the chart's axes moved.
     void refresh_cursor_values();
-    void cursor_drag_event(QObject *watched, QEvent *event);
 
     // ---- Sampling settings (frequency_analyser_settings.cpp) -----------------------------------
     void set_sampling_rate(double base_rate, int index);
@@ -139,16 +131,10 @@ private:
     QCPGraph *spectrum_graph = nullptr;
     bool auto_range = false;
     int run_state = frequency_analyser::run_state_running;
-    bool chart_pressed = false;
     QTimer *wheel_timer = nullptr;
 
-    // The cursors: type and line mode of the two combos, strips, lines, markers and positions,
-    // and the read-out panel with its labels in readout_label order.
-    int cursor_type = 0;
-    int cursor_line_mode = 0;
-    chart_cursor_set cursors;
-    chart_value_tooltip readout;
-    std::array<QLabel *, frequency_analyser::readout_label_count> readout_labels{};
+    // The cursors over the chart on frequencies and levels, and their read-out panel.
+    chart_cursor_block cursor_block;
 
     int sample_interval = frequency_analyser::default_sample_interval;
     int sample_length = frequency_analyser::default_sample_length;

@@ -9,12 +9,9 @@
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_windows_auxiliary_tools.h"
 
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
-
-constexpr int wheel_settle_ms = 100;   // the read-out follows a wheel zoom this long after its last step
 
 const QColor spectrum_colour(79, 104, 211);
 
@@ -109,31 +106,26 @@ void FrequencyAnalyser::on_Auto_Button_clicked()
     set_zoom_mode(chart_range_automatic);
 }
 
+// While the chart is dragged the cursors keep their pixels and show the readings under them; a
+// wheel zoom is followed once its steps have stopped.
 void FrequencyAnalyser::chart_mouseprress()
 {
-    chart_pressed = true;
+    cursor_block.chart_pressed();
 }
 
-// The chart announces a move before it applies it to its axes, so the read-out catches up with
-// the last move of a drag when the button is released.
 void FrequencyAnalyser::chart_mouserelease()
 {
-    if (chart_pressed)
-        refresh_cursor_values();
-    chart_pressed = false;
+    cursor_block.chart_released();
 }
 
-// While the chart is dragged the cursors keep their pixels and show the readings under them.
 void FrequencyAnalyser::chart_mousemove()
 {
-    if (chart_pressed)
-        refresh_cursor_values();
+    cursor_block.chart_moved();
 }
 
-// Each wheel step restarts the wait; the read-out follows once the steps have stopped.
 void FrequencyAnalyser::chart_mousewheel()
 {
-    wheel_timer->start(wheel_settle_ms);
+    cursor_block.wheel_turned();
 }
 
 void FrequencyAnalyser::chart_mouse_press_handle(QMouseEvent *)

@@ -1,7 +1,6 @@
 #include "frequency_analyser_rules.h"
 
 #include "instrument_types.h"
-#include "unit_format.h"
 
 #include <algorithm>
 
@@ -72,25 +71,6 @@ std::array<QPointF, 4> cursor_start_points(const QCPRange &key_range, const QCPR
 {
     return {QPointF(0.25 * key_range.upper, 1.0), QPointF(0.75 * key_range.upper, 1.0),
             QPointF(key_range.lower, 0.25 * value_range.lower), QPointF(key_range.lower, 0.75 * value_range.lower)};
-}
-
-std::array<std::optional<QString>, readout_label_count> cursor_readout_texts(int cursor_type, double x1, double x2,
-                                                                             double y1, double y2)
-{
-    std::array<std::optional<QString>, readout_label_count> texts;
-    if (cursor_type != 2) {
-        texts[readout_delta_y] = QStringLiteral("\u25B3y: ") + format_dbm_text(y1 - y2);
-        texts[readout_y1] = QStringLiteral("y1: ") + format_dbm_text(y1);
-        texts[readout_y2] = QStringLiteral("y2: ") + format_dbm_text(y2);
-    }
-    if (cursor_type != 1) {
-        const double span = x1 - x2;
-        texts[readout_delta_x] = QStringLiteral("\u25B3x: ") + format_frequency_text(span);
-        texts[readout_inverse_x] = QStringLiteral("1/x: ") + format_time_text(1.0 / span);
-        texts[readout_x1] = QStringLiteral("x1: ") + format_frequency_text(x1);
-        texts[readout_x2] = QStringLiteral("x2: ") + format_frequency_text(x2);
-    }
-    return texts;
 }
 
 std::optional<spectrum_axis_ranges> spectrum_auto_ranges(const QCPGraphDataContainer &data)

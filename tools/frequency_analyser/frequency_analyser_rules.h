@@ -6,14 +6,13 @@
 #include <qcustomplot.h>
 
 #include <QPointF>
-#include <QSize>
 #include <QString>
 
 #include <array>
 #include <optional>
 
 // Pure rules of the frequency analyser: its model families, the sampling tables and commands,
-// the cursor read-out and the automatic axis ranges. No widget is touched here.
+// the cursors' start points and the automatic axis ranges. No widget is touched here.
 namespace frequency_analyser {
 
 // ---- Models and sampling --------------------------------------------------------------------
@@ -58,26 +57,12 @@ QString length_command(int sample_length);
 QString interval_command(int sample_interval);
 QString sampling_configuration_command(int sample_length, int sample_interval);
 
-// ---- Cursors and their read-out -------------------------------------------------------------
-
-// The seven labels of the read-out panel.
-enum readout_label : int { readout_delta_y, readout_y1, readout_y2, readout_delta_x, readout_inverse_x,
-                           readout_x1, readout_x2, readout_label_count };
+// ---- Cursors -------------------------------------------------------------------------------
 
 // Where the cursors stand first, by chart_cursor_number: the vertical ones at a quarter and
 // three quarters of the key axis's upper end, the horizontal ones at a quarter and three
 // quarters of the value axis's lower end (the unused coordinate as the chart tools expect it).
 std::array<QPointF, 4> cursor_start_points(const QCPRange &key_range, const QCPRange &value_range);
-
-// The texts of one read-out: type 1 (horizontal cursors) the three level labels, type 2
-// (vertical cursors) the four frequency labels, types 0 and 3 all seven; labels without a text
-// keep theirs. Levels in dBm, frequencies in Hz, 1/x in seconds; x1 = x2 gives the time
-// formatter's text of an infinite value.
-std::array<std::optional<QString>, readout_label_count> cursor_readout_texts(int cursor_type, double x1, double x2,
-                                                                             double y1, double y2);
-
-// The read-out of the horizontal pair is shorter than the panel the chart tools lay out.
-constexpr QSize level_readout_panel_size(130, 95);
 
 // ---- Spectrum chart -------------------------------------------------------------------------
 
