@@ -32,6 +32,7 @@ Oscilloscope::Oscilloscope(QWidget *parent, int instrument_type)
     configure_for_instrument_type(instrument_type);
     create_level_unit_menu();
     setup_chart();
+    create_cursors();
     initialize_tool_pages();
     tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
     ui->Separate->installEventFilter(this);
@@ -83,8 +84,7 @@ void Oscilloscope::setup_chart()
     graph->setPen(QPen(trace_colour, 1.0));
 
     // The mouse drags and zooms the value axis until a zoom button says otherwise.
-    lock_in_chart_tools().set_chart_zoom_buttons(chart_range_value_axis, graph, chart,
-                                                 {ui->Vertical_Button, ui->Horizontal_Button, ui->Auto_Button});
+    set_zoom_mode(chart_range_value_axis);
     const double key_step = sample_period * sample_interval;
     chart->xAxis->setRange(x_span[0] * key_step, x_span[1] * key_step);
     chart->yAxis->setRange(-1, 1);
@@ -123,6 +123,8 @@ bool Oscilloscope::eventFilter(QObject *watched, QEvent *event)
     } else if (tool_panel.is_handle(watched)) {
         if (tool_panel.handle_event(event))
             return true;
+    } else {
+        cursor_block.drag_event(watched, event);
     }
     return QWidget::eventFilter(watched, event);
 }

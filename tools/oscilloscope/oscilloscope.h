@@ -1,6 +1,7 @@
 #ifndef OSCILLOSCOPE_H
 #define OSCILLOSCOPE_H
 
+#include "chart_cursor_block.h"
 #include "display_window_sinks.h"
 #include "function_setup_source.h"
 #include "lock_in_numeric_monitor_tools.h"
@@ -10,6 +11,7 @@
 #include "tool_panel_handles.h"
 
 #include <QGraphicsDropShadowEffect>
+#include <QSize>
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -82,6 +84,23 @@ private slots:
     void on_Sample_Rate_Value_60M_currentIndexChanged(int index);
     void on_Sample_Rate_Value_pxie_currentIndexChanged(int index);
 
+    // Cursors and zoom (oscilloscope_cursors.cpp). The cursors keep their pixels while the chart
+    // is dragged or zoomed under them and show the values now there; a resize puts them back on
+    // their values.
+    void on_Cursor_Type_Value_currentIndexChanged(int index);
+    void on_Cursor_Line_Value_currentIndexChanged(int index);
+    void update_cursor_display(QSize size);
+    void update_cursor_all_coordpostion();
+    void chart_mouseprress();
+    void chart_mouserelease();
+    void chart_mousemove();
+    void chart_mousewheel();
+    // Posts a left press at the window's middle.
+    void chart_mouse_press_handle(QMouseEvent *event);
+    void on_Vertical_Button_clicked();
+    void on_Horizontal_Button_clicked();
+    void on_Auto_Button_clicked();
+
     // Measurement monitors (oscilloscope_monitors.cpp).
     void on_New_clicked();
     void new_create_measurement_monitor(measurement_mode_enum mode);
@@ -114,6 +133,11 @@ private:
     // Trace (oscilloscope_waveform.cpp).
     void auto_scale_axes();
 
+    // Cursors and zoom (oscilloscope_cursors.cpp).
+    void create_cursors();
+    chart_axis_pair chart_axes() const;
+    void set_zoom_mode(chart_range_mode mode);
+
     // Measurement monitors (oscilloscope_monitors.cpp).
     int measure_area_width() const;
     void relayout_measurement_monitors();
@@ -144,6 +168,9 @@ private:
     std::unique_ptr<measure_monitor_node> monitor_head;
     measure_monitor_node *last_monitor = nullptr;
 
+    // Two time cursors, two voltage cursors and their read-out box over the chart; the wheel
+    // timer lets the read-out follow a wheel zoom once its steps have stopped.
+    chart_cursor_block cursor_block;
     QTimer *wheel_timer = nullptr;
 
     QVector<int> x_span{-2048, 2048};
@@ -158,6 +185,8 @@ private:
     friend class tst_oscilloscope_sampling;
     friend class tst_oscilloscope_trace;
     friend class tst_oscilloscope_monitors;
+    friend class tst_oscilloscope_cursors;
+    friend class tst_oscilloscope_road;
 };
 
 #endif

@@ -253,6 +253,12 @@ QString fixed_text(double value, const char *unit)
 
 } // namespace
 
+std::array<QPointF, 4> cursor_start_points(const QCPRange &key_range)
+{
+    return {QPointF(key_range.lower * 0.5, 1.0), QPointF(key_range.upper * 0.5, 1.0), QPointF(key_range.lower, 0.5),
+            QPointF(key_range.lower, -0.5)};
+}
+
 QPoint next_monitor_position(QPoint previous, int available_width)
 {
     if (available_width < previous.x() + monitor_row_room)

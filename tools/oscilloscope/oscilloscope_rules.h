@@ -3,14 +3,16 @@
 
 // Pure rules of the Oscilloscope window: its run state, what each model family shows and samples
 // at, the sampling commands, the trigger level and search, the drawn trace and its automatic
-// axis ranges. No widget is touched here.
+// axis ranges, the cursors' start points. No widget is touched here.
 
 #include <qcustomplot.h>
 
 #include <QPoint>
+#include <QPointF>
 #include <QString>
 #include <QVector>
 
+#include <array>
 #include <optional>
 
 namespace oscilloscope {
@@ -129,6 +131,13 @@ struct axis_fit
     std::optional<QCPRange> values;
 };
 axis_fit auto_scale_ranges(const QVector<double> &keys, const QVector<double> &values);
+
+// ---- Cursors ---------------------------------------------------------------------------------
+
+// Where the cursors stand first, by chart_cursor_number, from the key axis range [k0, k1]: the
+// time cursors at k0 / 2 and k1 / 2, the voltage cursors at 0.5 V and -0.5 V (the coordinate a
+// cursor does not use: 1 for the time cursors, k0 for the voltage cursors).
+std::array<QPointF, 4> cursor_start_points(const QCPRange &key_range);
 
 // ---- Measurement monitors --------------------------------------------------------------------
 
