@@ -43,12 +43,39 @@ struct cursor_drag_case
 {
     int cursor;   // chart_cursor_number of the dragged cursor
     bool by_button;
+    int link;     // 0 Single, 1 Both
     int start_a;
     int start_b;
     int offset;   // of the pointer in the grip
     int end_a;
     int end_b;
 };
+
+// The columns of a drag table, in cursor_drag_case order, and the row under test.
+inline void add_cursor_drag_columns()
+{
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<bool>("by_button");
+    QTest::addColumn<int>("link");
+    QTest::addColumn<int>("start_a");
+    QTest::addColumn<int>("start_b");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("end_a");
+    QTest::addColumn<int>("end_b");
+}
+
+inline cursor_drag_case fetched_cursor_drag()
+{
+    QFETCH(int, cursor);
+    QFETCH(bool, by_button);
+    QFETCH(int, link);
+    QFETCH(int, start_a);
+    QFETCH(int, start_b);
+    QFETCH(int, offset);
+    QFETCH(int, end_a);
+    QFETCH(int, end_b);
+    return {cursor, by_button, link, start_a, start_b, offset, end_a, end_b};
+}
 
 // With all four cursors shown and the window's link chosen: places the dragged cursor's pair at
 // its start pixels through their values (mid-pixel, so no rounding moves them), as a resize does,

@@ -162,14 +162,7 @@ void tst_frequency_analyser_cursors::type_off_hides_everything()
 
 void tst_frequency_analyser_cursors::drags_data()
 {
-    QTest::addColumn<int>("cursor");        // chart_cursor_number of the dragged cursor
-    QTest::addColumn<bool>("by_marker");
-    QTest::addColumn<int>("line_mode");     // 0 Single, 1 Both
-    QTest::addColumn<int>("start_a");       // pixel of the pair's a, then b, before the drag
-    QTest::addColumn<int>("start_b");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("end_a");
-    QTest::addColumn<int>("end_b");
+    add_cursor_drag_columns();
     QTest::newRow("single, vertical a by its strip") << 0 << false << 0 << 200 << 600 << 30 << 230 << 600;
     QTest::newRow("single, vertical b by its marker") << 1 << true << 0 << 200 << 600 << 30 << 200 << 622;
     QTest::newRow("single, horizontal a by its strip") << 2 << false << 0 << 100 << 400 << -40 << 60 << 400;
@@ -187,21 +180,13 @@ void tst_frequency_analyser_cursors::drags_data()
 // leaves the chart; its reading follows its pixel.
 void tst_frequency_analyser_cursors::drags()
 {
-    QFETCH(int, cursor);
-    QFETCH(bool, by_marker);
-    QFETCH(int, line_mode);
-    QFETCH(int, start_a);
-    QFETCH(int, start_b);
-    QFETCH(int, offset);
-    QFETCH(int, end_a);
-    QFETCH(int, end_b);
+    const cursor_drag_case drag = fetched_cursor_drag();
     const auto window = shown_frequency_analyser();
     QCustomPlot *chart = window->ui->Chart;
     QCOMPARE(chart->size(), QSize(1110, 730));
     choose_cursor_type(*window, 3);
-    choose_line_mode(*window, line_mode);
-    check_cursor_drag(chart, window->cursor_block, {cursor, by_marker, start_a, start_b, offset, end_a, end_b},
-                      format_frequency_text, format_dbm_text);
+    choose_line_mode(*window, drag.link);
+    check_cursor_drag(chart, window->cursor_block, drag, format_frequency_text, format_dbm_text);
 }
 
 // After a resize the cursors stand at the pixels of their frequencies and levels again.

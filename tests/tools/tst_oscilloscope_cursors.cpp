@@ -204,14 +204,7 @@ void tst_oscilloscope_cursors::cursors_start_on_the_initial_ranges()
 
 void tst_oscilloscope_cursors::drags_data()
 {
-    QTest::addColumn<int>("cursor");   // chart_cursor_number of the dragged cursor
-    QTest::addColumn<bool>("by_button");
-    QTest::addColumn<int>("link");     // 0 Single, 1 Both
-    QTest::addColumn<int>("start_a");  // pixel of the pair's a, then b, before the drag
-    QTest::addColumn<int>("start_b");
-    QTest::addColumn<int>("offset");
-    QTest::addColumn<int>("end_a");
-    QTest::addColumn<int>("end_b");
+    add_cursor_drag_columns();
     // The chart is 1110 x 619 at the window's size.
     QTest::newRow("Single: time a alone") << 0 << false << 0 << 300 << 700 << 10 << 310 << 700;
     QTest::newRow("Both: time b takes a along") << 1 << false << 1 << 300 << 700 << 10 << 310 << 710;
@@ -228,20 +221,12 @@ void tst_oscilloscope_cursors::drags_data()
 // grips 8 pixels in), alone or with its partner, never leaving the chart; its value follows.
 void tst_oscilloscope_cursors::drags()
 {
-    QFETCH(int, cursor);
-    QFETCH(bool, by_button);
-    QFETCH(int, link);
-    QFETCH(int, start_a);
-    QFETCH(int, start_b);
-    QFETCH(int, offset);
-    QFETCH(int, end_a);
-    QFETCH(int, end_b);
+    const cursor_drag_case drag = fetched_cursor_drag();
     QCustomPlot *chart = ui().TopChart;
     QCOMPARE(chart->size(), QSize(1110, 619));
     choose_cursor_type(*window, chart_cursors_both);
-    choose_cursor_link(*window, link);
-    check_cursor_drag(chart, window->cursor_block, {cursor, by_button, start_a, start_b, offset, end_a, end_b},
-                      format_time_text, format_voltage_text);
+    choose_cursor_link(*window, drag.link);
+    check_cursor_drag(chart, window->cursor_block, drag, format_time_text, format_voltage_text);
 }
 
 // A resize of the window resizes the chart, and each line goes back to the pixel of its value.
