@@ -146,6 +146,15 @@ void MainWindow::connect_data_road()
     connect(from, &thread::Send_Qk6120_Usb_Data_Buffer_Signal, to, &store::qk6120_data_packet_analysis,
             Qt::UniqueConnection);
     connect(from, &thread::Send_Bias_Initial_Signal, to, &store::bias_analysis_60m, Qt::UniqueConnection);
+    // The function steps' blocks and readings.
+    connect(from, &thread::Send_Oscilloscope_Data_Buffer_Signal, to, &store::oscilloscope_data_packet_analysis,
+            Qt::UniqueConnection);
+    connect(from, &thread::Send_Fft_Data_Buffer_Signal, to, &store::fft_data_packet_analysis, Qt::UniqueConnection);
+    connect(from, &thread::adc_scope_data_buffer_signal_send, to, &store::adc_data_packet_qk6160_analysis,
+            Qt::UniqueConnection);
+    connect(from, &thread::Send_Pid_Data_Buffer_Signal, to, &store::pid_buffer_analysis, Qt::UniqueConnection);
+    connect(from, &thread::Send_Sweeper_Data_Buffer_Signal, to, &store::sweeper_buffer_analysis,
+            Qt::UniqueConnection);
 }
 
 // Each thread ends the pass under way (or does not start its loop at all) and is joined

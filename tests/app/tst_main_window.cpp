@@ -11,7 +11,9 @@
 #include "main_window.h"
 #include "maker_web_page.h"
 #include "posted_events.h"
+#include "lock_in_data_packet_manager.h"
 #include "settings_file.h"
+#include "sim_function_service.h"
 #include "timing_test_support.h"
 #include "upgrade.h"
 
@@ -116,6 +118,8 @@ private slots:
     void dialog_centring();
     void connect_dialog_opens_centred();
     void website_entry_needs_an_address();
+    void function_data_reaches_the_store_data();
+    void function_data_reaches_the_store();
 
 private:
     std::unique_ptr<MainWindow> window;
@@ -631,6 +635,49 @@ void tst_main_window::texts_fit()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     check_design_font_in_use(*window);
     check_texts_fit(*window);
+}
+
+void tst_main_window::function_data_reaches_the_store_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::newRow("oscilloscope block") << "oscilloscope";
+    QTest::newRow("spectrum block") << "spectrum";
+    QTest::newRow("QK6160 converter packet") << "converter";
+    QTest::newRow("PID reading") << "PID";
+    QTest::newRow("sweep reading") << "sweep";
+}
+
+// The function steps' data go to the store's decoders like the lock-in frames: each one moves
+// the write index of its buffer.
+void tst_main_window::function_data_reaches_the_store()
+{
+    QFETCH(QString, data);
+    auto *link = window->findChild<Communication_Process_Thread *>();
+    QVERIFY(link);
+    lock_in_data_packet_manager &store = *lock_in_data_packet_manager_instance;
+    const int samples = 16;
+    const QByteArray block = sim_function_service::sample_block_for(instrument_qk6151, samples, 1);
+    const auto written = [&store, &data] {
+        if (data == QLatin1String("oscilloscope"))
+            return store.scope_buffer().write_index.load();
+        if (data == QLatin1String("spectrum"))
+            return store.spectrum_buffer().write_index.load();
+        if (data == QLatin1String("converter"))
+            return store.adc_blocks().adc_block_index.load();
+        return store.ring_write_index();
+    };
+    const int before = written();
+    if (data == QLatin1String("oscilloscope"))
+        emit link->Send_Oscilloscope_Data_Buffer_Signal(block, samples, uchar(instrument_qk6151));
+    else if (data == QLatin1String("spectrum"))
+        emit link->Send_Fft_Data_Buffer_Signal(block, samples, uchar(instrument_qk6151));
+    else if (data == QLatin1String("converter"))
+        emit link->adc_scope_data_buffer_signal_send(sim_function_service::scope_packet(1));
+    else if (data == QLatin1String("PID"))
+        emit link->Send_Pid_Data_Buffer_Signal(QStringLiteral("1"), connect_instrument_type(0));
+    else
+        emit link->Send_Sweeper_Data_Buffer_Signal(QStringLiteral("1"), connect_instrument_type(0));
+    QTRY_VERIFY(written() != before);
 }
 
 QTEST_MAIN(tst_main_window)

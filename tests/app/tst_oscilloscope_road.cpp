@@ -1,0 +1,217 @@
+// The Oscilloscope window on the console's road: the console connects to the simulated instrument
+// over TCP and builds the model's windows; choosing the oscilloscope function sends the window's
+// set-up line, and the sample blocks come through the communication thread, the data store and
+// the display thread into the window, which triggers, draws and measures them.
+
+#include "main_window_test_support.h"
+
+#include "device_connect_window.h"
+#include "form_checks.h"
+#include "main_window.h"
+#include "oscilloscope.h"
+#include "served_instrument_road.h"
+#include "settings_file.h"
+#include "sim_function_service.h"
+#include "tools_resources.h"
+#include "ui_Oscilloscope.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr int settle_timeout_ms = 30000;   // the longest wait for a drawing, on a loaded machine
+
+// A model with its function data serving a 0/1 V square wave, on TCP where the link dials.
+struct square_wave_instrument
+{
+    square_wave_instrument(const QString &model, double frequency)
+        : served(model, sim_link::tcp)
+        , functions(served.instrument)
+    {
+        functions.set_test_sine(sim_function_service::test_sine{0.5, frequency, 0.5, true});
+        link_seams::set_tcp_port(served.tcp_port());
+    }
+
+    served_instrument served;
+    sim_function_service functions;
+};
+
+struct drawn_trace
+{
+    QVector<double> keys;
+    QVector<double> values;
+};
+
+drawn_trace trace_of(QCustomPlot *chart)
+{
+    drawn_trace trace;
+    for (const QCPGraphData &point : *chart->graph(0)->data()) {
+        trace.keys << point.key;
+        trace.values << point.value;
+    }
+    return trace;
+}
+
+// The sample at key 0 is the first one at or above the level, the one before it below.
+bool rises_at_key_zero(const drawn_trace &trace, double level)
+{
+    const int zero = trace.keys.indexOf(0.0);
+    return zero > 0 && trace.values[zero - 1] < level && trace.values[zero] >= level
+           && std::fabs(trace.values[zero] - 1.0) < 0.01 && std::fabs(trace.values[zero - 1]) < 0.01;
+}
+
+// Key step and the key distance between the first two rising crossings of the level.
+struct drawn_spacing
+{
+    double key_step = 0;
+    double period = 0;
+};
+
+std::optional<drawn_spacing> spacing_of(const drawn_trace &trace, double level)
+{
+    QVector<int> rises;
+    for (int i = 0; i + 1 < trace.values.size() && rises.size() < 2; ++i) {
+        if (trace.values[i] < level && level <= trace.values[i + 1])
+            rises << i;
+    }
+    if (rises.size() < 2)
+        return std::nullopt;
+    return drawn_spacing{trace.keys[1] - trace.keys[0], trace.keys[rises[1]] - trace.keys[rises[0]]};
+}
+
+bool near(double value, double expected)
+{
+    return std::fabs(value - expected) <= 1e-6 * std::fabs(expected);
+}
+
+// "500.122 mV" as volts; nothing for another text.
+std::optional<double> volts_of(const QString &text)
+{
+    const QStringList parts = text.split(QLatin1Char(' '));
+    bool number = false;
+    const double value = parts.value(0).toDouble(&number);
+    if (parts.size() != 2 || !number)
+        return std::nullopt;
+    if (parts[1] == QLatin1String("mV"))
+        return value * 1e-3;
+    if (parts[1] == QLatin1String("V"))
+        return value;
+    return std::nullopt;
+}
+
+} // namespace
+
+class tst_oscilloscope_road : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void square_wave_through_the_console_data();
+    void square_wave_through_the_console();
+
+private:
+    static QString monitor_text(const Oscilloscope &window, measurement_mode_enum mode);
+
+    QTemporaryDir settings_directory;
+};
+
+void tst_oscilloscope_road::initTestCase()
+{
+    init_console_resources();
+    init_tools_resources();
+    QVERIFY(settings_directory.isValid());
+    SettingsFile::set_program_directory(settings_directory.path());
+}
+
+void tst_oscilloscope_road::cleanup()
+{
+    restore_link_seams();
+    install_production_timing();
+}
+
+QString tst_oscilloscope_road::monitor_text(const Oscilloscope &window, measurement_mode_enum mode)
+{
+    for (const measure_monitor_node *node = window.last_monitor; node && node->index >= 0; node = node->previous) {
+        if (node->type == quint32(mode))
+            return node->value->text();
+    }
+    return QString();
+}
+
+void tst_oscilloscope_road::square_wave_through_the_console_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<double>("frequency");   // 100 samples a period at the default rate
+    QTest::addColumn<QString>("frequency_text");
+    QTest::addColumn<double>("sample_period");
+    QTest::addColumn<QString>("rate_list");
+    QTest::newRow("QK6151") << "QK6151" << 1250000.0 << "1.250 MHz" << double(4e-9f) << "Sample_Rate_Value_60M";
+    QTest::newRow("PXIe") << "PXIe" << 20000.0 << "20.000 kHz" << double(2.5e-7f) << "Sample_Rate_Value_pxie";
+}
+
+// The set-up line goes out once, before the first block is asked for; the square wave is drawn
+// rising at key 0 and measured; a new rate reaches the instrument as a command without an answer,
+// and its blocks come back at the new spacing, drawn with the same period in seconds.
+void tst_oscilloscope_road::square_wave_through_the_console()
+{
+    QFETCH(QString, model);
+    QFETCH(double, frequency);
+    QFETCH(QString, frequency_text);
+    QFETCH(double, sample_period);
+    QFETCH(QString, rate_list);
+    install_test_link_timing();
+    square_wave_instrument instrument(model, frequency);
+    MainWindow console;
+    console.resize(1400, 800);
+    console.show();
+
+    QVERIFY(connect_to_served_instrument(*device_connect_window_instance));
+    Oscilloscope *window = nullptr;
+    QTRY_VERIFY((window = console.findChild<Oscilloscope *>()) != nullptr);
+    QCustomPlot *chart = window->ui->TopChart;
+    QVERIFY(QMetaObject::invokeMethod(window, "new_create_measurement_monitor", Q_ARG(measurement_mode_enum, Mode_Frequency)));
+    QVERIFY(QMetaObject::invokeMethod(window, "new_create_measurement_monitor", Q_ARG(measurement_mode_enum, Mode_Mean)));
+    // The trigger level half way up the square wave.
+    window->ui->Level_Value_Tab->setText(QStringLiteral("0.5"));
+    emit window->ui->Level_Value_Tab->editingFinished();
+    QCOMPARE(window->ui->Level_Value_Tab->text(), QString("500.000"));
+
+    instrument.served.lines.clear();
+    console.instrument_function_mode_display_slot_set(function_oscilloscope);
+    const QStringList &lines = instrument.served.lines;
+    QTRY_VERIFY_WITH_TIMEOUT(rises_at_key_zero(trace_of(chart), 0.5), settle_timeout_ms);
+    QCOMPARE(lines.count(QStringLiteral("SPLL8192;INTV1")), 1);
+    QVERIFY(lines.indexOf(QStringLiteral("SPLL?")) > lines.indexOf(QStringLiteral("SPLL8192;INTV1")));
+    QCOMPARE(trace_of(chart).keys.size(), 4096);
+    const std::optional<drawn_spacing> first = spacing_of(trace_of(chart), 0.5);
+    QVERIFY(first);
+    QVERIFY(near(first->key_step, 2 * sample_period));
+    QVERIFY(near(first->period, 1.0 / frequency));
+    QTRY_COMPARE_WITH_TIMEOUT(monitor_text(*window, Mode_Frequency), frequency_text, settle_timeout_ms);
+    const std::optional<double> mean = volts_of(monitor_text(*window, Mode_Mean));
+    QVERIFY2(mean && std::fabs(*mean - 0.5) < 0.02, qPrintable(monitor_text(*window, Mode_Mean)));
+
+    // Rate index 2: every fourth sample.
+    choose(window->findChild<QComboBox *>(rate_list), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(lines.contains(QStringLiteral("INTV3")), settle_timeout_ms);
+    const auto drawn_at_new_spacing = [&] {
+        const std::optional<drawn_spacing> now = spacing_of(trace_of(chart), 0.5);
+        return now && near(now->key_step, 4 * sample_period) && near(now->period, 1.0 / frequency)
+               && rises_at_key_zero(trace_of(chart), 0.5);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(drawn_at_new_spacing(), settle_timeout_ms);
+    QTRY_COMPARE_WITH_TIMEOUT(monitor_text(*window, Mode_Frequency), frequency_text, settle_timeout_ms);
+    QCOMPARE(lines.count(QStringLiteral("SPLL8192;INTV1")), 1);
+}
+
+QTEST_MAIN(tst_oscilloscope_road)
+#include "tst_oscilloscope_road.moc"
