@@ -290,6 +290,7 @@ private:
     bool recording = false;
 
     friend class tst_pxie_window;
+    friend class tst_pxie_live_data;
 };
 
 #endif

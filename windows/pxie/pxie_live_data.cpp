@@ -280,11 +280,11 @@ monitor_choice parse_monitor_item(const QString &text)
     return {item.channel, monitor_mode_of_tree_text(kinds, item.suffix)};
 }
 
-int monitor_range_index(double value)
+int monitor_range_index(double value, bool current_input)
 {
     const double magnitude = std::fabs(value);
     for (int index = last_monitor_range; index > 0; --index) {
-        if (!(*input_range_full_scale(index, false) < magnitude))
+        if (!(*input_range_full_scale(index, current_input) < magnitude))
             return index;
     }
     return 0;
@@ -302,7 +302,7 @@ std::optional<range_end_texts> monitor_range_texts(int range_index, bool current
 // values like the 1 V one.
 monitor_reading_display amplitude_monitor_reading(double value, bool current_input)
 {
-    const int index = monitor_range_index(value);
+    const int index = monitor_range_index(value, current_input);
     const int text_step = std::min(last_monitor_range - index, amplitude_sensitivity_steps - 1);
     return {scaled_value_text(value, text_step, current_input),
             share_bars(value / *input_range_full_scale(index, current_input)),

@@ -118,9 +118,9 @@ struct monitor_choice
 };
 monitor_choice parse_monitor_item(const QString &text);
 
-// The input range index 0 .. 29 whose full scale holds |value| (from 1 nV upwards; a value at a
-// full scale keeps it); 0 above 5 V, 29 for NaN.
-int monitor_range_index(double value);
+// The input range index 0 .. 29 whose full scale holds |value| (from 1 nV, or 1 fA on the current
+// input, upwards; a value at a full scale keeps it); 0 above 5 V (5 uA), 29 for NaN.
+int monitor_range_index(double value, bool current_input);
 // "-500mV"/"+500mV", "-5uA"/"+5uA"; nothing outside 0 .. 29.
 std::optional<range_end_texts> monitor_range_texts(int range_index, bool current_input);
 // Sign, value and unit on the range holding the value, its bar and its range texts.
