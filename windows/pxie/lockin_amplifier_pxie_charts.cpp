@@ -73,13 +73,8 @@ void Lockin_Amplifier_PXIE::on_Auto_Button_clicked()
 // from the next point, and the mouse does not move it.
 void Lockin_Amplifier_PXIE::set_zoom_mode(bool automatic)
 {
-    ui->Vertical_Button->setIcon(QIcon(vertical_zoom_icon_path(!automatic)));
-    ui->Auto_Button->setIcon(QIcon(automatic_range_icon_path(automatic)));
     chart_auto_range = automatic;
-    if (automatic)
-        ui->Chart->setInteractions(QCP::Interactions());
-    else
-        allow_vertical_drag_and_zoom(ui->Chart);
+    set_strip_chart_zoom_mode(ui->Chart, ui->Vertical_Button, ui->Auto_Button, automatic);
 }
 
 void Lockin_Amplifier_PXIE::on_Output_Wave_Button_clicked()
@@ -92,10 +87,6 @@ void Lockin_Amplifier_PXIE::on_Output_Wave_Button_clicked()
 void Lockin_Amplifier_PXIE::toggle_wave_display()
 {
     chart_running = !chart_running;
-    ui->SaveFile_Button->setEnabled(chart_running);
-    ui->Separate->setVisible(chart_running);
-    ui->Display_Option->setVisible(chart_running);
-    zero_marker_button->setVisible(chart_running);
-    ui->Output_Wave_Button->setIcon(QIcon(chart_running ? QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_on_Button_A.png")
-                                                        : QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_off_Button.png")));
+    show_wave_display({ui->SaveFile_Button, ui->Separate, ui->Display_Option, zero_marker_button, ui->Output_Wave_Button},
+                      chart_running);
 }

@@ -17,35 +17,35 @@ namespace {
 constexpr int single_entry_batch = 1;
 constexpr int batch_entry_batch = 100;
 
-bool is_ring_slot(int slot)
+// Runs take(store, status, slot) for each entry that is a slot of the ring; the status is the
+// store's latest, read once.
+template <typename Take>
+void take_ring_entries(const QVector<int> &ring_entries, Take take)
 {
-    return slot >= 0 && slot < pxie::ring_slot_count;
+    const lock_in_data_packet_manager *store = lock_in_data_packet_manager_instance;
+    if (!store)
+        return;
+    const pxie_status_record status = store->pxie_status_snapshot();
+    for (int slot : ring_entries) {
+        if (slot >= 0 && slot < pxie::ring_slot_count)
+            take(*store, status, slot);
+    }
 }
 
 } // namespace
 
 void Lockin_Amplifier_PXIE::update_display_from_packet(const QVector<int> &ring_entries)
 {
-    const lock_in_data_packet_manager *store = lock_in_data_packet_manager_instance;
-    if (!store)
-        return;
-    const pxie_status_record status = store->pxie_status_snapshot();
-    for (int slot : ring_entries) {
-        if (is_ring_slot(slot))
-            take_single_record(store->value_blocks(), status, slot);
-    }
+    take_ring_entries(ring_entries, [this](const lock_in_data_packet_manager &store, const pxie_status_record &status,
+                                           int slot) { take_single_record(store.value_blocks(), status, slot); });
 }
 
 void Lockin_Amplifier_PXIE::update_display_from_packet_batch(const QVector<int> &ring_entries)
 {
-    const lock_in_data_packet_manager *store = lock_in_data_packet_manager_instance;
-    if (!store)
-        return;
-    const pxie_status_record status = store->pxie_status_snapshot();
-    for (int slot : ring_entries) {
-        if (is_ring_slot(slot))
-            take_batch_record(store->value_blocks(), status, store->slot_status()[slot], slot);
-    }
+    take_ring_entries(ring_entries, [this](const lock_in_data_packet_manager &store, const pxie_status_record &status,
+                                           int slot) {
+        take_batch_record(store.value_blocks(), status, store.slot_status()[slot], slot);
+    });
 }
 
 // One record a display pass: every kept record is drawn, refreshed and recorded; the lamps follow
