@@ -28,6 +28,7 @@ private slots:
     void cleanup();
 
     void frames_of_the_instrument_reach_the_chart_and_the_monitors();
+    void hub_chunks_drive_the_monitors_of_channel_3();
 
 private:
     std::unique_ptr<lock_in_data_packet_manager> store;
@@ -53,7 +54,8 @@ void tst_pxie_live_road::init()
     connect_dialog_to_thread(*dialog, *link_thread, dialog_requests::connect_and_disconnect);
     connect(link_thread.get(), &Communication_Process_Thread::Send_Pxie_Ethernet_Data_Buffer_Signal, store.get(),
             &lock_in_data_packet_manager::ethernet_packet_analysis_pxie);
-    instrument = serve_on_tcp("QK5361");
+    connect(link_thread.get(), &Communication_Process_Thread::Send_Pxie_Chunk_Data_Buffer_Signal, store.get(),
+            &lock_in_data_packet_manager::chunk_packet_analysis_pxie);
 }
 
 // The threads go before the window they hand data to.
@@ -72,6 +74,7 @@ void tst_pxie_live_road::cleanup()
 
 void tst_pxie_live_road::frames_of_the_instrument_reach_the_chart_and_the_monitors()
 {
+    instrument = serve_on_tcp("QK5361");
     Lockin_Amplifier_PXIE window(nullptr, 1, 1e-6, 1e6, true);
     display_thread->set_display_window(display_window_role::lock_in_panel, &window);
     link_thread->start();
@@ -110,6 +113,36 @@ void tst_pxie_live_road::frames_of_the_instrument_reach_the_chart_and_the_monito
     QCOMPARE(window.chart_records.keys().size(), window.chart_graph->dataCount());
     const numeric_monitor_node *r_panel = window.numeric_monitors->numeric_monitor_tail()->previous;
     QVERIFY2(r_texts.contains(r_panel->value->text()), qPrintable(r_panel->value->text()));
+}
+
+// The hub's streams carry X = 0.001 × channel and the frequency 1000 + channel of every channel.
+void tst_pxie_live_road::hub_chunks_drive_the_monitors_of_channel_3()
+{
+    instrument = serve_on_tcp("QK5360");
+    Lockin_Amplifier_PXIE window(nullptr, 10, 1e-6, 1e6, true);
+    window.sample_countdown.restart(1);
+    window.numeric_monitors->new_create_numeric_monitor(8, 3, {2, false});
+    window.numeric_monitors->new_create_numeric_monitor(52, 3, {2, false});
+    display_thread->set_display_window(display_window_role::lock_in_panel, &window);
+    link_thread->start();
+    display_thread->start();
+
+    QVERIFY(connect_to_served_instrument(*dialog));
+    display_thread->set_connected_instrument(instrument_qk5360, tcp_link);
+    QTRY_COMPARE(link_thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+    link_thread->device_transfer_type_handle_activate(function_pxie_panel);
+    display_thread->set_dsiplay_thread_mode(function_pxie_panel);
+    store->reset_ring_buffers();
+
+    const numeric_monitor_node *frequency = window.numeric_monitors->numeric_monitor_tail();
+    const numeric_monitor_node *x = frequency->previous;
+    QTRY_COMPARE_WITH_TIMEOUT(x->value->text(), QString("+3.0000 mV"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(frequency->value->text(), QString("1.003 kHz"), 30000);
+    QCOMPARE(x->title->text(), QString("CH 3 Base"));
+    link_thread->stop();
+    display_thread->stop();
+    link_thread->wait();
+    display_thread->wait();
 }
 
 QTEST_MAIN(tst_pxie_live_road)
