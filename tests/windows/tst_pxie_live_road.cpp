@@ -24,18 +24,16 @@ class tst_pxie_live_road : public QObject
 
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
 
     void frames_of_the_instrument_reach_the_chart_and_the_monitors();
     void hub_chunks_drive_the_monitors_of_channel_3();
 
 private:
-    std::unique_ptr<lock_in_data_packet_manager> store;
-    std::unique_ptr<Device_Connect_Window> dialog;
-    std::unique_ptr<Communication_Process_Thread> link_thread;
-    std::unique_ptr<Display_Process_Thread> display_thread;
-    std::unique_ptr<served_instrument> instrument;
+    // The simulated `model` with both PXIe decoders of the store connected.
+    void make_road(const QString &model);
+
+    std::unique_ptr<data_road> road;
 };
 
 void tst_pxie_live_road::initTestCase()
@@ -43,58 +41,31 @@ void tst_pxie_live_road::initTestCase()
     init_window_test_resources();
 }
 
-void tst_pxie_live_road::init()
+void tst_pxie_live_road::make_road(const QString &model)
 {
-    install_test_link_timing();
-    store = install_data_store();
-    dialog = std::make_unique<Device_Connect_Window>();
-    device_connect_window_instance = dialog.get();
-    link_thread = std::make_unique<Communication_Process_Thread>();
-    display_thread = std::make_unique<Display_Process_Thread>(*store);
-    connect_dialog_to_thread(*dialog, *link_thread, dialog_requests::connect_and_disconnect);
-    connect(link_thread.get(), &Communication_Process_Thread::Send_Pxie_Ethernet_Data_Buffer_Signal, store.get(),
-            &lock_in_data_packet_manager::ethernet_packet_analysis_pxie);
-    connect(link_thread.get(), &Communication_Process_Thread::Send_Pxie_Chunk_Data_Buffer_Signal, store.get(),
-            &lock_in_data_packet_manager::chunk_packet_analysis_pxie);
+    road = std::make_unique<data_road>(model);
+    connect(road->link_thread.get(), &Communication_Process_Thread::Send_Pxie_Ethernet_Data_Buffer_Signal,
+            road->store.get(), &lock_in_data_packet_manager::ethernet_packet_analysis_pxie);
+    connect(road->link_thread.get(), &Communication_Process_Thread::Send_Pxie_Chunk_Data_Buffer_Signal,
+            road->store.get(), &lock_in_data_packet_manager::chunk_packet_analysis_pxie);
 }
 
-// The threads go before the window they hand data to.
 void tst_pxie_live_road::cleanup()
 {
-    link_thread.reset();
-    display_thread.reset();
-    instrument.reset();
-    device_connect_window_instance = nullptr;
-    dialog.reset();
-    lock_in_data_packet_manager_instance = nullptr;
-    store.reset();
-    restore_link_seams();
-    link_timing::set_active(link_timing());
+    road.reset();
 }
 
 void tst_pxie_live_road::frames_of_the_instrument_reach_the_chart_and_the_monitors()
 {
-    instrument = serve_on_tcp("QK5361");
+    make_road("QK5361");
     Lockin_Amplifier_PXIE window(nullptr, 1, 1e-6, 1e6, true);
-    display_thread->set_display_window(display_window_role::lock_in_panel, &window);
-    link_thread->start();
-    display_thread->start();
-
-    QVERIFY(connect_to_served_instrument(*dialog));
-    display_thread->set_connected_instrument(instrument_pxie, tcp_link);
-    QTRY_COMPARE(link_thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
-    link_thread->device_transfer_type_handle_activate(function_pxie_panel);
-    display_thread->set_dsiplay_thread_mode(function_pxie_panel);
-    store->reset_ring_buffers();
+    QVERIFY(road->open(instrument_pxie, function_pxie_panel, &window));
 
     // Five frames of 100 records give five points, and the numeric refresh has come by then.
     QTRY_VERIFY_WITH_TIMEOUT(window.chart_records.keys().size() >= 5, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!window.numeric_monitors->numeric_monitor_tail()->previous->value->text().isEmpty(),
                              30000);
-    link_thread->stop();
-    display_thread->stop();
-    link_thread->wait();
-    display_thread->wait();
+    road->stop();
     QCoreApplication::processEvents();
 
     // Every point is the R of one of the frame's records, drawn at one key per 100 records.
@@ -118,31 +89,19 @@ void tst_pxie_live_road::frames_of_the_instrument_reach_the_chart_and_the_monito
 // The hub's streams carry X = 0.001 × channel and the frequency 1000 + channel of every channel.
 void tst_pxie_live_road::hub_chunks_drive_the_monitors_of_channel_3()
 {
-    instrument = serve_on_tcp("QK5360");
+    make_road("QK5360");
     Lockin_Amplifier_PXIE window(nullptr, 10, 1e-6, 1e6, true);
     window.sample_countdown.restart(1);
     window.numeric_monitors->new_create_numeric_monitor(8, 3, {2, false});
     window.numeric_monitors->new_create_numeric_monitor(52, 3, {2, false});
-    display_thread->set_display_window(display_window_role::lock_in_panel, &window);
-    link_thread->start();
-    display_thread->start();
-
-    QVERIFY(connect_to_served_instrument(*dialog));
-    display_thread->set_connected_instrument(instrument_qk5360, tcp_link);
-    QTRY_COMPARE(link_thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
-    link_thread->device_transfer_type_handle_activate(function_pxie_panel);
-    display_thread->set_dsiplay_thread_mode(function_pxie_panel);
-    store->reset_ring_buffers();
+    QVERIFY(road->open(instrument_qk5360, function_pxie_panel, &window));
 
     const numeric_monitor_node *frequency = window.numeric_monitors->numeric_monitor_tail();
     const numeric_monitor_node *x = frequency->previous;
     QTRY_COMPARE_WITH_TIMEOUT(x->value->text(), QString("+3.0000 mV"), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(frequency->value->text(), QString("1.003 kHz"), 30000);
     QCOMPARE(x->title->text(), QString("CH 3 Base"));
-    link_thread->stop();
-    display_thread->stop();
-    link_thread->wait();
-    display_thread->wait();
+    road->stop();
 }
 
 QTEST_MAIN(tst_pxie_live_road)
