@@ -28,9 +28,9 @@
 #include <memory>
 #include <thread>
 
-char *toString(const QCPRange &range)
+QString range_text(const QCPRange &range)
 {
-    return QTest::toString(QString("%1 .. %2").arg(range.lower, 0, 'g', 17).arg(range.upper, 0, 'g', 17));
+    return QString("%1 .. %2").arg(range.lower, 0, 'g', 17).arg(range.upper, 0, 'g', 17);
 }
 
 namespace {
@@ -356,7 +356,7 @@ void tst_pxie_live_data::automatic_range()
         blocks[0] = value;  // R of channel 1's base demodulator, slot 0
         window->update_chart_from_packet(blocks.data(), 0);
     }
-    QVERIFY2(same_range(graph()->valueAxis()->range(), range), toString(graph()->valueAxis()->range()));
+    QVERIFY2(same_range(graph()->valueAxis()->range(), range), qPrintable(range_text(graph()->valueAxis()->range())));
 
     window->on_Vertical_Button_clicked();
     QVERIFY(ui().Chart->interactions().testFlag(QCP::iRangeDrag));
@@ -411,7 +411,7 @@ void tst_pxie_live_data::chart_class()
     QCOMPARE(int(window->chart_channel), channel);
     QCOMPARE(window->chart_quantity, quantity);
     QCOMPARE(pxie::chart_series(quantity, channel), std::optional<int>(series));
-    QVERIFY2(same_range(graph()->valueAxis()->range(), axis), toString(graph()->valueAxis()->range()));
+    QVERIFY2(same_range(graph()->valueAxis()->range(), axis), qPrintable(range_text(graph()->valueAxis()->range())));
     QCOMPARE(tick_label_unit(graph()->valueAxis()), unit);
     QCOMPARE(graph()->dataCount(), 3);
     QCOMPARE(graph()->data()->at(2)->value, window->chart_records.values(series).at(2));

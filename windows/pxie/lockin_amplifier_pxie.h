@@ -291,7 +291,6 @@ private:
 
     friend class tst_pxie_window;
     friend class tst_pxie_live_data;
-    friend class tst_pxie_live_road;
 };
 
 #endif
