@@ -6,4 +6,8 @@
 // before it uses one of those ":/..." paths.
 void init_app_resources();
 
+// Registers the resources of the layers below (style sheets, pictures, FFT window tables), as the
+// program does once its application object exists.
+void init_layer_resources();
+
 #endif

@@ -7,11 +7,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-bool calibration_window_placeholder::serves_instrument(int instrument_type)
-{
-    return instrument_type >= instrument_qk6140 && instrument_type <= instrument_qk5391;
-}
-
 calibration_window_placeholder::calibration_window_placeholder(QWidget *parent, int instrument_type)
     : QDialog(parent)
 {

@@ -11,10 +11,6 @@ class calibration_window_placeholder : public QDialog
     Q_OBJECT
 
 public:
-    // Whether the service shortcut opens a calibration window for this connect_instrument_type
-    // (5 to 10).
-    static bool serves_instrument(int instrument_type);
-
     calibration_window_placeholder(QWidget *parent, int instrument_type);
 };
 

@@ -3,6 +3,7 @@
 #include "button_progress_ring.h"
 #include "circle_procees_bar.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "timing_profile.h"
 #include "ui_function_menu.h"
 
 #include <QEvent>
@@ -70,6 +71,12 @@ std::vector<int> buttons_of_set(int button_set)
 
 control_interface_serialnum lock_in_function_for_instrument(int instrument_type)
 {
+    if (is_60m_lock_in(instrument_type))
+        return function_qk6151_panel;
+    if (is_pxie_lock_in(instrument_type))
+        return function_pxie_panel;
+    if (is_qk6120_family(instrument_type))
+        return function_qk6120_panel;
     switch (instrument_type) {
     case instrument_qk5230:
         return function_qk5230_panel;
@@ -77,21 +84,8 @@ control_interface_serialnum lock_in_function_for_instrument(int instrument_type)
         return function_qk5140_panel;
     case instrument_qk5140d:
         return function_qk5140d_panel;
-    case instrument_qk6140:
-    case instrument_qk6150:
-    case instrument_qk6151:
-        return function_qk6151_panel;
-    case instrument_pxie:
-    case instrument_qk5371:
-    case instrument_qk5391:
-        return function_pxie_panel;
     case instrument_qk6160:
         return function_qk6160_panel;
-    case instrument_qk6120:
-    case instrument_qk6121:
-    case instrument_qk6130:
-    case instrument_qk6131:
-        return function_qk6120_panel;
     default:
         return function_none;
     }
@@ -116,9 +110,10 @@ Function_Menu::Function_Menu(QWidget *parent, connect_instrument_type instrument
     installEventFilter(this);
 
     // A timer of the launcher's own: it dies with the launcher, so a switch never outlives it.
+    switch_timer.setObjectName(QStringLiteral("switch_timer"));
     switch_timer.setSingleShot(true);
     switch_timer.setTimerType(Qt::PreciseTimer);
-    switch_timer.setInterval(switch_delay_ms);
+    switch_timer.setInterval(timing_profile::active().windows.launcher_switch_ms);
     connect(&switch_timer, &QTimer::timeout, this, &Function_Menu::finish_pending_switch);
 
     place_buttons(button_set);

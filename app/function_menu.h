@@ -29,9 +29,6 @@ class Function_Menu : public QWidget
     Q_OBJECT
 
 public:
-    // Between a button switching on and its function being sent.
-    static constexpr int switch_delay_ms = 600;
-
     // button_set: 0 Lock-in only; 1 Lock-in, PID, Sweeper; 2 Lock-in, Sweeper; any other all five.
     Function_Menu(QWidget *parent, connect_instrument_type instrument, int button_set);
     ~Function_Menu() override;
@@ -89,7 +86,7 @@ private:
     Ui::Function_Menu *ui;
     std::array<button_group, function_button_count> buttons;
     connect_instrument_type instrument_type;
-    QTimer switch_timer;
+    QTimer switch_timer{this};
     function_button pending_button = lock_in_button;
 };
 

@@ -1,14 +1,8 @@
 #include "app_resources.h"
-#include "data_arithmetic.h"
 #include "design_fonts.h"
-#include "foundation_resources.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "main_window.h"
-#include "service_resources.h"
-#include "storage_resources.h"
-#include "tools_resources.h"
 #include "window_frameless_helper.h"
-#include "windows_resources.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -33,12 +27,7 @@ int main(int argc, char *argv[])
     init_app_resources();
     QApplication application(argc, argv);
     install_design_font_substitutes();
-    init_foundation_resources();
-    init_fft_window_resources();
-    init_storage_resources();
-    init_windows_resources();
-    init_tools_resources();
-    init_service_resources();
+    init_layer_resources();
 
     MainWindow window;
     const QString style = lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/Style.qss"));

@@ -201,7 +201,7 @@ void MainWindow::about_display_slot_set()
 void MainWindow::on_QK6151_DebugWindow_pushButton_clicked()
 {
     const int type = device_connect_window_instance->instrument_type();
-    if (!calibration_window_placeholder::serves_instrument(type))
+    if (!has_bias_calibration(type))
         return;
     auto *window = new calibration_window_placeholder(this, type);
     connect(device_connect_window_instance, &Device_Connect_Window::Send_Device_Disconnect, window,

@@ -15,7 +15,6 @@
 #include <QStringList>
 #include <QUrl>
 
-#include <array>
 #include <memory>
 
 class Communication_Process_Thread;
@@ -27,9 +26,9 @@ class QParallelAnimationGroup;
 class QGraphicsDropShadowEffect;
 class QHBoxLayout;
 class QPropertyAnimation;
-class QTimer;
 class Upgrade;
 class instrument_type_widget;
+class logo_animation;
 class model_window_factory;
 class upgrade_transfer_client;
 
@@ -102,19 +101,11 @@ private:
         bool empty() const { return windows.isEmpty() && !launcher; }
     };
 
-    struct logo_dot
-    {
-        QPropertyAnimation *animation = nullptr;
-        QPoint start;
-        QPoint end;
-    };
-
     // Title bar, menus, panel, logo (main_window_title_bar.cpp).
     void set_up_title_bar();
     void build_help_menu();
     void build_function_panel();
     void build_logo_animation();
-    void restart_logo_dots();
     void set_function_panel_open(bool open);
     void close_function_panel_if_open();
 
@@ -152,8 +143,7 @@ private:
     QPoint function_panel_hidden_position{0, -95};
     QPoint function_panel_shown_position{0, 0};
 
-    std::array<logo_dot, 3> logo_dots;
-    QTimer *logo_timer = nullptr;
+    logo_animation *logo = nullptr;
 
     FramelessHelper *frameless_helper = nullptr;
 

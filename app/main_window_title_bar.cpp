@@ -2,7 +2,8 @@
 #include "main_window.h"
 
 #include "frameless_helper.h"
-#include "main_window_timing.h"
+#include "logo_animation.h"
+#include "timing_profile.h"
 #include "ui_mainwindow.h"
 
 #include <QAction>
@@ -13,7 +14,6 @@
 #include <QIcon>
 #include <QMenu>
 #include <QPropertyAnimation>
-#include <QTimer>
 
 namespace {
 
@@ -101,7 +101,7 @@ void MainWindow::build_function_panel()
 
 void MainWindow::set_function_panel_open(bool open)
 {
-    const main_window_timing &timing = main_window_timing::active();
+    const window_timing timing = timing_profile::active().windows;
     function_panel_animation->stop();
     function_panel_animation->setDuration(open ? timing.panel_open_ms : timing.panel_close_ms);
     function_panel_shadow->setOffset(0, open ? 5 : 0);
@@ -126,30 +126,11 @@ void MainWindow::close_function_panel_if_open()
     set_function_panel_open(false);
 }
 
-// Three dots run round the logo's triangle, one edge each per second.
+// Three dots run round the logo's triangle, one edge each per second, while the home page shows.
 void MainWindow::build_logo_animation()
 {
-    logo_timer = new QTimer(this);
-    logo_timer->setInterval(main_window_timing::active().logo_tick_ms);
-    const std::array<QWidget *, 3> dots{ui->logo_point_1, ui->logo_point_2, ui->logo_point_3};
-    const std::array<QPoint, 3> corners{QPoint(7, 2), QPoint(50, 27), QPoint(7, 50)};
-    for (size_t i = 0; i < dots.size(); ++i) {
-        logo_dots[i].animation = new QPropertyAnimation(dots[i], "pos", this);
-        logo_dots[i].start = corners[i];
-        logo_dots[i].end = corners[(i + 1) % corners.size()];
-    }
-    connect(logo_timer, &QTimer::timeout, this, &MainWindow::restart_logo_dots, Qt::UniqueConnection);
-    logo_timer->start();
-}
-
-// A dot still under way keeps going: starting a running animation changes nothing.
-void MainWindow::restart_logo_dots()
-{
-    const int duration = main_window_timing::active().logo_edge_ms;
-    for (const logo_dot &dot : logo_dots) {
-        dot.animation->setDuration(duration);
-        dot.animation->setStartValue(dot.start);
-        dot.animation->setEndValue(dot.end);
-        dot.animation->start();
-    }
+    logo = new logo_animation(ui->logo_animation_widget, {ui->logo_point_1, ui->logo_point_2, ui->logo_point_3},
+                              {QPoint(7, 2), QPoint(50, 27), QPoint(7, 50)}, timing_profile::active().windows.logo_edge_ms,
+                              this);
+    logo->set_enabled(true);
 }

@@ -5,9 +5,10 @@
 #include "device_connect_window.h"
 #include "display_process_thread.h"
 #include "function_menu.h"
+#include "logo_animation.h"
 #include "lock_in_data_packet_manager.h"
-#include "main_window_timing.h"
 #include "model_window_factory.h"
+#include "timing_profile.h"
 #include "ui_mainwindow.h"
 #include "upgrade.h"
 
@@ -211,7 +212,7 @@ void MainWindow::instrument_function_windows_delete_slot_set(connect_instrument_
         delete_window_set(doomed);
         timer->deleteLater();
     });
-    timer->start(main_window_timing::active().window_set_delete_ms);
+    timer->start(timing_profile::active().windows.window_set_delete_ms);
 }
 
 // Each pointer is cleared and each worker registration dropped before its window goes; a pointer
@@ -264,7 +265,7 @@ void MainWindow::show_function_frame(control_interface_serialnum function)
             ui->Help_pushButton->setGeometry(190, 3, 50, 25);
             ui->Function_pushButton->show();
         }
-        logo_timer->stop();
+        logo->set_enabled(false);
         return;
     }
     ui->Help_pushButton->setGeometry(115, 3, 50, 25);
@@ -272,7 +273,7 @@ void MainWindow::show_function_frame(control_interface_serialnum function)
     // The upgrade dialog refuses to close while it burns firmware.
     if (upgrade_instance->isVisible())
         upgrade_instance->close();
-    logo_timer->start();
+    logo->set_enabled(true);
 }
 
 void MainWindow::build_page_slide()
@@ -297,7 +298,7 @@ void MainWindow::slide_to_page(int page, bool towards_home)
     QStackedWidget *stack = ui->Workpace_Main;
     const int w = stack->width();
     const int h = stack->height();
-    const int duration = main_window_timing::active().page_slide_ms;
+    const int duration = timing_profile::active().windows.page_slide_ms;
     page_slide_group->stop();
     page_slide_group->clear();
 

@@ -216,6 +216,12 @@ const char *model_window_command_signal(model_window_kind which)
 
 model_window_plan window_plan(int instrument_type, bool link_is_tcp)
 {
+    if (is_60m_lock_in(instrument_type))
+        return qk6151_family(instrument_type, link_is_tcp);
+    if (is_pxie_lock_in(instrument_type))
+        return pxie_lock_in(instrument_type, link_is_tcp);
+    if (is_qk6120_family(instrument_type))
+        return qk6120_family(instrument_type);
     switch (instrument_type) {
     case instrument_qk5230:
     case instrument_qk5140:
@@ -229,23 +235,10 @@ model_window_plan window_plan(int instrument_type, bool link_is_tcp)
         plan.deletion_order = {kind::chopper_qk7210};
         return plan;
     }
-    case instrument_qk6140:
-    case instrument_qk6150:
-    case instrument_qk6151:
-        return qk6151_family(instrument_type, link_is_tcp);
-    case instrument_pxie:
-    case instrument_qk5371:
-    case instrument_qk5391:
-        return pxie_lock_in(instrument_type, link_is_tcp);
     case instrument_qk5360:
         return qk5360_hub();
     case instrument_qk6160:
         return qk6160();
-    case instrument_qk6120:
-    case instrument_qk6121:
-    case instrument_qk6130:
-    case instrument_qk6131:
-        return qk6120_family(instrument_type);
     default:
         return {};
     }

@@ -1,5 +1,7 @@
 #include "circle_procees_bar.h"
 
+#include "timing_profile.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -102,7 +104,7 @@ void Circle_Procees_Bar::set_outside_circle_dynamicvalue(int target)
 {
     // An earlier animation keeps running alongside this one until its own end.
     auto *animation = new QPropertyAnimation(this, "Curve_Start_Value", this);
-    animation->setDuration(500);
+    animation->setDuration(timing_profile::active().windows.ring_turn_ms);
     animation->setStartValue(value);
     animation->setEndValue(float(target));
     animation->setEasingCurve(QEasingCurve::OutQuad);
@@ -116,8 +118,12 @@ void Circle_Procees_Bar::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
+// Until its user has set a range the ring is not configured, and nothing is drawn.
 void Circle_Procees_Bar::paintEvent(QPaintEvent *)
 {
+    const float range = maximum - minimum;
+    if (range == 0 || !std::isfinite(range))
+        return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing, true);
     const QRectF square(ring.offset, ring.offset, ring.diameter, ring.diameter);

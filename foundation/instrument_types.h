@@ -26,9 +26,49 @@ enum connect_instrument_type : int {
 
 constexpr int instrument_type_count = 17;
 
-inline bool is_known_instrument_type(int type)
+constexpr bool is_known_instrument_type(int type)
 {
     return type > instrument_none && type < instrument_type_count;
+}
+
+// Model families.
+
+// The QK6140, QK6150 and QK6151 (one window, up to 60 MHz).
+constexpr bool is_60m_lock_in(int type)
+{
+    return type == instrument_qk6140 || type == instrument_qk6150 || type == instrument_qk6151;
+}
+
+// The PXIe lock-in (also the QK5361), the QK5371 and the QK5391; not the hub.
+constexpr bool is_pxie_lock_in(int type)
+{
+    return type == instrument_pxie || type == instrument_qk5371 || type == instrument_qk5391;
+}
+
+// The QK6120, QK6121, QK6130 and QK6131 (one window, one or two groups).
+constexpr bool is_qk6120_family(int type)
+{
+    return type == instrument_qk6120 || type == instrument_qk6121 || type == instrument_qk6130
+        || type == instrument_qk6131;
+}
+
+// The models whose PID runs in the console (PID_Control_Window).
+constexpr bool has_console_pid(int type)
+{
+    return type == instrument_qk5230 || type == instrument_qk5140 || type == instrument_qk5140d
+        || is_60m_lock_in(type);
+}
+
+// The models whose PID runs in the instrument (new_pid_control_window).
+constexpr bool has_instrument_pid(int type)
+{
+    return is_pxie_lock_in(type) || type == instrument_qk6160;
+}
+
+// The models the service button opens a bias calibration window for.
+constexpr bool has_bias_calibration(int type)
+{
+    return is_60m_lock_in(type) || is_pxie_lock_in(type);
 }
 
 // The function the operator has chosen; carried from the launcher to both worker threads.

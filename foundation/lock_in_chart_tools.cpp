@@ -3,10 +3,8 @@
 #include "kelvara_chart_axis_painter.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
-#include <QMouseEvent>
 
 namespace {
 
@@ -141,15 +139,6 @@ void show_wave_display(const wave_display_widgets &widgets, bool on)
     widgets.zero_marker->setVisible(on);
     widgets.switch_button->setIcon(QIcon(on ? QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_on_Button_A.png")
                                             : QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_off_Button.png")));
-}
-
-void post_centre_left_press(QWidget *window)
-{
-    if (!window)
-        return;
-    const QPointF centre((window->width() - 1) / 2, (window->height() - 1) / 2);
-    QCoreApplication::postEvent(
-        window, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }
 
 chart_axis_class chart_axis_class_for_wave(quint32 wave_class, int model_type)

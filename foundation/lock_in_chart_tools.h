@@ -95,9 +95,6 @@ struct wave_display_widgets
     QAbstractButton *switch_button;
 };
 void show_wave_display(const wave_display_widgets &widgets, bool on);
-// What a press on such a chart does: a left press at the window's centre is posted to the
-// window (the event queue owns it).
-void post_centre_left_press(QWidget *window);
 
 // Icon paths of the zoom and run/single buttons.
 QString vertical_zoom_icon_path(bool on);
@@ -182,7 +179,9 @@ public:
     // axis, to the data (nothing is fitted to empty data). No replot.
     void set_chart_graph_data(const QVector<double> &keys, const QVector<double> &values,
                               quint32 range_mode, QCPGraph *graph);
-    // Several requests within one pass of the event loop give one replot.
+    // Several requests within one pass of the event loop give one replot. A chart that is not
+    // on screen (hidden, on a hidden page, or in a minimised window) is not replotted; it is
+    // replotted once when it is shown again.
     void replot_chart_queued(QCustomPlot *chart);
 
     // Appends each sample to its code's slot, codes in ascending order; codes without a slot

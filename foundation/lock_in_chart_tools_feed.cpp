@@ -2,6 +2,7 @@
 
 #include "unit_format.h"
 
+#include <QEvent>
 #include <QThread>
 #include <QWidget>
 
@@ -27,7 +28,45 @@ void fit_axis_to_extremes(QCPAxis *axis, const QVector<double> &extremes)
     axis->setRange(bounds.lower, bounds.upper);   // orders the bounds, ignores a zero width
 }
 
+// A chart is drawn only while it is on screen: not while it, a page that holds it or its window
+// is hidden, nor while its window is minimised.
+bool chart_on_screen(const QCustomPlot *chart)
+{
+    return chart->isVisible() && !chart->window()->isMinimized();
+}
+
 } // namespace
+
+// Replots its chart once when the chart comes on screen again after replots were asked for while
+// it was not. A child of the chart, made at the first such request.
+class deferred_chart_replot : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit deferred_chart_replot(QCustomPlot *chart)
+        : QObject(chart), chart(chart)
+    {
+        chart->installEventFilter(this);
+    }
+
+    void request() { pending = true; }
+
+protected:
+    // Show reaches the chart when it or a parent is shown, and when its window is restored.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == chart && event->type() == QEvent::Show && pending) {
+            pending = false;
+            chart->replot(QCustomPlot::rpQueuedReplot);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QCustomPlot *const chart;
+    bool pending = false;
+};
 
 std::optional<int> chart_sample_slot(quint32 wave_class)
 {
@@ -153,7 +192,14 @@ void lock_in_chart_tools::replot_chart_queued(QCustomPlot *chart)
     if (!chart)
         return;
     expect_chart_thread(chart);
-    chart->replot(QCustomPlot::rpQueuedReplot);
+    if (chart_on_screen(chart)) {
+        chart->replot(QCustomPlot::rpQueuedReplot);
+        return;
+    }
+    auto *deferred = chart->findChild<deferred_chart_replot *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!deferred)
+        deferred = new deferred_chart_replot(chart);
+    deferred->request();
 }
 
 void lock_in_chart_tools::append_chart_sample_map(const chart_sample_map &samples,
@@ -259,3 +305,5 @@ void lock_in_chart_tools::set_overload_label_visible(bool overload, QWidget *lab
     else if (!overload && !label->isHidden())
         label->hide();
 }
+
+#include "lock_in_chart_tools_feed.moc"

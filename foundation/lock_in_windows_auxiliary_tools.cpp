@@ -5,6 +5,7 @@
 #include "unit_format.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QIcon>
@@ -63,35 +64,15 @@ QPushButton *lock_in_windows_auxiliary_tools::create_tool_bar_button(int x, int 
     return button;
 }
 
-std::pair<QPushButton *, QPushButton *> lock_in_windows_auxiliary_tools::create_tool_panel_handles(QWidget *gap,
-                                                                                                 QWidget *window)
-{
-    const QRect collapse = tool_bar_collapse_button_rect(gap->height());
-    const QRect expand = tool_bar_expand_button_rect(window->size());
-    QPushButton *collapse_button =
-        create_tool_bar_button(collapse.x(), collapse.y(), collapse.width(), collapse.height(),
-                               QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign.png")), false, gap);
-    QPushButton *expand_button =
-        create_tool_bar_button(expand.x(), expand.y(), expand.width(), expand.height(),
-                               QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign1.png")), true, window);
-    expand_button->hide();
-    collapse_button->show();
-    for (QPushButton *button : {collapse_button, expand_button}) {
-        button->setAttribute(Qt::WA_Hover);
-        button->installEventFilter(window);
-    }
-    return {collapse_button, expand_button};
-}
-
 void lock_in_windows_auxiliary_tools::set_tool_bar_geometry(bool collapsed,
                                                             QPushButton *collapse_button,
                                                             QPushButton *expand_button,
                                                             QWidget *tool_bar, QWidget *window,
-                                                            int expand_offset)
+                                                            int expand_offset, int expand_gap)
 {
     if (collapsed) {
         if (expand_button && window)
-            expand_button->setGeometry(tool_bar_expand_button_rect(window->size(), expand_offset));
+            expand_button->setGeometry(tool_bar_expand_button_rect(window->size(), expand_offset, expand_gap));
     } else if (collapse_button && tool_bar) {
         collapse_button->setGeometry(tool_bar_collapse_button_rect(tool_bar->height()));
     }
@@ -101,11 +82,11 @@ void lock_in_windows_auxiliary_tools::set_tool_bar_expanded(bool expand,
                                                             QPushButton *collapse_button,
                                                             QPushButton *expand_button,
                                                             QWidget *tool_bar, QWidget *window,
-                                                            int expand_offset)
+                                                            int expand_offset, int expand_gap)
 {
     if (tool_bar)
         tool_bar->setFixedWidth(expand ? tool_bar_expanded_width : tool_bar_collapsed_width);
-    set_tool_bar_geometry(!expand, collapse_button, expand_button, tool_bar, window, expand_offset);
+    set_tool_bar_geometry(!expand, collapse_button, expand_button, tool_bar, window, expand_offset, expand_gap);
     QPushButton *shown = expand ? collapse_button : expand_button;
     QPushButton *hidden = expand ? expand_button : collapse_button;
     if (shown)
@@ -198,4 +179,13 @@ QString lock_in_windows_auxiliary_tools::read_style_sheet_file(const QString &pa
     if (end >= 0)
         bytes.truncate(end);
     return QString::fromLatin1(bytes);
+}
+
+void lock_in_windows_auxiliary_tools::post_centre_press(QWidget *window)
+{
+    if (!window)
+        return;
+    const QPointF centre((window->width() - 1) / 2, (window->height() - 1) / 2);
+    QCoreApplication::postEvent(
+        window, new QMouseEvent(QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
 }

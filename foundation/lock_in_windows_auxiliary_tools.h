@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <utility>
-
 class QEvent;
 class QIcon;
 class QMenu;
@@ -54,20 +52,18 @@ public:
     // Tool bar handle: pointing-hand cursor, icon and the left- or right-rounded style.
     QPushButton *create_tool_bar_button(int x, int y, int width, int height, const QIcon &icon,
                                         bool left_rounded, QWidget *parent);
-    // The two handles of a lock-in window's collapsible tool panel: the collapse handle in `gap`
-    // (the tool bar's left edge, ":/Icon/Icon/Separate_Sign.png"), shown, and the expand handle on
-    // `window` at its right edge (":/Icon/Icon/Separate_Sign1.png"), hidden; both report hover
-    // and have `window` as their event filter.
-    std::pair<QPushButton *, QPushButton *> create_tool_panel_handles(QWidget *gap, QWidget *window);
     // On a resize: places the expand handle while collapsed (`expand_offset` above the window's
-    // middle, tool_bar_expand_button_rect), the collapse handle otherwise.
+    // middle, `expand_gap` from its right edge: tool_bar_expand_button_rect), the collapse handle
+    // otherwise.
     void set_tool_bar_geometry(bool collapsed, QPushButton *collapse_button,
                                QPushButton *expand_button, QWidget *tool_bar, QWidget *window,
-                               int expand_offset = tool_bar_expand_offset);
+                               int expand_offset = tool_bar_expand_offset,
+                               int expand_gap = tool_bar_expand_right_gap);
     // Expands (240 px, collapse handle shown) or collapses (2 px, expand handle shown) the bar.
     void set_tool_bar_expanded(bool expand, QPushButton *collapse_button,
                                QPushButton *expand_button, QWidget *tool_bar, QWidget *window,
-                               int expand_offset = tool_bar_expand_offset);
+                               int expand_offset = tool_bar_expand_offset,
+                               int expand_gap = tool_bar_expand_right_gap);
     void set_tool_bar_style(bool hovered, QWidget *tool_bar);
 
     // Drag of the handle under `panel` by the limits' rule (drag_panel_height): returns the new
@@ -85,6 +81,10 @@ public:
 
     // Whole file up to the first zero byte, as Latin-1; empty when it cannot be opened.
     QString read_style_sheet_file(const QString &path);
+
+    // Posts (does not send) a left-button press at the window's centre, ((width - 1) / 2,
+    // (height - 1) / 2), to the window: what the windows do on each press on their chart.
+    void post_centre_press(QWidget *window);
 };
 
 #endif

@@ -17,6 +17,14 @@ void paced_waits::sleep_ms(int ms)
     waited_ns += clock.nsecsElapsed();
 }
 
+void paced_waits::sleep_until_woken()
+{
+    QElapsedTimer clock;
+    clock.start();
+    sleeper.sleep_until_woken();
+    waited_ns += clock.nsecsElapsed();
+}
+
 void paced_waits::block_ms(int ms)
 {
     sleeper.block_ms(ms);

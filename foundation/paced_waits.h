@@ -15,6 +15,8 @@ public:
 
     // Waits ms milliseconds serving the thread's events; counted as ticks.
     void sleep_ms(int ms);
+    // Waits, serving the thread's events, until the sleeper is woken; counted as ticks.
+    void sleep_until_woken();
     // Waits ms milliseconds without serving events; not counted.
     void block_ms(int ms);
     // Waits until `ticks` ticks have passed since step_mark, then sets step_mark to now.

@@ -6,19 +6,22 @@
 
 namespace {
 
-QString unchosen_style(int width)
+QString unchosen_style(int width, const page_button_palette &palette)
 {
-    return QStringLiteral("QPushButton{background-color: rgb(226, 226, 226);color: rgb(84, 100, 120);"
-                          "border-style:none;text-align : center;width:%1px;}")
+    return QStringLiteral("QPushButton{background-color: rgb(226, 226, 226);color: %1;"
+                          "border-style:none;text-align : center;width:%2px;}")
+        .arg(QLatin1String(palette.text_colour))
         .arg(width);
 }
 
-QString chosen_style(int width)
+QString chosen_style(int width, const page_button_palette &palette)
 {
-    return QStringLiteral("QPushButton{background-color: rgb(250, 250, 250);color: rgb(84, 100, 120);"
-                          "border-style:none;text-align : center;width:%1px;font-size:13px;"
-                          "font-weight:700px;font-family:\"Microsoft New Tai Lue\";}")
-        .arg(width);
+    return QStringLiteral("QPushButton{background-color: rgb(250, 250, 250);color: %1;"
+                          "border-style:none;text-align : center;width:%2px;font-size:13px;"
+                          "font-weight:%3;font-family:\"Microsoft New Tai Lue\";}")
+        .arg(QLatin1String(palette.text_colour))
+        .arg(width)
+        .arg(QLatin1String(palette.chosen_weight));
 }
 
 bool in_row(const page_button_row &row, int page)
@@ -41,15 +44,17 @@ const page_button_row &lock_in_page_buttons()
     return row;
 }
 
-page_button_look page_button_look_of(const page_button_row &row, int button, int chosen)
+page_button_look page_button_look_of(const page_button_row &row, int button, int chosen,
+                                     const page_button_palette &palette)
 {
     if (!in_row(row, button) || !in_row(row, chosen))
         return {};
     const page_button &own = row[std::size_t(button)];
     const page_button &shown = row[std::size_t(chosen)];
     if (button == chosen)
-        return {QString::fromLatin1(own.text), QString::fromLatin1(own.icon_chosen), chosen_style(shown.chosen_width)};
-    return {QString(), QString::fromLatin1(own.icon_unchosen), unchosen_style(shown.unchosen_width)};
+        return {QString::fromLatin1(own.text), QString::fromLatin1(own.icon_chosen),
+                chosen_style(shown.chosen_width, palette)};
+    return {QString(), QString::fromLatin1(own.icon_unchosen), unchosen_style(shown.unchosen_width, palette)};
 }
 
 bool page_separator_hidden(int separator, int chosen)

@@ -35,9 +35,21 @@ struct page_button_look
     QString style;
 };
 
+// Text colour of a row's buttons and the weight of the chosen one.
+struct page_button_palette
+{
+    const char *text_colour;
+    const char *chosen_weight;
+};
+// The lock-in windows' slate text, weight written "700px".
+constexpr page_button_palette lock_in_page_palette{"rgb(84, 100, 120)", "700px"};
+// The function windows' darker text, chosen caption in bold.
+constexpr page_button_palette function_page_palette{"rgb(70, 80, 98)", "bold"};
+
 // The look of `button` while `chosen` is the page shown; empty texts for a button or page outside
 // the row.
-page_button_look page_button_look_of(const page_button_row &row, int button, int chosen);
+page_button_look page_button_look_of(const page_button_row &row, int button, int chosen,
+                                     const page_button_palette &palette = lock_in_page_palette);
 // Separator k lies between buttons k - 1 and k; the ones next to the chosen button are hidden.
 bool page_separator_hidden(int separator, int chosen);
 // Gives the row's buttons (in row order) their looks while `chosen` is shown, the chosen one last,

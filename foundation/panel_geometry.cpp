@@ -25,9 +25,9 @@ QRect tool_bar_collapse_button_rect(int tool_bar_height)
     return QRect(0, tool_bar_height / 2 - 66, handle_width, handle_height);
 }
 
-QRect tool_bar_expand_button_rect(const QSize &window_size, int offset_above_middle)
+QRect tool_bar_expand_button_rect(const QSize &window_size, int offset_above_middle, int right_gap)
 {
-    return QRect(window_size.width() - 17, window_size.height() / 2 - offset_above_middle,
+    return QRect(window_size.width() - handle_width - right_gap, window_size.height() / 2 - offset_above_middle,
                  handle_width, handle_height);
 }
 

@@ -14,12 +14,15 @@ constexpr int tool_bar_collapsed_width = 2;
 
 // Collapse handle inside the tool bar, at its left edge: (0, T/2 - 66, 15, 60).
 QRect tool_bar_collapse_button_rect(int tool_bar_height);
-// Expand handle on the window, at its right edge: (W - 17, H/2 - offset, 15, 60). The offset is
-// 30 both right after collapsing and on every later resize, so the handle never jumps; a window
-// may place it higher (a larger offset) right after collapsing.
+// Expand handle on the window, at its right edge: (W - 15 - gap, H/2 - offset, 15, 60), so
+// (W - 17, ...) with the usual 2-pixel gap. The offset is 30 both right after collapsing and on
+// every later resize, so the handle never jumps; a window may place it higher (a larger offset)
+// right after collapsing, or nearer the edge (a smaller gap).
 constexpr int tool_bar_expand_offset = 30;
+constexpr int tool_bar_expand_right_gap = 2;
 QRect tool_bar_expand_button_rect(const QSize &window_size,
-                                  int offset_above_middle = tool_bar_expand_offset);
+                                  int offset_above_middle = tool_bar_expand_offset,
+                                  int right_gap = tool_bar_expand_right_gap);
 
 // The rule of a panel whose height the operator drags by the handle below it. Each window
 // passes its own limits.

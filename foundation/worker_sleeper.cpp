@@ -6,6 +6,9 @@
 worker_sleeper::worker_sleeper()
 {
     timer.setSingleShot(true);
+    // A coarse timer may end a wait up to 5 % early, and a paced step would then wake once more
+    // to wait out the rest.
+    timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
 }
 
@@ -25,6 +28,21 @@ void worker_sleeper::block_ms(int ms)
     const QDeadlineTimer deadline(ms);
     while (!stop && !deadline.hasExpired())
         block_wake.wait(&block_mutex, deadline);
+}
+
+void worker_sleeper::sleep_until_woken()
+{
+    Q_ASSERT(!loop.isRunning());
+    if (stop)
+        return;
+    loop.exec();
+}
+
+void worker_sleeper::wake()
+{
+    // Queued for the same reason as in interrupt(): a quit that arrives before the wait ends it
+    // as soon as it starts.
+    QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
 }
 
 void worker_sleeper::interrupt()

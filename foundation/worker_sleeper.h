@@ -24,7 +24,13 @@ public:
     void sleep_ms(int ms);
     // Waits ms milliseconds without serving any event. Worker thread only.
     void block_ms(int ms);
+    // Waits, serving the thread's events, until wake() or interrupt(); no timer runs meanwhile.
+    // Worker thread only.
+    void sleep_until_woken();
 
+    // Any thread. Ends the serving wait under way, or the next one when none is under way (so a
+    // wake just before a wait is not lost; a paced wait it cuts short goes on waiting).
+    void wake();
     // Any thread.
     void interrupt();
     bool interrupted() const;

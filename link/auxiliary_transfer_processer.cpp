@@ -1,11 +1,8 @@
 #include "auxiliary_transfer_processer.h"
 
 #include "communication.h"
-#include "device_connect_window.h"
-#include "link_timing.h"
 #include "sweeper_dwell_state.h"
 #include "worker_sleeper.h"
-
 
 namespace {
 
@@ -22,26 +19,15 @@ const QChar query_separator = QLatin1Char(';');
 // A sample count reply is a short number; a longer one is not a count.
 constexpr int sample_count_reply_capacity = 64;
 
-Device_Connect_Window &device()
+int function_setup_pause_ms()
 {
-    return *device_connect_window_instance;
-}
-
-bool is_pxie_lock_in(int instrument_type)
-{
-    return instrument_type >= instrument_pxie && instrument_type <= instrument_qk5391;
-}
-
-bool is_60m_lock_in(int instrument_type)
-{
-    return instrument_type >= instrument_qk6140 && instrument_type <= instrument_qk6151;
+    return timing_profile::active().link.function_setup_pause_ms;
 }
 
 } // namespace
 
 auxiliary_transfer_processer::auxiliary_transfer_processer(worker_sleeper &sleeper, const sweeper_dwell_state &sweeper)
-    : sleeper(sleeper)
-    , waits(sleeper)
+    : link_step_exchange(sleeper, poll_step_count, &link_timing::function_timeout_limit)
     , sweeper(sweeper)
     , frame_buffer(frame_buffer_size, '\0')
 {
@@ -59,74 +45,36 @@ int auxiliary_transfer_processer::max_sample_count(int instrument_type)
     return (frame_buffer_size - sample_block_trailer_bytes) / sample_word_bytes(instrument_type);
 }
 
-// ---- Waits -------------------------------------------------------------------------------
-
-void auxiliary_transfer_processer::sleep_ms(int ms)
-{
-    waits.sleep_ms(ms);
-}
-
-qint64 auxiliary_transfer_processer::tick_count() const
-{
-    return waits.tick_count();
-}
-
-void auxiliary_transfer_processer::wait_for_ticks(int ticks)
-{
-    waits.wait_for_ticks(step_mark, ticks);
-}
-
-bool auxiliary_transfer_processer::stopped() const
-{
-    return waits.interrupted();
-}
-
-void auxiliary_transfer_processer::write_line(const QString &line)
-{
-    device().write_text(line + line_end);
-}
-
 // ---- Set-up steps ------------------------------------------------------------------------
 
 void auxiliary_transfer_processer::setup_oscilloscope(const QStringList &lines)
 {
-    download_configuration(lines);
+    download_configuration(lines, function_setup_pause_ms());
 }
 
 void auxiliary_transfer_processer::setup_spectrum(const QStringList &lines)
 {
-    download_configuration(lines);
+    download_configuration(lines, function_setup_pause_ms());
 }
 
 void auxiliary_transfer_processer::setup_scope(const QStringList &lines)
 {
-    download_configuration(lines + QStringList{scope_stream_on});
+    download_configuration(lines + QStringList{scope_stream_on}, function_setup_pause_ms());
 }
 
 // lines: channel 0's configuration, then channel 1's.
 void auxiliary_transfer_processer::setup_pid(const QStringList &lines)
 {
-    if (device().instrument_type() == instrument_qk6160)
-        download_configuration(lines + QStringList{scope_stream_off});
+    if (link_device().instrument_type() == instrument_qk6160)
+        download_configuration(lines + QStringList{scope_stream_off}, function_setup_pause_ms());
     else
-        download_configuration(lines);
+        download_configuration(lines, function_setup_pause_ms());
 }
 
 void auxiliary_transfer_processer::setup_sweeper()
 {
-    if (device().instrument_type() == instrument_qk6160)
-        download_configuration({scope_stream_off});
-}
-
-void auxiliary_transfer_processer::download_configuration(const QStringList &lines)
-{
-    const int pause_ms = link_timing::active().function_setup_pause_ms;
-    for (const QString &line : lines) {
-        if (stopped())
-            return;
-        write_line(line);
-        sleep_ms(pause_ms);
-    }
+    if (link_device().instrument_type() == instrument_qk6160)
+        download_configuration({scope_stream_off}, function_setup_pause_ms());
 }
 
 // ---- Oscilloscope and spectrum sample blocks ---------------------------------------------
@@ -146,15 +94,15 @@ void auxiliary_transfer_processer::poll_spectrum()
 // for the next read.
 void auxiliary_transfer_processer::poll_sample_block(poll_step step, block_signal signal)
 {
-    const link_timing timing = link_timing::active();
-    const int instrument_type = device().instrument_type();
-    device().clear_port_buffers();
-    write_line(sample_count_query);
+    const link_timing timing = timing_profile::active().link;
+    const int instrument_type = link_device().instrument_type();
+    link_device().clear_port_buffers();
+    link_device().write_line(sample_count_query);
     int sample_count = 0;
     collection outcome = read_sample_count(instrument_type, sample_count);
     const int block_size = sample_count * sample_word_bytes(instrument_type) + sample_block_trailer_bytes;
     if (outcome == collection::answered) {
-        write_line(sample_block_query);
+        link_device().write_line(sample_block_query);
         outcome = collect_sample_block(block_size);
     }
     switch (outcome) {
@@ -176,25 +124,16 @@ void auxiliary_transfer_processer::poll_sample_block(poll_step step, block_signa
 auxiliary_transfer_processer::collection auxiliary_transfer_processer::read_sample_count(int instrument_type,
                                                                                          int &sample_count)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     QString reply;
-    int empty_reads = 0;
-    for (;;) {
-        sleep_ms(timing.function_read_interval_ms);
-        if (stopped())
-            return collection::stopped;
-        const QString received = device().read_text();
-        if (received.isEmpty()) {
-            ++empty_reads;
-        } else {
-            reply += received;
-            empty_reads = 0;
-        }
-        if (reply.contains(line_end) || empty_reads >= timing.function_empty_read_limit)
-            break;
-        if (reply.size() > sample_count_reply_capacity)
-            return collection::timed_out;
-    }
+    reply_end end;
+    end.read_interval_ms = timing.function_read_interval_ms;
+    end.empty_read_limit = timing.function_empty_read_limit;
+    end.quiet_is_answer = true;
+    end.capacity = sample_count_reply_capacity;
+    const collection outcome = collect_reply(reply, end);
+    if (outcome != collection::answered)
+        return outcome;
     bool number = false;
     const uint count = reply.section(line_end, 0, 0).trimmed().toUInt(&number, 10);
     if (!number || count < 1 || count > uint(max_sample_count(instrument_type)))
@@ -206,7 +145,7 @@ auxiliary_transfer_processer::collection auxiliary_transfer_processer::read_samp
 // Every read is bounded by what the block still lacks.
 auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_sample_block(int block_size)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     sleep_ms(timing.function_read_interval_ms);
     int received = 0;
     int empty_reads = 0;
@@ -216,7 +155,7 @@ auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_s
         sleep_ms(timing.function_read_interval_ms);
         if (stopped())
             return collection::stopped;
-        const int count = device().read_into_buffer(frame_buffer.data() + received, block_size - received);
+        const int count = link_device().read_into_buffer(frame_buffer.data() + received, block_size - received);
         if (count > 0) {
             received += count;
             empty_reads = 0;
@@ -232,7 +171,7 @@ auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_s
 // Paced by its own waits between attempts, not by a step length.
 void auxiliary_transfer_processer::poll_scope()
 {
-    device().clear_port_buffers();
+    link_device().clear_port_buffers();
     reply_bytes.clear();
     switch (collect_scope_block()) {
     case collection::answered:
@@ -250,13 +189,13 @@ void auxiliary_transfer_processer::poll_scope()
 // A block is a read of exactly one block's bytes after a query; anything else is asked again.
 auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_scope_block()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     for (int attempt = 0; attempt < timing.scope_attempt_limit; ++attempt) {
-        write_line(scope_block_query);
+        link_device().write_line(scope_block_query);
         sleep_ms(timing.scope_attempt_wait_ms);
         if (stopped())
             return collection::stopped;
-        reply_bytes = device().read_bytes();
+        reply_bytes = link_device().read_bytes();
         if (reply_bytes.size() == scope_block_size)
             return collection::answered;
     }
@@ -267,7 +206,7 @@ auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_s
 
 void auxiliary_transfer_processer::poll_pid()
 {
-    if (device().link_type() == tcp_link)
+    if (link_device().link_type() == tcp_link)
         poll_pid_tcp();
     else
         poll_pid_serial();
@@ -286,19 +225,18 @@ void auxiliary_transfer_processer::poll_pid_serial()
 // Five reply lines, joined with "," for the decoder; fewer than its fields is a time-out.
 void auxiliary_transfer_processer::poll_pid_variant(poll_step step, bool serial)
 {
-    const link_timing timing = link_timing::active();
-    if (serial)
-        device().clear_port_buffers();
+    const link_timing timing = timing_profile::active().link;
+    link_device().clear_port_buffers();
     reply_text.clear();
-    write_line(pid_query);
+    link_device().write_line(pid_query);
     sleep_ms(timing.function_read_interval_ms);
     collection outcome = stopped() ? collection::stopped
-                                   : collect_reply(pid_replies, 0, timing.function_read_interval_ms);
+                                   : collect_reading(pid_replies, 0, timing.function_read_interval_ms);
     if (outcome == collection::answered && reply_field_count(serial) < pid_least_fields)
         outcome = collection::timed_out;
     switch (outcome) {
     case collection::answered:
-        emit Send_Pid_Data_Buffer_Signal(reply_text, device().instrument_type());
+        emit Send_Pid_Data_Buffer_Signal(reply_text, link_device().instrument_type());
         answered(step, timing.function_step_ms);
         break;
     case collection::timed_out:
@@ -316,7 +254,7 @@ void auxiliary_transfer_processer::poll_pid_variant(poll_step step, bool serial)
 // shorter than that share is read at once.
 void auxiliary_transfer_processer::poll_sweeper()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     if (!sweeper.is_sweep_running()) {
         sleeper.block_ms(timing.sweeper_idle_wait_ms);
         return;
@@ -332,7 +270,7 @@ void auxiliary_transfer_processer::poll_sweeper()
         return;
     }
     dwell_waited = 0;
-    if (device().link_type() == tcp_link)
+    if (link_device().link_type() == tcp_link)
         poll_sweeper_tcp();
     else
         poll_sweeper_serial();
@@ -340,36 +278,37 @@ void auxiliary_transfer_processer::poll_sweeper()
 
 void auxiliary_transfer_processer::poll_sweeper_tcp()
 {
-    take_sweep_reading(sweep_query_of(device().instrument_type(), true), link_timing::active().sweeper_tcp_tries,
+    take_sweep_reading(sweep_query_of(link_device().instrument_type(), true), timing_profile::active().link.sweeper_tcp_tries,
                        false);
 }
 
 void auxiliary_transfer_processer::poll_sweeper_serial()
 {
-    take_sweep_reading(sweep_query_of(device().instrument_type(), false),
-                       link_timing::active().sweeper_serial_tries, true);
+    take_sweep_reading(sweep_query_of(link_device().instrument_type(), false),
+                       timing_profile::active().link.sweeper_serial_tries, true);
 }
 
 // A reading with too few fields is tried again and, after the last try, dropped without a
 // report: the sweeper never reports the link lost.
 void auxiliary_transfer_processer::take_sweep_reading(const sweep_query &query, int tries, bool serial)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     for (int attempt = 0; attempt < tries; ++attempt) {
         if (attempt > 0)
             sleep_ms(timing.sweeper_retry_wait_ms);
         if (stopped())
             return;
-        if (serial)
-            device().clear_port_buffers();
         reply_text.clear();
-        if (!query.text.isEmpty())
-            write_line(query.text);
-        const collection outcome = collect_reply(query.line_ends, query.least_bytes, timing.sweeper_read_interval_ms);
+        // What came before the query is stale; a reading that comes unasked is kept.
+        if (!query.text.isEmpty()) {
+            link_device().clear_port_buffers();
+            link_device().write_line(query.text);
+        }
+        const collection outcome = collect_reading(query.line_ends, query.least_bytes, timing.sweeper_read_interval_ms);
         if (outcome == collection::stopped)
             return;
         if (outcome == collection::answered && reply_field_count(serial) >= query.least_fields) {
-            emit Send_Sweeper_Data_Buffer_Signal(reply_text, device().instrument_type());
+            emit Send_Sweeper_Data_Buffer_Signal(reply_text, link_device().instrument_type());
             return;
         }
     }
@@ -402,28 +341,16 @@ auxiliary_transfer_processer::sweep_query auxiliary_transfer_processer::sweep_qu
 // Reads into reply_text until it holds line_ends "\r" (or, with least_bytes above 0, at least
 // that many characters) or the reads go quiet; at least one read. A reply longer than the
 // text capacity is a time-out.
-auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_reply(int line_ends, int least_bytes,
-                                                                                     int read_interval_ms)
+auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_reading(int line_ends, int least_bytes,
+                                                                                       int read_interval_ms)
 {
-    const int empty_read_limit = link_timing::active().function_empty_read_limit;
-    int empty_reads = 0;
-    for (;;) {
-        sleep_ms(read_interval_ms);
-        if (stopped())
-            return collection::stopped;
-        const QString received = device().read_text();
-        if (received.isEmpty()) {
-            ++empty_reads;
-        } else if (reply_text.size() + received.size() > reply_text_capacity) {
-            return collection::timed_out;
-        } else {
-            reply_text += received;
-            empty_reads = 0;
-        }
-        const bool whole = least_bytes > 0 ? reply_text.size() >= least_bytes : reply_text.count(line_end) >= line_ends;
-        if (whole || empty_reads >= empty_read_limit)
-            return collection::answered;
-    }
+    reply_end end;
+    end.line_ends = line_ends;
+    end.least_bytes = least_bytes;
+    end.read_interval_ms = read_interval_ms;
+    end.empty_read_limit = timing_profile::active().link.function_empty_read_limit;
+    end.quiet_is_answer = true;
+    return collect_reply(reply_text, end);
 }
 
 // Joins the reply lines with "," (over the serial link also the answers a line holds) in
@@ -439,43 +366,8 @@ int auxiliary_transfer_processer::reply_field_count(bool serial)
 
 // ---- Outcome of a pass -------------------------------------------------------------------
 
-void auxiliary_transfer_processer::answered(poll_step step, int step_ms)
-{
-    timeout_counts[step] = 0;
-    if (step_ms > 0)
-        wait_for_ticks(step_ms);
-}
-
-// Below the limit the step returns (the PID steps after a short wait); at the limit the link
-// is reported lost and the step paces as after a good pass.
+// Below the limit the PID steps wait a little; the others return at once.
 void auxiliary_transfer_processer::timed_out(poll_step step, int step_ms, int wait_below_limit_ms)
 {
-    if (count_timeout(step)) {
-        if (step_ms > 0)
-            wait_for_ticks(step_ms);
-    } else if (wait_below_limit_ms > 0) {
-        sleep_ms(wait_below_limit_ms);
-    }
-}
-
-bool auxiliary_transfer_processer::count_timeout(poll_step step)
-{
-    try {
-        if (++timeout_counts[step] >= quint32(link_timing::active().function_timeout_limit))
-            throw auxiliary_except{0};
-    } catch (const auxiliary_except &) {
-        report_link_lost();
-        timeout_counts[step] = 0;
-        return true;
-    }
-    return false;
-}
-
-// Through the panel of the link in use, whatever the model.
-void auxiliary_transfer_processer::report_link_lost()
-{
-    if (device().link_type() == tcp_link)
-        device().disconnect_ethernet_device();
-    else
-        device().disconnect_usb_device();
+    link_step_exchange::timed_out<auxiliary_except>(step, step_ms, wait_below_limit_ms);
 }

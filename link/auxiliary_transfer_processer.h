@@ -1,6 +1,6 @@
 #pragma once
 
-#include "paced_waits.h"
+#include "link_step_exchange.h"
 
 #include "instrument_types.h"
 
@@ -9,11 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
 
 class sweeper_dwell_state;
-class worker_sleeper;
 
 // Raised by a function poll step at its tenth consecutive time-out and caught by the same
 // step, which then reports the link lost.
@@ -30,9 +28,8 @@ struct auxiliary_except
 // Lives on the communication thread and reaches the instrument only through the connection
 // dialog's link facade.
 //
-// Pacing counts the milliseconds this processor has spent in waits that serve events (its
-// ticks); the sweeper's dwell passes sleep without serving events and are not counted.
-class auxiliary_transfer_processer : public QObject
+// The sweeper's dwell passes sleep without serving events and are not counted as ticks.
+class auxiliary_transfer_processer : public QObject, public link_step_exchange
 {
     Q_OBJECT
 
@@ -42,8 +39,6 @@ public:
     static constexpr int frame_buffer_size = 131089;
     static constexpr int sample_block_trailer_bytes = 17;
     static constexpr int scope_block_size = 525312;
-    // Longest PID or sweep reading; a longer one is dropped.
-    static constexpr int reply_text_capacity = 65536;
     static constexpr int pid_replies = 5;
     static constexpr int pid_least_fields = 23;
 
@@ -74,12 +69,6 @@ public:
     void poll_sweeper_tcp();
     void poll_sweeper_serial();
 
-    void sleep_ms(int ms);
-    // Waits until at least ticks have passed since the last paced step ended.
-    void wait_for_ticks(int ticks);
-    // Milliseconds this processor has spent in waits that serve events.
-    qint64 tick_count() const;
-
 signals:
     // One sample block (its last byte is the block's tag), its sample count and the model.
     void Send_Oscilloscope_Data_Buffer_Signal(QByteArray block, int sample_count, uchar instrument_num);
@@ -93,10 +82,6 @@ signals:
 private:
     // The poll steps that count consecutive time-outs.
     enum poll_step : int { step_pid_tcp, step_pid_serial, step_spectrum, step_oscilloscope, step_scope, poll_step_count };
-
-    // How a collection ended: a whole answer (for replies: their line ends, or the reads went
-    // quiet), a time-out, or a stop request.
-    enum class collection { answered, timed_out, stopped };
 
     using block_signal = void (auxiliary_transfer_processer::*)(QByteArray, int, uchar);
 
@@ -115,26 +100,14 @@ private:
     collection collect_scope_block();
     void poll_pid_variant(poll_step step, bool serial);
     void take_sweep_reading(const sweep_query &query, int tries, bool serial);
-    collection collect_reply(int line_ends, int least_bytes, int read_interval_ms);
+    collection collect_reading(int line_ends, int least_bytes, int read_interval_ms);
     int reply_field_count(bool serial);
-
-    void answered(poll_step step, int step_ms);
     void timed_out(poll_step step, int step_ms, int wait_below_limit_ms);
-    bool count_timeout(poll_step step);
-    void report_link_lost();
 
-    void download_configuration(const QStringList &lines);
-    void write_line(const QString &line);
-    bool stopped() const;
-
-    worker_sleeper &sleeper;
-    paced_waits waits;
     const sweeper_dwell_state &sweeper;
     std::vector<char> frame_buffer;
     QString reply_text;
     QByteArray reply_bytes;
-    qint64 step_mark = 0;
-    std::array<quint32, poll_step_count> timeout_counts{};
     // The sweeper's dwell wait: its target (the step's dwell less the reading's share) and
     // the time waited towards it; restarted whenever the target changes.
     qint64 dwell_target = 0;

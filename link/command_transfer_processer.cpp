@@ -2,18 +2,13 @@
 
 #include "communication.h"
 #include "device_connect_window.h"
-#include "link_timing.h"
+#include "timing_profile.h"
 #include "worker_sleeper.h"
 
 namespace {
 
 const QChar line_end = QLatin1Char('\r');
 const QChar query_mark = QLatin1Char('?');
-
-Device_Connect_Window &device()
-{
-    return *device_connect_window_instance;
-}
 
 } // namespace
 
@@ -33,25 +28,29 @@ QString command_transfer_processer::transfer_command(const QString &text)
 {
     if (text.isEmpty())
         return QString();
-    return device().link_type() == serial_link ? exchange_serial(text) : exchange_tcp(text);
+    return link_device().link_type() == serial_link ? exchange_serial(text) : exchange_tcp(text);
 }
 
+// Whatever arrived before the line is written is stale (a poll's or an earlier line's late
+// reply) and is dropped, so it never answers this line's queries.
 QString command_transfer_processer::exchange_serial(const QString &text)
 {
-    device().write_text(text + line_end);
-    if (device().instrument_type() == instrument_qk5230) {
+    link_device().clear_port_buffers();
+    link_device().write_line(text);
+    if (link_device().instrument_type() == instrument_qk5230) {
         // The QK5230 is sent the line twice; its answers to the first writing, also those
         // already moved into the receive buffer, are dropped.
-        sleep_ms(link_timing::active().qk5230_repeat_wait_ms);
-        device().clear_port_buffers();
-        device().write_text(text + line_end);
+        sleep_ms(timing_profile::active().link.qk5230_repeat_wait_ms);
+        link_device().clear_port_buffers();
+        link_device().write_line(text);
     }
     return collect_replies(text);
 }
 
 QString command_transfer_processer::exchange_tcp(const QString &text)
 {
-    device().write_text(text + line_end);
+    link_device().clear_port_buffers();
+    link_device().write_line(text);
     return collect_replies(text);
 }
 
@@ -59,7 +58,7 @@ QString command_transfer_processer::exchange_tcp(const QString &text)
 // adds nothing; several lines that arrive together are taken whole.
 QString command_transfer_processer::collect_replies(const QString &text)
 {
-    sleep_ms(link_timing::active().command_settle_ms);
+    sleep_ms(timing_profile::active().link.command_settle_ms);
     const int queries = text.count(query_mark);
     QString reply;
     for (int query = 0; query < queries && reply.count(line_end) < queries; ++query)
@@ -67,17 +66,18 @@ QString command_transfer_processer::collect_replies(const QString &text)
     return reply;
 }
 
-// What arrives until it holds a line end; empty when the empty-poll limit is reached first.
+// What arrives until it holds a line end; empty when the empty-poll limit is reached first, or
+// when the link ends from the other side (the poll step after the pass reports that).
 QString command_transfer_processer::collect_reply_line()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     QString partial;
     int empty_polls = 0;
     while (!partial.contains(line_end)) {
-        if (empty_polls >= timing.command_empty_poll_limit)
+        if (empty_polls >= timing.command_empty_poll_limit || link_device().link_lost())
             return QString();
         sleep_ms(timing.command_poll_ms);
-        const QString received = device().read_text();
+        const QString received = link_device().read_text();
         if (received.isEmpty())
             ++empty_polls;
         else

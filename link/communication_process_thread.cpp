@@ -4,8 +4,8 @@
 #include "command_transfer_processer.h"
 #include "device_connect_window.h"
 #include "instruments_link_tranfser_processer.h"
-#include "link_timing.h"
 #include "lock_in_transfer_processer.h"
+#include "timing_profile.h"
 #include "worker_sleeper.h"
 
 #include <QMutexLocker>
@@ -13,11 +13,6 @@
 #include <utility>
 
 namespace {
-
-Device_Connect_Window &device()
-{
-    return *device_connect_window_instance;
-}
 
 bool is_data_mode(int mode)
 {
@@ -87,7 +82,7 @@ void Communication_Process_Thread::run()
 {
     worker_sleeper waits;
     attach_sleeper(&waits);
-    device().create_communication();
+    link_device().create_communication();
     link_processor = std::make_unique<instruments_link_tranfser_processer>(waits);
     link_processor->set_firmware_transfer_client(firmware_client);
     lock_in_processor = std::make_unique<lock_in_transfer_processer>(waits);
@@ -96,7 +91,7 @@ void Communication_Process_Thread::run()
     relay_auxiliary_signals();
     command_processor = std::make_unique<command_transfer_processer>(waits);
 
-    sleep_ms(link_timing::active().thread_start_wait_ms);
+    sleep_ms(timing_profile::active().link.thread_start_wait_ms);
     while (!stop_requested)
         run_work_mode_step();
 
@@ -104,7 +99,7 @@ void Communication_Process_Thread::run()
     auxiliary_processor.reset();
     lock_in_processor.reset();
     link_processor.reset();
-    device().destroy_communication();
+    link_device().destroy_communication();
     attach_sleeper(nullptr);
 }
 
@@ -146,7 +141,7 @@ void Communication_Process_Thread::scan_pass()
             types.append(int(type.toUInt(nullptr, 10)));
         emit Send_Flush_Connecting_Instrument_List(found.port_names, types, found.serial_numbers);
     }
-    sleep_ms(link_timing::active().scan_pause_ms);
+    sleep_ms(timing_profile::active().link.scan_pause_ms);
 }
 
 void Communication_Process_Thread::connect_pass()
@@ -160,6 +155,7 @@ void Communication_Process_Thread::connect_pass()
         QMutexLocker lock(&command_text_mutex);
         target = connect_target;
     }
+    link_loss_reported = false;
     link_processor->connect_instrument(target);
     connect_running = false;
 }
@@ -171,9 +167,13 @@ void Communication_Process_Thread::disconnect_pass()
 }
 
 // A mode without a step (one whose processor is not there, or an unknown value) waits
-// instead of spinning.
+// instead of spinning, and so does every mode once the link has ended from the other side.
 void Communication_Process_Thread::data_pass(int mode)
 {
+    if (link_gone()) {
+        sleep_ms(timing_profile::active().link.idle_pass_wait_ms);
+        return;
+    }
     bool stepped;
     if (is_entry_mode(mode)) {
         work_mode = mode + 1;
@@ -184,7 +184,22 @@ void Communication_Process_Thread::data_pass(int mode)
         stepped = is_data_mode(mode) && run_poll_step(mode);
     }
     if (!stepped)
-        sleep_ms(link_timing::active().idle_pass_wait_ms);
+        sleep_ms(timing_profile::active().link.idle_pass_wait_ms);
+    link_gone();
+}
+
+// A peer that closes or resets the connection, or a serial port that fails, ends the link at
+// once: the steps stop at their next read and the loss is reported once per connection through
+// the panel of the link in use, without waiting for a run of unanswered polls.
+bool Communication_Process_Thread::link_gone()
+{
+    if (!link_device().link_lost())
+        return false;
+    if (!link_loss_reported) {
+        link_loss_reported = true;
+        link_device().report_link_lost(link_loss::peer_gone);
+    }
+    return true;
 }
 
 bool Communication_Process_Thread::run_setup_step(int entry_mode)
@@ -293,6 +308,7 @@ void Communication_Process_Thread::command_pass()
         emit Send_Callback_Configure_Parameters(reply);
     if (!line.isEmpty())
         emit Send_Command_Line_Reply(line, reply);
+    link_gone();
 }
 
 // A request that came while the transfer ran (a disconnect above all, which a failure's
@@ -373,13 +389,13 @@ void Communication_Process_Thread::device_command_get_handle_activate(QString co
         else
             pending_command_text += QLatin1Char(';') + command;
     }
-    if (device().instrument_type() != instrument_qk5360)
+    if (link_device().instrument_type() != instrument_qk5360)
         work_mode = mode_command;
 }
 
 void Communication_Process_Thread::device_transfer_type_handle_activate(control_interface_serialnum function)
 {
-    const std::optional<int> mode = function_work_mode(function, device().instrument_type(), work_mode);
+    const std::optional<int> mode = function_work_mode(function, link_device().instrument_type(), work_mode);
     if (!mode)
         return;
     // The set-up's lines go with the mode, so the worker never has to ask the window.
@@ -441,6 +457,10 @@ std::optional<int> Communication_Process_Thread::function_work_mode(int function
     case function_pid:
         // The PC-side PID keeps (or takes up) the model's own poll loop; the PXIe
         // lock-ins configure the PID inside the instrument.
+        if (is_60m_lock_in(instrument_type))
+            return mode_qk6151_poll;
+        if (is_pxie_lock_in(instrument_type))
+            return mode_pid_setup;
         switch (instrument_type) {
         case instrument_qk5230:
             return mode_qk5230_poll;
@@ -448,14 +468,6 @@ std::optional<int> Communication_Process_Thread::function_work_mode(int function
             return mode_qk5140_poll;
         case instrument_qk5140d:
             return mode_qk5140d_poll;
-        case instrument_qk6140:
-        case instrument_qk6150:
-        case instrument_qk6151:
-            return mode_qk6151_poll;
-        case instrument_pxie:
-        case instrument_qk5371:
-        case instrument_qk5391:
-            return mode_pid_setup;
         case instrument_qk6160:
             return mode_qk6160_poll;
         default:

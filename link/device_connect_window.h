@@ -12,6 +12,11 @@
 class Circle_Procees_Bar;
 class QMessageBox;
 
+// Why a connected link is reported lost: a poll step's run of unanswered polls, the link ended
+// from the other side (peer closed or reset the connection, serial port gone), or a failed
+// firmware transfer.
+enum class link_loss { unanswered_polls, peer_gone, firmware_failed };
+
 namespace Ui {
 class Device_Connect_Window;
 }
@@ -53,7 +58,11 @@ public:
     bool open_link(const QStringList &arguments);
     void close_link();
     bool link_open() const;
+    // The open link has ended from the other side; see device_link_facade::link_lost.
+    bool link_lost() const;
     void write_text(const QString &text);
+    // The line followed by "\r".
+    void write_line(const QString &line);
     void write_bytes(const QByteArray &bytes);
     QString read_text();
     QByteArray read_bytes();
@@ -75,6 +84,10 @@ public:
     void ethernet_connect_failed();
     void disconnect_usb_device();
     void disconnect_ethernet_device();
+    // A lost link, reported through the panel of the link in use, whatever the model; the
+    // reason goes to the log ("Link lost on TCP/IP: the instrument closed the connection").
+    void report_link_lost(link_loss reason);
+    static QString link_loss_text(int link_type, link_loss reason);
     void emit_usb_connect_progress(int value);
     void emit_ethernet_connect_progress(int value);
     void publish_version_and_serial(const QString &version, const QString &serial);
@@ -131,3 +144,6 @@ private:
 
 // The one connection dialog, set by the main window when it creates it.
 extern Device_Connect_Window *device_connect_window_instance;
+
+// The same dialog, for the communication thread's steps, which run only while it is set.
+Device_Connect_Window &link_device();

@@ -31,7 +31,7 @@ firmware_transfer::firmware_transfer(Device_Connect_Window &device, worker_sleep
     , order(std::move(order))
     , variant(variant)
     , report_progress(std::move(report_progress))
-    , timing(link_timing::active())
+    , timing(timing_profile::active().link)
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include "firmware_transfer_client.h"
 #include "firmware_transfer_variant.h"
-#include "link_timing.h"
+#include "timing_profile.h"
 
 #include <QString>
 

@@ -2,15 +2,6 @@
 
 #include "instrument_types.h"
 
-namespace {
-
-bool is_qk6120_family(int instrument_type)
-{
-    return instrument_type >= instrument_qk6120 && instrument_type <= instrument_qk6131;
-}
-
-} // namespace
-
 firmware_transfer_variant firmware_transfer_variant::tcp_link(const link_timing &timing)
 {
     firmware_transfer_variant variant;
@@ -53,15 +44,8 @@ firmware_transfer_variant firmware_transfer_variant::serial_link_spaced(const li
 
 bool firmware_transfer_variant::uses_serial_bursts(int instrument_type)
 {
-    switch (instrument_type) {
-    case instrument_qk6140:
-    case instrument_qk6150:
-    case instrument_qk6151:
-    case instrument_qk6160:
-        return true;
-    default:
-        return is_qk6120_family(instrument_type);
-    }
+    return is_60m_lock_in(instrument_type) || instrument_type == instrument_qk6160
+        || is_qk6120_family(instrument_type);
 }
 
 bool firmware_transfer_variant::answered(const QString &reply, const QString &answer) const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "link_timing.h"
+#include "timing_profile.h"
 
 #include <QString>
 

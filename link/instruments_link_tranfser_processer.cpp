@@ -4,7 +4,7 @@
 #include "device_connect_window.h"
 #include "firmware_transfer.h"
 #include "instrument_identification.h"
-#include "link_timing.h"
+#include "timing_profile.h"
 #include "worker_sleeper.h"
 
 namespace {
@@ -15,11 +15,6 @@ const QStringList baud_list = {QStringLiteral("-1"), QStringLiteral("921600"), Q
 const QString reset_command = QStringLiteral("CPLCLUP\r");
 const QString identification_query = QStringLiteral("*IDN?\r");
 const QChar line_end = QLatin1Char('\r');
-
-Device_Connect_Window &device()
-{
-    return *device_connect_window_instance;
-}
 
 } // namespace
 
@@ -44,15 +39,15 @@ serial_scan_result instruments_link_tranfser_processer::scan_serial_ports(const 
     const auto probing_allowed = [&] { return !may_probe || may_probe(); };
     serial_scan_result result;
     // Probing opens ports through the serial transport, which would drop an open link.
-    if (device().link_type() != 0 || device().link_open() || !probing_allowed())
+    if (link_device().link_type() != 0 || link_device().link_open() || !probing_allowed())
         return result;
-    const QStringList ports = device().list_available_ports();
+    const QStringList ports = link_device().list_available_ports();
     if (ports.size() == last_port_count)
         return result;
     last_port_count = ports.size();
 
-    const link_timing timing = link_timing::active();
-    device().clear_port_list();
+    const link_timing timing = timing_profile::active().link;
+    link_device().clear_port_list();
     for (const QString &port : ports) {
         QStringList arguments = {port, baud_list.first()};
         for (const QString &rate : baud_list) {
@@ -61,10 +56,10 @@ serial_scan_result instruments_link_tranfser_processer::scan_serial_ports(const 
                 return serial_scan_result();
             }
             arguments[1] = rate;
-            if (!device().open_link(arguments))
+            if (!link_device().open_link(arguments))
                 continue;
             const QString reply = probe_identification();
-            device().close_link();
+            link_device().close_link();
             sleeper.block_ms(timing.port_pause_ms);
             if (!reply.contains(line_end))
                 continue;
@@ -75,7 +70,7 @@ serial_scan_result instruments_link_tranfser_processer::scan_serial_ports(const 
             arguments[0] += instrument_identification::model_suffix(type);
             break;
         }
-        device().add_port_to_list(arguments[0]);
+        link_device().add_port_to_list(arguments[0]);
     }
     result.probed = true;
     return result;
@@ -85,19 +80,19 @@ serial_scan_result instruments_link_tranfser_processer::scan_serial_ports(const 
 // port answered in time.
 QString instruments_link_tranfser_processer::probe_identification()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     QString reply;
-    device().write_text(identification_query);
+    link_device().write_text(identification_query);
     for (int poll = 0; poll < timing.scan_poll_limit && !reply.contains(line_end); ++poll) {
         sleep_ms(timing.identification_poll_ms);
-        reply += device().read_text();
+        reply += link_device().read_text();
     }
     return reply;
 }
 
 void instruments_link_tranfser_processer::connect_instrument(const QString &target)
 {
-    if (device().link_type() == 0)
+    if (link_device().link_type() == 0)
         connect_serial_instrument(target);
     else
         connect_tcp_instrument(target);
@@ -105,18 +100,18 @@ void instruments_link_tranfser_processer::connect_instrument(const QString &targ
 
 void instruments_link_tranfser_processer::connect_serial_instrument(const QString &target)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     // The port list labels a port with its model ("ttyUSB0 -> QK5140"); system port
     // names hold lower-case letters, so the name is the entry without its model code.
     const QString port = instrument_identification::port_name_of_list_entry(target);
     for (const QString &rate : baud_list) {
-        if (!device().open_link({port, rate}))
+        if (!link_device().open_link({port, rate}))
             continue;
         reset_instrument_and_query_identification(&Device_Connect_Window::emit_usb_connect_progress);
         int empty_polls = 0;
         while (!reply_text.contains(line_end) && empty_polls < timing.connect_empty_poll_limit) {
             sleep_ms(timing.identification_poll_ms);
-            const QString text = device().read_text();
+            const QString text = link_device().read_text();
             if (text.isEmpty())
                 ++empty_polls;
             else
@@ -124,68 +119,79 @@ void instruments_link_tranfser_processer::connect_serial_instrument(const QStrin
         }
         const connect_instrument_type type = Device_Connect_Window::identify_instrument_type(reply_text);
         if (type != instrument_none) {
-            finish_connection(type, &Device_Connect_Window::emit_usb_connect_progress,
-                              &Device_Connect_Window::usb_connect_succeeded);
+            if (finish_connection(type, &Device_Connect_Window::emit_usb_connect_progress))
+                link_device().usb_connect_succeeded();
+            else
+                link_device().usb_connect_failed();
             return;
         }
-        device().close_link();
+        link_device().close_link();
         sleeper.block_ms(timing.port_pause_ms);
     }
-    device().usb_connect_failed();
+    link_device().usb_connect_failed();
 }
 
 void instruments_link_tranfser_processer::connect_tcp_instrument(const QString &address)
 {
-    const link_timing timing = link_timing::active();
-    if (!device().open_link({address})) {
-        device().close_link();
-        device().ethernet_connect_failed();
+    const link_timing timing = timing_profile::active().link;
+    if (!link_device().open_link({address})) {
+        link_device().close_link();
+        link_device().ethernet_connect_failed();
         return;
     }
     reset_instrument_and_query_identification(&Device_Connect_Window::emit_ethernet_connect_progress);
-    for (int poll = 0; poll < timing.tcp_identification_polls; ++poll) {
+    // A networked instrument may take a while to answer: the reply is read until its line is
+    // whole, the wait is over or the peer has gone.
+    for (int waited = 0; !reply_text.contains(line_end) && waited < timing.tcp_identification_wait_ms
+                         && !link_device().link_lost();
+         waited += timing.identification_poll_ms) {
         sleep_ms(timing.identification_poll_ms);
-        reply_text += device().read_text();
+        reply_text += link_device().read_text();
     }
     const connect_instrument_type type = Device_Connect_Window::identify_instrument_type(reply_text);
-    if (type == instrument_none) {
-        device().close_link();
-        device().ethernet_connect_failed();
+    if (type == instrument_none || !finish_connection(type, &Device_Connect_Window::emit_ethernet_connect_progress)) {
+        link_device().close_link();
+        link_device().ethernet_connect_failed();
         return;
     }
-    finish_connection(type, &Device_Connect_Window::emit_ethernet_connect_progress,
-                      &Device_Connect_Window::ethernet_connect_succeeded);
+    link_device().ethernet_connect_succeeded();
 }
 
 // Resets the instrument on the opened link, drops what it sends back, moves the ring to
 // 50 and sends the identification query; the reply is collected into reply_text.
 void instruments_link_tranfser_processer::reset_instrument_and_query_identification(progress_entry progress)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     reply_text.clear();
-    device().write_text(reset_command);
+    link_device().write_text(reset_command);
     sleep_ms(timing.connect_reset_wait_ms);
-    device().read_text();
-    (device().*progress)(50);
+    link_device().read_text();
+    (link_device().*progress)(50);
     sleep_ms(timing.connect_progress_wait_ms);
-    device().write_text(identification_query);
+    link_device().write_text(identification_query);
 }
 
-void instruments_link_tranfser_processer::finish_connection(connect_instrument_type type, progress_entry progress,
-                                                            outcome_entry succeeded)
+// An instrument that answered and then went (the peer closed the connection, the port failed)
+// is no connection: false, with the link closed and no model set.
+bool instruments_link_tranfser_processer::finish_connection(connect_instrument_type type, progress_entry progress)
 {
-    device().set_instrument_type(type);
-    (device().*progress)(100);
-    sleep_ms(link_timing::active().connect_success_wait_ms);
-    device().publish_version_and_serial(instrument_identification::extract_version(reply_text),
+    link_device().set_instrument_type(type);
+    (link_device().*progress)(100);
+    sleep_ms(timing_profile::active().link.connect_success_wait_ms);
+    if (link_device().link_lost()) {
+        link_device().close_link();
+        link_device().set_instrument_type(instrument_none);
+        return false;
+    }
+    link_device().publish_version_and_serial(instrument_identification::extract_version(reply_text),
                                         instrument_identification::extract_serial_number(reply_text));
-    (device().*succeeded)();
+    return true;
 }
 
 void instruments_link_tranfser_processer::disconnect_instrument()
 {
-    device().close_link();
-    device().set_instrument_type(instrument_none);
+    link_device().close_link();
+    link_device().set_instrument_type(instrument_none);
 }
 
 void instruments_link_tranfser_processer::set_firmware_transfer_client(firmware_transfer_client *client)
@@ -202,52 +208,51 @@ int instruments_link_tranfser_processer::transfer_firmware()
     const firmware_transfer_order order = firmware_client->transfer_order();
     // Nothing is announced for an image that is not there, or without a link.
     const bool sendable = order.image_size > 0 && order.image_size == order.firmware_image.size();
-    if (!sendable || !device().link_open()) {
+    if (!sendable || !link_device().link_open()) {
         qWarning("Firmware transfer refused: %s", sendable ? "no open link" : "no image");
         firmware_client->set_burn_state_display(firmware_transfer_client::phase_cancelled, QString());
         return firmware_transfer::cancelled;
     }
 
     firmware_client->set_burn_state_display(firmware_transfer_client::phase_begun, QString());
-    const int link = device().link_type();
     int outcome;
-    if (link == tcp_link)
+    if (link_device().link_type() == tcp_link)
         outcome = transfer_firmware_tcp(order);
-    else if (firmware_transfer_variant::uses_serial_bursts(device().instrument_type()))
+    else if (firmware_transfer_variant::uses_serial_bursts(link_device().instrument_type()))
         outcome = transfer_firmware_serial_bursts(order);
     else
         outcome = transfer_firmware_serial_spaced(order);
-    show_firmware_outcome(outcome, link);
+    show_firmware_outcome(outcome);
     return outcome;
 }
 
 int instruments_link_tranfser_processer::transfer_firmware_tcp(const firmware_transfer_order &order)
 {
-    return run_firmware_transfer(order, firmware_transfer_variant::tcp_link(link_timing::active()));
+    return run_firmware_transfer(order, firmware_transfer_variant::tcp_link(timing_profile::active().link));
 }
 
 int instruments_link_tranfser_processer::transfer_firmware_serial_bursts(const firmware_transfer_order &order)
 {
     return run_firmware_transfer(
-        order, firmware_transfer_variant::serial_link_bursts(device().instrument_type(), link_timing::active()));
+        order, firmware_transfer_variant::serial_link_bursts(link_device().instrument_type(), timing_profile::active().link));
 }
 
 int instruments_link_tranfser_processer::transfer_firmware_serial_spaced(const firmware_transfer_order &order)
 {
-    return run_firmware_transfer(order, firmware_transfer_variant::serial_link_spaced(link_timing::active()));
+    return run_firmware_transfer(order, firmware_transfer_variant::serial_link_spaced(timing_profile::active().link));
 }
 
 int instruments_link_tranfser_processer::run_firmware_transfer(const firmware_transfer_order &order,
                                                                const firmware_transfer_variant &variant)
 {
-    firmware_transfer transfer(device(), sleeper, *firmware_client, order, variant,
+    firmware_transfer transfer(link_device(), sleeper, *firmware_client, order, variant,
                                [this](int progress) { emit Send_Upgrade_Process_Bar_Signal(progress); });
     return transfer.run();
 }
 
 // The dialog's end phase; a failure also ends the link, reported once as a lost link of the
 // link in use.
-void instruments_link_tranfser_processer::show_firmware_outcome(int outcome, int link)
+void instruments_link_tranfser_processer::show_firmware_outcome(int outcome)
 {
     switch (outcome) {
     case firmware_transfer::burned:
@@ -258,13 +263,10 @@ void instruments_link_tranfser_processer::show_firmware_outcome(int outcome, int
         firmware_client->set_burn_state_display(firmware_transfer_client::phase_cancelled, QString());
         break;
     default:
-        device().clear_port_buffers();
+        link_device().clear_port_buffers();
         firmware_client->set_burn_state_display(firmware_transfer_client::phase_failed, QString());
-        sleep_ms(link_timing::active().firmware_failure_wait_ms);
-        if (link == tcp_link)
-            device().disconnect_ethernet_device();
-        else
-            device().disconnect_usb_device();
+        sleep_ms(timing_profile::active().link.firmware_failure_wait_ms);
+        link_device().report_link_lost(link_loss::firmware_failed);
         break;
     }
 }

@@ -64,17 +64,16 @@ signals:
 
 private:
     using progress_entry = void (Device_Connect_Window::*)(int);
-    using outcome_entry = void (Device_Connect_Window::*)();
 
     QString probe_identification();
     void reset_instrument_and_query_identification(progress_entry progress);
-    void finish_connection(connect_instrument_type type, progress_entry progress, outcome_entry succeeded);
+    bool finish_connection(connect_instrument_type type, progress_entry progress);
 
     int transfer_firmware_tcp(const firmware_transfer_order &order);
     int transfer_firmware_serial_bursts(const firmware_transfer_order &order);
     int transfer_firmware_serial_spaced(const firmware_transfer_order &order);
     int run_firmware_transfer(const firmware_transfer_order &order, const firmware_transfer_variant &variant);
-    void show_firmware_outcome(int outcome, int link);
+    void show_firmware_outcome(int outcome);
 
     worker_sleeper &sleeper;
     QString reply_text;

@@ -1,10 +1,6 @@
 #include "lock_in_transfer_processer.h"
 
 #include "communication.h"
-#include "device_connect_window.h"
-#include "link_timing.h"
-#include "worker_sleeper.h"
-
 
 namespace {
 
@@ -12,54 +8,21 @@ const QString data_query = QStringLiteral("RALL?");
 const QChar line_end = QLatin1Char('\r');
 const QChar field_separator = QLatin1Char(',');
 
-Device_Connect_Window &device()
-{
-    return *device_connect_window_instance;
-}
-
 } // namespace
 
 lock_in_transfer_processer::lock_in_transfer_processer(worker_sleeper &sleeper)
-    : sleeper(sleeper)
-    , waits(sleeper)
+    : link_step_exchange(sleeper, poll_step_count, &link_timing::lock_in_timeout_limit)
     , frame_buffer(frame_buffer_size, '\0')
 {
 }
 
 lock_in_transfer_processer::~lock_in_transfer_processer() = default;
 
-// ---- Waits -------------------------------------------------------------------------------
-
-void lock_in_transfer_processer::sleep_ms(int ms)
-{
-    waits.sleep_ms(ms);
-}
-
-qint64 lock_in_transfer_processer::tick_count() const
-{
-    return waits.tick_count();
-}
-
-void lock_in_transfer_processer::wait_for_ticks(int ticks)
-{
-    waits.wait_for_ticks(step_mark, ticks);
-}
-
-bool lock_in_transfer_processer::stopped() const
-{
-    return waits.interrupted();
-}
-
-void lock_in_transfer_processer::write_line(const QString &line)
-{
-    device().write_text(line + line_end);
-}
-
 // ---- Poll steps --------------------------------------------------------------------------
 
 void lock_in_transfer_processer::poll_qk6151()
 {
-    if (device().link_type() == tcp_link)
+    if (link_device().link_type() == tcp_link)
         poll_qk6151_tcp();
     else
         poll_qk6151_serial();
@@ -67,7 +30,7 @@ void lock_in_transfer_processer::poll_qk6151()
 
 void lock_in_transfer_processer::poll_qk6151_serial()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     poll_fixed_frame({step_qk6151_serial, qk6151_serial_frame_size, timing.lock_in_read_interval_ms,
                       timing.frame_step_ms, &lock_in_transfer_processer::Send_QK6151_Usb_Data_Buffer_Signal},
                      0, false);
@@ -75,7 +38,7 @@ void lock_in_transfer_processer::poll_qk6151_serial()
 
 void lock_in_transfer_processer::poll_qk6151_tcp()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     poll_frames_on_demand({step_qk6151_tcp, qk6151_tcp_frame_size, timing.lock_in_read_interval_ms,
                            timing.tcp_frames_step_ms,
                            &lock_in_transfer_processer::Send_QK6151_Ethernet_Data_Buffer_Signal});
@@ -83,7 +46,7 @@ void lock_in_transfer_processer::poll_qk6151_tcp()
 
 void lock_in_transfer_processer::poll_pxie()
 {
-    if (device().link_type() == tcp_link)
+    if (link_device().link_type() == tcp_link)
         poll_pxie_tcp();
     else
         poll_pxie_serial();
@@ -98,7 +61,7 @@ void lock_in_transfer_processer::poll_pxie_serial()
 
 void lock_in_transfer_processer::poll_pxie_tcp()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     poll_frames_on_demand({step_pxie_tcp, pxie_tcp_frame_size, timing.lock_in_read_interval_ms,
                            timing.tcp_frames_step_ms,
                            &lock_in_transfer_processer::Send_Pxie_Ethernet_Data_Buffer_Signal});
@@ -112,7 +75,7 @@ void lock_in_transfer_processer::poll_qk5140()
 
 void lock_in_transfer_processer::poll_qk5140d()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     poll_fixed_frame({step_qk5140d, qk5140d_frame_size, timing.lock_in_read_interval_ms, timing.frame_step_ms,
                       &lock_in_transfer_processer::Send_QK5140D_Usb_Data_Buffer_Signal},
                      0, false);
@@ -127,10 +90,10 @@ void lock_in_transfer_processer::poll_qk5230()
 // A text step with its own ending: one reply line, "FRUN=" and the line end taken off.
 void lock_in_transfer_processer::poll_qk7210()
 {
-    const link_timing timing = link_timing::active();
-    device().clear_port_buffers();
+    const link_timing timing = timing_profile::active().link;
+    link_device().clear_port_buffers();
     reply_text.clear();
-    write_line(QStringLiteral("FRUN?"));
+    link_device().write_line(QStringLiteral("FRUN?"));
     switch (collect_text(1)) {
     case collection::answered:
         reply_text.remove(QStringLiteral("FRUN="));
@@ -154,7 +117,7 @@ void lock_in_transfer_processer::poll_qk6160()
 // Paced by its own waits between attempts, not by a step length.
 void lock_in_transfer_processer::poll_qk6160_frames()
 {
-    device().clear_port_buffers();
+    link_device().clear_port_buffers();
     switch (collect_qk6160_frame()) {
     case collection::answered:
         emit Send_Qk6160_Usb_Data_Buffer_Signal(QByteArray(frame_buffer.data(), qk6160_frame_size));
@@ -170,7 +133,7 @@ void lock_in_transfer_processer::poll_qk6160_frames()
 
 void lock_in_transfer_processer::poll_qk6120()
 {
-    if (device().link_type() == tcp_link)
+    if (link_device().link_type() == tcp_link)
         poll_qk6120_tcp();
     else
         poll_qk6120_serial();
@@ -178,7 +141,7 @@ void lock_in_transfer_processer::poll_qk6120()
 
 void lock_in_transfer_processer::poll_qk6120_serial()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     poll_fixed_frame({step_qk6120_serial, qk6120_frame_size, timing.qk6120_read_interval_ms,
                       timing.qk6120_serial_step_ms, &lock_in_transfer_processer::Send_Qk6120_Usb_Data_Buffer_Signal},
                      2, false);
@@ -186,7 +149,7 @@ void lock_in_transfer_processer::poll_qk6120_serial()
 
 void lock_in_transfer_processer::poll_qk6120_tcp()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     poll_fixed_frame({step_qk6120_tcp, qk6120_frame_size, timing.qk6120_read_interval_ms, timing.qk6120_tcp_step_ms,
                       &lock_in_transfer_processer::Send_Qk6120_Usb_Data_Buffer_Signal},
                      1, true);
@@ -194,10 +157,10 @@ void lock_in_transfer_processer::poll_qk6120_tcp()
 
 void lock_in_transfer_processer::poll_hub(const QString &commands)
 {
-    const link_timing timing = link_timing::active();
-    device().clear_port_buffers();
+    const link_timing timing = timing_profile::active().link;
+    link_device().clear_port_buffers();
     reply_bytes.clear();
-    write_line(commands.isEmpty() ? QStringLiteral("MTRL?") : QStringLiteral("MTRL?;") + commands);
+    link_device().write_line(commands.isEmpty() ? QStringLiteral("MTRL?") : QStringLiteral("MTRL?;") + commands);
     switch (collect_hub_chunks()) {
     case collection::answered:
         emit Send_Pxie_Chunk_Data_Buffer_Signal(reply_bytes);
@@ -217,10 +180,10 @@ void lock_in_transfer_processer::poll_hub(const QString &commands)
 void lock_in_transfer_processer::poll_fixed_frame(const frame_step &step, int dropping_reads,
                                                   bool read_while_data_comes)
 {
-    device().clear_port_buffers();
+    link_device().clear_port_buffers();
     for (int read = 0; read < dropping_reads; ++read)
         read_into_frame_buffer(0);
-    write_line(data_query);
+    link_device().write_line(data_query);
     switch (collect_fixed_frame(step, read_while_data_comes)) {
     case collection::answered:
         emit(this->*step.signal)(QByteArray(frame_buffer.data(), step.frame_size));
@@ -238,14 +201,14 @@ void lock_in_transfer_processer::poll_fixed_frame(const frame_step &step, int dr
 // received goes to the decoder, possibly several frames.
 void lock_in_transfer_processer::poll_frames_on_demand(const frame_step &step)
 {
-    write_line(data_query);
+    link_device().write_line(data_query);
     switch (collect_frames_on_demand(step.frame_size)) {
     case collection::answered:
         emit(this->*step.signal)(QByteArray(frame_buffer.data(), received_bytes));
         answered(step.step, step.step_ms);
         break;
     case collection::timed_out:
-        device().clear_port_buffers();
+        link_device().clear_port_buffers();
         timed_out(step.step, step.step_ms);
         break;
     case collection::stopped:
@@ -256,10 +219,10 @@ void lock_in_transfer_processer::poll_frames_on_demand(const frame_step &step)
 // One reply line per query, joined with "," for the decoder; too few fields is a time-out.
 void lock_in_transfer_processer::poll_text(const text_step &step)
 {
-    const link_timing timing = link_timing::active();
-    device().clear_port_buffers();
+    const link_timing timing = timing_profile::active().link;
+    link_device().clear_port_buffers();
     reply_text.clear();
-    write_line(step.query);
+    link_device().write_line(step.query);
     collection outcome = collect_text(step.replies);
     if (outcome == collection::answered) {
         reply_text.replace(line_end, field_separator);
@@ -287,7 +250,7 @@ void lock_in_transfer_processer::poll_text(const text_step &step)
 lock_in_transfer_processer::collection lock_in_transfer_processer::collect_fixed_frame(const frame_step &step,
                                                                                        bool read_while_data_comes)
 {
-    const int empty_read_limit = link_timing::active().lock_in_empty_read_limit;
+    const int empty_read_limit = timing_profile::active().link.lock_in_empty_read_limit;
     int received = 0;
     int empty_reads = 0;
     for (;;) {
@@ -317,7 +280,7 @@ lock_in_transfer_processer::collection lock_in_transfer_processer::collect_fixed
 // as every frame asked for still fits the buffer.
 lock_in_transfer_processer::collection lock_in_transfer_processer::collect_frames_on_demand(int frame_size)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     received_bytes = 0;
     int missing = frame_size;
     int empty_reads = 0;
@@ -340,7 +303,7 @@ lock_in_transfer_processer::collection lock_in_transfer_processer::collect_frame
             continue;
         quiet_reads = 0;
         if (received_bytes + missing + frame_size <= frame_buffer_size) {
-            write_line(data_query);
+            link_device().write_line(data_query);
             missing += frame_size;
         }
     }
@@ -351,32 +314,19 @@ lock_in_transfer_processer::collection lock_in_transfer_processer::collect_frame
 // time-out.
 lock_in_transfer_processer::collection lock_in_transfer_processer::collect_text(int replies)
 {
-    const link_timing timing = link_timing::active();
-    int empty_reads = 0;
-    while (reply_text.count(line_end) < replies) {
-        if (empty_reads >= timing.lock_in_empty_read_limit)
-            return collection::timed_out;
-        sleep_ms(timing.lock_in_read_interval_ms);
-        if (stopped())
-            return collection::stopped;
-        const QString received = device().read_text();
-        if (received.isEmpty()) {
-            ++empty_reads;
-            continue;
-        }
-        if (reply_text.size() + received.size() > reply_text_capacity)
-            return collection::timed_out;
-        reply_text += received;
-        empty_reads = 0;
-    }
-    return collection::answered;
+    const link_timing timing = timing_profile::active().link;
+    reply_end end;
+    end.line_ends = replies;
+    end.read_interval_ms = timing.lock_in_read_interval_ms;
+    end.empty_read_limit = timing.lock_in_empty_read_limit;
+    return collect_reply(reply_text, end);
 }
 
 // Waits up to the empty-read limit for the first bytes, then takes what comes until a read
 // brings nothing. More than the frame buffer holds is a time-out.
 lock_in_transfer_processer::collection lock_in_transfer_processer::collect_hub_chunks()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     int empty_reads = 0;
     for (;;) {
         if (reply_bytes.isEmpty() && empty_reads >= timing.lock_in_empty_read_limit)
@@ -384,7 +334,7 @@ lock_in_transfer_processer::collection lock_in_transfer_processer::collect_hub_c
         sleep_ms(timing.lock_in_read_interval_ms);
         if (stopped())
             return collection::stopped;
-        const QByteArray received = device().read_bytes();
+        const QByteArray received = link_device().read_bytes();
         if (received.isEmpty()) {
             if (!reply_bytes.isEmpty())
                 return collection::answered;
@@ -400,9 +350,9 @@ lock_in_transfer_processer::collection lock_in_transfer_processer::collect_hub_c
 // A frame is a read of exactly one frame's bytes after a query; anything else is asked again.
 lock_in_transfer_processer::collection lock_in_transfer_processer::collect_qk6160_frame()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     for (int attempt = 0; attempt < timing.qk6160_attempt_limit; ++attempt) {
-        write_line(data_query);
+        link_device().write_line(data_query);
         sleep_ms(timing.qk6160_attempt_wait_ms);
         if (stopped())
             return collection::stopped;
@@ -414,59 +364,22 @@ lock_in_transfer_processer::collection lock_in_transfer_processer::collect_qk616
 
 int lock_in_transfer_processer::read_into_frame_buffer(int received)
 {
-    return device().read_into_buffer(frame_buffer.data() + received, frame_buffer_size - received);
+    return link_device().read_into_buffer(frame_buffer.data() + received, frame_buffer_size - received);
 }
 
-// ---- Outcome of a pass -------------------------------------------------------------------
-
-void lock_in_transfer_processer::answered(poll_step step, int step_ms)
-{
-    timeout_counts[step] = 0;
-    if (step_ms > 0)
-        wait_for_ticks(step_ms);
-}
-
-// Below the limit the step returns at once (a text step after a short wait); at the limit
-// the link is reported lost and the step paces as after a good pass.
+// Below the limit the step returns at once (a text step after a short wait).
 void lock_in_transfer_processer::timed_out(poll_step step, int step_ms, int wait_below_limit_ms)
 {
-    if (count_timeout(step)) {
-        if (step_ms > 0)
-            wait_for_ticks(step_ms);
-    } else if (wait_below_limit_ms > 0) {
-        sleep_ms(wait_below_limit_ms);
-    }
-}
-
-bool lock_in_transfer_processer::count_timeout(poll_step step)
-{
-    try {
-        if (++timeout_counts[step] >= link_timing::active().lock_in_timeout_limit)
-            throw lock_in_except{0};
-    } catch (const lock_in_except &) {
-        report_link_lost();
-        timeout_counts[step] = 0;
-        return true;
-    }
-    return false;
-}
-
-// Through the panel of the link in use, whatever the model.
-void lock_in_transfer_processer::report_link_lost()
-{
-    if (device().link_type() == tcp_link)
-        device().disconnect_ethernet_device();
-    else
-        device().disconnect_usb_device();
+    link_step_exchange::timed_out<lock_in_except>(step, step_ms, wait_below_limit_ms);
 }
 
 // ---- Set-up steps ------------------------------------------------------------------------
 
 void lock_in_transfer_processer::setup_qk6151(const QStringList &lines)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     drain_received();
-    device().clear_port_buffers();
+    link_device().clear_port_buffers();
     download_configuration(lines, timing.setup_long_pause_ms, 0);
     const QString bias_text = read_bias_table();
     if (stopped())
@@ -474,76 +387,64 @@ void lock_in_transfer_processer::setup_qk6151(const QStringList &lines)
     emit Send_Bias_Initial_Signal(bias_text);
     sleep_ms(timing.bias_settle_wait_ms);
     handshake_identification(timing);
-    device().clear_port_buffers();
-    write_line(QStringLiteral("SAMP1"));
+    link_device().clear_port_buffers();
+    link_device().write_line(QStringLiteral("SAMP1"));
     sleep_ms(timing.setup_final_wait_ms);
 }
 
 void lock_in_transfer_processer::setup_pxie(const QStringList &lines)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     download_configuration(lines, timing.setup_short_pause_ms, timing.setup_final_wait_ms);
 }
 
 void lock_in_transfer_processer::setup_hub(const QStringList &lines)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     download_configuration(lines, timing.setup_long_pause_ms, timing.setup_final_wait_ms);
 }
 
 void lock_in_transfer_processer::setup_qk5140(const QStringList &lines)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     download_configuration(lines, timing.setup_short_pause_ms, timing.setup_final_wait_ms);
 }
 
 void lock_in_transfer_processer::setup_qk5140d(const QStringList &lines)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     download_configuration(lines, timing.setup_short_pause_ms, timing.setup_final_wait_ms);
 }
 
 void lock_in_transfer_processer::setup_qk5230(const QStringList &lines)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     download_configuration(lines, timing.setup_short_pause_ms, timing.setup_final_wait_ms);
 }
 
 void lock_in_transfer_processer::setup_qk7210(const QStringList &lines)
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     download_configuration(lines, timing.setup_long_pause_ms, timing.setup_final_wait_ms);
 }
 
 void lock_in_transfer_processer::setup_qk6160()
 {
-    write_line(QStringLiteral("SCOP:ENAB 0"));
-    sleep_ms(link_timing::active().setup_final_wait_ms);
+    link_device().write_line(QStringLiteral("SCOP:ENAB 0"));
+    sleep_ms(timing_profile::active().link.setup_final_wait_ms);
 }
 
 void lock_in_transfer_processer::setup_qk6120(const QStringList &lines)
 {
-    download_configuration(lines, link_timing::active().setup_long_pause_ms, 0);
-}
-
-void lock_in_transfer_processer::download_configuration(const QStringList &lines, int pause_ms, int final_wait_ms)
-{
-    for (const QString &line : lines) {
-        if (stopped())
-            return;
-        write_line(line);
-        sleep_ms(pause_ms);
-    }
-    if (final_wait_ms > 0)
-        sleep_ms(final_wait_ms);
+    download_configuration(lines, timing_profile::active().link.setup_long_pause_ms, 0);
 }
 
 // Takes what is already received, without waiting, until enough reads have brought nothing.
 void lock_in_transfer_processer::drain_received()
 {
-    const int empty_read_limit = link_timing::active().setup_drain_empty_reads;
+    const int empty_read_limit = timing_profile::active().link.setup_drain_empty_reads;
     for (int empty_reads = 0; empty_reads < empty_read_limit;) {
-        if (device().read_bytes().isEmpty())
+        if (link_device().read_bytes().isEmpty())
             ++empty_reads;
     }
 }
@@ -552,11 +453,11 @@ void lock_in_transfer_processer::drain_received()
 // order; an entry without a reply in time stays empty. Every entry is followed by ",".
 QString lock_in_transfer_processer::read_bias_table()
 {
-    const link_timing timing = link_timing::active();
+    const link_timing timing = timing_profile::active().link;
     QString bias_text;
     QString pending;
     for (int entry = 0; entry < bias_table_entries && !stopped(); ++entry) {
-        write_line(QStringLiteral("BIAS?") + QString::number(entry));
+        link_device().write_line(QStringLiteral("BIAS?") + QString::number(entry));
         bias_text += take_reply_line(pending, timing) + field_separator;
     }
     return bias_text;
@@ -572,7 +473,7 @@ QString lock_in_transfer_processer::take_reply_line(QString &pending, const link
             return QString();
         }
         sleep_ms(timing.bias_reply_poll_ms);
-        pending += device().read_text();
+        pending += link_device().read_text();
     }
     const int end = pending.indexOf(line_end);
     const QString line = pending.left(end);
@@ -584,9 +485,9 @@ QString lock_in_transfer_processer::take_reply_line(QString &pending, const link
 void lock_in_transfer_processer::handshake_identification(const link_timing &timing)
 {
     for (int attempt = 0; attempt < timing.handshake_tries && !stopped(); ++attempt) {
-        write_line(QStringLiteral("*IDN?"));
+        link_device().write_line(QStringLiteral("*IDN?"));
         sleep_ms(timing.handshake_wait_ms);
-        if (device().read_text().contains(line_end))
+        if (link_device().read_text().contains(line_end))
             return;
     }
 }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include "paced_waits.h"
+#include "link_step_exchange.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
-#include <array>
 #include <vector>
-
-class worker_sleeper;
-struct link_timing;
 
 // Raised by a poll step at its fifth consecutive time-out and caught by the same step,
 // which then reports the link lost.
@@ -26,18 +22,13 @@ struct lock_in_except
 // (a binary frame, several frames, a text reply or the hub's chunk streams), emits a copy
 // of it for the data store's decoder and paces itself. Lives on the communication thread
 // and reaches the instrument only through the connection dialog's link facade.
-//
-// Pacing counts the milliseconds this processor has spent waiting (its ticks): a paced
-// step ends at least its step length after the previous paced step ended.
-class lock_in_transfer_processer : public QObject
+class lock_in_transfer_processer : public QObject, public link_step_exchange
 {
     Q_OBJECT
 
 public:
     // Binary answers are collected here; a read never goes past it.
     static constexpr int frame_buffer_size = 545312;
-    // Longest text answer; a longer one is dropped as a time-out.
-    static constexpr int reply_text_capacity = 65536;
 
     static constexpr int qk6151_serial_frame_size = 8192;
     static constexpr int qk6151_tcp_frame_size = 16384;
@@ -80,12 +71,6 @@ public:
     void poll_qk6120_serial();
     void poll_qk6120_tcp();
 
-    void sleep_ms(int ms);
-    // Waits until at least ticks have passed since the last paced step ended.
-    void wait_for_ticks(int ticks);
-    // Milliseconds this processor has spent waiting.
-    qint64 tick_count() const;
-
 signals:
     void Send_QK6151_Usb_Data_Buffer_Signal(QByteArray frame);
     void Send_QK6151_Ethernet_Data_Buffer_Signal(QByteArray frames);
@@ -119,9 +104,6 @@ private:
         poll_step_count
     };
 
-    // How a collection ended: a whole answer, a time-out, or a stop request.
-    enum class collection { answered, timed_out, stopped };
-
     using frame_signal = void (lock_in_transfer_processer::*)(QByteArray);
     using text_signal = void (lock_in_transfer_processer::*)(QString);
 
@@ -152,26 +134,15 @@ private:
     collection collect_hub_chunks();
     collection collect_qk6160_frame();
     int read_into_frame_buffer(int received);
-
-    void answered(poll_step step, int step_ms);
     void timed_out(poll_step step, int step_ms, int wait_below_limit_ms = 0);
-    bool count_timeout(poll_step step);
-    void report_link_lost();
 
-    void download_configuration(const QStringList &lines, int pause_ms, int final_wait_ms);
     void drain_received();
     QString read_bias_table();
     QString take_reply_line(QString &pending, const link_timing &timing);
     void handshake_identification(const link_timing &timing);
-    void write_line(const QString &line);
-    bool stopped() const;
 
-    worker_sleeper &sleeper;
-    paced_waits waits;
     std::vector<char> frame_buffer;
     int received_bytes = 0;   // of the last frames-on-demand collection
     QString reply_text;
     QByteArray reply_bytes;
-    qint64 step_mark = 0;
-    std::array<quint16, poll_step_count> timeout_counts{};
 };

@@ -1,7 +1,7 @@
 #include "usb_driver.h"
 
 #include "link_seams.h"
-#include "link_timing.h"
+#include "timing_profile.h"
 
 #include <QDir>
 #include <QMutex>
@@ -96,12 +96,20 @@ bool usb_driver::is_open() const
     return serial_port != nullptr;
 }
 
+bool usb_driver::is_lost() const
+{
+    if (!serial_port)
+        return false;
+    const QSerialPort::SerialPortError error = serial_port->error();
+    return !serial_port->isOpen() || error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+}
+
 void usb_driver::write(const QByteArray &bytes)
 {
     if (!serial_port)
         return;
     serial_port->write(bytes);
-    serial_port->waitForBytesWritten(link_timing::active().serial_write_wait_ms);
+    serial_port->waitForBytesWritten(timing_profile::active().link.serial_write_wait_ms);
 }
 
 QByteArray usb_driver::take_all()

@@ -1,12 +1,12 @@
 #include "auxiliary_function_display_processer.h"
 
-#include "paced_waits.h"
 #include "lock_in_data_packet_manager.h"
+#include "paced_waits.h"
+#include "timing_profile.h"
 #include "window_entry_relay.h"
 
 #include <algorithm>
 
-using namespace display_timing;
 using namespace store_layout;
 
 auxiliary_function_display_processer::auxiliary_function_display_processer(const display_context &context)
@@ -46,7 +46,7 @@ void auxiliary_function_display_processer::show_oscilloscope()
         context.windows.call<oscilloscope_data_sink>(display_window_role::oscilloscope,
                                                      [](oscilloscope_data_sink &window) { window.check_range_overload(); });
     }
-    wait_for_ticks(step_ticks);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void auxiliary_function_display_processer::show_frequency_analyser()
@@ -63,7 +63,7 @@ void auxiliary_function_display_processer::show_frequency_analyser()
         context.windows.call<spectrum_data_sink>(display_window_role::frequency_analyser,
                                                  [](spectrum_data_sink &window) { window.check_range_overload(); });
     }
-    wait_for_ticks(step_ticks);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void auxiliary_function_display_processer::show_scope()
@@ -77,7 +77,7 @@ void auxiliary_function_display_processer::show_scope()
                                                        window.display_waveform_data(channels, scales);
                                                    });
     }
-    wait_for_ticks(slow_step_ticks);
+    wait_for_ticks(&display_timing::slow_step_ticks);
 }
 
 void auxiliary_function_display_processer::show_fft()
@@ -91,19 +91,14 @@ void auxiliary_function_display_processer::show_fft()
                                                      window.display_spectrum_data(channels);
                                                  });
     }
-    wait_for_ticks(step_ticks);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void auxiliary_function_display_processer::show_pid()
 {
     const quint64 generation = context.begin_pass();
-    switch (context.instrument.type()) {
-    case instrument_qk5230:
-    case instrument_qk5140:
-    case instrument_qk5140d:
-    case instrument_qk6140:
-    case instrument_qk6150:
-    case instrument_qk6151: {
+    const int type = context.instrument.type();
+    if (has_console_pid(type)) {
         const int slot = context.take_newest_ring_entry();
         if (slot >= 0) {
             context.windows.hand_over<pid_data_sink>(display_window_role::pid_control, generation,
@@ -111,12 +106,7 @@ void auxiliary_function_display_processer::show_pid()
                                                          window.run_pid_step_from_packet(slot);
                                                      });
         }
-        break;
-    }
-    case instrument_pxie:
-    case instrument_qk5371:
-    case instrument_qk5391:
-    case instrument_qk6160: {
+    } else if (has_instrument_pid(type)) {
         const int slot = context.take_newest_ring_entry();
         if (slot >= 0) {
             context.windows.hand_over<instrument_pid_data_sink>(display_window_role::instrument_pid, generation,
@@ -124,12 +114,8 @@ void auxiliary_function_display_processer::show_pid()
                                                                     window.update_display_from_packet(slot);
                                                                 });
         }
-        break;
     }
-    default:
-        break;
-    }
-    wait_for_ticks(slow_step_ticks);
+    wait_for_ticks(&display_timing::slow_step_ticks);
 }
 
 void auxiliary_function_display_processer::show_sweeper()
@@ -154,7 +140,7 @@ void auxiliary_function_display_processer::show_sweeper()
                                                          window.sweep_data_arrival_step(slot);
                                                      });
     }
-    context.waits.block_ms(sweeper_pause_ms);
+    context.waits.block_ms(timing_profile::active().display.sweeper_pause_ms);
 }
 
 bool auxiliary_function_display_processer::take_segment(function_buffer &buffer, QVector<double> &samples)
@@ -187,7 +173,12 @@ bool auxiliary_function_display_processer::take_converter_block(scope_channel_bu
 quint8 auxiliary_function_display_processer::sweeper_input_overload(quint8 &qk6160_overload) const
 {
     const lock_in_data_packet_manager &store = context.store;
-    switch (context.instrument.type()) {
+    const int type = context.instrument.type();
+    if (is_60m_lock_in(type))
+        return store.lockin_60m_status_snapshot().input_overload;
+    if (is_pxie_lock_in(type))
+        return store.pxie_status_snapshot().overload[0];
+    switch (type) {
     case instrument_qk5230:
         return store.qk5230_status_snapshot()[0];
     case instrument_qk5140:
@@ -196,14 +187,6 @@ quint8 auxiliary_function_display_processer::sweeper_input_overload(quint8 &qk61
         const qk5140d_status_record r = store.qk5140d_status_snapshot();
         return r.input_overload[0] | r.input_overload[1];
     }
-    case instrument_qk6140:
-    case instrument_qk6150:
-    case instrument_qk6151:
-        return store.lockin_60m_status_snapshot().input_overload;
-    case instrument_pxie:
-    case instrument_qk5371:
-    case instrument_qk5391:
-        return store.pxie_status_snapshot().overload[0];
     case instrument_qk6160: {
         const qk6160_status_record r = store.qk6160_status_snapshot();
         qk6160_overload = r.input_overload[0] | r.input_overload[1];
@@ -214,7 +197,7 @@ quint8 auxiliary_function_display_processer::sweeper_input_overload(quint8 &qk61
     }
 }
 
-void auxiliary_function_display_processer::wait_for_ticks(int ticks)
+void auxiliary_function_display_processer::wait_for_ticks(int display_timing::*ticks)
 {
-    context.waits.wait_for_ticks(step_mark, ticks);
+    context.waits.wait_for_ticks(step_mark, timing_profile::active().display.*ticks);
 }

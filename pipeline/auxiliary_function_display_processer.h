@@ -38,7 +38,7 @@ private:
     // The connected model's input overload flag for the sweeper; for the QK6160 also the OR of
     // its two channels' flags in qk6160_overload.
     quint8 sweeper_input_overload(quint8 &qk6160_overload) const;
-    void wait_for_ticks(int ticks);
+    void wait_for_ticks(int display_timing::*ticks);
 
     display_context context;
     qint64 step_mark = 0;

@@ -2,6 +2,7 @@
 #define DISPLAY_CONTEXT_H
 
 #include "instrument_types.h"
+#include "timing_profile.h"
 
 #include <QVector>
 
@@ -11,13 +12,8 @@ class paced_waits;
 class lock_in_data_packet_manager;
 class window_entry_relay;
 
-namespace display_timing {
-constexpr int step_ticks = 50;        // the lock-in panels, the oscilloscope and the spectra
-constexpr int slow_step_ticks = 100;  // the PID window and the QK6160 scope
-constexpr int idle_wait_ms = 100;     // no function chosen
-constexpr int sweeper_pause_ms = 50;  // the sweeper step's plain pause
-constexpr int batch_entries = 100;    // "up to 100 entries a pass"
-}
+// "up to 100 entries a pass"; the step lengths are in the timing profile's display section.
+constexpr int display_batch_entries = 100;
 
 // The connected model and link, as the main window publishes them on every connection.
 class connected_instrument

@@ -1,8 +1,9 @@
 #include "display_process_thread.h"
 
 #include "auxiliary_function_display_processer.h"
-#include "paced_waits.h"
 #include "lock_in_display_processer.h"
+#include "paced_waits.h"
+#include "timing_profile.h"
 #include "worker_sleeper.h"
 
 #include <QMutexLocker>
@@ -46,6 +47,10 @@ void Display_Process_Thread::set_display_window(display_window_role role, QObjec
 void Display_Process_Thread::set_dsiplay_thread_mode(control_interface_serialnum mode)
 {
     display_mode.store(mode, std::memory_order_release);
+    // An idle pass waits for this.
+    QMutexLocker lock(&sleeper_mutex);
+    if (sleeper)
+        sleeper->wake();
 }
 
 void Display_Process_Thread::attach_sleeper(worker_sleeper *waits)
@@ -88,6 +93,6 @@ void Display_Process_Thread::run_display_mode_step(lock_in_display_processer &lo
     case function_spectrum: functions.show_spectrum(); break;
     case function_pid: functions.show_pid(); break;
     case function_sweeper: functions.show_sweeper(); break;
-    default: waits.sleep_ms(display_timing::idle_wait_ms); break;
+    default: waits.sleep_until_woken(); break;
     }
 }

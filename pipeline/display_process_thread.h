@@ -17,8 +17,8 @@ class lock_in_display_processer;
 class worker_sleeper;
 
 // The display thread. Its run() makes the two display processors on this thread and runs one
-// step a pass, chosen by the display mode (the chosen function, 1 to 12; 0 or any other value
-// waits 100 ms). The steps read the data store and hand what they take to the registered
+// step a pass, chosen by the display mode (the chosen function, 1 to 12; with 0 or any other
+// value it waits, without a timer, until the mode is set again). The steps read the data store and hand what they take to the registered
 // windows, whose entries run on the GUI thread.
 //
 // The thread object lives on the GUI thread: its slot and setters only set fields that the

@@ -16,32 +16,28 @@ constexpr int max_function_flags = 2;
 
 const function_reply_format *pid_reply_format_of(connect_instrument_type instrument)
 {
+    if (is_60m_lock_in(instrument))
+        return &lockin_60m_pid_reply;
+    if (is_pxie_lock_in(instrument))
+        return &pxie_pid_reply;
     switch (instrument) {
     case instrument_qk5230: return &qk5230_pid_reply;
     case instrument_qk5140: return &qk5140_pid_reply;
     case instrument_qk5140d: return &qk5140d_pid_reply;
-    case instrument_qk6140:
-    case instrument_qk6150:
-    case instrument_qk6151: return &lockin_60m_pid_reply;
-    case instrument_pxie:
-    case instrument_qk5371:
-    case instrument_qk5391: return &pxie_pid_reply;
     default: return nullptr;
     }
 }
 
 const function_reply_format *sweeper_reply_format_of(connect_instrument_type instrument)
 {
+    if (is_60m_lock_in(instrument))
+        return &lockin_60m_sweeper_reply;
+    if (is_pxie_lock_in(instrument))
+        return &pxie_sweeper_reply;
     switch (instrument) {
     case instrument_qk5230: return &qk5230_sweeper_reply;
     case instrument_qk5140: return &qk5140_sweeper_reply;
     case instrument_qk5140d: return &qk5140d_sweeper_reply;
-    case instrument_qk6140:
-    case instrument_qk6150:
-    case instrument_qk6151: return &lockin_60m_sweeper_reply;
-    case instrument_pxie:
-    case instrument_qk5371:
-    case instrument_qk5391: return &pxie_sweeper_reply;
     case instrument_qk6160: return &qk6160_sweeper_reply;
     default: return nullptr;
     }
@@ -194,6 +190,10 @@ void lock_in_data_packet_manager::write_function_reply(const function_reply_form
 
 void lock_in_data_packet_manager::store_sweeper_flags(connect_instrument_type instrument, const quint8 *flags)
 {
+    if (is_60m_lock_in(instrument)) {
+        update_status(store->lockin_60m, [flags](lockin_60m_status_record &r) { r.input_overload = flags[0]; });
+        return;
+    }
     switch (instrument) {
     case instrument_qk5230:
         update_status(store->qk5230, [flags](qk5230_status_bytes &bytes) { bytes[0] = flags[0]; });
@@ -206,11 +206,6 @@ void lock_in_data_packet_manager::store_sweeper_flags(connect_instrument_type in
             r.input_overload[0] = flags[0];
             r.input_overload[1] = flags[1];
         });
-        break;
-    case instrument_qk6140:
-    case instrument_qk6150:
-    case instrument_qk6151:
-        update_status(store->lockin_60m, [flags](lockin_60m_status_record &r) { r.input_overload = flags[0]; });
         break;
     case instrument_qk6160:
         update_status(store->qk6160, [flags](qk6160_status_record &r) {

@@ -1,9 +1,9 @@
 #include "lock_in_display_processer.h"
 
 #include "paced_waits.h"
+#include "timing_profile.h"
 #include "window_entry_relay.h"
 
-using namespace display_timing;
 
 lock_in_display_processer::lock_in_display_processer(const display_context &context)
     : context(context)
@@ -12,8 +12,8 @@ lock_in_display_processer::lock_in_display_processer(const display_context &cont
 
 void lock_in_display_processer::show_qk6151()
 {
-    hand_out(batch_entries);
-    wait_for_ticks(step_ticks);
+    hand_out(display_batch_entries);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void lock_in_display_processer::show_pxie()
@@ -22,7 +22,7 @@ void lock_in_display_processer::show_pxie()
         show_pxie_batch();
     else
         show_pxie_single();
-    wait_for_ticks(step_ticks);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void lock_in_display_processer::show_pxie_single()
@@ -32,43 +32,43 @@ void lock_in_display_processer::show_pxie_single()
 
 void lock_in_display_processer::show_pxie_batch()
 {
-    hand_out(batch_entries, panel_entry::batch);
+    hand_out(display_batch_entries, panel_entry::batch);
 }
 
 void lock_in_display_processer::show_qk5140()
 {
     hand_out(1);
-    wait_for_ticks(step_ticks);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void lock_in_display_processer::show_qk5140d()
 {
-    hand_out(batch_entries);
-    wait_for_ticks(step_ticks);
+    hand_out(display_batch_entries);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void lock_in_display_processer::show_qk7210()
 {
     hand_out(1);
-    wait_for_ticks(step_ticks);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void lock_in_display_processer::show_qk5230()
 {
     hand_out(1);
-    wait_for_ticks(step_ticks);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void lock_in_display_processer::show_qk6160()
 {
     hand_out(store_layout::ring_slots);
-    wait_for_ticks(step_ticks);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void lock_in_display_processer::show_qk6120()
 {
     hand_out(store_layout::ring_slots);
-    wait_for_ticks(step_ticks);
+    wait_for_ticks(&display_timing::step_ticks);
 }
 
 void lock_in_display_processer::hand_out(int limit, panel_entry entry)
@@ -86,7 +86,7 @@ void lock_in_display_processer::hand_out(int limit, panel_entry entry)
                                                  });
 }
 
-void lock_in_display_processer::wait_for_ticks(int ticks)
+void lock_in_display_processer::wait_for_ticks(int display_timing::*ticks)
 {
-    context.waits.wait_for_ticks(step_mark, ticks);
+    context.waits.wait_for_ticks(step_mark, timing_profile::active().display.*ticks);
 }

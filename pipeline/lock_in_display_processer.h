@@ -31,7 +31,7 @@ private:
     void show_pxie_single();
     void show_pxie_batch();
     void hand_out(int limit, panel_entry entry = panel_entry::single);
-    void wait_for_ticks(int ticks);
+    void wait_for_ticks(int display_timing::*ticks);
 
     display_context context;
     qint64 step_mark = 0;

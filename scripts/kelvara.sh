@@ -11,7 +11,38 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(g++ cmake ninja-build pkg-config qtbase5-dev libqt5serialport5-dev qtdeclarative5-dev
           qml-module-qtquick2 qml-module-qtquick-window2 libqcustomplot-dev libfftw3-dev libbenchmark-dev
           fonts-crosextra-carlito fonts-droid-fallback)
-[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev xvfb xauth)
+[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev xvfb xauth python3-numpy)
+
+# Starts the simulated instrument in the background (sim_pid) and waits until it serves: it prints
+# HOST:PORT once it listens, and ends with a message when it cannot (the port is taken, for one).
+# Says which; returns 1 when nothing serves.
+start_simulator() {
+    local program=$1 model=$2 address=$3 line status
+    sim_ready=$(mktemp)
+    "$program" --model "$model" --tcp "$address" >"$sim_ready" &
+    sim_pid=$!
+    trap 'if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; fi; rm -f "$sim_ready"' EXIT
+    for ((tenths = 0; tenths < 100; tenths++)); do
+        if read -r line <"$sim_ready" && [ -n "$line" ]; then
+            echo "Simulated instrument $model on TCP $line (in the console: Connect, TCP/IP, 127.0.0.1)"
+            return 0
+        fi
+        if ! kill -0 "$sim_pid" 2>/dev/null; then
+            status=0
+            wait "$sim_pid" || status=$?
+            sim_pid=""
+            echo "No simulated instrument: kelvara-sim could not serve on TCP $address (exit status $status," \
+                 "see its message above); the console starts without it." >&2
+            return 1
+        fi
+        sleep 0.1
+    done
+    kill "$sim_pid" 2>/dev/null || true
+    sim_pid=""
+    echo "No simulated instrument: kelvara-sim did not start serving on TCP $address within 10 s;" \
+         "the console starts without it." >&2
+    return 1
+}
 
 install_missing() {
     local missing=()
@@ -32,11 +63,9 @@ run)
     cmake -S "$top" -B "$top/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_TESTS=OFF -DKELVARA_BENCH=OFF
     cmake --build "$top/build/release" -j "$jobs"
     sim_pid=""
+    # The console dials TCP port 10001; it starts once the simulator serves there or has failed.
     if [ -x "$top/build/release/sim/kelvara-sim" ]; then
-        "$top/build/release/sim/kelvara-sim" --model "${KELVARA_SIM_MODEL:-QK5140}" --tcp 127.0.0.1:10001 &
-        sim_pid=$!
-        trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null' EXIT
-        echo "Simulated instrument on TCP 127.0.0.1:10001"
+        start_simulator "$top/build/release/sim/kelvara-sim" "${KELVARA_SIM_MODEL:-QK5140}" 127.0.0.1:10001 || true
     fi
     "$top/build/release/app/kelvara-console"
     ;;
@@ -64,7 +93,7 @@ test)
         done
     fi
     cd "$build"
-    ctest --output-on-failure -j "$jobs" --repeat until-pass:2
+    ctest --output-on-failure -j "$jobs"
     ;;
 *)
     echo "usage: $0 run|test" >&2

@@ -8,14 +8,16 @@
 #include <QVector>
 
 #include <atomic>
+#include <optional>
 
 class simulated_instrument;
 struct sim_command_item;
 
 // Answers a simulated instrument's function data queries as its model does:
-//   QK6140, QK6150, QK6151,  "SPLL?": the sample count of the next block;
+//   QK6140, QK6150, QK6151,  "SPLL?": the sample count of the next block ("SPLL<n>" sets it);
 //   PXIe, QK5361/71/91       "RADC?": one sample block (sample_block) with the next tag byte,
-//                            counting from 1 and passing over 0
+//                            counting from 1 and passing over 0: a ramp, or a test sine
+//                            sampled at the base rate over the "INTV<k>" spacing k + 1
 //   QK6160                   "SCOP:DATA?": one converter packet (adc_packet_builder), trailer
 //                            value 0 numbering the packets from 1
 //   PXIe, QK5361/71/91       "*PID?<channel>,16": the PID reading of that channel
@@ -45,12 +47,30 @@ public:
         repeated_tag,     // every sample block carries the tag of the one before
     };
 
+    // A test signal in the sample blocks: amplitude and offset in volts (as the console's store
+    // holds the samples), frequency in hertz. A sine offset + amplitude x cos(2 pi f t), or with
+    // `square` a square wave of the same phase: offset + amplitude for the first half of each
+    // period, offset - amplitude for the second.
+    struct test_sine
+    {
+        double amplitude;
+        double frequency;
+        double offset = 0;
+        bool square = false;
+    };
+
     // Installs the handlers of the instrument's model; a model without function data gets none.
     explicit sim_function_service(simulated_instrument &instrument, QObject *parent = nullptr);
     ~sim_function_service() override;
 
-    // The samples of every block, 1 to the model's most (values outside are clamped).
+    // The samples of every block, 1 to the model's most (values outside are clamped). An "SPLL<n>"
+    // setting the instrument takes sets it too.
     void set_sample_count(int count);
+    // Blocks carry this sine from now on in place of the ramp; none: the ramp again.
+    void set_test_sine(std::optional<test_sine> sine);
+    // "AMPLITUDE,FREQUENCY[,OFFSET]", such as "0.25,7812500" or "0.5,1250000,0.5", with `square`
+    // the signal's form; false for anything else.
+    static bool test_sine_from_text(const QString &text, test_sine *sine, bool square = false);
     // "SPLL?" answers this text (and "\r") in place of the count; empty: the count.
     void set_count_reply(const QByteArray &text);
     void set_fault(fault mode);
@@ -69,6 +89,15 @@ public:
     static QByteArray sample_block_for(int instrument_type, int sample_count, quint8 tag);
     // Sample code i of a block: the block's number (tag) in code 0, then a ramp.
     static QVector<quint32> sample_codes(int instrument_type, int sample_count, quint8 tag);
+    // The samples of a test signal at `rate` samples per second, as the model's codes that the
+    // console turns back, with the scale factors of test_scale_factor_2, into its volts at
+    // t = i / rate (to the converter's step).
+    static QVector<quint32> sine_codes(int instrument_type, int sample_count, const test_sine &sine, double rate);
+    // Scale factor 2 of a test signal's blocks: 4 (with scale factor 1 that doubles the volts
+    // before they become codes), halved until the signal's peak fits the codes.
+    static double test_scale_factor_2(int instrument_type, const test_sine &sine);
+    // The undecimated sample rate: 250 MHz for the QK6140 to QK6151, 4 MHz for the PXIe lock-ins.
+    static double base_sample_rate(int instrument_type);
     // What "SCOP:DATA?" sends as packet number (from 1).
     static QByteArray scope_packet(int number);
     // The value of snapshot parameter p of channel c (channel 0 for the single-channel "SNAP?").
@@ -81,12 +110,17 @@ private:
     void install_scope(simulated_instrument &instrument);
     void install_snapshots(simulated_instrument &instrument, int instrument_type);
 
+    // "SPLL<n>" and "INTV<k>" settings of a line the instrument took.
+    void take_sampling_settings(const QString &line);
     QByteArray count_answer(int instrument_type) const;
     QByteArray block_answer(int instrument_type);
     QByteArray snapshot_answer(int channel, const QStringList &parameters, const QByteArray &end) const;
     quint8 next_tag();
 
     std::atomic<int> sample_count{default_sample_count};
+    std::atomic<int> sample_spacing{1};
+    mutable QMutex sine_mutex;
+    std::optional<test_sine> sine;
     std::atomic<fault> fault_mode{fault::none};
     std::atomic<int> served{0};
     mutable QMutex count_reply_mutex;

@@ -117,12 +117,8 @@ void FramelessHelper::triggerMinimizeButtonAction()
 
 void FramelessHelper::triggerMaximizeButtonAction()
 {
-    if (!d->window)
-        return;
-    if (d->window->windowState() & Qt::WindowMaximized)
-        d->window->showNormal();
-    else
-        d->window->showMaximized();
+    if (d->window)
+        d->toggleMaximized(d->window.data(), d->window->windowState() & Qt::WindowMaximized);
 }
 
 void FramelessHelper::triggerCloseButtonAction()

@@ -25,6 +25,21 @@ public:
 
     double scaleFactor() const { return nativeHelper ? nativeHelper->scaleFactor() : 1.0; }
 
+    // Restores a maximised window, maximises another; through the native helper once there is
+    // one, so that a button does what a double click on the title bar does.
+    template <typename Window>
+    void toggleMaximized(Window *window, bool maximized) const
+    {
+        if (nativeHelper && maximized)
+            nativeHelper->showNormal();
+        else if (nativeHelper)
+            nativeHelper->showMaximized();
+        else if (maximized)
+            window->showNormal();
+        else
+            window->showMaximized();
+    }
+
     QPointer<NativeWindowHelper> nativeHelper;
     QMargins draggable;
     QMargins maximized;

@@ -96,6 +96,16 @@ void NativeWindowHelper::setTester(NativeWindowTester *tester)
     d->tester = tester;
 }
 
+void NativeWindowHelper::showMaximized()
+{
+    d->showMaximized();
+}
+
+void NativeWindowHelper::showNormal()
+{
+    d->showNormal();
+}
+
 bool NativeWindowHelper::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != d->window)

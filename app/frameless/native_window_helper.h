@@ -30,6 +30,11 @@ public:
     // A tester that goes away first detaches itself with setTester(nullptr).
     void setTester(NativeWindowTester *tester);
 
+    // Maximises the window to its work area grown by the tester's maximised margins, or shows it
+    // normal again where it was before. A double click on the title bar does the same.
+    void showMaximized();
+    void showNormal();
+
 #ifdef Q_OS_WIN
     // message is a Win32 MSG of the window; true when handled, the answer then in *result.
     bool nativeEventFilter(void *message, long *result);

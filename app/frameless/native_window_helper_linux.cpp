@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QStyleHints>
 
+#include <utility>
+
 using namespace NativeWindowGeometry;
 
 namespace {
@@ -54,6 +56,32 @@ void NativeWindowHelperPrivate::startPlatformLayer()
     QObject::connect(window, &QWindow::screenChanged, owner, [this](QScreen *screen) {
         setScaleFactor(screen ? screen->devicePixelRatio() : 1.0);
     });
+}
+
+QRect NativeWindowHelperPrivate::availableGeometry() const
+{
+    return window->screen() ? window->screen()->availableGeometry() : QRect();
+}
+
+// A window without the frameless flag has no mover: it maximises as any other.
+void NativeWindowHelperPrivate::showMaximized()
+{
+    if (!mover) {
+        window->showMaximized();
+        return;
+    }
+    if (!(window->windowStates() & Qt::WindowMaximized))
+        normalGeometry = window->geometry();
+    mover->showMaximized(window, maximizedGeometry(availableGeometry(), maximizedMargins()));
+}
+
+void NativeWindowHelperPrivate::showNormal()
+{
+    const QRect normal = std::exchange(normalGeometry, QRect());
+    if (mover)
+        mover->showNormal(window, normal);
+    else
+        window->showNormal();
 }
 
 void NativeWindowHelperPrivate::applyPlatformStyle(WId)
@@ -167,9 +195,9 @@ bool NativeWindowHelperPrivate::mouseDoubleClicked(const QMouseEvent &event)
     // A double click on the title bar maximises or restores, unless the size is fixed.
     if (code == HitCode::Caption && resizableBothWays()) {
         if (window->windowStates() & Qt::WindowMaximized)
-            window->showNormal();
+            showNormal();
         else
-            window->showMaximized();
+            showMaximized();
     }
     return true;
 }

@@ -37,6 +37,8 @@ public:
     bool titleBarContains(const QPoint &windowPos) const;
     bool resizableBothWays() const;
     void setScaleFactor(double factor);
+    // The work area of the window's screen.
+    QRect availableGeometry() const;
 
     // Registers the window's current handle and styles it, once per handle.
     void updateWindowStyle();
@@ -47,10 +49,13 @@ public:
     void applyPlatformStyle(WId handle);
     bool filterPlatformEvent(QEvent *event);
 
+    // Per platform as well.
+    void showMaximized();
+    void showNormal();
+
 #ifdef Q_OS_WIN
     bool handleMessage(void *message, long *result);
     int hitTest(int screenX, int screenY) const;
-    QRect availableGeometry() const;
     bool isMaximized() const;
 #else
     enum class Drag {
@@ -62,6 +67,7 @@ public:
     };
 
     std::unique_ptr<SystemWindowMover> mover;
+    QRect normalGeometry;  // before the helper maximised the window
     Drag drag = Drag::None;
     Qt::Edges dragEdges;
     QPoint pressGlobalPos;

@@ -105,6 +105,17 @@ QRect NativeWindowHelperPrivate::availableGeometry() const
     return window->screen() ? window->screen()->availableGeometry() : QRect();
 }
 
+// Windows maximises to what WM_GETMINMAXINFO answers: the work area and the maximised margins.
+void NativeWindowHelperPrivate::showMaximized()
+{
+    window->showMaximized();
+}
+
+void NativeWindowHelperPrivate::showNormal()
+{
+    window->showNormal();
+}
+
 bool NativeWindowHelperPrivate::isMaximized() const
 {
     if (!window->handle() || styledHandle == 0)

@@ -185,12 +185,8 @@ void WindowFramelessHelper::triggerMinimizeButtonAction()
 
 void WindowFramelessHelper::triggerMaximizeButtonAction()
 {
-    if (!d->window)
-        return;
-    if (d->window->visibility() == QWindow::Maximized)
-        d->window->showNormal();
-    else
-        d->window->showMaximized();
+    if (d->window)
+        d->toggleMaximized(d->window.data(), d->window->visibility() == QWindow::Maximized);
 }
 
 void WindowFramelessHelper::triggerCloseButtonAction()

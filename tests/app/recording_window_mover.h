@@ -5,18 +5,22 @@
 #include "system_window_mover.h"
 
 #include <QList>
+#include <QRect>
 #include <QTest>
 #include <QWindow>
 
 #include <memory>
 
-// Stands in for the window manager: records what it is asked and takes it, or refuses it when
-// accept is false (as when no window manager runs).
+// Stands in for the window manager: records what it is asked and takes it, or refuses a move or
+// resize when accept is false (as when no window manager runs). It maximises and restores the
+// window as asked, recording the geometries it is given.
 struct RecordingWindowMover : SystemWindowMover
 {
     bool accept = true;
     int moves = 0;
     QList<Qt::Edges> resizes;
+    QList<QRect> maximized;
+    QList<QRect> restored;
 
     bool startMove(QWindow *) override
     {
@@ -27,6 +31,16 @@ struct RecordingWindowMover : SystemWindowMover
     {
         resizes.append(edges);
         return accept;
+    }
+    void showMaximized(QWindow *window, const QRect &geometry) override
+    {
+        maximized.append(geometry);
+        window->showMaximized();
+    }
+    void showNormal(QWindow *window, const QRect &geometry) override
+    {
+        restored.append(geometry);
+        window->showNormal();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "recording_window_mover.h"
 
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -99,10 +100,13 @@ void tst_frameless_helper::native_helper_comes_with_the_native_window()
     QCOMPARE(w.helper->scaleFactor(), 1.0);
 }
 
+// The maximise button maximises as a double click does: onto the work area grown by the
+// maximised margins, and back where the window was.
 void tst_frameless_helper::maximise_and_restore_signal_once_each()
 {
     TitleBarWindow w;
     QVERIFY(w.show());
+    RecordingWindowMover *mover = installRecordingMover(w.window.windowHandle());
     QSignalSpy maximized(w.helper, &FramelessHelper::maximizedChanged);
 
     w.helper->triggerMaximizeButtonAction();
@@ -111,6 +115,7 @@ void tst_frameless_helper::maximise_and_restore_signal_once_each()
     QCOMPARE(maximized.count(), 1);
     QCOMPARE(maximized.last().first().toBool(), true);
     QVERIFY(w.helper->isMaximized());
+    QCOMPARE(mover->maximized, QList<QRect>{w.window.screen()->availableGeometry().adjusted(-3, -3, 3, 3)});
 
     w.helper->triggerMaximizeButtonAction();
     QTRY_VERIFY(!w.window.isMaximized());
@@ -118,6 +123,7 @@ void tst_frameless_helper::maximise_and_restore_signal_once_each()
     QCOMPARE(maximized.count(), 2);
     QCOMPARE(maximized.last().first().toBool(), false);
     QVERIFY(!w.helper->isMaximized());
+    QCOMPARE(mover->restored, QList<QRect>{QRect(100, 100, 800, 600)});
 }
 
 void tst_frameless_helper::maximising_by_the_system_is_signalled()

@@ -2,6 +2,7 @@
 #include "circle_procees_bar.h"
 #include "function_menu.h"
 #include "text_fit_check.h"
+#include "timing_test_support.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -25,6 +26,12 @@ QPushButton *button(Function_Menu &menu, const QString &holder)
 Circle_Procees_Bar *ring(Function_Menu &menu, const QString &holder)
 {
     return menu.findChild<QWidget *>(holder)->findChild<Circle_Procees_Bar *>();
+}
+
+// Between a button switching on and its function being sent.
+int switch_delay_ms()
+{
+    return timing_profile::active().windows.launcher_switch_ms;
 }
 
 QList<int> modes(const QSignalSpy &spy)
@@ -72,6 +79,8 @@ void tst_function_menu::initTestCase()
 {
     qRegisterMetaType<control_interface_serialnum>();
     init_app_resources();
+    // The switch delay and the rings' turns at a tenth.
+    install_scaled_timing(0.1);
 }
 
 void tst_function_menu::images_load_data()
@@ -158,7 +167,7 @@ void tst_function_menu::starts_with_lock_in_active()
     // The main window shows the lock-in page itself: nothing is sent, and clicking it again
     // changes nothing.
     button(menu, holder_names[0])->click();
-    QVERIFY(!spy.wait(Function_Menu::switch_delay_ms + 300));
+    QVERIFY(!spy.wait(switch_delay_ms() + 300));
 }
 
 void tst_function_menu::clicks_send_the_last_function_data()
@@ -195,11 +204,11 @@ void tst_function_menu::clicks_send_the_last_function()
 
     if (!sent.isEmpty()) {
         QVERIFY(spy.wait(5000));
-        QVERIFY2(clock.elapsed() >= Function_Menu::switch_delay_ms - 20,
+        QVERIFY2(clock.elapsed() >= switch_delay_ms() - switch_delay_ms() / 10,
                  qPrintable(QString::number(clock.elapsed())));
     }
     // Whatever comes must come within the wait of the last click.
-    QVERIFY(!spy.wait(Function_Menu::switch_delay_ms + 300));
+    QVERIFY(!spy.wait(switch_delay_ms() + 300));
     QCOMPARE(modes(spy), sent);
 }
 
@@ -224,14 +233,14 @@ void tst_function_menu::cancelled_or_deleted_launcher_sends_nothing()
     QSignalSpy spy(&menu, &Function_Menu::Send_Toggle_Interface_Mode);
     button(menu, holder_names[1])->click();
     menu.cancel_pending_switch_slot_set();
-    QVERIFY(!spy.wait(Function_Menu::switch_delay_ms + 300));
+    QVERIFY(!spy.wait(switch_delay_ms() + 300));
 
     // The link ends during the wait and the main window deletes the launcher.
     auto *doomed = new Function_Menu(nullptr, instrument_qk6151, 3);
     QSignalSpy doomed_spy(doomed, &Function_Menu::Send_Toggle_Interface_Mode);
     button(*doomed, holder_names[2])->click();
     delete doomed;
-    QVERIFY(!doomed_spy.wait(Function_Menu::switch_delay_ms + 300));
+    QVERIFY(!doomed_spy.wait(switch_delay_ms() + 300));
 }
 
 void tst_function_menu::presses_beside_the_buttons_stop_at_the_launcher()

@@ -1,6 +1,7 @@
 #include "app_resources.h"
 #include "circle_procees_bar.h"
 #include "instrument_type_widget.h"
+#include "timing_test_support.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QImage>
@@ -134,6 +135,7 @@ private slots:
 void tst_instrument_type_widget::initTestCase()
 {
     init_app_resources();
+    install_scaled_timing(0.1);   // the rings turn in 50 ms
 }
 
 void tst_instrument_type_widget::pictures_load_data()

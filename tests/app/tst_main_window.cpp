@@ -7,10 +7,12 @@
 #include "frameless_helper.h"
 #include "instrument_type_widget.h"
 #include "link_seams.h"
+#include "logo_animation.h"
 #include "main_window.h"
-#include "main_window_timing.h"
 #include "maker_web_page.h"
+#include "posted_events.h"
 #include "settings_file.h"
+#include "timing_test_support.h"
 #include "upgrade.h"
 
 #include <QAction>
@@ -18,7 +20,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
@@ -53,6 +57,19 @@ QStringList ports_of(MainWindow &window)
     return ports;
 }
 
+// The paint events that reach the widgets it watches, with their regions.
+struct paint_recorder : QObject
+{
+    QMultiHash<QWidget *, QRegion> regions;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.insert(static_cast<QWidget *>(watched), static_cast<QPaintEvent *>(event)->region());
+        return false;
+    }
+};
+
 struct scan
 {
     QStringList names;
@@ -80,6 +97,9 @@ private slots:
     void max_button_follows_maximized_state();
     void logo_dots_move();
     void texts_fit();
+    void logo_runs_only_on_screen_data();
+    void logo_runs_only_on_screen();
+    void logo_frames_repaint_only_the_dots();
     void function_panel_opens_and_closes();
 
     void card_list_follows_scan_data();
@@ -111,7 +131,7 @@ void tst_main_window::initTestCase()
     link_seams::set_extra_serial_ports({});
     QVERIFY(settings_directory.isValid());
     SettingsFile::set_program_directory(settings_directory.path());
-    main_window_timing::set_active(main_window_timing().scaled(0.05));
+    install_scaled_timing(0.05);
 }
 
 void tst_main_window::init()
@@ -267,6 +287,98 @@ void tst_main_window::logo_dots_move()
     QTRY_VERIFY(dot->pos() != start);
     // Each dot stays on its edge of the triangle.
     QTRY_VERIFY(dot->x() >= 7 && dot->x() <= 50 && dot->y() >= 2 && dot->y() <= 27);
+
+    // At the end of its edge a dot starts again by itself.
+    QPropertyAnimation *animation = nullptr;
+    for (QPropertyAnimation *candidate : window->findChildren<QPropertyAnimation *>()) {
+        if (candidate->targetObject() == dot)
+            animation = candidate;
+    }
+    QVERIFY(animation);
+    QCOMPARE(animation->propertyName(), QByteArray("pos"));
+    QCOMPARE(animation->endValue().toPoint(), QPoint(50, 27));
+    QSignalSpy finished(animation, &QAbstractAnimation::finished);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 2, 20000);
+    QCOMPARE(animation->state(), QAbstractAnimation::Running);
+}
+
+void tst_main_window::logo_runs_only_on_screen_data()
+{
+    QTest::addColumn<QString>("away");
+    QTest::newRow("window minimised") << "minimised";
+    QTest::newRow("window hidden") << "hidden";
+    QTest::newRow("home page left") << "page";
+}
+
+// Nothing of the logo runs while it is off screen; it goes on when it is back.
+void tst_main_window::logo_runs_only_on_screen()
+{
+    QFETCH(QString, away);
+    auto *logo = window->findChild<logo_animation *>();
+    QVERIFY(logo);
+    QVERIFY(!logo->is_running());  // not shown yet
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(logo->is_running());
+
+    auto *stack = child<QStackedWidget>(*window, "Workpace_Main");
+    if (away == "minimised")
+        window->showMinimized();
+    else if (away == "hidden")
+        window->hide();
+    else
+        stack->setCurrentIndex(1);
+    QVERIFY(!logo->is_running());
+    QWidget *dot = child(*window, "logo_point_2");
+    const QPoint resting = dot->pos();
+    run_posted_events();
+    QCOMPARE(dot->pos(), resting);
+
+    if (away == "minimised")
+        window->showNormal();
+    else if (away == "hidden")
+        window->show();
+    else
+        stack->setCurrentIndex(0);
+    QVERIFY(logo->is_running());
+    QTRY_VERIFY(dot->pos() != resting);
+    QVERIFY(logo->is_enabled());
+}
+
+// A frame repaints only the layer that draws the dots, only where they were and are, and the
+// layer looks exactly like the dot widgets over the logo.
+void tst_main_window::logo_frames_repaint_only_the_dots()
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QWidget *area = child(*window, "logo_animation_widget");
+    QWidget *layer = child(*window, "logo_dot_layer");
+    QTRY_VERIFY(layer->testAttribute(Qt::WA_OpaquePaintEvent));  // it has its pictures
+    layer->repaint();  // the whole layer once, now: from here on only the frames paint
+
+    paint_recorder paints;
+    QList<QWidget *> others{child(*window, "Logo_label_4"), area, child(*window, "Logo_Widget"),
+                            child(*window, "Menu_Page"), window.get()};
+    for (const char *name : {"logo_point_1", "logo_point_2", "logo_point_3"})
+        others.append(child(*window, name));
+    for (QWidget *widget : others + QList<QWidget *>{layer})
+        widget->installEventFilter(&paints);
+    QTRY_VERIFY(paints.regions.count(layer) >= 5);
+    for (QWidget *widget : others)
+        QVERIFY2(!paints.regions.contains(widget), qPrintable(widget->objectName()));
+    const QRect dots_travel(QPoint(7, 2), QPoint(57, 57));  // the triangle's corners and a dot's size
+    for (const QRegion &region : paints.regions.values(layer))
+        QVERIFY(dots_travel.contains(region.boundingRect()));
+
+    // Stopped where they are, the dots look the same drawn by the layer and as widgets.
+    window->findChild<logo_animation *>()->set_enabled(false);
+    const QRect logo(area->mapTo(window.get(), QPoint()), area->size());
+    const QImage drawn_by_layer = window->grab(logo).toImage();
+    QEvent style_change(QEvent::StyleChange);
+    QCoreApplication::sendEvent(area, &style_change);  // the layer lets the widgets show
+    QVERIFY(!layer->testAttribute(Qt::WA_OpaquePaintEvent));
+    QVERIFY(child(*window, "logo_point_1")->isVisible());
+    QCOMPARE(window->grab(logo).toImage(), drawn_by_layer);
 }
 
 void tst_main_window::function_panel_opens_and_closes()

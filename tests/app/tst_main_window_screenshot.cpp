@@ -1,8 +1,11 @@
 #include "main_window_test_support.h"
+#include "program_test_support.h"
 
+#include "ci_environment.h"
 #include "device_connect_window.h"
 #include "link_seams.h"
 #include "main_window.h"
+#include "timing_test_support.h"
 
 #include <QDir>
 #include <QImage>
@@ -63,9 +66,8 @@ void tst_main_window_screenshot::connected_window_under_xvfb()
     if (picture.isEmpty()) {
         const QString xvfb_run = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
         if (xvfb_run.isEmpty())
-            QSKIP("xvfb-run is not installed (Debian package xvfb)");
-        if (build_tree_program(QStringLiteral("sim/kelvara-sim")).isEmpty())
-            QSKIP("kelvara-sim is not built");
+            SKIP_OR_FAIL_ON_CI("xvfb-run is not installed (Debian package xvfb)");
+        QVERIFY2(is_program(sim_program()), qPrintable(sim_program()));
         const QString file = QDir::current().absoluteFilePath(QStringLiteral("main_window_connected.png"));
         QFile::remove(file);
         QProcess child;
@@ -95,6 +97,7 @@ void tst_main_window_screenshot::connected_window_under_xvfb()
     QVERIFY2(sim.start(QStringLiteral("QK5140")), "kelvara-sim did not start");
     link_seams::set_system_serial_ports_listed(false);
     link_seams::set_tcp_port(sim.port);
+    install_scaled_timing(0.2);
 
     MainWindow window;
     window.show();
@@ -111,11 +114,13 @@ void tst_main_window_screenshot::connected_window_under_xvfb()
     QVERIFY(connected.wait(20000));
     QCOMPARE(connected.first().first().value<connect_instrument_type>(), instrument_qk5140);
     QTRY_VERIFY(!dialog.isVisible());
-    QTest::qWait(200);  // let the window repaint where the dialog was
 
-    const QImage image = window.screen()->grabWindow(window.winId()).toImage();
-    QVERIFY(!image.isNull());
-    QVERIFY2(colour_count(image, 16) >= 16, "the window shows nothing");
+    QImage image;
+    const auto grab = [&window, &image] {
+        image = window.screen()->grabWindow(window.winId()).toImage();
+        return !image.isNull() && colour_count(image, 16) >= 16;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(grab(), "the window shows nothing", 20000);
     QVERIFY(image.save(picture));
 }
 

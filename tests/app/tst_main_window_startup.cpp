@@ -1,10 +1,11 @@
 #include "main_window_test_support.h"
+#include "program_test_support.h"
 
 #include "device_connect_window.h"
 #include "display_process_thread.h"
 #include "link_seams.h"
-#include "link_timing.h"
 #include "main_window.h"
+#include "timing_test_support.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -41,9 +42,8 @@ void tst_main_window_startup::program_closes_cleanly_data()
 void tst_main_window_startup::program_closes_cleanly()
 {
     QFETCH(int, close_after_ms);
-    const QString console = build_tree_program(QStringLiteral("app/kelvara-console"));
-    if (console.isEmpty())
-        QSKIP("kelvara-console is not built");
+    const QString console = console_program();
+    QVERIFY2(is_program(console), qPrintable(console));
 
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -65,11 +65,17 @@ void tst_main_window_startup::program_closes_cleanly()
 void tst_main_window_startup::close_during_setup_step_joins_both_threads()
 {
     sim_process sim;
-    if (!sim.start(QStringLiteral("QK6151")))
-        QSKIP("kelvara-sim is not built or did not start");
+    QVERIFY2(sim.start(QStringLiteral("QK6151")), qPrintable(sim_program() + QStringLiteral(" did not start")));
     link_seams::set_system_serial_ports_listed(false);
     link_seams::set_tcp_port(sim.port);
-    link_timing::set_active(link_timing().scaled(0.2));
+    install_scaled_timing(0.2);
+    // The set-up's pauses last ten minutes each: the window returns from its destruction only
+    // because closing cuts the pause under way short.
+    use_timing([](link_timing &timing) {
+        timing.setup_long_pause_ms = 600000;
+        timing.bias_settle_wait_ms = 600000;
+        timing.setup_final_wait_ms = 600000;
+    });
 
     auto window = std::make_unique<MainWindow>();
     std::atomic<int> finished{0};
@@ -88,14 +94,11 @@ void tst_main_window_startup::close_during_setup_step_joins_both_threads()
     // The set-up runs from the moment the pass leaves its entry mode.
     QTRY_COMPARE_WITH_TIMEOUT(communication->current_work_mode(), int(Communication_Process_Thread::mode_qk6151_poll),
                               10000);
-    QElapsedTimer clock;
-    clock.start();
     window.reset();
     QCOMPARE(finished.load(), 2);
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!device_connect_window_instance && !upgrade_instance);
 
-    link_timing::set_active(link_timing());
+    install_production_timing();
     link_seams::set_tcp_port(0);
 }
 

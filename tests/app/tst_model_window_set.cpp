@@ -5,22 +5,29 @@
 #include "main_window_test_support.h"
 
 #include "device_connect_window.h"
+#include "frequency_analyser.h"
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
+#include "lockin_amplifier_60m.h"
+#include "lock_in_qk6160_window.h"
 #include "lockin_amplifier_pxie.h"
 #include "main_window.h"
-#include "main_window_timing.h"
 #include "model_window_factory.h"
 #include "settings_file.h"
+#include "timing_test_support.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QParallelAnimationGroup>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -158,6 +165,18 @@ QAction *update_firmware_action(MainWindow &window)
     return nullptr;
 }
 
+// The main window wires windows by signature, and a signature that matches nothing only prints
+// a warning: every such warning is kept here and fails the test it came in.
+QStringList connect_warnings;
+QtMessageHandler previous_handler = nullptr;
+
+void keep_connect_warnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("QObject::connect")))
+        connect_warnings << message;
+    previous_handler(type, context, message);
+}
+
 const QStringList lock_in_5140{"Menu_Page", "lockin_amplifier_QK5140", "PID_Control_Window", "sweeper_window", "page_2"};
 
 } // namespace
@@ -186,8 +205,11 @@ private slots:
     void launcher_switch_after_the_link_ended_is_ignored();
     void unknown_types_create_nothing();
     void program_factory_makes_every_page();
+    void program_factory_makes_the_60m_window();
     void program_factory_makes_the_pxie_window_data();
     void program_factory_makes_the_pxie_window();
+    void scaled_profile_times_launcher_and_page_slide();
+    void program_factory_makes_the_frequency_analyser();
 
 private:
     void create(int type, bool tcp);
@@ -205,17 +227,17 @@ private:
     QStringList log;
     QVector<created_window> created;
     std::unique_ptr<QSignalSpy> modes;
-    main_window_timing default_timing;
 };
 
 void tst_model_window_set::initTestCase()
 {
     init_console_resources();
+    qRegisterMetaType<control_interface_serialnum>();
     QVERIFY(settings_directory.isValid());
     SettingsFile::set_program_directory(settings_directory.path());
-    default_timing = main_window_timing::active();
     // The page slide and the deletion delay shortened twenty-fold.
-    main_window_timing::set_active(default_timing.scaled(0.05));
+    install_scaled_timing(0.05);
+    previous_handler = qInstallMessageHandler(keep_connect_warnings);
 }
 
 void tst_model_window_set::init()
@@ -234,6 +256,8 @@ void tst_model_window_set::cleanup()
     modes.reset();
     window.reset();
     QCOMPARE(set_kinds_names(), QStringList());
+    const QStringList warnings = std::exchange(connect_warnings, QStringList());
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
 }
 
 void tst_model_window_set::set_link(bool tcp)
@@ -640,18 +664,38 @@ void tst_model_window_set::unknown_types_create_nothing()
     QVERIFY(!update_firmware_action(*window)->isEnabled());
 }
 
-// Without a test factory every window of every model is a page of the stack.
+// Without a test factory every window of every model is a page of the stack: the windows this
+// build has are themselves, the others stand-in pages.
 void tst_model_window_set::program_factory_makes_every_page()
 {
+    const QStringList built{"lockin_amplifier_QK5140", "Lockin_Amplifier_60M", "lock_in_qk6160_window",
+                            "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
         const QStringList pages = page_names(stack());
         QCOMPARE(pages.size(), window_plan(type, true).windows.size() + 2);
+        for (int i = 1; i + 1 < stack()->count(); ++i) {
+            const QWidget *page = stack()->widget(i);
+            const QString expected = built.contains(page->objectName()) ? page->objectName()
+                                                                        : QStringLiteral("model_window_placeholder");
+            QCOMPARE(QString(page->metaObject()->className()), expected);
+        }
         QCOMPARE(stack()->currentIndex(), 1);
+        if (type == instrument_qk6160)
+            QVERIFY(qobject_cast<lock_in_qk6160_window *>(model_window_instance(model_window_kind::qk6160)));
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }
+}
+
+// The QK6140, QK6150 and QK6151 get the 60M window, the source of their lock-in set-up lines.
+void tst_model_window_set::program_factory_makes_the_60m_window()
+{
+    console_window_factory factory;
+    const std::unique_ptr<QWidget> made(factory.create_window(model_window_kind::lockin_60m, nullptr, {}));
+    QVERIFY(qobject_cast<Lockin_Amplifier_60M *>(made.get()));
+    QVERIFY(dynamic_cast<lock_in_setup_source *>(made.get()));
 }
 
 void tst_model_window_set::program_factory_makes_the_pxie_window_data()
@@ -688,6 +732,48 @@ void tst_model_window_set::program_factory_makes_the_pxie_window()
     window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
     QTRY_VERIFY(!deleted);
     QVERIFY(!model_window_instance(model_window_kind::pxie));
+}
+
+// The launcher's switch delay, its rings' turns and the page slide follow the profile installed
+// in initTestCase.
+void tst_model_window_set::scaled_profile_times_launcher_and_page_slide()
+{
+    const window_timing scaled = timing_profile().scaled(0.05).windows;
+    QCOMPARE(scaled.page_slide_ms, 25);
+    create(2, false);
+
+    auto *slide = window->findChild<QParallelAnimationGroup *>();
+    QVERIFY(slide);
+    QCOMPARE(slide->state(), QAbstractAnimation::Running);
+    QCOMPARE(slide->animationCount(), 2);
+    for (int i = 0; i < slide->animationCount(); ++i)
+        QCOMPARE(slide->animationAt(i)->duration(), scaled.page_slide_ms);
+    QSignalSpy slid(slide, &QAbstractAnimation::finished);
+    QVERIFY(slid.wait(10000));
+
+    auto *launcher = window->findChild<Function_Menu *>();
+    QVERIFY(launcher);
+    auto *switch_timer = launcher->findChild<QTimer *>(QStringLiteral("switch_timer"));
+    QVERIFY(switch_timer);
+    QCOMPARE(switch_timer->interval(), scaled.launcher_switch_ms);
+    child<QPushButton>(*launcher, "PID_Function_pushButton")->click();
+    const QList<QPropertyAnimation *> turns = launcher->findChildren<QPropertyAnimation *>();
+    QVERIFY(!turns.isEmpty());
+    for (const QPropertyAnimation *turn : turns)
+        QCOMPARE(turn->duration(), scaled.ring_turn_ms);
+    QSignalSpy switched(launcher, &Function_Menu::Send_Toggle_Interface_Mode);
+    QVERIFY(switched.wait(10000));
+    QCOMPARE(switched.first().first().value<control_interface_serialnum>(), function_pid);
+}
+
+void tst_model_window_set::program_factory_makes_the_frequency_analyser()
+{
+    model_window_arguments arguments;
+    arguments.instrument_type = instrument_pxie;
+    const std::unique_ptr<QWidget> window(
+        console_window_factory().create_window(model_window_kind::frequency_analyser, nullptr, arguments));
+    QVERIFY(qobject_cast<FrequencyAnalyser *>(window.get()));
+    QVERIFY(window->findChild<QWidget *>("Sample_Rate_Value_60M")->isHidden());
 }
 
 QTEST_MAIN(tst_model_window_set)

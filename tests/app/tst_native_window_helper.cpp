@@ -4,6 +4,7 @@
 #include "recording_window_mover.h"
 
 #include <QMouseEvent>
+#include <QScreen>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(Qt::Edges)
@@ -119,14 +120,26 @@ void tst_native_window_helper::refused_move_and_resize_are_done_by_hand()
     QCOMPARE(f.window.presses, 0);
 }
 
+// Maximised onto the work area grown by the maximised margins; restored where it was.
 void tst_native_window_helper::double_click_on_title_maximises_and_restores()
 {
     Fixture f;
     QVERIFY(f.exposed);
+    const QRect work = f.window.screen()->availableGeometry();
     QTest::mouseDClick(&f.window, Qt::LeftButton, Qt::NoModifier, QPoint(400, 10));
     QVERIFY(f.window.windowStates() & Qt::WindowMaximized);
+    QCOMPARE(f.mover->maximized, QList<QRect>{work.adjusted(-3, -3, 3, 3)});
     QTest::mouseDClick(&f.window, Qt::LeftButton, Qt::NoModifier, QPoint(400, 10));
     QVERIFY(!(f.window.windowStates() & Qt::WindowMaximized));
+    QCOMPARE(f.mover->restored, QList<QRect>{QRect(100, 100, 800, 600)});
+
+    // The same through the helper's own calls.
+    f.helper->showMaximized();
+    QVERIFY(f.window.windowStates() & Qt::WindowMaximized);
+    QCOMPARE(f.mover->maximized.size(), 2);
+    QCOMPARE(f.mover->maximized.last(), work.adjusted(-3, -3, 3, 3));
+    f.helper->showNormal();
+    QCOMPARE(f.mover->restored.last(), QRect(100, 100, 800, 600));
 
     // A double click in the client area is the client's.
     QTest::mouseDClick(&f.window, Qt::LeftButton, Qt::NoModifier, QPoint(400, 300));

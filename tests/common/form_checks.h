@@ -6,10 +6,12 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -204,6 +206,17 @@ inline void send_by_name_signal(QObject *object)
     } else if (auto *view = qobject_cast<QAbstractItemView *>(object)) {
         emit view->doubleClicked(QModelIndex());
     }
+}
+
+// Sends `widget` a mouse event of `type` at `local`, as a left button would: down from the press
+// until the release. True when a filter or the widget took it.
+inline bool send_mouse(QWidget *widget, QEvent::Type type, const QPoint &local)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, local, widget->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+    return event.isAccepted();
 }
 
 struct form_object

@@ -8,11 +8,11 @@
 #include "device_connect_window.h"
 #include "instruments_link_tranfser_processer.h"
 #include "link_seams.h"
-#include "link_timing.h"
 #include "sim_data_service.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
 #include "simulated_instrument.h"
+#include "timing_test_support.h"
 #include "worker_sleeper.h"
 
 #include <QPushButton>
@@ -56,10 +56,14 @@ struct served_instrument
     QStringList lines;
 };
 
-// The link's time constants at a tenth, and a port list that only the test fills.
+// The profile's times at a tenth (but the longest wait for a networked identification), and a
+// port list that only the test fills.
 inline void install_test_link_timing(double factor = 0.1)
 {
-    link_timing::set_active(link_timing().scaled(factor));
+    install_scaled_timing(factor);
+    // The wait for a networked instrument's identification ends as soon as its reply is whole:
+    // kept whole, it never fails a connect on a loaded machine.
+    use_timing([](link_timing &timing) { timing.tcp_identification_wait_ms = link_timing().tcp_identification_wait_ms; });
     link_seams::set_system_serial_ports_listed(false);
     link_seams::set_extra_serial_ports({});
 }
@@ -102,14 +106,6 @@ inline void close_links(Device_Connect_Window &dialog, std::unique_ptr<worker_sl
     links.reset();
     dialog.destroy_communication();
     sleeper.reset();
-}
-
-// Changes the active link timing in place.
-inline void use_timing(const std::function<void(link_timing &)> &change)
-{
-    link_timing timing = link_timing::active();
-    change(timing);
-    link_timing::set_active(timing);
 }
 
 // Serves a new instrument; a TCP one becomes the port the link dials.

@@ -308,6 +308,8 @@ void tst_auxiliary_tools::expand_handle_higher_right_after_collapse()
     tools.set_tool_bar_geometry(true, f.collapse, f.expand, f.tool_bar, &f.window);
     QCOMPARE(f.expand->geometry(), QRect(1001 - 17, 651 / 2 - 30, 15, 60));
     QCOMPARE(tool_bar_expand_button_rect(QSize(1001, 651), 66), QRect(1001 - 17, 325 - 66, 15, 60));
+    // The frequency analyser keeps it one pixel from the edge.
+    QCOMPARE(tool_bar_expand_button_rect(QSize(1001, 651), 66, 1), QRect(1001 - 16, 325 - 66, 15, 60));
 }
 
 void tst_auxiliary_tools::tool_bar_toggles_back_to_start()

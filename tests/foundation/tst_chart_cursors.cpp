@@ -1,3 +1,4 @@
+#include "form_checks.h"
 #include "foundation_resources.h"
 #include "kelvara_chart.h"
 #include "lock_in_chart_tools.h"
@@ -111,14 +112,6 @@ public:
         QCOMPARE(button(cursor)->pos(), button_place(cursor, along));
     }
 };
-
-void send_mouse(QWidget *target, QEvent::Type type, QPoint local)
-{
-    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
-    QApplication::sendEvent(target, &event);
-}
 
 } // namespace
 

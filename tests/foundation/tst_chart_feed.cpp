@@ -1,6 +1,7 @@
 #include "foundation_resources.h"
 #include "kelvara_chart.h"
 #include "lock_in_chart_tools.h"
+#include "posted_events.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -36,6 +37,15 @@ struct feed_chart
     }
     QCPAxis *value_axis() const { return graph->valueAxis(); }
     QCPAxis *key_axis() const { return graph->keyAxis(); }
+    // Shows the chart and runs the replot that every new chart queues for itself.
+    bool show_settled()
+    {
+        chart.resize(400, 300);
+        chart.show();
+        const bool exposed = QTest::qWaitForWindowExposed(&chart);
+        run_posted_events();
+        return exposed;
+    }
     QVector<double> keys() const
     {
         QVector<double> keys;
@@ -136,6 +146,8 @@ private slots:
     void whole_data_replacement_data();
     void whole_data_replacement();
     void queued_replots_merge();
+    void chart_off_screen_replots_once_when_shown_data();
+    void chart_off_screen_replots_once_when_shown();
     void read_back_data();
     void read_back();
     void out_of_range_data();
@@ -338,6 +350,7 @@ void tst_chart_feed::autorange_from_store()
     QFETCH(bool, fitted);
 
     feed_chart c;
+    QVERIFY(c.show_settled());
     chart_sample_store store;
     c.tools.append_chart_sample_map({{0, 3}, {48, 3}, {chart_key_wave_class, 3}}, store);
     c.tools.append_chart_sample_map({{0, 1}, {48, 1}, {chart_key_wave_class, 1}}, store);
@@ -401,6 +414,7 @@ void tst_chart_feed::whole_data_replacement()
 void tst_chart_feed::queued_replots_merge()
 {
     feed_chart c;
+    QVERIFY(c.show_settled());
     QSignalSpy replots(&c.chart, &QCustomPlot::afterReplot);
     c.tools.set_graph_data_replot({2, 1}, {-1, 1}, c.graph, &c.chart);
     c.tools.replot_chart_queued(&c.chart);
@@ -408,7 +422,58 @@ void tst_chart_feed::queued_replots_merge()
     QCOMPARE(c.keys(), (QVector<double>{1, 2}));
     QCOMPARE(replots.count(), 0);
     QVERIFY(replots.wait(5000));
-    QCoreApplication::processEvents();
+    run_posted_events();
+    QCOMPARE(replots.count(), 1);
+}
+
+void tst_chart_feed::chart_off_screen_replots_once_when_shown_data()
+{
+    QTest::addColumn<QString>("off_screen");
+    QTest::newRow("chart hidden") << "chart";
+    QTest::newRow("page hidden") << "page";
+    QTest::newRow("window minimised") << "window";
+}
+
+// A chart that is hidden, on a hidden page or in a minimised window is not replotted, however
+// often it is asked; shown again, it is replotted once.
+void tst_chart_feed::chart_off_screen_replots_once_when_shown()
+{
+    QFETCH(QString, off_screen);
+    QWidget window;
+    auto *page = new QWidget(&window);
+    page->resize(400, 300);
+    feed_chart c;
+    c.chart.setParent(page);
+    c.chart.resize(400, 300);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    run_posted_events();
+    QWidget *const hidden = off_screen == "chart" ? static_cast<QWidget *>(&c.chart) : page;
+    if (off_screen == "window")
+        window.showMinimized();
+    else
+        hidden->hide();
+    run_posted_events();
+
+    QSignalSpy replots(&c.chart, &QCustomPlot::afterReplot);
+    c.tools.set_graph_data_replot({1, 2}, {1, 2}, c.graph, &c.chart);
+    c.tools.replot_chart_queued(&c.chart);
+    run_posted_events();
+    QCOMPARE(replots.count(), 0);
+
+    if (off_screen == "window")
+        window.showNormal();
+    else
+        hidden->show();
+    QVERIFY(replots.wait(5000));
+    run_posted_events();
+    QCOMPARE(replots.count(), 1);
+
+    // Nothing was asked since: hiding and showing it again replots nothing.
+    hidden->hide();
+    hidden->show();
+    run_posted_events();
     QCOMPARE(replots.count(), 1);
 }
 

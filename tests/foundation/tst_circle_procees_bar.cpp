@@ -1,4 +1,5 @@
 #include "circle_procees_bar.h"
+#include "timing_test_support.h"
 
 #include <QtTest>
 
@@ -9,6 +10,7 @@ class tst_circle_procees_bar : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void geometry_data();
     void geometry();
     void arc_span_data();
@@ -113,25 +115,50 @@ void tst_circle_procees_bar::resize_sets_minimum_size_and_keeps_widths_until_nex
     QCOMPARE(bar.minimumSize(), QSize(120, 120));
 }
 
+void tst_circle_procees_bar::initTestCase()
+{
+    install_scaled_timing(0.1);   // a turn takes 50 ms
+}
+
 void tst_circle_procees_bar::slot_animates_to_target()
 {
     Circle_Procees_Bar bar;
     bar.set_value_range(0, 100);
     bar.set_outside_circle_dynamicvalue(40);
     bar.set_outside_circle_dynamicvalue(100);
-    QTRY_COMPARE_WITH_TIMEOUT(bar.findChildren<QPropertyAnimation *>().size(), 0, 2000);
+    QTRY_COMPARE(bar.findChildren<QPropertyAnimation *>().size(), 0);
     QCOMPARE(bar.property("Curve_Start_Value").toFloat(), 100.0f);
 }
 
+// An unset or empty range leaves the ring unconfigured: nothing is painted. Once a range is
+// set, the same ring paints.
 void tst_circle_procees_bar::paints_without_a_range()
 {
     Circle_Procees_Bar bar;
     bar.add_draw_flags(31);
     bar.set_arc_width(8.8f);
+    bar.set_outer_ring_color(Qt::blue);
+    bar.set_arc_gradient_colors(Qt::red, Qt::green);
+    bar.set_text_color(Qt::black);
     bar.set_curve_start_value(50);
     bar.resize(80, 80);
-    QImage image(80, 80, QImage::Format_ARGB32);
-    bar.render(&image);
+    const auto painted = [&bar] {
+        QImage image(80, 80, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        bar.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(!painted());
+    bar.set_value_range(5, 5);
+    QVERIFY(!painted());
+    bar.set_value_range(0, 100);
+    QVERIFY(painted());
 }
 
 QTEST_MAIN(tst_circle_procees_bar)

@@ -40,6 +40,7 @@ private slots:
     void looks();
     void separators_next_to_the_chosen_button_hide_data();
     void separators_next_to_the_chosen_button_hide();
+    void function_windows_palette();
 };
 
 void tst_page_button_looks::looks_data()
@@ -105,6 +106,18 @@ void tst_page_button_looks::separators_next_to_the_chosen_button_hide()
     for (int separator = 1; separator <= separators; ++separator)
         seen += page_separator_hidden(separator, chosen_page) ? QLatin1Char('H') : QLatin1Char('-');
     QCOMPARE(seen, hidden);
+}
+
+// The function windows' rows write their darker text, and the chosen caption in bold.
+void tst_page_button_looks::function_windows_palette()
+{
+    const page_button_look chosen_look = page_button_look_of(pxie_row, 1, 1, function_page_palette);
+    QCOMPARE(chosen_look.style, QStringLiteral("QPushButton{background-color: rgb(250, 250, 250);color: rgb(70, 80, 98);"
+                                               "border-style:none;text-align : center;width:120px;font-size:13px;"
+                                               "font-weight:bold;font-family:\"Microsoft New Tai Lue\";}"));
+    const page_button_look other = page_button_look_of(pxie_row, 0, 1, function_page_palette);
+    QCOMPARE(other.style, QStringLiteral("QPushButton{background-color: rgb(226, 226, 226);color: rgb(70, 80, 98);"
+                                         "border-style:none;text-align : center;width:40px;}"));
 }
 
 QTEST_MAIN(tst_page_button_looks)

@@ -1,6 +1,7 @@
 #include "circle_procees_bar.h"
 #include "device_connect_window.h"
 #include "text_fit_check.h"
+#include "timing_test_support.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -68,6 +69,7 @@ class tst_device_connect_window : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -95,6 +97,11 @@ private:
 
     std::unique_ptr<Device_Connect_Window> dialog;
 };
+
+void tst_device_connect_window::initTestCase()
+{
+    install_scaled_timing(0.1);   // the rings turn in 50 ms
+}
 
 void tst_device_connect_window::init()
 {

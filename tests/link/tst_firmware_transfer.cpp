@@ -6,7 +6,6 @@
 #include "link_test_support.h"
 #include "worker_sleeper.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPushButton>
@@ -65,12 +64,12 @@ QList<int> values_of(const QSignalSpy &spy)
 void install_firmware_test_timing()
 {
     install_test_link_timing();
-    link_timing timing = link_timing::active();
+    link_timing timing = timing_profile::active().link;
     timing.firmware_finish_poll_ms = 20;
     timing.firmware_empty_poll_limit = 20;
     timing.firmware_close_wait_ms = 50;
     timing.firmware_spaced_close_wait_ms = 100;
-    link_timing::set_active(timing);
+    set_link_timing(timing);
 }
 
 // Stands in for the upgrade dialog: hands out one order, records the phases and the
@@ -492,7 +491,7 @@ void tst_firmware_transfer::firmware_pass()
         QTRY_COMPARE(dialog->instrument_type(), instrument_none);
     }
     // Another pass or two: still one announcement, one report, the dialog told once.
-    QTest::qWait(2 * link_timing::active().scan_pause_ms);
+    QTest::qWait(2 * timing_profile::active().link.scan_pause_ms);
     QCOMPARE(instrument.lines.count(QString("OPUP%1").arg(1500)), 1);
     QCOMPARE(disconnected.count(), end_phase == 3 ? 1 : 0);
     QCOMPARE(client.phases().size(), 2);
@@ -500,7 +499,9 @@ void tst_firmware_transfer::firmware_pass()
 
 void tst_firmware_transfer::stop_ends_a_transfer_promptly()
 {
-    link_timing::set_active(link_timing());   // production timing: 20 ms after every 200 blocks
+    // Ten minutes after every 200 blocks: the transfer ends only because the stop cuts it short.
+    install_production_timing();
+    use_timing([](link_timing &timing) { timing.firmware_short_pause_ms = 600000; });
     served_instrument &instrument = serve("QK5140", sim_link::tcp);
     recording_client client(test_image(4 * 1024 * 1024));
     start_thread(&client);
@@ -511,11 +512,8 @@ void tst_firmware_transfer::stop_ends_a_transfer_promptly()
     QTRY_VERIFY_WITH_TIMEOUT(client.sent > 0, 10000);
     QVERIFY(instrument.lines.contains("OPUP4194304"));
 
-    QElapsedTimer clock;
-    clock.start();
     thread->stop();
-    QVERIFY(thread->wait(5000));
-    QVERIFY2(clock.elapsed() < 700, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(thread->wait(60000));
     QVERIFY(client.sent < client.order.image_size);
     QCOMPARE(client.phases().constLast().first, 3);
 }

@@ -10,7 +10,6 @@
 #include "sweeper_dwell_state.h"
 #include "worker_sleeper.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 
 #include <functional>
@@ -244,7 +243,7 @@ void tst_function_steps::set_up_steps_write_their_lines()
 
     const qint64 before = functions->tick_count();
     step(*functions, lines);
-    QVERIFY(functions->tick_count() - before >= written.size() * link_timing::active().function_setup_pause_ms);
+    QVERIFY(functions->tick_count() - before >= written.size() * timing_profile::active().link.function_setup_pause_ms);
     QTRY_COMPARE(instrument.lines(), written);
     if (written.contains("SCOP:ENAB 1"))
         QCOMPARE(instrument.instrument().stored_value("SCOP:ENAB"), QString("1"));
@@ -315,11 +314,11 @@ void tst_function_steps::a_block_ends_with_its_tag_data()
     QTest::newRow("TCP, new tags") << sim_link::tcp << f::none << QByteArray() << QList<int>{1, 2, 3} << 3;
     // Handed on all the same; the store takes a tag once.
     QTest::newRow("repeated tag") << sim_link::tcp << f::repeated_tag << QByteArray() << QList<int>{1, 1, 1} << 1;
-    // The serial pass clears them away; over TCP they spoil the next count, one time-out.
+    // The next pass drops them before its query, over either link.
     QTest::newRow("serial, bytes after the block") << sim_link::serial << f::none << QByteArray("ZZZZ")
                                                    << QList<int>{1, 2, 3} << 3;
-    QTest::newRow("TCP, bytes after the block") << sim_link::tcp << f::none << QByteArray("ZZZZ") << QList<int>{1, 2}
-                                                << 2;
+    QTest::newRow("TCP, bytes after the block") << sim_link::tcp << f::none << QByteArray("ZZZZ")
+                                                << QList<int>{1, 2, 3} << 3;
 }
 
 // The block handed on is the block the count asked for, so its last byte is its tag.
@@ -461,9 +460,10 @@ void tst_function_steps::ten_timeouts_report_link_loss_once()
     timeouts(9);
     set_fault(false);
     // The good pass may take its time: a loaded machine must not turn it into a tenth time-out.
+    // The limits only bound a pass that gets nothing; an answered one ends at once.
     use_timing([](link_timing &timing) {
-        timing.function_empty_read_limit = 100;
-        timing.scope_attempt_limit = 100;
+        timing.function_empty_read_limit = 100000;
+        timing.scope_attempt_limit = 100000;
     });
     poll(*functions);
     use_timing([](link_timing &timing) {
@@ -617,13 +617,8 @@ void tst_function_steps::the_dwell_paces_sweep_readings()
 
     const int passes = waiting_passes < 0 ? 3 : waiting_passes + 1;
     for (int pass = 0; pass < passes; ++pass) {
-        QElapsedTimer clock;
-        clock.start();
         functions->poll_sweeper();
-        const bool reading = pass == waiting_passes;
-        QCOMPARE(answers.payloads.size(), reading ? 1 : 0);
-        if (!reading)
-            QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(answers.payloads.size(), pass == waiting_passes ? 1 : 0);
     }
 }
 

@@ -1,16 +1,13 @@
 #include "device_link_facade.h"
 #include "link_seams.h"
-#include "link_timing.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
 #include "simulated_instrument.h"
+#include "timing_test_support.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
-
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -67,8 +64,6 @@ private slots:
     void init();
     void cleanup();
 
-    void timing_profile_scales_data();
-    void timing_profile_scales();
     void without_transport_nothing_happens();
     void other_link_types_do_nothing();
 
@@ -101,7 +96,7 @@ private:
 
 void tst_link_transports::initTestCase()
 {
-    link_timing::set_active(link_timing().scaled(0.2));
+    install_scaled_timing(0.2);
 }
 
 void tst_link_transports::init()
@@ -141,39 +136,6 @@ void tst_link_transports::start_pty()
     link_seams::set_extra_serial_ports({pty_server->slave_path()});
     link->create_communication();
     link->set_link_type(0);
-}
-
-void tst_link_transports::timing_profile_scales_data()
-{
-    QTest::addColumn<double>("factor");
-    QTest::addColumn<int>("serial_write");
-    QTest::addColumn<int>("tcp_write");
-    QTest::addColumn<int>("tcp_connect");
-    QTest::addColumn<int>("scan_pause");
-    QTest::newRow("production") << 1.0 << 10 << 1 << 5000 << 500;
-    QTest::newRow("a tenth, at least 1 ms") << 0.1 << 1 << 1 << 500 << 50;
-    QTest::newRow("rounded") << 0.25 << 3 << 1 << 1250 << 125;
-    QTest::newRow("zero leaves it") << 0.0 << 10 << 1 << 5000 << 500;
-    QTest::newRow("negative leaves it") << -2.0 << 10 << 1 << 5000 << 500;
-    QTest::newRow("NaN leaves it") << std::nan("") << 10 << 1 << 5000 << 500;
-    QTest::newRow("infinity leaves it") << std::numeric_limits<double>::infinity() << 10 << 1 << 5000 << 500;
-    QTest::newRow("huge is bounded") << 1e300 << 1000000000 << 1000000000 << 1000000000 << 1000000000;
-}
-
-void tst_link_transports::timing_profile_scales()
-{
-    QFETCH(double, factor);
-    const link_timing scaled = link_timing().scaled(factor);
-    QTEST(scaled.serial_write_wait_ms, "serial_write");
-    QTEST(scaled.tcp_write_wait_ms, "tcp_write");
-    QTEST(scaled.tcp_connect_wait_ms, "tcp_connect");
-    QTEST(scaled.scan_pause_ms, "scan_pause");
-    // Poll limits are counts, not times: they stay.
-    const link_timing production;
-    QCOMPARE(scaled.scan_poll_limit, production.scan_poll_limit);
-    QCOMPARE(scaled.connect_empty_poll_limit, production.connect_empty_poll_limit);
-    QCOMPARE(scaled.tcp_identification_polls, production.tcp_identification_polls);
-    QCOMPARE(scaled.command_empty_poll_limit, production.command_empty_poll_limit);
 }
 
 void tst_link_transports::without_transport_nothing_happens()

@@ -4,7 +4,6 @@
 #include "link_test_support.h"
 #include "lock_in_test_support.h"
 
-#include <QElapsedTimer>
 #include <QPushButton>
 
 Q_DECLARE_METATYPE(sim_link)
@@ -65,11 +64,11 @@ void tst_lock_in_thread::init()
     install_test_link_timing();
     // The instruments answer on this thread, whose waits in QTRY sleep between event passes:
     // the waits for one answer keep their production length.
-    link_timing timing = link_timing::active();
+    link_timing timing = timing_profile::active().link;
     timing.bias_reply_poll_ms = 5;
     timing.handshake_wait_ms = 50;
     timing.qk6160_attempt_wait_ms = 80;
-    link_timing::set_active(timing);
+    set_link_timing(timing);
     dialog = open_connect_dialog();
     store = std::make_unique<lock_in_data_packet_manager>();
     thread = std::make_unique<Communication_Process_Thread>();
@@ -209,7 +208,7 @@ void tst_lock_in_thread::a_silent_instrument_is_reported_lost_through_its_link()
 }
 
 // The QK6151 set-up waits for 70 bias replies; a console closed meanwhile still ends the
-// thread at once.
+// thread: here each reply is waited for ten minutes, which only the stop cuts short.
 void tst_lock_in_thread::closing_during_the_qk6151_set_up_joins_the_thread()
 {
     served_instrument &qk6151 = serve("QK6151", sim_link::serial);
@@ -218,16 +217,15 @@ void tst_lock_in_thread::closing_during_the_qk6151_set_up_joins_the_thread()
     thread->start();
     connect_instrument(qk6151);
 
-    link_timing::set_active(link_timing());   // production timing: the set-up takes seconds
+    install_production_timing();
+    use_timing([](link_timing &timing) { timing.bias_reply_poll_ms = 600000; });
     qk6151.instrument.set_silent(true);
     thread->device_transfer_type_handle_activate(function_qk6151_panel);
-    QTRY_VERIFY_WITH_TIMEOUT(qk6151.lines.contains("BIAS?1"), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(qk6151.lines.contains("BIAS?0"), 20000);
 
-    QElapsedTimer clock;
-    clock.start();
     thread->stop();
-    QVERIFY(thread->wait(5000));
-    QVERIFY2(clock.elapsed() < 700, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(thread->wait(60000));
+    QVERIFY(!qk6151.lines.contains("BIAS?1"));
     QVERIFY(!qk6151.lines.contains("SAMP1"));
 }
 

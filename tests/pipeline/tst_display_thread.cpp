@@ -3,13 +3,13 @@
 
 #include "auxiliary_function_display_processer.h"
 #include "display_process_thread.h"
-#include "paced_waits.h"
 #include "function_frames.h"
 #include "lock_in_display_processer.h"
+#include "paced_waits.h"
 #include "store_test_support.h"
+#include "timing_test_support.h"
 #include "worker_sleeper.h"
 
-#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -167,6 +167,7 @@ class tst_display_thread : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void lock_in_hand_out_per_model_data();
     void lock_in_hand_out_per_model();
     void reset_during_display_hands_out_nothing_stale();
@@ -185,6 +186,11 @@ private slots:
     void sweeper_step();
     void steps_pace_by_waited_ticks();
 };
+
+void tst_display_thread::initTestCase()
+{
+    install_scaled_timing(0.2);   // steps of 10 and 20 ms
+}
 
 // ---- The running thread --------------------------------------------------------------------
 
@@ -309,7 +315,7 @@ void tst_display_thread::idle_modes_hand_out_nothing()
     write_records(store, 5);
     thread.set_dsiplay_thread_mode(control_interface_serialnum(mode));
     thread.start();
-    QTest::qWait(250);  // more than two idle passes
+    QTest::qWait(3 * timing_profile::active().display.step_ticks); // three passes' time: nothing wakes it
     QVERIFY(panel.passes.isEmpty());
     QCOMPARE(store.ring_read_index(), 0);
 
@@ -359,13 +365,18 @@ void tst_display_thread::shutdown_joins_quickly()
 {
     QFETCH(int, mode);
     QFETCH(int, type);
+    // Every step waits ten minutes: the thread ends only because the stop cuts the wait short.
+    const timing_profile before = timing_profile::active();
+    timing_profile profile = before;
+    profile.display = {600000, 600000, 600000};
+    timing_profile::set_active(profile);
     lock_in_data_packet_manager store;
     {
         // Stopped before it starts: the loop never runs.
         Display_Process_Thread thread(store);
         thread.stop();
         thread.start();
-        QVERIFY(thread.wait(1000));
+        QVERIFY(thread.wait(60000));
     }
     Display_Process_Thread thread(store);
     thread.set_connected_instrument(connect_instrument_type(type), 0);
@@ -373,12 +384,9 @@ void tst_display_thread::shutdown_joins_quickly()
     thread.start();
     QTRY_VERIFY(thread.isRunning());
     QTest::qWait(10);
-    // The wait under way (up to 100 ms) is cut short.
-    QElapsedTimer clock;
-    clock.start();
     thread.stop();
-    QVERIFY(thread.wait(1000));
-    QVERIFY2(clock.elapsed() < 80, qPrintable(QString("joined after %1 ms").arg(clock.elapsed())));
+    QVERIFY(thread.wait(60000));
+    timing_profile::set_active(before);
 }
 
 // ---- Single steps --------------------------------------------------------------------------
@@ -533,16 +541,17 @@ void tst_display_thread::steps_pace_by_waited_ticks()
 {
     direct_display d;
     d.instrument.set(instrument_qk6160, 1);
+    const display_timing display = timing_profile::active().display;
     struct
     {
         const char *name;
         std::function<void()> step;
         int ticks;
     } steps[] = {
-        {"panel", [&d] { d.lock_in.show_qk6160(); }, 50},
-        {"PID", [&d] { d.functions.show_pid(); }, 100},
-        {"scope", [&d] { d.functions.show_waveform(); }, 100},
-        {"fft", [&d] { d.functions.show_spectrum(); }, 50},
+        {"panel", [&d] { d.lock_in.show_qk6160(); }, display.step_ticks},
+        {"PID", [&d] { d.functions.show_pid(); }, display.slow_step_ticks},
+        {"scope", [&d] { d.functions.show_waveform(); }, display.slow_step_ticks},
+        {"fft", [&d] { d.functions.show_spectrum(); }, display.step_ticks},
     };
     for (const auto &s : steps) {
         s.step();  // starts from the mark of an earlier step
@@ -552,11 +561,10 @@ void tst_display_thread::steps_pace_by_waited_ticks()
     }
 
     // Waited time counts towards the next paced step: after a long wait it does not wait.
-    d.waits.sleep_ms(120);
-    QElapsedTimer clock;
-    clock.start();
+    d.waits.sleep_ms(display.slow_step_ticks + 20);
+    const qint64 mark = d.waits.tick_count();
     d.functions.show_pid();
-    QVERIFY2(clock.elapsed() < 40, qPrintable(QString("waited %1 ms").arg(clock.elapsed())));
+    QCOMPARE(d.waits.tick_count(), mark);
 }
 
 QTEST_MAIN(tst_display_thread)

@@ -182,9 +182,9 @@ void tst_pxie_window::state_after_construction()
         QCOMPARE(shadow->parent(), p.popup);
     }
     QCOMPARE(static_cast<QGraphicsEffect *>(window->popup_shadow), ui().Demodulator_SubWidget->graphicsEffect());
-    QVERIFY(window->tool_panel_expand_button->isHidden());
-    QVERIFY(!window->tool_panel_collapse_button->isHidden());
-    QCOMPARE(window->tool_panel_collapse_button->parentWidget(), ui().Separate_widget);
+    QVERIFY(window->tool_panel.expand_button()->isHidden());
+    QVERIFY(!window->tool_panel.collapse_button()->isHidden());
+    QCOMPARE(window->tool_panel.collapse_button()->parentWidget(), ui().Separate_widget);
     auto *button_shadow = qobject_cast<QGraphicsDropShadowEffect *>(ui().Range_Button->graphicsEffect());
     QVERIFY(button_shadow);
     QCOMPARE(button_shadow->blurRadius(), 12.0);
@@ -610,12 +610,12 @@ void tst_pxie_window::resize_places_the_visible_tool_panel_handle()
     window->resize(1400, 801);
     QTRY_COMPARE(window->size(), QSize(1400, 801));
     const int tool_bar_height = ui().ToolBar_widget->height();
-    QCOMPARE(window->tool_panel_collapse_button->geometry(), QRect(0, tool_bar_height / 2 - 66, 15, 60));
+    QCOMPARE(window->tool_panel.collapse_button()->geometry(), QRect(0, tool_bar_height / 2 - 66, 15, 60));
 
-    window->tool_panel_collapsed = true;
+    window->tool_panel.toggle();
     window->resize(1500, 851);
     QTRY_COMPARE(window->size(), QSize(1500, 851));
-    QCOMPARE(window->tool_panel_expand_button->geometry(), QRect(1500 - 17, 851 / 2 - 30, 15, 60));
+    QCOMPARE(window->tool_panel.expand_button()->geometry(), QRect(1500 - 17, 851 / 2 - 30, 15, 60));
     QCOMPARE(ui().Process_widget->minimumHeight(), int(851 * 0.49726027250289917));
 }
 

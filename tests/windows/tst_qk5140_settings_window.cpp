@@ -84,7 +84,7 @@ void tst_qk5140_settings_window::cleanup()
 {
     device_connect_window_instance = nullptr;
     restore_link_seams();
-    link_timing::set_active(link_timing());
+    install_production_timing();
     SettingsFile::set_program_directory(QString());
     directory.reset();
 }

@@ -6,6 +6,7 @@
 
 #include "communication_process_thread.h"
 #include "kelvara_chart_axis_painter.h"
+#include "lock_in_navigation_checks.h"
 #include "qk5140_test_support.h"
 #include "text_fit_check.h"
 #include "save_file.h"
@@ -21,29 +22,6 @@
 #include <optional>
 
 namespace {
-
-QString unchosen_sheet(int width)
-{
-    return QString("QPushButton{background-color: rgb(226, 226, 226);color: rgb(84, 100, 120);border-style:none;"
-                   "text-align : center;width:%1px;}")
-        .arg(width);
-}
-
-QString chosen_sheet(int width)
-{
-    return QString("QPushButton{background-color: rgb(250, 250, 250);color: rgb(84, 100, 120);border-style:none;"
-                   "text-align : center;width:%1px;font-size:13px;font-weight:700px;"
-                   "font-family:\"Microsoft New Tai Lue\";}")
-        .arg(width);
-}
-
-void send_mouse(QWidget *widget, QEvent::Type type, const QPoint &pos)
-{
-    const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent event(type, pos, widget->mapToGlobal(pos), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                      buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 
 // A press with the mouse really there: the pop-up rule asks the cursor, not the event.
 void press_at(QWidget *widget, const QPoint &pos)
@@ -228,10 +206,10 @@ void tst_qk5140_window::state_right_after_construction()
     QCOMPARE(ui().ToolWidget->currentIndex(), 0);
     QVERIFY(ui().ToolWidget->tabBar()->isHidden());
     QCOMPARE(ui().LockIn_Button->text(), QString("&Lock-in"));
-    QCOMPARE(ui().LockIn_Button->styleSheet(), chosen_sheet(80));
+    QCOMPARE(ui().LockIn_Button->styleSheet(), chosen_page_sheet(80));
     for (QPushButton *b : {ui().Reference_Button, ui().Output_Button, ui().Demodulator_Button, ui().Sample_Button}) {
         QVERIFY(b->text().isEmpty());
-        QCOMPARE(b->styleSheet(), unchosen_sheet(40));
+        QCOMPARE(b->styleSheet(), unchosen_page_sheet(40));
     }
     QVERIFY(ui().Separator_1->isHidden());
     QVERIFY(!ui().Separator_2->isHidden() && !ui().Separator_3->isHidden() && !ui().Separator_4->isHidden());
@@ -254,10 +232,10 @@ void tst_qk5140_window::state_right_after_construction()
     QVERIFY(qobject_cast<QGraphicsDropShadowEffect *>(ui().TTL_Button->graphicsEffect()));
 
     // Tool panel expanded.
-    QVERIFY(!window->tool_panel_collapsed);
-    QVERIFY(!window->tool_panel_collapse_button->isHidden());
-    QVERIFY(window->tool_panel_expand_button->isHidden());
-    QCOMPARE(window->tool_panel_collapse_button->parentWidget(), ui().Separate_widget);
+    QVERIFY(!window->tool_panel.collapsed());
+    QVERIFY(!window->tool_panel.collapse_button()->isHidden());
+    QVERIFY(window->tool_panel.expand_button()->isHidden());
+    QCOMPARE(window->tool_panel.collapse_button()->parentWidget(), ui().Separate_widget);
 
     // Wave display on, its zero marker handed to the chart's value axis.
     QVERIFY(window->wave_display_on);
@@ -273,7 +251,9 @@ void tst_qk5140_window::state_right_after_construction()
     QVERIFY(ui().Chart_Range_Ovld_State_label->isHidden());
     QVERIFY(ui().Input_Ovld_State_label->isHidden());
     QVERIFY(ui().Gain_Ovld_State_label->isHidden());
-    QCOMPARE(ui().PLL_State_label->text(), QString("Unlock"));
+    // No reading yet: the form's placeholder ("1.23565 kHz", "Unlock") is not shown as one.
+    QCOMPARE(ui().Frequency_State_label->text(), QString("--"));
+    QCOMPARE(ui().PLL_State_label->text(), QString("--"));
     QVERIFY(window->pending_replies.isEmpty());
     // The two default monitors (R and θ) follow the list head.
     QVERIFY(window->numeric_monitors);
@@ -283,41 +263,14 @@ void tst_qk5140_window::state_right_after_construction()
 
 void tst_qk5140_window::page_buttons_data()
 {
-    QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("chosen_width");
-    QTest::addColumn<int>("other_width");
-    QTest::addColumn<QList<int>>("hidden_separators");
-    QTest::newRow("input") << 0 << "&Input" << 80 << 40 << QList<int>{1};
-    QTest::newRow("reference") << 1 << "&Reference" << 120 << 30 << QList<int>{1, 2};
-    QTest::newRow("output") << 2 << "&Output" << 100 << 35 << QList<int>{2, 3};
-    QTest::newRow("demodulator") << 3 << "&Demodulator" << 120 << 30 << QList<int>{3, 4};
-    QTest::newRow("sample") << 4 << "&Sample" << 80 << 40 << QList<int>{4};
+    add_page_button_rows();
 }
 
 void tst_qk5140_window::page_buttons()
 {
-    QFETCH(int, page);
-    QFETCH(QString, text);
-    QFETCH(int, chosen_width);
-    QFETCH(int, other_width);
-    QFETCH(QList<int>, hidden_separators);
-    const QList<QPushButton *> buttons{ui().LockIn_Button, ui().Reference_Button, ui().Output_Button,
-                                       ui().Demodulator_Button, ui().Sample_Button};
-    const QList<QWidget *> separators{ui().Separator_1, ui().Separator_2, ui().Separator_3, ui().Separator_4};
-
-    // From another page, then the same button again: the same look each time.
-    buttons[(page + 2) % buttons.size()]->click();
-    for (int round = 0; round < 2; ++round) {
-        buttons[page]->click();
-        QCOMPARE(ui().ToolWidget->currentIndex(), page);
-        for (int b = 0; b < buttons.size(); ++b) {
-            QCOMPARE(buttons[b]->text(), b == page ? text : QString());
-            QCOMPARE(buttons[b]->styleSheet(), b == page ? chosen_sheet(chosen_width) : unchosen_sheet(other_width));
-        }
-        for (int s = 0; s < separators.size(); ++s)
-            QCOMPARE(separators[s]->isHidden(), hidden_separators.contains(s + 1));
-    }
+    check_page_buttons({ui().LockIn_Button, ui().Reference_Button, ui().Output_Button, ui().Demodulator_Button,
+                        ui().Sample_Button},
+                       {ui().Separator_1, ui().Separator_2, ui().Separator_3, ui().Separator_4}, ui().ToolWidget);
 }
 
 void tst_qk5140_window::diagram_buttons_open_their_popups_by_state_data()
@@ -446,19 +399,13 @@ void tst_qk5140_window::dragging_the_handle_sets_the_diagram_height()
 void tst_qk5140_window::tool_panel_collapses_and_expands()
 {
     show_window(QSize(1400, 900));
-    QPushButton *collapse = window->tool_panel_collapse_button;
-    QPushButton *expand = window->tool_panel_expand_button;
+    QPushButton *collapse = window->tool_panel.collapse_button();
+    QPushButton *expand = window->tool_panel.expand_button();
 
-    QEvent hover_enter(QEvent::HoverEnter);
-    QApplication::sendEvent(collapse, &hover_enter);
-    QVERIFY(ui().ToolBar_widget->styleSheet().contains("border-left:2px solid rgb(3, 183, 83)"));
-    QEvent hover_leave(QEvent::HoverLeave);
-    QApplication::sendEvent(collapse, &hover_leave);
-    QVERIFY(ui().ToolBar_widget->styleSheet().contains("border-left:2px solid rgb(226, 226, 226)"));
-    QVERIFY(ui().ToolBar_widget->styleSheet().startsWith("QWidget#ToolBar_widget{"));
+    check_tool_panel_hover(collapse, ui().ToolBar_widget);
 
     send_mouse(collapse, QEvent::MouseButtonPress, QPoint(5, 5));
-    QVERIFY(window->tool_panel_collapsed);
+    QVERIFY(window->tool_panel.collapsed());
     QVERIFY(collapse->isHidden() && !expand->isHidden());
     QCOMPARE(ui().ToolBar_widget->maximumWidth(), 2);
     QCOMPARE(expand->geometry(), QRect(window->width() - 17, window->height() / 2 - 66, 15, 60));
@@ -467,7 +414,7 @@ void tst_qk5140_window::tool_panel_collapses_and_expands()
     QCOMPARE(expand->geometry(), QRect(1500 - 17, 500 - 30, 15, 60));
 
     send_mouse(expand, QEvent::MouseButtonPress, QPoint(5, 5));
-    QVERIFY(!window->tool_panel_collapsed);
+    QVERIFY(!window->tool_panel.collapsed());
     QVERIFY(!collapse->isHidden() && expand->isHidden());
     QCOMPARE(ui().ToolBar_widget->maximumWidth(), 240);
     QCOMPARE(collapse->geometry(), QRect(0, ui().ToolBar_widget->height() / 2 - 66, 15, 60));

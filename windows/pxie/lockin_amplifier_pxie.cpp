@@ -103,9 +103,8 @@ void Lockin_Amplifier_PXIE::connect_own_signals()
 // Unit menus of the value entries.
 void Lockin_Amplifier_PXIE::create_unit_menus() {}
 
-// Settings file "PXIE.ini".
-void Lockin_Amplifier_PXIE::load_settings_file() {}
-void Lockin_Amplifier_PXIE::save_settings_file() {}
+// Matching the hub's answers to the window's queries comes with the command senders.
+void Lockin_Amplifier_PXIE::lcok_in_windows_object_update_slot_set(QString) {}
 
 void Lockin_Amplifier_PXIE::setup_chart()
 {
@@ -115,7 +114,7 @@ void Lockin_Amplifier_PXIE::setup_chart()
 
 void Lockin_Amplifier_PXIE::chart_mouse_press_handle(QMouseEvent *)
 {
-    post_centre_left_press(this);
+    lock_in_windows_auxiliary_tools().post_centre_press(this);
 }
 
 bool Lockin_Amplifier_PXIE::eventFilter(QObject *watched, QEvent *event)
@@ -123,7 +122,7 @@ bool Lockin_Amplifier_PXIE::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->Separate) {
         if (split_bar_event(event))
             return true;
-    } else if (watched == tool_panel_collapse_button || watched == tool_panel_expand_button) {
+    } else if (tool_panel.is_handle(watched)) {
         if (tool_panel_button_event(event))
             return true;
     } else if (event->type() == QEvent::MouseButtonPress) {
@@ -135,8 +134,7 @@ bool Lockin_Amplifier_PXIE::eventFilter(QObject *watched, QEvent *event)
 void Lockin_Amplifier_PXIE::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    lock_in_windows_auxiliary_tools().set_tool_bar_geometry(tool_panel_collapsed, tool_panel_collapse_button,
-                                                            tool_panel_expand_button, ui->ToolBar_widget, this);
+    tool_panel.place();
     if (const auto height = panel_minimum_height(process_height_ratio, this->height()))
         ui->Process_widget->setMinimumHeight(*height);
     relayout_monitors();

@@ -3,10 +3,13 @@
 
 #include "display_window_sinks.h"
 #include "lock_in_component_tools.h"
+#include "lock_in_numeric_monitor_tools.h"
+#include "lock_in_setup_source.h"
 #include "pxie_live_data.h"
 #include "pxie_panel_rules.h"
 #include "pxie_parameters.h"
 #include "sample_interval.h"
+#include "tool_panel_handles.h"
 
 #include <QMetaType>
 #include <QString>
@@ -40,8 +43,10 @@ Q_DECLARE_METATYPE(pxie_harmonic_states)
 // hub (QK5360). Every channel keeps its settings in a record of the window's tables; the panels
 // show the selected channel's record (the hub's "All" shows record 0, and a read-back then writes
 // every record). Every setting is shown twice, in the block diagram and on a tool page, and
-// showing a value never sends a command. GUI thread only.
-class Lockin_Amplifier_PXIE : public QWidget, public lock_in_component_tools, public lock_in_data_sink
+// showing a value never sends a command. It hands the link its configuration lines when the
+// lock-in function is first entered. GUI thread only.
+class Lockin_Amplifier_PXIE : public QWidget, public lock_in_component_tools, public lock_in_setup_source,
+                              public lock_in_data_sink
 {
     Q_OBJECT
     Q_INTERFACES(lock_in_data_sink)
@@ -56,6 +61,19 @@ public:
     double lowest_frequency() const { return minimum_frequency; }
     double highest_frequency() const { return maximum_frequency; }
     bool on_ethernet_link() const { return ethernet_link; }
+
+    // The configuration lines (items joined by ";", no line end) of the selected record (one
+    // channel) or of every channel (the hub); read the tables only.
+    QString build_input_configuration_command() const;
+    QString build_reference_configuration_command() const;
+    QString build_hub_reference_configuration_command() const;
+    QString build_sineout_configuration_command() const;
+    QString build_output_configuration_command() const;
+    QString build_demodulator_configuration_command() const;
+    QString build_trigger_configuration_command() const;
+
+    // lock_in_setup_source: the line of a section; the channel argument is not used.
+    QString configuration_command(lock_in_configuration_part part, int channel) const override;
 
     // lock_in_data_sink, on the GUI thread: ring slots of the data store, oldest first. The
     // single entry serves the hub and the serial link, the batch entry the TCP link.
@@ -74,6 +92,9 @@ signals:
     void sweeper_parameters_update_display_send(double set_value, uchar data_type);
 
 public slots:
+    // The hub's answers, one entry's text a call (connected by the program's plan).
+    void lcok_in_windows_object_update_slot_set(QString reply);
+
     // The eleven channel buttons of the hub: All, then channels 1 to 10.
     void function_tab_button_handle_slot(bool checked);
 
@@ -123,6 +144,8 @@ private:
     void create_unit_menus();
     void place_popups();
     void restrict_single_channel();
+    // "PXIE.ini" (lockin_amplifier_pxie_settings.cpp): loaded before the panels are first shown,
+    // saved first in the destructor.
     void load_settings_file();
     void save_settings_file();
     void setup_chart();
@@ -214,6 +237,7 @@ private:
     void show_frequency(double value, double unit);
     void show_sine_amplitude(float value, float unit);
     void show_sine_offset(float value, float unit);
+    void show_hub_frequency(double value, double unit);
 
     // ---- Data entry (lockin_amplifier_pxie_live_data.cpp) -------------------------------------------
     void take_single_record(const double *value_blocks, const pxie_status_record &status, int slot);
@@ -262,9 +286,7 @@ private:
     QGraphicsDropShadowEffect *popup_shadow = nullptr;
     // The expanded-state button (in the tool bar's gap) and the collapsed-state button (on the
     // window) of the tool panel.
-    QPushButton *tool_panel_collapse_button = nullptr;
-    QPushButton *tool_panel_expand_button = nullptr;
-    bool tool_panel_collapsed = false;
+    tool_panel_handles tool_panel;
     // Share of the window height that the diagram takes at least (363 / 730 in single precision).
     double process_height_ratio = 0.49726027250289917;
 
@@ -290,6 +312,8 @@ private:
     bool recording = false;
 
     friend class tst_pxie_window;
+    friend class tst_pxie_settings;
+    friend class tst_pxie_download;
     friend class tst_pxie_live_data;
 };
 

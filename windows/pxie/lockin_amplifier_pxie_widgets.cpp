@@ -196,8 +196,7 @@ void Lockin_Amplifier_PXIE::show_page(int page)
 
 void Lockin_Amplifier_PXIE::create_tool_panel_buttons()
 {
-    std::tie(tool_panel_collapse_button, tool_panel_expand_button) =
-        lock_in_windows_auxiliary_tools().create_tool_panel_handles(ui->Separate_widget, this);
+    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
 }
 
 // Drag of the bar between the diagram and the display area.

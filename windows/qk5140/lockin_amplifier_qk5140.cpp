@@ -5,8 +5,10 @@
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "kelvara_chart_axis_painter.h"
+#include "lock_in_chart_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
+#include "panel_value_texts.h"
 #include "save_file.h"
 
 #include <QEvent>
@@ -56,7 +58,8 @@ void lockin_amplifier_QK5140::initialize_window()
     initialize_panels();
     initialize_displays();
     initialize_tool_bar();
-    create_tool_panel_buttons();
+    // Right after a collapse the expand handle sits 36 pixels higher than after a later resize.
+    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget, 66);
     ui->Separate->installEventFilter(this);
     create_save_file();
     build_numeric_unit_tree();
@@ -66,6 +69,15 @@ void lockin_amplifier_QK5140::initialize_window()
     input_overload_state_display(false);
     gain_overload_state_display(false);
     pll_state_display(false);
+    show_no_reading_yet();
+}
+
+// The form's frequency and lock texts are a design placeholder, not a reading: until the first
+// reading both read "--", and the lamp claims no lock (it keeps the form's look until then).
+void lockin_amplifier_QK5140::show_no_reading_yet()
+{
+    ui->Frequency_State_label->setText(QLatin1String(no_value_text));
+    ui->PLL_State_label->setText(QLatin1String(no_value_text));
 }
 
 void lockin_amplifier_QK5140::load_window_style_sheet()
@@ -142,28 +154,17 @@ void lockin_amplifier_QK5140::apply_button_shadows()
 
 void lockin_amplifier_QK5140::initialize_popups()
 {
-    ui->Sineout_Sweep_SubWidget->hide();
-    ui->Internal_SweeoFrequency_SubWidget->hide();
-    ui->CH_Out_SubWidget->hide();
-    ui->Demodulator_SubWidget->hide();
-    lock_in_windows_auxiliary_tools tools;
-    for (QWidget *popup : {ui->Internal_SweeoFrequency_SubWidget, ui->Sineout_Sweep_SubWidget, ui->CH_Out_SubWidget,
-                           ui->Demodulator_SubWidget}) {
-        tools.set_widget_drop_shadow(3, 3, popup_shadow_colour, 3, popup);
-        popup_shadow = qobject_cast<QGraphicsDropShadowEffect *>(popup->graphicsEffect());
-    }
+    popups = diagram_popups({ui->Internal_SweeoFrequency_SubWidget, ui->Sineout_Sweep_SubWidget, ui->CH_Out_SubWidget,
+                             ui->Demodulator_SubWidget});
+    popup_shadow = popups.hide_with_shadows(popup_shadow_colour);
 }
 
 void lockin_amplifier_QK5140::place_popups()
 {
-    const auto place = [](QWidget *popup, int width, int height, int x, int y) {
-        popup->setFixedSize(width, height);
-        popup->move(x, y);
-    };
-    place(ui->Demodulator_SubWidget, 210, 64, 580, 220);
-    place(ui->Internal_SweeoFrequency_SubWidget, 200, 185, 0, 180);
-    place(ui->Sineout_Sweep_SubWidget, 200, 185, 845, 180);
-    place(ui->CH_Out_SubWidget, 200, 185, 845, 10);
+    popups.place(demodulator_popup, {580, 220, 210, 64});
+    popups.place(frequency_sweep_popup, {0, 180, 200, 185});
+    popups.place(sineout_sweep_popup, {845, 180, 200, 185});
+    popups.place(channel_out_popup, {845, 10, 200, 185});
 }
 
 void lockin_amplifier_QK5140::initialize_displays()
@@ -187,7 +188,8 @@ void lockin_amplifier_QK5140::create_zero_marker_button()
 void lockin_amplifier_QK5140::create_save_file()
 {
     save_file = new SaveFile(this);
-    recording = std::make_unique<data_recording>(record_format, save_file);
+    recording = std::make_unique<record_file_control>(record_format, save_file, this, ui->SaveFile_Button,
+                                                      ui->Save_Path_textEdit);
 }
 
 bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
@@ -195,11 +197,11 @@ bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->Separate) {
         if (splitter_handle_event(event))
             return true;
-    } else if (watched == tool_panel_collapse_button || watched == tool_panel_expand_button) {
-        if (tool_panel_button_event(event))
+    } else if (tool_panel.is_handle(watched)) {
+        if (tool_panel.handle_event(event))
             return true;
     } else if (event->type() == QEvent::MouseButtonPress) {
-        hide_popups_outside_cursor();
+        popups.close_outside_cursor();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -207,8 +209,7 @@ bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
 void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    lock_in_windows_auxiliary_tools().set_tool_bar_geometry(tool_panel_collapsed, tool_panel_collapse_button,
-                                                            tool_panel_expand_button, ui->ToolBar_widget, this);
+    tool_panel.place();
     if (const auto height = panel_minimum_height(split_ratio, this->height()))
         ui->Process_widget->setMinimumHeight(*height);
     // The panels exist from the set-up on; a resize during the form's own set-up finds none.
@@ -219,5 +220,5 @@ void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
 void lockin_amplifier_QK5140::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    ui->Chart->replot(QCustomPlot::rpQueuedReplot);
+    lock_in_chart_tools().replot_chart_queued(ui->Chart);
 }

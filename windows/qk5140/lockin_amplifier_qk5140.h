@@ -6,11 +6,14 @@
 #include "display_window_sinks.h"
 #include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
+#include "lock_in_panel_navigation.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_panels.h"
 #include "qk5140_live_data.h"
 #include "qk5140_parameters.h"
 #include "qk5140_settings_store.h"
+#include "record_file_control.h"
+#include "tool_panel_handles.h"
 
 #include <QString>
 #include <QWidget>
@@ -65,14 +68,9 @@ public:
     // becomes one reading of the chart, the monitors, the record file and the status lamps.
     void update_display_from_packet(const QVector<int> &ring_entries) override;
 
-    // Asks for the record file (parent, offered name); an empty answer cancels. The save dialog
-    // unless replaced (tests).
-    using record_file_chooser = std::function<QString(QWidget *parent, const QString &offered_name)>;
-    void set_record_file_chooser(record_file_chooser chooser);
-    // Tells the operator that the record file could not be written. A message box unless
-    // replaced (tests).
-    using record_failure_notice = std::function<void(QWidget *parent, const QString &text)>;
-    void set_record_failure_notice(record_failure_notice notice);
+    // The record file's save dialog and failure notice (replaced by tests).
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
 
 signals:
     void Send_Instrument_Command(QString command);
@@ -217,6 +215,7 @@ protected:
 private:
     // Set-up, in the order the constructor runs it.
     void initialize_window();
+    void show_no_reading_yet();
     void load_window_style_sheet();
     void set_vertical_zoom_icon();
     void initialize_panels();
@@ -230,7 +229,6 @@ private:
     void create_zero_marker_button();
     void create_default_numeric_monitors();
     void initialize_tool_bar();
-    void create_tool_panel_buttons();
     void create_save_file();
     void build_numeric_unit_tree();
     void load_settings_file();
@@ -238,21 +236,13 @@ private:
 
     void toggle_wave_display();
 
-    // Drag handle and tool panel.
+    // Drag handle.
     bool splitter_handle_event(QEvent *event);
-    bool tool_panel_button_event(QEvent *event);
-    void highlight_tool_panel_edge(bool on);
-    void toggle_tool_panel();
 
     // Page buttons and pop-ups. The pop-ups are always taken in this order.
-    enum popup_id : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup,
-                          popup_count };
+    enum popup_id : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup };
+    lock_in_page_row page_row() const;
     void show_page(int page);
-    QWidget *popup(int which) const;
-    void show_popup(int which);
-    bool hide_popups_outside_cursor();
-    void hide_popup_outside_cursor(int which);
-    bool cursor_outside_popup(int which) const;
 
     std::unique_ptr<Ui_lockin_amplifier_QK5140> ui;
 
@@ -262,14 +252,14 @@ private:
     qk5140_channel_out_parameters channel_out_parameters;
     qk5140_demodulator_parameters demodulator_parameters;
 
+    // The diagram's pop-ups, made by the set-up.
+    diagram_popups popups{{}};
     // The drop shadow set last on a pop-up; each belongs to its pop-up.
     QGraphicsDropShadowEffect *popup_shadow = nullptr;
 
-    QPushButton *tool_panel_collapse_button = nullptr;
-    QPushButton *tool_panel_expand_button = nullptr;
-    bool tool_panel_collapsed = false;
-    // Share of the window height that the diagram panel takes (363 / 730 in single precision).
-    double split_ratio = 0.49726027250289917;
+    tool_panel_handles tool_panel;
+    // Share of the window height that the diagram panel takes.
+    double split_ratio = lock_in_diagram_height_ratio;
     panel_split_drag split_drag;
 
     QToolButton *zero_marker_button = nullptr;
@@ -413,9 +403,6 @@ private:
     // The sensitivity or input source changed: R, X and Y classes take the new range and unit.
     void refresh_chart_value_range();
     void set_zoom_mode(bool automatic);
-    // A record write failed: the recording has ended; the button returns to idle.
-    void report_record_failure();
-    void show_recording_idle();
 
     QCPGraph *chart_graph = nullptr;
     bool auto_zoom = false;
@@ -425,17 +412,14 @@ private:
     ::sample_interval sample_interval = parse_sample_interval(QStringLiteral("0.100"), qk5140::sample_limits);
     ::sample_countdown sample_countdown;
 
-    std::unique_ptr<data_recording> recording;
-    record_file_chooser choose_record_file;
-    record_failure_notice show_record_failure;
+    // The record button over the record file (each row written at once).
+    std::unique_ptr<record_file_control> recording;
 
     // ---- Reference, sine-out, channel output and demodulator panels ---------------------------
     // Refreshers of these panels: the value goes into the record and onto the control and its
     // twin with their signals blocked, so nothing is sent. A value outside its list changes
     // nothing. Displays are limited to what the panel can show; the record keeps the value.
     static bool is_list_entry(qint32 value, int item_count);
-    static void set_list_pair_silently(int index, QComboBox *list, QComboBox *twin);
-    static void set_edit_pair_text(const QString &text, QLineEdit *edit, QLineEdit *tab_edit);
 
     void reference_source_display(qint32 source);
     // Icon and visible widgets of the external, internal or sweep reference.
@@ -532,8 +516,6 @@ private:
     // ---- Value entry, unit menus and the settings file -----------------------------------------
     // (lockin_amplifier_qk5140_value_entry.cpp, _settings.cpp)
     struct typed_entry;
-    // The line edit that sent editingFinished, once it no longer has the focus (null before).
-    QLineEdit *finished_entry_edit();
     // Sends the entry of `edit` among [first, last); refused text puts the stored value back.
     void send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last);
     void create_frequency_unit_menus();

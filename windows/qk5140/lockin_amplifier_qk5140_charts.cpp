@@ -7,6 +7,7 @@
 
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_chart_tools.h"
+#include "lock_in_windows_auxiliary_tools.h"
 
 #include <QToolButton>
 
@@ -93,7 +94,7 @@ void lockin_amplifier_QK5140::set_zoom_mode(bool automatic)
 // A press on the chart reaches the window as a left press at its centre.
 void lockin_amplifier_QK5140::chart_mouse_press_handle(QMouseEvent *)
 {
-    post_centre_left_press(this);
+    lock_in_windows_auxiliary_tools().post_centre_press(this);
 }
 
 // The wave display switch shows or hides the display area, the zero marker and the record

@@ -5,55 +5,35 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "lock_in_windows_auxiliary_tools.h"
-#include "page_button_looks.h"
-#include "panel_geometry.h"
-#include "panel_style_texts.h"
-
-#include <QCursor>
-#include <QEvent>
-#include <QTabBar>
-
-#include <tuple>
+#include "lock_in_component_tools.h"
 
 namespace {
 
 // The page buttons, in row order; the index is the page of ToolWidget each one shows.
-enum tool_page : int { input_page, reference_page, output_page, demodulator_page, sample_page, page_count };
-
-// The diagram panel is never lower than 363 pixels and more than 70 stay below it; its share of
-// the window height is never below the lowest height's.
-constexpr panel_drag_limits diagram_drag_limits{70, false, 363, true};
-// Right after a collapse the expand handle sits 36 pixels higher than after a later resize.
-constexpr int expand_offset_after_collapse = 66;
+enum tool_page : int { input_page, reference_page, output_page, demodulator_page, sample_page };
 
 constexpr int reference_internal = 1;
 constexpr int reference_sweep = 2;
 constexpr int sineout_fixed = 0;
 constexpr int sineout_last_sweep_type = 2;
 
-void select_and_focus(QLineEdit *edit)
-{
-    edit->selectAll();
-    edit->setFocus(Qt::OtherFocusReason);
-}
-
 } // namespace
+
+lock_in_page_row lockin_amplifier_QK5140::page_row() const
+{
+    return {{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button, ui->Sample_Button},
+            {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4},
+            ui->ToolWidget};
+}
 
 void lockin_amplifier_QK5140::initialize_tool_bar()
 {
-    ui->ToolWidget->tabBar()->hide();
-    show_page(input_page);
-    ui->LockIn_Button->setText(first_input_page_button_text());
+    show_first_lock_in_page(page_row());
 }
 
 void lockin_amplifier_QK5140::show_page(int page)
 {
-    apply_page_button_looks(lock_in_page_buttons(),
-                            {ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button,
-                             ui->Sample_Button},
-                            {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4}, page);
-    ui->ToolWidget->setCurrentIndex(page);
+    show_lock_in_page(page_row(), page);
 }
 
 void lockin_amplifier_QK5140::on_LockIn_Button_clicked()
@@ -81,121 +61,41 @@ void lockin_amplifier_QK5140::on_Sample_Button_clicked()
     show_page(sample_page);
 }
 
-QWidget *lockin_amplifier_QK5140::popup(int which) const
-{
-    switch (which) {
-    case frequency_sweep_popup:
-        return ui->Internal_SweeoFrequency_SubWidget;
-    case sineout_sweep_popup:
-        return ui->Sineout_Sweep_SubWidget;
-    case channel_out_popup:
-        return ui->CH_Out_SubWidget;
-    default:
-        return ui->Demodulator_SubWidget;
-    }
-}
-
-// Edges count as inside.
-bool lockin_amplifier_QK5140::cursor_outside_popup(int which) const
-{
-    const QWidget *shown = popup(which);
-    return !shown->rect().contains(shown->mapFromGlobal(QCursor::pos()));
-}
-
-// A pop-up under the mouse stays open.
-void lockin_amplifier_QK5140::hide_popup_outside_cursor(int which)
-{
-    if (!popup(which)->isHidden() && cursor_outside_popup(which))
-        popup(which)->hide();
-}
-
-bool lockin_amplifier_QK5140::hide_popups_outside_cursor()
-{
-    for (int which = 0; which < popup_count; ++which)
-        hide_popup_outside_cursor(which);
-    return true;
-}
-
-void lockin_amplifier_QK5140::show_popup(int which)
-{
-    popup(which)->show();
-    for (int other = 0; other < popup_count; ++other) {
-        if (other != which)
-            hide_popup_outside_cursor(other);
-    }
-}
-
 void lockin_amplifier_QK5140::on_Frequency_Button_clicked()
 {
     if (frequency_parameters.reference_source == reference_internal)
-        select_and_focus(ui->Internal_Frequency_Value_Edit);
+        lock_in_component_tools().select_line_edit_text_and_focus(ui->Internal_Frequency_Value_Edit);
     else if (frequency_parameters.reference_source == reference_sweep)
-        show_popup(frequency_sweep_popup);
+        popups.show_panel(frequency_sweep_popup);
 }
 
 void lockin_amplifier_QK5140::on_Sineout_Button_clicked()
 {
     if (sineout_parameters.sineout_type == sineout_fixed)
-        select_and_focus(ui->FixSineout_Value_Edit);
+        lock_in_component_tools().select_line_edit_text_and_focus(ui->FixSineout_Value_Edit);
     else if (sineout_parameters.sineout_type > sineout_fixed
              && sineout_parameters.sineout_type <= sineout_last_sweep_type)
-        show_popup(sineout_sweep_popup);
+        popups.show_panel(sineout_sweep_popup);
 }
 
 void lockin_amplifier_QK5140::on_Channel_Button_clicked()
 {
-    show_popup(channel_out_popup);
+    popups.show_panel(channel_out_popup);
 }
 
 void lockin_amplifier_QK5140::on_Harm_Button_clicked()
 {
-    show_popup(demodulator_popup);
+    popups.show_panel(demodulator_popup);
 }
 
 // The handle between the diagram and the display area: a press starts the drag, moves set the
 // diagram's height, the release ends it.
 bool lockin_amplifier_QK5140::splitter_handle_event(QEvent *event)
 {
-    return split_drag.handle_event(event, ui->Process_widget, this, diagram_drag_limits, split_ratio);
-}
-
-bool lockin_amplifier_QK5140::tool_panel_button_event(QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        toggle_tool_panel();
-        return true;
-    case QEvent::HoverEnter:
-        highlight_tool_panel_edge(true);
-        return false;
-    case QEvent::HoverLeave:
-        highlight_tool_panel_edge(false);
-        return false;
-    default:
-        return false;
-    }
-}
-
-void lockin_amplifier_QK5140::highlight_tool_panel_edge(bool on)
-{
-    ui->ToolBar_widget->setStyleSheet(tool_bar_style(on, QStringLiteral("ToolBar_widget")));
+    return split_drag.handle_event(event, ui->Process_widget, this, lock_in_diagram_drag_limits, split_ratio);
 }
 
 void lockin_amplifier_QK5140::spetaratespace_display_change()
 {
-    highlight_tool_panel_edge(true);
-}
-
-void lockin_amplifier_QK5140::toggle_tool_panel()
-{
-    tool_panel_collapsed = !tool_panel_collapsed;
-    lock_in_windows_auxiliary_tools().set_tool_bar_expanded(!tool_panel_collapsed, tool_panel_collapse_button,
-                                                            tool_panel_expand_button, ui->ToolBar_widget, this,
-                                                            expand_offset_after_collapse);
-}
-
-void lockin_amplifier_QK5140::create_tool_panel_buttons()
-{
-    std::tie(tool_panel_collapse_button, tool_panel_expand_button) =
-        lock_in_windows_auxiliary_tools().create_tool_panel_handles(ui->Separate_widget, this);
+    tool_panel.highlight(true);
 }

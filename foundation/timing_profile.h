@@ -1,7 +1,11 @@
-#pragma once
+#ifndef TIMING_PROFILE_H
+#define TIMING_PROFILE_H
 
-// Time constants and poll limits of the instrument link, in milliseconds and counts. The
-// product runs on the default values; tests may install a scaled profile to run faster.
+// The program's one timing profile: every time constant of the instrument link, the display
+// thread and the windows, in milliseconds, and the link's poll limits. The program runs on the
+// default values; tests install a scaled profile to run faster.
+
+// The instrument link (communication thread).
 struct link_timing
 {
     // Transports
@@ -22,7 +26,7 @@ struct link_timing
     int connect_progress_wait_ms = 300;  // after the ring is at 50
     int connect_success_wait_ms = 800;   // after the ring is at 100
     int connect_empty_poll_limit = 100;  // empty reads of the serial identification reply
-    int tcp_identification_polls = 5;    // reads of the TCP identification reply
+    int tcp_identification_wait_ms = 1000;  // longest wait for a whole TCP identification reply
 
     // Command exchange
     int command_settle_ms = 10;          // after the command line is written
@@ -89,12 +93,42 @@ struct link_timing
     int firmware_cancel_wait_ms = 100;         // before "CPLCLUP"
     int firmware_cancel_reply_wait_ms = 1000;  // after "CPLCLUP"
     int firmware_failure_wait_ms = 100;        // from the failure phase to the link-loss report
-
-    // Every time multiplied by factor, rounded, at least 1 ms; poll limits stay. A factor
-    // that is not a finite number above 0 leaves the profile unchanged.
-    link_timing scaled(double factor) const;
-
-    // The profile the link uses now. Install a profile only while no link is in use.
-    static link_timing active();
-    static void set_active(const link_timing &timing);
 };
+
+// The display thread's step lengths, in ticks (milliseconds spent in waits that serve events).
+struct display_timing
+{
+    int step_ticks = 50;        // the lock-in panels, the oscilloscope and the spectra
+    int slow_step_ticks = 100;  // the PID window and the QK6160 scope
+    int sweeper_pause_ms = 50;  // the sweeper step's plain pause
+};
+
+// The windows' animations and delays (GUI thread).
+struct window_timing
+{
+    int logo_edge_ms = 1000;         // a dot's run along one edge of the logo triangle
+    int panel_open_ms = 500;         // the function panel sliding down
+    int panel_close_ms = 200;        // the function panel sliding up
+    int page_slide_ms = 500;         // one page sliding out of the page stack while the next slides in
+    int window_set_delete_ms = 600;  // from the return to the home page to the model windows' deletion
+    int launcher_switch_ms = 600;    // from a click on the function launcher to the switch
+    int ring_turn_ms = 500;          // a progress ring's move to a new value
+};
+
+struct timing_profile
+{
+    link_timing link;
+    display_timing display;
+    window_timing windows;
+
+    // Every time multiplied by factor by the rule of timing_scale.h; poll limits and tries are
+    // counts and stay. A factor that is not a finite number above 0 leaves the profile unchanged.
+    timing_profile scaled(double factor) const;
+
+    // The profile in use (any thread). Install one only while no link is in use and before the
+    // windows that read it are built.
+    static timing_profile active();
+    static void set_active(const timing_profile &profile);
+};
+
+#endif

@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Outside check of the frequency analyser's spectra.
+
+Reads the files that tools_tst_frequency_analyser_reference writes (one per window, length and
+signal: "window n rate", the n samples, then "key value" of every drawn point) and recomputes
+each spectrum from the window formulas with numpy:
+
+  w = the symmetric 32768-point window taken at every (32768 / n)-th point, divided by its sum
+  level_k = 20 log10 |rfft(samples * w)_k| - peak + 20 log10((max - min of samples[:n/2]) / 2 sqrt 2)
+  key_k = k * rate / n, for k < n / 2
+
+Every case must have n/2 points, keys equal to k * rate / n exactly, and every bin within 120 dB
+of the peak equal to 1e-6 dB. Usage: spectrum_reference.py DIRECTORY
+"""
+
+import glob
+import os
+import sys
+
+import numpy as np
+
+TABLE_POINTS = 32768
+LEVEL_DIVISOR = 2.8284271247461903
+WINDOW_RANGE_DB = 120.0
+LEVEL_TOLERANCE_DB = 1e-6
+
+
+def window_table(index):
+    k = np.arange(TABLE_POINTS)
+    x = 2.0 * np.pi * k / (TABLE_POINTS - 1)
+    if index == 0:
+        return np.ones(TABLE_POINTS)
+    if index == 1:
+        return 0.5 - 0.5 * np.cos(x)
+    if index == 2:
+        return 0.42 - 0.5 * np.cos(x) + 0.08 * np.cos(2.0 * x)
+    if index == 3:
+        return 0.54 - 0.46 * np.cos(x)
+    raise ValueError("window index %d" % index)
+
+
+def reference(samples, window_index, n, rate):
+    window = window_table(window_index)[:: TABLE_POINTS // n][:n]
+    window = window / window.sum()
+    half = n // 2
+    levels = 20.0 * np.log10(np.abs(np.fft.rfft(samples * window)[:half]))
+    span = samples[:half].max() - samples[:half].min()
+    levels = levels - levels.max() + 20.0 * np.log10(span / LEVEL_DIVISOR)
+    keys = np.arange(half) * rate / n
+    return keys, levels
+
+
+def check(path):
+    with open(path) as f:
+        header = f.readline().split()
+        window_index, n, rate = int(header[0]), int(header[1]), float(header[2])
+        rows = f.read().split("\n")
+    samples = np.array([float(v) for v in rows[:n]])
+    points = [r.split() for r in rows[n:] if r.strip()]
+    problems = []
+    if len(points) != n // 2:
+        return ["%d points for %d samples" % (len(points), n)]
+    keys = np.array([float(p[0]) for p in points])
+    levels = np.array([float(p[1]) for p in points])
+    want_keys, want_levels = reference(samples, window_index, n, rate)
+    if not np.array_equal(keys, want_keys):
+        bad = int(np.nonzero(keys != want_keys)[0][0])
+        problems.append("key %d is %r, not %r" % (bad, keys[bad], want_keys[bad]))
+    near = want_levels >= want_levels.max() - WINDOW_RANGE_DB
+    errors = np.abs(levels - want_levels)[near]
+    if errors.max() > LEVEL_TOLERANCE_DB:
+        bad = int(np.nonzero(near)[0][np.argmax(errors)])
+        problems.append("bin %d is %.9f dB, numpy %.9f dB" % (bad, levels[bad], want_levels[bad]))
+    return problems
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    files = sorted(glob.glob(os.path.join(sys.argv[1], "spectrum_*.txt")))
+    if not files:
+        print("no spectra in %s" % sys.argv[1])
+        return 1
+    failed = 0
+    for path in files:
+        problems = check(path)
+        name = os.path.basename(path)
+        if problems:
+            failed += 1
+            for problem in problems:
+                print("FAIL %s: %s" % (name, problem))
+        else:
+            print("PASS %s" % name)
+    print("%d of %d spectra agree with numpy" % (len(files) - failed, len(files)))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

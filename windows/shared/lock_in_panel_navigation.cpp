@@ -1,0 +1,103 @@
+#include "lock_in_panel_navigation.h"
+
+#include "lock_in_component_tools.h"
+#include "page_button_looks.h"
+#include "panel_geometry.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QIcon>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include <utility>
+
+void show_lock_in_page(const lock_in_page_row &row, int page, const page_button_row &looks)
+{
+    const auto apply = [&](int button) {
+        const page_button_look look = page_button_look_of(looks, button, page);
+        QPushButton *shown = row.buttons[std::size_t(button)];
+        shown->setText(look.text);
+        shown->setIcon(QIcon(look.icon));
+        shown->setStyleSheet(look.style);
+    };
+    const int count = int(row.buttons.size());
+    for (int button = 0; button < count; ++button) {
+        if (button != page)
+            apply(button);
+    }
+    if (page >= 0 && page < count)
+        apply(page);
+    for (std::size_t i = 0; i < row.separators.size(); ++i)
+        row.separators[i]->setVisible(!page_separator_hidden(int(i) + 1, page));
+    row.pages->setCurrentIndex(page);
+}
+
+void show_first_lock_in_page(const lock_in_page_row &row)
+{
+    row.pages->tabBar()->hide();
+    show_lock_in_page(row, 0);
+    row.buttons[0]->setText(first_input_page_button_text());
+}
+
+diagram_popups::diagram_popups(std::vector<QWidget *> panels)
+    : panels(std::move(panels))
+    , cursor_outside([](QWidget *panel) { return lock_in_component_tools().is_cursor_outside_widget(panel); })
+{
+}
+
+void diagram_popups::set_cursor_outside_test(cursor_outside_test test)
+{
+    cursor_outside = std::move(test);
+}
+
+QGraphicsDropShadowEffect *diagram_popups::hide_with_shadows(const QColor &shadow_colour)
+{
+    QGraphicsDropShadowEffect *last = nullptr;
+    lock_in_windows_auxiliary_tools tools;
+    for (QWidget *shown : panels) {
+        shown->hide();
+        tools.set_widget_drop_shadow(3, 3, shadow_colour, 3, shown);
+        last = qobject_cast<QGraphicsDropShadowEffect *>(shown->graphicsEffect());
+    }
+    return last;
+}
+
+QWidget *diagram_popups::panel(int which) const
+{
+    return which >= 0 && std::size_t(which) < panels.size() ? panels[std::size_t(which)] : nullptr;
+}
+
+void diagram_popups::place(int which, const QRect &geometry)
+{
+    if (QWidget *placed = panel(which)) {
+        placed->setFixedSize(geometry.size());
+        placed->move(geometry.topLeft());
+    }
+}
+
+void diagram_popups::close_if_outside_cursor(int which)
+{
+    QWidget *open = panel(which);
+    if (open && !open->isHidden() && cursor_outside(open))
+        open->hide();
+}
+
+void diagram_popups::show_panel(int which)
+{
+    QWidget *opened = panel(which);
+    if (!opened)
+        return;
+    opened->show();
+    for (int other = 0; other < int(panels.size()); ++other) {
+        if (other != which)
+            close_if_outside_cursor(other);
+    }
+}
+
+bool diagram_popups::close_outside_cursor()
+{
+    for (int which = 0; which < int(panels.size()); ++which)
+        close_if_outside_cursor(which);
+    return true;
+}
