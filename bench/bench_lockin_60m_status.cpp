@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QSignalSpy>
 
 // The window's status step, reached as the data entry reaches it.
 struct bench_lockin_60m_status
@@ -21,6 +20,7 @@ struct bench_lockin_60m_status
     {
         window.apply_instrument_status(status);
     }
+    static void reset_counters() { Lockin_Amplifier_60M::reset_status_counters(); }
 };
 
 namespace {
@@ -82,7 +82,7 @@ void status_pass(benchmark::State &state)
 {
     const bool differing = state.range(0) != 0;
     Lockin_Amplifier_60M window(nullptr);
-    Lockin_Amplifier_60M::reset_status_counters();
+    bench_lockin_60m_status::reset_counters();
     const lockin_60m_status_record first = status_variant(0);
     const lockin_60m_status_record second = status_variant(1);
     // The panel takes the first record, so that it then agrees with it.
@@ -90,17 +90,18 @@ void status_pass(benchmark::State &state)
         bench_lockin_60m_status::pass(window, first);
 
     // Differing: each pass sends the record the panel took least lately.
-    QSignalSpy taken(&window, &Lockin_Amplifier_60M::Send_Display_Change_State);
+    int taken = 0;
+    QObject::connect(&window, &Lockin_Amplifier_60M::Send_Display_Change_State, [&taken] { ++taken; });
     const lockin_60m_status_record *next = differing ? &second : &first;
     int passes = 0;
     for (auto _ : state) {
-        const int before = taken.count();
+        const int before = taken;
         bench_lockin_60m_status::pass(window, *next);
         ++passes;
-        if (differing && taken.count() != before)
+        if (differing && taken != before)
             next = next == &first ? &second : &first;
     }
-    state.counters["taken per pass"] = double(taken.count()) / double(passes);
+    state.counters["taken per pass"] = double(taken) / double(passes);
 }
 
 } // namespace
