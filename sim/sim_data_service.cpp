@@ -1,6 +1,7 @@
 #include "sim_data_service.h"
 
 #include "frame_builder.h"
+#include "lockin_60m_status_area.h"
 #include "simulated_instrument.h"
 
 #include <QStringList>
@@ -122,10 +123,17 @@ QByteArray sim_data_service::hub_function_stream(const QString &name, int channe
         + stream_end;
 }
 
+// The QK6151 family's frames report the instrument's settings in their status area.
 void sim_data_service::install_frames(simulated_instrument &instrument, frame_kind kind)
 {
-    instrument.set_query_handler(QStringLiteral("RALL"), [this, kind](const sim_command_item &, sim_link) {
-        return data_answer(next_frame(kind));
+    const bool reports_settings = kind == frame_kind::qk6151_serial || kind == frame_kind::qk6151_tcp;
+    instrument.set_query_handler(QStringLiteral("RALL"), [this, kind, reports_settings,
+                                                          &instrument](const sim_command_item &, sim_link) {
+        QByteArray frame = next_frame(kind);
+        if (reports_settings)
+            write_lockin_60m_status(frame, layout_of(kind).status_ranges.constFirst().first,
+                                    [&instrument](const QString &key) { return instrument.stored_value(key); });
+        return data_answer(frame);
     });
 }
 

@@ -185,6 +185,14 @@ QByteArray simulated_instrument::identification_reply() const
     return instrument_model.identification.toUtf8() + '\r';
 }
 
+void simulated_instrument::change_setting(const QString &items)
+{
+    for (const sim_command_item &item : parse_command_line(items)) {
+        if (!item.query)
+            store(item);
+    }
+}
+
 void simulated_instrument::store(const sim_command_item &setting)
 {
     if (setting.value.isEmpty())

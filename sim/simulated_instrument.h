@@ -73,6 +73,9 @@ public:
 
 public slots:
     void receive(const QByteArray &bytes);
+    // A setting the instrument changes by itself ("GAIN3", or several joined by ";"): stored
+    // as if it had been sent, with no reply and no line announced. Its thread.
+    void change_setting(const QString &items);
     // The peer has gone: drops the partial line and every reply not yet sent.
     void reset_connection();
 

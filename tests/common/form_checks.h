@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -271,6 +272,27 @@ inline void check_text(const QObject *object, const QString &text)
 {
     QVERIFY(object);
     QCOMPARE(object->property("text").toString(), text);
+}
+
+// What a widget shows: a list's current item text, otherwise its "text".
+inline QString shown_text(const QWidget *widget)
+{
+    if (const auto *box = qobject_cast<const QComboBox *>(widget))
+        return box->currentText();
+    return widget->property("text").toString();
+}
+
+// Everything a window's panels show: each list's index and each field's or button's text.
+inline QStringList panel_state(const QWidget *window)
+{
+    QStringList state;
+    for (const QComboBox *box : window->findChildren<QComboBox *>())
+        state << box->objectName() + '=' + QString::number(box->currentIndex());
+    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
+        state << edit->objectName() + '=' + edit->text();
+    for (const QPushButton *button : window->findChildren<QPushButton *>())
+        state << button->objectName() + '=' + button->text();
+    return state;
 }
 
 // The maximum of a box that sets none.

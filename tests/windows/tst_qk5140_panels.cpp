@@ -20,22 +20,6 @@
 #include <limits>
 #include <memory>
 
-namespace {
-
-// Everything the panels show: each list's index and each field's or button's text.
-QStringList panel_state(const QWidget *window)
-{
-    QStringList state;
-    for (const QComboBox *box : window->findChildren<QComboBox *>())
-        state << box->objectName() + '=' + QString::number(box->currentIndex());
-    for (const QLineEdit *edit : window->findChildren<QLineEdit *>())
-        state << edit->objectName() + '=' + edit->text();
-    for (const QPushButton *button : window->findChildren<QPushButton *>())
-        state << button->objectName() + '=' + button->text();
-    return state;
-}
-
-} // namespace
 
 class tst_qk5140_panels : public QObject
 {

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <limits>
 
+Q_DECLARE_METATYPE(agreeing_report)
+
 class tst_status_report_filter : public QObject
 {
     Q_OBJECT
@@ -16,6 +18,8 @@ private slots:
     void reports_by_type_data();
     void reports_by_type();
     void keys_count_apart();
+    void agreeing_reports_data();
+    void agreeing_reports();
     void float_precision_never_differs();
 };
 
@@ -79,6 +83,39 @@ void tst_status_report_filter::keys_count_apart()
     QVERIFY(!filter.take<quint8>(2, 0, 1));
     QVERIFY(!filter.take<quint8>(2, 0, 1));
     QVERIFY(filter.take<quint8>(2, 0, 1));
+}
+
+// The gain shown 2 and reported 3, 2, 2, 2, 4, 2, 5: a filter whose agreeing reports keep the
+// count takes the 5; one whose agreeing reports clear it takes nothing.
+void tst_status_report_filter::agreeing_reports_data()
+{
+    QTest::addColumn<agreeing_report>("agreeing");
+    QTest::addColumn<QList<bool>>("taken");
+    QTest::addColumn<QList<bool>>("then");  // three more differing reports
+
+    QTest::newRow("keep the count") << agreeing_report::keeps_count
+                                    << QList<bool>{false, false, false, false, false, false, true}
+                                    << QList<bool>{false, false, true};
+    QTest::newRow("clear the count") << agreeing_report::clears_count
+                                     << QList<bool>{false, false, false, false, false, false, false}
+                                     << QList<bool>{false, true, false};
+}
+
+void tst_status_report_filter::agreeing_reports()
+{
+    QFETCH(agreeing_report, agreeing);
+    QFETCH(QList<bool>, taken);
+    QFETCH(QList<bool>, then);
+
+    status_report_filter filter(agreeing);
+    QList<bool> got;
+    for (int reported : {3, 2, 2, 2, 4, 2, 5})
+        got << filter.take<int>(5, 2, reported);
+    QCOMPARE(got, taken);
+    got.clear();
+    for (int report = 0; report < 3; ++report)
+        got << filter.count(5, true);
+    QCOMPARE(got, then);
 }
 
 // A time constant that differs only below float precision is never taken; a NaN differs from

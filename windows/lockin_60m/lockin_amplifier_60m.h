@@ -189,9 +189,35 @@ private:
     void toggle_chart_display();
     void show_initial_lamps();
 
-    // The instrument's settings as its status reports give them: a setting the panel does not
-    // show is taken on the third differing report in a row. Called by the data entry.
+    // ---- Instrument status and pushed values (lockin_amplifier_60m_status.cpp) -------------------
+    // The instrument's settings as its status reports give them: a setting is taken on its third
+    // report that differs from what the panel shows (or that comes while its entry mark is set);
+    // agreeing reports in between change nothing. Called by the data entry every 100th record.
     void apply_instrument_status(const lockin_60m_status_record &status);
+    // The report counters are the program's, shared by every window; tests start them over.
+    static void reset_status_counters();
+    // One report of a setting: the values Send_Display_Change_State carries, which of the
+    // setting's counters it counts on, and its entry mark.
+    struct status_report
+    {
+        display_changeparameters_60m_enum option;
+        int integer = 0;
+        double real = 0.0;
+        short channel = 0;
+        int counter = 0;
+        bool *entry_mark = nullptr;
+    };
+    void count_status_report(const status_report &report, bool differs);
+    // A code or count: ignored above `bound`; `also_differs` counts it even when it agrees.
+    void report_integer(status_report report, qint64 shown, int bound, bool also_differs = false);
+    // A real: ignored when not finite.
+    void report_real(const status_report &report, bool differs);
+    // A frequency compared as the 6-decimal texts of the shown number and of the report in the
+    // shown unit.
+    void report_frequency(status_report report, double number, double factor);
+    void report_arbitrary_frequency(double hertz, int demodulator);
+    // A confirmed sync choice is also the one the settings file and the download keep.
+    void apply_confirmed_sync(int on);
 
     // Navigation: the pop-ups, always taken in this order.
     enum popup_id : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup };
@@ -355,6 +381,8 @@ private:
     friend class tst_lockin_60m_panels;
     friend class tst_lockin_60m_lamps;
     friend class tst_lockin_60m_chart;
+    friend class tst_lockin_60m_status;
+    friend struct bench_lockin_60m_status;
 };
 
 #endif

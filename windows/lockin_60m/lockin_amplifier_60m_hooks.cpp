@@ -32,9 +32,3 @@ void Lockin_Amplifier_60M::save_settings_file() {}
 void Lockin_Amplifier_60M::toggle_chart_display() {}
 
 void Lockin_Amplifier_60M::dynamic_numericvalue_display(lockin_60m_numeric_values) {}
-
-void Lockin_Amplifier_60M::dynamic_flush_display(int, double, short, display_changeparameters_60m_enum) {}
-
-void Lockin_Amplifier_60M::function_callback_data_display_update(double, uchar) {}
-
-void Lockin_Amplifier_60M::apply_instrument_status(const lockin_60m_status_record &) {}

@@ -19,26 +19,42 @@ bool report_differs(Value shown, Value reported)
         return shown != reported;
 }
 
+// What a report that agrees with the shown setting does to the count of differing reports:
+// clears it (three differing reports in a row take a setting), or leaves it (any three differing
+// reports take it).
+enum class agreeing_report { clears_count, keeps_count };
+
 // The filter a lock-in window's status pass puts every reported setting through: a setting is
-// taken once it has differed from the shown one on three reports in a row; a report that agrees
-// clears its count. Each setting (by its key) has a count of its own. GUI thread.
+// taken on its third differing report, the count then starting over. Each key has a count of its
+// own; settings that share one count share a key. GUI thread.
 class status_report_filter
 {
 public:
     static constexpr quint8 reports_to_take = 3;
 
+    explicit status_report_filter(agreeing_report agreeing = agreeing_report::clears_count)
+        : agreeing(agreeing)
+    {
+    }
+
     // True when `reported` is taken now (its count starts over).
     template <typename Value>
     bool take(int key, Value shown, Value reported)
     {
-        if (!report_differs(shown, reported)) {
-            counts.remove(key);
+        return count(key, report_differs(shown, reported));
+    }
+    // A report already judged: true when it differs and is the one that takes the setting.
+    bool count(int key, bool differs)
+    {
+        if (!differs) {
+            if (agreeing == agreeing_report::clears_count)
+                counts.remove(key);
             return false;
         }
         quint8 &count = counts[key];
         if (++count < reports_to_take)
             return false;
-        counts.remove(key);
+        count = 0;
         return true;
     }
     // A double compared in single precision: the setting travels as a float.
@@ -50,6 +66,7 @@ public:
     void reset() { counts.clear(); }
 
 private:
+    agreeing_report agreeing;
     QHash<int, quint8> counts;
 };
 
