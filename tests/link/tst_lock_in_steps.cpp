@@ -190,18 +190,18 @@ void tst_lock_in_steps::timeouts_report_link_loss_through_the_link_in_use()
     QCOMPARE(answers.payloads.size(), 1);
 }
 
-// A PXIe that answers only after 150 ms is asked again after ten empty reads; the step then
-// waits for both frames and hands them on together.
+// A PXIe whose answer has not come after ten empty reads is asked again; the step then waits for
+// both frames and hands them on together.
 void tst_lock_in_steps::tcp_asks_again_for_a_late_frame()
 {
     served_instrument &pxie = connect_to("QK5371", sim_link::tcp);
     install_production_timing();
     const emissions answers(*lock_in);
-    pxie.instrument.set_reply_delay_ms(150);
-    // The instrument is slow once: the second query is answered right behind the first.
+    // The first answer is held until the second query comes, then leaves right before its own.
+    pxie.instrument.set_late_replies(true);
     connect(&pxie.instrument, &simulated_instrument::line_received, [&] {
         if (pxie.lines.count("RALL?") == 2)
-            pxie.instrument.set_reply_delay_ms(0);
+            pxie.instrument.set_late_replies(false);
     });
     lock_in->poll_pxie();
     QCOMPARE(pxie.lines, QStringList({"RALL?", "RALL?"}));
