@@ -83,6 +83,43 @@ void style_chart_axis(QCPAxis *axis)
         QPen(QBrush(QColor(200, 200, 200)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
 }
 
+QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart)
+{
+    allow_vertical_drag_and_zoom(chart);
+    chart->xAxis->setRange(-100, 100);
+    style_chart_axis(chart->xAxis);
+    style_chart_axis(chart->yAxis);
+    chart->yAxis->setNumberFormat(QStringLiteral("gbc"));
+    chart->legend->setVisible(false);
+    chart->xAxis2->setVisible(false);
+    chart->yAxis2->setVisible(false);
+    chart->axisRect()->setMinimumMargins(QMargins(0, 0, 0, 0));
+
+    const int height = chart->height();
+    QLinearGradient background(0, height, 85, height);
+    background.setColorAt(0, QColor(108, 135, 253));
+    background.setColorAt(1, Qt::white);
+    chart->axisRect()->setBackground(QBrush(background));
+
+    const QMargins outside(-10, -10, -10, -10);
+    chart->plotLayout()->setMargins(outside);
+    chart->plotLayout()->setMinimumMargins(outside);
+    set_tick_label_unit(chart->yAxis, QStringLiteral("V"));
+
+    QCPGraph *graph = chart->addGraph(chart->xAxis, chart->yAxis);
+    graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
+    graph->setAdaptiveSampling(false);
+    graph->setPen(QPen(QColor(79, 104, 211), 1));
+    return graph;
+}
+
+void allow_vertical_drag_and_zoom(QCustomPlot *chart)
+{
+    chart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    chart->axisRect()->setRangeDrag(Qt::Vertical);
+    chart->axisRect()->setRangeZoom(chart->yAxis->orientation());
+}
+
 chart_axis_class chart_axis_class_for_wave(quint32 wave_class, int model_type)
 {
     const quint32 c = wave_class;

@@ -73,6 +73,14 @@ chart_axis_class chart_axis_class_for_wave(quint32 wave_class, int model_type);
 // with sub-ticks, white base and tick pens, grey grid and sub-grid.
 void style_chart_axis(QCPAxis *axis);
 
+// The strip chart of the lock-in windows with one chart (QK5140, PXIe): the mouse drags and
+// zooms the value axis only, key axis -100 .. 100, both axes styled, value numbers "gbc" with
+// the unit "V", the left 85 pixels fading from blue into white, outer margins of -10 and one
+// graph in the chart's blue, which it returns. The window connects the chart's mouse press.
+QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart);
+// The operator drags and wheel-zooms the value axis only.
+void allow_vertical_drag_and_zoom(QCustomPlot *chart);
+
 // Icon paths of the zoom and run/single buttons.
 QString vertical_zoom_icon_path(bool on);
 QString horizontal_zoom_icon_path(bool on);

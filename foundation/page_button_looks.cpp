@@ -1,5 +1,9 @@
 #include "page_button_looks.h"
 
+#include <QAbstractButton>
+#include <QIcon>
+#include <QWidget>
+
 namespace {
 
 QString unchosen_style(int width, const page_button_palette &palette)
@@ -56,6 +60,25 @@ page_button_look page_button_look_of(const page_button_row &row, int button, int
 bool page_separator_hidden(int separator, int chosen)
 {
     return separator == chosen || separator == chosen + 1;
+}
+
+void apply_page_button_looks(const page_button_row &row, const QList<QAbstractButton *> &buttons,
+                             const QList<QWidget *> &separators, int chosen)
+{
+    const auto apply = [&](int button) {
+        const page_button_look look = page_button_look_of(row, button, chosen);
+        buttons[button]->setText(look.text);
+        buttons[button]->setIcon(QIcon(look.icon));
+        buttons[button]->setStyleSheet(look.style);
+    };
+    for (int button = 0; button < buttons.size(); ++button) {
+        if (button != chosen)
+            apply(button);
+    }
+    if (chosen >= 0 && chosen < buttons.size())
+        apply(chosen);
+    for (int i = 0; i < separators.size(); ++i)
+        separators[i]->setVisible(!page_separator_hidden(i + 1, chosen));
 }
 
 QString first_input_page_button_text()

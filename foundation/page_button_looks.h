@@ -1,14 +1,18 @@
 #ifndef PAGE_BUTTON_LOOKS_H
 #define PAGE_BUTTON_LOOKS_H
 
+#include <QList>
 #include <QString>
 
 #include <vector>
 
+class QAbstractButton;
+class QWidget;
+
 // The row of page buttons that picks a lock-in window's settings page (its tab bar is hidden):
 // the chosen button shows its caption, its "on" icon and the wide style; the others an empty
 // text, their "off" icon and the narrow style, both widths set by the chosen button. A separator
-// sits between each two buttons. Pure.
+// sits between each two buttons. Pure, but for apply_page_button_looks.
 
 struct page_button
 {
@@ -48,6 +52,11 @@ page_button_look page_button_look_of(const page_button_row &row, int button, int
                                      const page_button_palette &palette = lock_in_page_palette);
 // Separator k lies between buttons k - 1 and k; the ones next to the chosen button are hidden.
 bool page_separator_hidden(int separator, int chosen);
+// Gives the row's buttons (in row order) their looks while `chosen` is shown, the chosen one last,
+// and shows or hides the separators (separator k at index k - 1). GUI thread.
+void apply_page_button_looks(const page_button_row &row, const QList<QAbstractButton *> &buttons,
+                             const QList<QWidget *> &separators, int chosen);
+
 // What the input button carries before the first page is chosen.
 QString first_input_page_button_text();
 

@@ -161,10 +161,62 @@ value_unit_text signed_voltage_text(float volts, bool peak_units)
 
 value_unit_text frequency_unit_text(double hertz)
 {
-    size_t index = pick_unit(hertz, frequency_units);
-    double shown = hertz / frequency_units[index].multiplier;
-    carry_into_next_unit<std::size(frequency_units)>(shown, index);
-    return {three_decimals(shown), QLatin1String(frequency_units[index].unit)};
+    const value_in_unit kept = value_in_unit_of(hertz, unit_ladder_kind::frequency, false, true);
+    return {three_decimals(kept.number), kept.unit};
+}
+
+namespace {
+
+template <size_t N>
+value_in_unit kept_in_unit(double value, const unit_ladder<N> &ladder, bool by_magnitude, bool carry)
+{
+    size_t index = pick_unit(by_magnitude ? std::fabs(value) : value, ladder);
+    double number = value / ladder[index].multiplier;
+    if (carry)
+        carry_into_next_unit<N>(number, index);
+    return {number, ladder[index].multiplier, QLatin1String(ladder[index].unit)};
+}
+
+template <size_t N>
+QString text_of_multiplier(double multiplier, const unit_ladder<N> &ladder)
+{
+    for (const unit_step &step : ladder) {
+        if (step.multiplier == multiplier)
+            return QLatin1String(step.unit);
+    }
+    return {};
+}
+
+} // namespace
+
+value_in_unit value_in_unit_of(double value, unit_ladder_kind ladder, bool by_magnitude, bool carry)
+{
+    switch (ladder) {
+    case unit_ladder_kind::time_constant:
+        return kept_in_unit(value, time_constant_units, by_magnitude, carry);
+    case unit_ladder_kind::frequency:
+        return kept_in_unit(value, frequency_units, by_magnitude, carry);
+    case unit_ladder_kind::amplitude:
+        return kept_in_unit(value, amplitude_units, by_magnitude, carry);
+    case unit_ladder_kind::signed_voltage:
+        break;
+    }
+    return kept_in_unit(value, signed_voltage_units, by_magnitude, carry);
+}
+
+QString unit_text_of(double multiplier, unit_ladder_kind ladder)
+{
+    switch (ladder) {
+    case unit_ladder_kind::time_constant:
+        return text_of_multiplier(multiplier, time_constant_units);
+    case unit_ladder_kind::frequency:
+        return text_of_multiplier(multiplier, frequency_units);
+    case unit_ladder_kind::amplitude:
+        return text_of_multiplier(multiplier, amplitude_units);
+    case unit_ladder_kind::signed_voltage:
+        break;
+    }
+    return text_of_multiplier(multiplier, signed_voltage_units);
 }
 
 QString frequency_label_text(double hertz)

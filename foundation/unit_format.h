@@ -37,6 +37,28 @@ value_unit_text signed_voltage_text(float volts, bool peak_units);
 
 // "mHz", "Hz", "kHz" or "MHz", with carry.
 value_unit_text frequency_unit_text(double hertz);
+
+// The unit ladders of the panels that keep a value as a number and the multiplier of its unit
+// (number x multiplier = the quantity in s, Hz or V).
+enum class unit_ladder_kind
+{
+    time_constant,   // us, ms, s, ks
+    frequency,       // mHz, Hz, kHz, MHz
+    amplitude,       // uV, mV, V
+    signed_voltage,  // mV, V
+};
+struct value_in_unit
+{
+    double number;
+    double multiplier;
+    QString unit;
+};
+// The largest unit of the ladder that the value (or its magnitude) reaches, the smallest one
+// below that (also for NaN). With `carry` a number that would print as 1000.000 becomes 1 of the
+// next unit.
+value_in_unit value_in_unit_of(double value, unit_ladder_kind ladder, bool by_magnitude, bool carry);
+// The unit text of one of the ladder's multipliers (exactly); empty for any other number.
+QString unit_text_of(double multiplier, unit_ladder_kind ladder);
 // The label form of frequency_unit_text: "2.500 kHz".
 QString frequency_label_text(double hertz);
 

@@ -9,6 +9,8 @@
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_60m.h"
+#include "lock_in_qk6160_window.h"
+#include "lockin_amplifier_pxie.h"
 #include "main_window.h"
 #include "model_window_factory.h"
 #include "settings_file.h"
@@ -204,6 +206,8 @@ private slots:
     void unknown_types_create_nothing();
     void program_factory_makes_every_page();
     void program_factory_makes_the_60m_window();
+    void program_factory_makes_the_pxie_window_data();
+    void program_factory_makes_the_pxie_window();
     void scaled_profile_times_launcher_and_page_slide();
     void program_factory_makes_the_frequency_analyser();
 
@@ -664,7 +668,8 @@ void tst_model_window_set::unknown_types_create_nothing()
 // build has are themselves, the others stand-in pages.
 void tst_model_window_set::program_factory_makes_every_page()
 {
-    const QStringList built{"lockin_amplifier_QK5140", "Lockin_Amplifier_60M", "Oscilloscope", "FrequencyAnalyser"};
+    const QStringList built{"lockin_amplifier_QK5140", "Lockin_Amplifier_60M", "lock_in_qk6160_window",
+                            "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -677,6 +682,8 @@ void tst_model_window_set::program_factory_makes_every_page()
             QCOMPARE(QString(page->metaObject()->className()), expected);
         }
         QCOMPARE(stack()->currentIndex(), 1);
+        if (type == instrument_qk6160)
+            QVERIFY(qobject_cast<lock_in_qk6160_window *>(model_window_instance(model_window_kind::qk6160)));
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }
@@ -689,6 +696,42 @@ void tst_model_window_set::program_factory_makes_the_60m_window()
     const std::unique_ptr<QWidget> made(factory.create_window(model_window_kind::lockin_60m, nullptr, {}));
     QVERIFY(qobject_cast<Lockin_Amplifier_60M *>(made.get()));
     QVERIFY(dynamic_cast<lock_in_setup_source *>(made.get()));
+}
+
+void tst_model_window_set::program_factory_makes_the_pxie_window_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<double>("maximum_frequency");
+    QTest::newRow("PXIe serial") << 8 << false << 1 << 1e6;
+    QTest::newRow("PXIe TCP") << 8 << true << 1 << 1e6;
+    QTest::newRow("QK5371") << 9 << true << 1 << 1e5;
+    QTest::newRow("QK5391") << 10 << false << 1 << 5e5;
+    QTest::newRow("QK5360 hub, TCP") << 11 << true << 10 << 1e6;
+}
+
+// The PXIe window gets the plan's arguments (the hub always as on the serial link); deleting it
+// with the set is clean.
+void tst_model_window_set::program_factory_makes_the_pxie_window()
+{
+    QFETCH(int, type);
+    QFETCH(bool, tcp);
+    QFETCH(int, channels);
+    QFETCH(double, maximum_frequency);
+    window->set_model_window_factory(std::make_unique<console_window_factory>());
+    create(type, tcp);
+    auto *pxie = qobject_cast<Lockin_Amplifier_PXIE *>(model_window_instance(model_window_kind::pxie));
+    QVERIFY(pxie);
+    QCOMPARE(stack()->indexOf(pxie), 1);
+    QCOMPARE(pxie->channels(), channels);
+    QCOMPARE(pxie->lowest_frequency(), 1e-6);
+    QCOMPARE(pxie->highest_frequency(), maximum_frequency);
+    QCOMPARE(pxie->on_ethernet_link(), tcp && type != 11);
+    const QPointer<Lockin_Amplifier_PXIE> deleted = pxie;
+    window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
+    QTRY_VERIFY(!deleted);
+    QVERIFY(!model_window_instance(model_window_kind::pxie));
 }
 
 // The launcher's switch delay, its rings' turns and the page slide follow the profile installed

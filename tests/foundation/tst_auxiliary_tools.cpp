@@ -2,6 +2,7 @@
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
 #include "panel_style_texts.h"
+#include "unit_format.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -27,6 +28,8 @@ private slots:
     void unit_scale();
     void readouts_data();
     void readouts();
+    void values_kept_in_a_unit_data();
+    void values_kept_in_a_unit();
 
     void drop_shadow();
     void drop_menu_separator_data();
@@ -88,6 +91,52 @@ void tst_auxiliary_tools::unit_scale()
     QFETCH(QString, text);
     QFETCH(double, scale);
     QCOMPARE(tools.unit_text_to_scale(text), scale);
+}
+
+void tst_auxiliary_tools::values_kept_in_a_unit_data()
+{
+    QTest::addColumn<int>("ladder");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("by_magnitude");
+    QTest::addColumn<bool>("carry");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<double>("multiplier");
+    QTest::addColumn<QString>("unit");
+
+    const int time = int(unit_ladder_kind::time_constant);
+    const int frequency = int(unit_ladder_kind::frequency);
+    const int amplitude = int(unit_ladder_kind::amplitude);
+    const int signed_voltage = int(unit_ladder_kind::signed_voltage);
+    QTest::newRow("below 1 ms") << time << 0.0005 << false << false << 500.0 << 1e-6 << "us";
+    QTest::newRow("300 ms") << time << 0.3 << false << false << 300.0 << 0.001 << "ms";
+    QTest::newRow("kiloseconds") << time << 1500.0 << false << false << 1.5 << 1000.0 << "ks";
+    QTest::newRow("exactly 1 Hz") << frequency << 1.0 << false << true << 1.0 << 1.0 << "Hz";
+    QTest::newRow("carry mHz to Hz") << frequency << 0.9999996 << false << true << 1.0 << 1.0 << "Hz";
+    QTest::newRow("carry Hz to kHz") << frequency << 999.9996 << false << true << 1.0 << 1000.0 << "kHz";
+    QTest::newRow("no carry") << frequency << 999.9996 << false << false << 999.9996 << 1.0 << "Hz";
+    QTest::newRow("megahertz") << frequency << 1e6 << false << true << 1.0 << 1e6 << "MHz";
+    QTest::newRow("negative by value") << amplitude << -0.5 << false << false << -500000.0 << 1e-6 << "uV";
+    QTest::newRow("negative by magnitude") << amplitude << -0.5 << true << false << -500.0 << 0.001 << "mV";
+    QTest::newRow("AUX below 1 V") << signed_voltage << -0.25 << true << false << -250.0 << 0.001 << "mV";
+    QTest::newRow("AUX -1 V") << signed_voltage << -1.0 << true << false << -1.0 << 1.0 << "V";
+}
+
+// A value kept as a number in its unit; the unit text of each multiplier.
+void tst_auxiliary_tools::values_kept_in_a_unit()
+{
+    QFETCH(int, ladder);
+    QFETCH(double, value);
+    QFETCH(bool, by_magnitude);
+    QFETCH(bool, carry);
+    QFETCH(double, number);
+    QFETCH(double, multiplier);
+    QFETCH(QString, unit);
+    const value_in_unit kept = value_in_unit_of(value, unit_ladder_kind(ladder), by_magnitude, carry);
+    QCOMPARE(kept.number, number);
+    QCOMPARE(kept.multiplier, multiplier);
+    QCOMPARE(kept.unit, unit);
+    QCOMPARE(unit_text_of(multiplier, unit_ladder_kind(ladder)), unit);
+    QCOMPARE(unit_text_of(2.0, unit_ladder_kind(ladder)), QString());
 }
 
 void tst_auxiliary_tools::readouts_data()

@@ -9,52 +9,12 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 
-#include <QMouseEvent>
 #include <QToolButton>
-
-namespace {
-
-// The operator drags and wheel-zooms the value axis only.
-void allow_vertical_drag_and_zoom(QCustomPlot *chart)
-{
-    chart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
-    chart->axisRect()->setRangeDrag(Qt::Vertical);
-    chart->axisRect()->setRangeZoom(chart->yAxis->orientation());
-}
-
-} // namespace
 
 void lockin_amplifier_QK5140::setup_chart()
 {
-    QCustomPlot *chart = ui->Chart;
-    allow_vertical_drag_and_zoom(chart);
-    chart->xAxis->setRange(-100, 100);
-    style_chart_axis(chart->xAxis);
-    style_chart_axis(chart->yAxis);
-    chart->yAxis->setNumberFormat(QStringLiteral("gbc"));
-    chart->legend->setVisible(false);
-    chart->xAxis2->setVisible(false);
-    chart->yAxis2->setVisible(false);
-    chart->axisRect()->setMinimumMargins(QMargins(0, 0, 0, 0));
-
-    // The left 85 pixels fade from blue into the white of the rest.
-    const int height = chart->height();
-    QLinearGradient background(0, height, 85, height);
-    background.setColorAt(0, QColor(108, 135, 253));
-    background.setColorAt(1, Qt::white);
-    chart->axisRect()->setBackground(QBrush(background));
-
-    const QMargins outside(-10, -10, -10, -10);
-    chart->plotLayout()->setMargins(outside);
-    chart->plotLayout()->setMinimumMargins(outside);
-    set_tick_label_unit(chart->yAxis, QStringLiteral("V"));
-
-    chart_graph = chart->addGraph(chart->xAxis, chart->yAxis);
-    chart_graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
-    chart_graph->setAdaptiveSampling(false);
-    chart_graph->setPen(QPen(QColor(79, 104, 211), 1));
-
-    connect(chart, &QCustomPlot::mousePress, this, &lockin_amplifier_QK5140::chart_mouse_press_handle);
+    chart_graph = set_up_lock_in_strip_chart(ui->Chart);
+    connect(ui->Chart, &QCustomPlot::mousePress, this, &lockin_amplifier_QK5140::chart_mouse_press_handle);
 }
 
 // The graph shows the last 1000 keys; at key 1e7 it starts again empty from key 0.

@@ -1,0 +1,182 @@
+// Construction, set-up, lifecycle and events of the PXIe window.
+
+#include "lockin_amplifier_pxie.h"
+
+#include "ui_Lockin_Amplifier_PXIE.h"
+
+#include "lock_in_chart_tools.h"
+#include "lock_in_windows_auxiliary_tools.h"
+#include "panel_geometry.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+
+#include <algorithm>
+
+namespace {
+
+// The tree column beside the monitor area.
+constexpr int unit_tree_column_width = 250;
+
+} // namespace
+
+Lockin_Amplifier_PXIE::Lockin_Amplifier_PXIE(QWidget *parent, int channel_count, double minimum_frequency,
+                                             double maximum_frequency, bool ethernet_link)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui_Lockin_Amplifier_PXIE>())
+    , channel_count(std::clamp(channel_count, 1, pxie_hub_channel_count))
+    , multi_channel(channel_count > 1)
+    , minimum_frequency(minimum_frequency)
+    , maximum_frequency(maximum_frequency)
+    , ethernet_link(ethernet_link)
+{
+    qRegisterMetaType<pxie_harmonic_states>("pxie_harmonic_states");
+    qRegisterMetaType<QVector<qreal>>("QVector<qreal>");
+    ui->setupUi(this);
+    initialize_window();
+}
+
+Lockin_Amplifier_PXIE::~Lockin_Amplifier_PXIE()
+{
+    save_settings_file();
+    // Hiding the dying window takes the focus from its line edit, whose editingFinished would
+    // otherwise reach a value entry of a half-destroyed window.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+    ui.reset();
+}
+
+void Lockin_Amplifier_PXIE::initialize_window()
+{
+    load_window_style_sheet();
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+
+    set_vertical_zoom_icon();
+    connect_own_signals();
+    apply_button_shadows();
+    initialize_popups();
+    create_unit_menus();
+    place_popups();
+    restrict_single_channel();
+
+    load_settings_file();
+
+    setup_chart();
+    create_zero_marker_button();
+    fill_chart_class_list();
+    create_numeric_monitor_list();
+    // The wave display switch shows them again.
+    ui->Separate->hide();
+    ui->Display_Option->hide();
+
+    initialize_tool_bar();
+    create_tool_panel_buttons();
+    ui->Separate->installEventFilter(this);
+    create_record_file();
+    build_numeric_unit_tree();
+
+    initialize_channel_options();
+    toggle_wave_display();
+    chart_range_overload_state_display(false);
+    overload_state_display(false);
+    pll_state_display(false);
+}
+
+void Lockin_Amplifier_PXIE::load_window_style_sheet()
+{
+    setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/LockIn_Style.qss")));
+}
+
+void Lockin_Amplifier_PXIE::set_vertical_zoom_icon()
+{
+    ui->Vertical_Button->setIcon(QIcon(QStringLiteral(":/Chart/Icon/Chart_Icon/vertical_Zoom_On.png")));
+}
+
+void Lockin_Amplifier_PXIE::connect_own_signals()
+{
+    for (QWidget *watched : {ui->Process_widget, ui->Phase_SubWidget, ui->CH_Out_SubWidget, ui->Demodulator_SubWidget})
+        watched->installEventFilter(this);
+
+    // The data entry's lamps reach their displays through the window's own signals.
+    using w = Lockin_Amplifier_PXIE;
+    connect(this, &w::close_sync_display_send, this, &w::dynamic_close_sync_process_display);
+    connect(this, &w::harmonic_state_display_send, this, &w::harmonic_state_vaule_display);
+    connect(this, &w::frequency_state_display_send, this, &w::frequency_state_display);
+    connect(this, &w::pll_state_display_send, this, &w::pll_state_display);
+    connect(this, &w::overload_state_display_send, this, &w::overload_state_display);
+    connect(this, &w::chart_range_check_display_send, this, &w::chart_range_overload_state_display);
+}
+
+// Unit menus of the value entries.
+void Lockin_Amplifier_PXIE::create_unit_menus() {}
+
+// Settings file "PXIE.ini".
+void Lockin_Amplifier_PXIE::load_settings_file() {}
+void Lockin_Amplifier_PXIE::save_settings_file() {}
+
+// Matching the hub's answers to the window's queries comes with the command senders.
+void Lockin_Amplifier_PXIE::lcok_in_windows_object_update_slot_set(QString) {}
+
+void Lockin_Amplifier_PXIE::setup_chart()
+{
+    chart_graph = set_up_lock_in_strip_chart(ui->Chart);
+    connect(ui->Chart, &QCustomPlot::mousePress, this, &Lockin_Amplifier_PXIE::chart_mouse_press_handle);
+}
+
+void Lockin_Amplifier_PXIE::chart_mouse_press_handle(QMouseEvent *)
+{
+    lock_in_windows_auxiliary_tools().post_centre_press(this);
+}
+
+// The chart class list of every channel.
+void Lockin_Amplifier_PXIE::fill_chart_class_list() {}
+
+// The list's head sits one slot before the first panel.
+void Lockin_Amplifier_PXIE::create_numeric_monitor_list()
+{
+    monitor_head.x = -255;
+    monitor_head.y = 10;
+    monitor_head.index = -1;
+    numeric_monitors = &monitor_head;
+    create_default_numeric_monitors();
+}
+
+// The R and θ panels of channel 1.
+void Lockin_Amplifier_PXIE::create_default_numeric_monitors() {}
+
+// The chart, the numeric refresh and recording start with the window.
+void Lockin_Amplifier_PXIE::toggle_wave_display() {}
+
+bool Lockin_Amplifier_PXIE::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Separate) {
+        if (split_bar_event(event))
+            return true;
+    } else if (tool_panel.is_handle(watched)) {
+        if (tool_panel_button_event(event))
+            return true;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        close_popups_outside_cursor();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Lockin_Amplifier_PXIE::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    tool_panel.place();
+    if (const auto height = panel_minimum_height(process_height_ratio, this->height()))
+        ui->Process_widget->setMinimumHeight(*height);
+    lock_in_numeric_monitor_tools tools;
+    const int available = std::max(0, ui->Display_Option->width() - unit_tree_column_width);
+    const int needed = tools.layout_numeric_monitor_nodes(ui->New, quint32(available), numeric_monitors);
+    if (needed > 0)
+        monitor_area_height = needed;
+    ui->Monitor_Widget->setMinimumHeight(monitor_area_height);
+}
+
+void Lockin_Amplifier_PXIE::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ui->Chart->replot(QCustomPlot::rpQueuedReplot);
+}

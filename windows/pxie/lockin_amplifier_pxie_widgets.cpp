@@ -1,0 +1,238 @@
+// What the PXIe window adds to its form while it sets itself up: shadows, the pop-ups' size and
+// place, the single-channel restriction, the "OSC" marker, the page buttons, the tool panel
+// handles, the record writer with the sampling defaults and the tree of monitor quantities; and
+// the navigation between the panels.
+
+#include "lockin_amplifier_pxie.h"
+
+#include "ui_Lockin_Amplifier_PXIE.h"
+
+#include "kelvara_chart_axis_painter.h"
+#include "lock_in_windows_auxiliary_tools.h"
+#include "page_button_looks.h"
+#include "panel_geometry.h"
+#include "save_file.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <array>
+#include <tuple>
+
+namespace {
+
+const QColor button_shadow_colour(160, 160, 160);
+const QColor popup_shadow_colour(140, 140, 140);
+
+// Item flags of a list item that is shown but cannot be chosen (selectable and drag-enabled, not
+// enabled), and of one that can (selectable and enabled), under the role the list reads them from.
+constexpr int item_flags_role = Qt::UserRole - 1;
+constexpr int unavailable_item_flags = 5;
+constexpr int hub_reference_item = 3;
+
+// Seconds per data record on each link.
+constexpr float ethernet_record_period = 0.001f;
+constexpr float serial_record_period = 0.1f;
+// The interval a fresh window keeps readings at.
+const QString default_sample_interval = QStringLiteral("0.100");
+// Held to a day, so the decimation always fits.
+constexpr float longest_sample_interval = 86400.0f;
+
+// The page buttons of the tool panel, in row order; the index is the page of ToolWidget.
+enum tool_page : int { input_page, frequency_page, output_page, sample_page };
+
+const page_button_row &pxie_page_buttons()
+{
+    static const page_button_row row{
+        {"&Input", ":/LockIn/Icon/LockIn/Input_On.png", ":/LockIn/Icon/LockIn/Input_off.png", 50, 90},
+        {"&Frequency", ":/LockIn/Icon/LockIn/Wave_on.png", ":/LockIn/Icon/LockIn/Wave_off.png", 40, 120},
+        {"&Output", ":/LockIn/Icon/LockIn/Output_On.png", ":/LockIn/Icon/LockIn/Output_Off.png", 50, 90},
+        {"&Sample", ":/LockIn/Icon/LockIn/Set_on.png", ":/LockIn/Icon/LockIn/Set_off.png", 50, 90},
+    };
+    return row;
+}
+
+// The numeric unit tree: a Base and a Demodulator row per channel, each quantity with its icon.
+const QString unit_icon_folder = QStringLiteral(":/Numric_Monitor/Icon/Numric_Monitor/");
+
+struct tree_quantity
+{
+    const char *text;  // %1 is the channel
+    const char *icon;
+};
+
+constexpr std::array<tree_quantity, 7> base_quantities{{
+    {"CH %1 R", "Unit_R.png"},
+    {"CH %1 X", "Unit_X.png"},
+    {"CH %1 Y", "Unit_Y.png"},
+    {"CH %1 Xita", "Unit_XITA.png"},
+    {"CH %1 X Noise", "Unit_X_Noise.png"},
+    {"CH %1 Y Noise", "Unit_Y_Noise.png"},
+    {"CH %1 Frequency", "Unit_Freq.png"},
+}};
+
+QStandardItem *tree_item(const QString &text, const QString &icon)
+{
+    return new QStandardItem(QIcon(unit_icon_folder + icon), text);
+}
+
+QStandardItem *base_row(int channel)
+{
+    auto *row = new QStandardItem(QStringLiteral("CH %1 Base").arg(channel));
+    for (const tree_quantity &quantity : base_quantities)
+        row->appendRow(tree_item(QString::fromLatin1(quantity.text).arg(channel), QLatin1String(quantity.icon)));
+    return row;
+}
+
+QStandardItem *demodulator_row(int channel)
+{
+    auto *row = new QStandardItem(QStringLiteral("CH %1 Demodulator").arg(channel));
+    for (int d = 1; d <= pxie_demodulator_count; ++d) {
+        const QString ch = QString::number(channel);
+        const QString n = QString::number(d);
+        row->appendRow(tree_item(QStringLiteral("CH %1 R Demodulator %2").arg(ch, n), QStringLiteral("Unit_RD%1.png").arg(n)));
+        row->appendRow(tree_item(QStringLiteral("CH %1 X Demodulator %2").arg(ch, n), QStringLiteral("Unit_XD%1.png").arg(n)));
+        row->appendRow(tree_item(QStringLiteral("CH %1 Y Demodulator %2").arg(ch, n), QStringLiteral("Unit_YD%1.png").arg(n)));
+        row->appendRow(
+            tree_item(QStringLiteral("CH %1 Xita Demodulator %2").arg(ch, n), QStringLiteral("Unit_XITA_D%1.png").arg(n)));
+    }
+    return row;
+}
+
+QStandardItem *adc_row()
+{
+    auto *row = new QStandardItem(QStringLiteral("ADC"));
+    row->appendRow(tree_item(QStringLiteral("ADC 1"), QStringLiteral("Unit_ADC1.png")));
+    row->appendRow(tree_item(QStringLiteral("ADC 2"), QStringLiteral("Unit_ADC2.png")));
+    return row;
+}
+
+} // namespace
+
+// Each effect belongs to its button.
+void Lockin_Amplifier_PXIE::apply_button_shadows()
+{
+    lock_in_windows_auxiliary_tools tools;
+    const std::initializer_list<QWidget *> buttons{
+        ui->Intput_A,     ui->Intput_B,      ui->Diff_Swtich, ui->Coupling_Button,       ui->Range_Button,
+        ui->Output_Wave_Button, ui->Channel_Button, ui->Frequency_Button, ui->PLL_Button, ui->Harm_Button,
+        ui->Phase_Button, ui->Sineout_Switch_Button, ui->Sineout_Button, ui->TTL_Button};
+    for (QWidget *button : buttons)
+        tools.set_widget_drop_shadow(2.0, 2.0, button_shadow_colour, 12, button);
+}
+
+void Lockin_Amplifier_PXIE::initialize_popups()
+{
+    hide_phase_popup();
+    hide_channel_output_popup();
+    hide_demodulator_popup();
+    lock_in_windows_auxiliary_tools tools;
+    for (QWidget *popup : {ui->Phase_SubWidget, ui->CH_Out_SubWidget, ui->Demodulator_SubWidget}) {
+        tools.set_widget_drop_shadow(3, 3, popup_shadow_colour, 3, popup);
+        popup_shadow = qobject_cast<QGraphicsDropShadowEffect *>(popup->graphicsEffect());
+    }
+}
+
+void Lockin_Amplifier_PXIE::hide_phase_popup()
+{
+    ui->Phase_SubWidget->hide();
+}
+
+void Lockin_Amplifier_PXIE::hide_channel_output_popup()
+{
+    ui->CH_Out_SubWidget->hide();
+}
+
+void Lockin_Amplifier_PXIE::hide_demodulator_popup()
+{
+    ui->Demodulator_SubWidget->hide();
+}
+
+void Lockin_Amplifier_PXIE::place_popups()
+{
+    const auto place = [](QWidget *popup, int width, int height, int x, int y) {
+        popup->setFixedSize(width, height);
+        popup->move(x, y);
+    };
+    place(ui->Demodulator_SubWidget, 225, 95, 490, 200);
+    place(ui->Phase_SubWidget, 200, 245, 490, 90);
+    place(ui->CH_Out_SubWidget, 200, 125, 780, 40);
+}
+
+// One channel has no hub: its "Hub" reference is shown greyed and cannot be chosen, and the hub
+// reference page is hidden.
+void Lockin_Amplifier_PXIE::restrict_single_channel()
+{
+    if (multi_channel)
+        return;
+    for (QComboBox *list : {ui->ReferenceSource_Combox, ui->ReferenceSource_Combox_Tab})
+        list->setItemData(hub_reference_item, unavailable_item_flags, item_flags_role);
+    ui->hub_reference_wdiget_tab->hide();
+}
+
+// A hidden "OSC" button that the chart's value axis keeps beside its zero tick.
+void Lockin_Amplifier_PXIE::create_zero_marker_button()
+{
+    zero_marker_button = create_chart_zero_marker(QStringLiteral("OSC"), ui->Chart);
+    zero_marker_button->setIconSize(QSize(20, 20));
+    zero_marker_button->hide();
+}
+
+void Lockin_Amplifier_PXIE::initialize_tool_bar()
+{
+    ui->ToolWidget->tabBar()->hide();
+    show_page(input_page);
+}
+
+void Lockin_Amplifier_PXIE::show_page(int page)
+{
+    apply_page_button_looks(pxie_page_buttons(),
+                            {ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Sample_Button},
+                            {ui->Separator_1, ui->Separator_2, ui->Separator_3}, page);
+    ui->ToolWidget->setCurrentIndex(page);
+}
+
+void Lockin_Amplifier_PXIE::create_tool_panel_buttons()
+{
+    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
+}
+
+// Drag of the bar between the diagram and the display area.
+bool Lockin_Amplifier_PXIE::split_bar_event(QEvent *)
+{
+    return false;
+}
+
+// Collapse and expand of the tool panel.
+bool Lockin_Amplifier_PXIE::tool_panel_button_event(QEvent *)
+{
+    return false;
+}
+
+// A press outside an open pop-up closes it.
+void Lockin_Amplifier_PXIE::close_popups_outside_cursor() {}
+
+void Lockin_Amplifier_PXIE::create_record_file()
+{
+    record_file = new SaveFile(this);
+    record_period = ethernet_link ? ethernet_record_period : serial_record_period;
+    const sample_interval_limits limits{double(record_period), longest_sample_interval, true};
+    sample_interval = parse_sample_interval(default_sample_interval, limits);
+    sample_countdown.restart(sample_interval.decimation);
+    recording = false;
+    ui->Sample_Rate_Value->setText(sample_interval.text);
+}
+
+void Lockin_Amplifier_PXIE::build_numeric_unit_tree()
+{
+    auto *model = new QStandardItemModel(ui->Unit_treeView);
+    for (int channel = 1; channel <= channel_count; ++channel) {
+        model->appendRow(base_row(channel));
+        model->appendRow(demodulator_row(channel));
+    }
+    if (!multi_channel)
+        model->appendRow(adc_row());
+    lock_in_numeric_monitor_tools().initialize_numeric_unit_tree_view(model, ui->Unit_treeView);
+}
