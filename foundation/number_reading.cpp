@@ -18,3 +18,20 @@ std::optional<double> read_number(const QString &text, number_kind kind)
         return std::nullopt;
     return value;
 }
+
+std::optional<qint32> read_list_entry(const QString &text, int size, int first)
+{
+    bool ok = false;
+    const qint32 value = text.toInt(&ok, 10);
+    if (!ok || value < first || qint64(value) - first >= size)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QStringList> split_values(const QString &text, int count)
+{
+    const QStringList values = text.split(QLatin1Char(','));
+    if (values.size() < count)
+        return std::nullopt;
+    return values;
+}

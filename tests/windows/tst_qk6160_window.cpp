@@ -200,9 +200,9 @@ void tst_qk6160_window::state_right_after_construction()
     // Nothing else remembered yet.
     QCOMPARE(window->phase_unwrapping, quint16(0));
     QCOMPARE(window->selected_sine_output, quint16(0));
-    QCOMPARE(window->data_record.decimation_rate, quint32(100));
-    QCOMPARE(window->data_record.countdown, 100);
+    QCOMPARE(window->data_record.interval.decimation, 100);
     QVERIFY(window->data_record.save_file && !window->data_record.save_file->parent());
+    QVERIFY(!window->data_record.file->is_recording());
 }
 
 void tst_qk6160_window::measure_tree()

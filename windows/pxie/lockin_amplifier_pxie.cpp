@@ -110,10 +110,6 @@ void Lockin_Amplifier_PXIE::connect_own_signals()
 // Unit menus of the value entries.
 void Lockin_Amplifier_PXIE::create_unit_menus() {}
 
-// Settings file "PXIE.ini".
-void Lockin_Amplifier_PXIE::load_settings_file() {}
-void Lockin_Amplifier_PXIE::save_settings_file() {}
-
 // Matching the hub's answers to the window's queries comes with the command senders.
 void Lockin_Amplifier_PXIE::lcok_in_windows_object_update_slot_set(QString) {}
 

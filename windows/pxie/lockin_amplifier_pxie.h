@@ -3,6 +3,7 @@
 
 #include "lock_in_component_tools.h"
 #include "lock_in_numeric_monitor_tools.h"
+#include "lock_in_setup_source.h"
 #include "pxie_panel_rules.h"
 #include "pxie_parameters.h"
 #include "sample_interval.h"
@@ -37,8 +38,9 @@ Q_DECLARE_METATYPE(pxie_harmonic_states)
 // hub (QK5360). Every channel keeps its settings in a record of the window's tables; the panels
 // show the selected channel's record (the hub's "All" shows record 0, and a read-back then writes
 // every record). Every setting is shown twice, in the block diagram and on a tool page, and
-// showing a value never sends a command. GUI thread only.
-class Lockin_Amplifier_PXIE : public QWidget, public lock_in_component_tools
+// showing a value never sends a command. It hands the link its configuration lines when the
+// lock-in function is first entered. GUI thread only.
+class Lockin_Amplifier_PXIE : public QWidget, public lock_in_component_tools, public lock_in_setup_source
 {
     Q_OBJECT
 
@@ -52,6 +54,19 @@ public:
     double lowest_frequency() const { return minimum_frequency; }
     double highest_frequency() const { return maximum_frequency; }
     bool on_ethernet_link() const { return ethernet_link; }
+
+    // The configuration lines (items joined by ";", no line end) of the selected record (one
+    // channel) or of every channel (the hub); read the tables only.
+    QString build_input_configuration_command() const;
+    QString build_reference_configuration_command() const;
+    QString build_hub_reference_configuration_command() const;
+    QString build_sineout_configuration_command() const;
+    QString build_output_configuration_command() const;
+    QString build_demodulator_configuration_command() const;
+    QString build_trigger_configuration_command() const;
+
+    // lock_in_setup_source: the line of a section; the channel argument is not used.
+    QString configuration_command(lock_in_configuration_part part, int channel) const override;
 
 signals:
     void instrument_command_send(QString command);
@@ -107,6 +122,8 @@ private:
     void create_unit_menus();
     void place_popups();
     void restrict_single_channel();
+    // "PXIE.ini" (lockin_amplifier_pxie_settings.cpp): loaded before the panels are first shown,
+    // saved first in the destructor.
     void load_settings_file();
     void save_settings_file();
     void setup_chart();
@@ -198,6 +215,7 @@ private:
     void show_frequency(double value, double unit);
     void show_sine_amplitude(float value, float unit);
     void show_sine_offset(float value, float unit);
+    void show_hub_frequency(double value, double unit);
 
     // ---- Chart value axis -----------------------------------------------------------------------
     // The amplitude classes' axis: minus to plus the range's full scale, in V or A.
@@ -245,6 +263,8 @@ private:
     bool recording = false;
 
     friend class tst_pxie_window;
+    friend class tst_pxie_settings;
+    friend class tst_pxie_download;
 };
 
 #endif

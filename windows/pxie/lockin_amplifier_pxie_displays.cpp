@@ -305,8 +305,13 @@ void Lockin_Amplifier_PXIE::hub_frequency_display(double hertz)
     const value_in_unit kept = value_in_unit_of(hertz, unit_ladder_kind::frequency, false, true);
     tables.hub_reference.frequency_value = kept.number;
     tables.hub_reference.frequency_unit = kept.multiplier;
-    set_texts(three_decimals(kept.number), {ui->hub_internal_frequency_value_tab});
-    set_unit_texts(kept.multiplier, unit_ladder_kind::frequency, {}, {ui->hub_internal_frequency_unit_tab});
+    show_hub_frequency(kept.number, kept.multiplier);
+}
+
+void Lockin_Amplifier_PXIE::show_hub_frequency(double value, double unit)
+{
+    set_texts(three_decimals(value), {ui->hub_internal_frequency_value_tab});
+    set_unit_texts(unit, unit_ladder_kind::frequency, {}, {ui->hub_internal_frequency_unit_tab});
 }
 
 // ---- Sine output -------------------------------------------------------------------------------

@@ -188,7 +188,8 @@ void lockin_amplifier_QK5140::create_zero_marker_button()
 void lockin_amplifier_QK5140::create_save_file()
 {
     save_file = new SaveFile(this);
-    recording = std::make_unique<data_recording>(record_format, save_file);
+    recording = std::make_unique<record_file_control>(record_format, save_file, this, ui->SaveFile_Button,
+                                                      ui->Save_Path_textEdit);
 }
 
 bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)

@@ -90,12 +90,14 @@ void lockin_amplifier_QK5140::send_setting(reply_code code, const QString &value
                                            int context)
 {
     const reply_row *row = find_reply_row(code);
-    if (!row || !is_command_value_allowed(value) || !is_command_value_allowed(argument))
+    if (!row)
         return;
     const QString mnemonic = QLatin1String(row->mnemonic);
-    const QString setting = argument.isEmpty() ? mnemonic + value : mnemonic + argument + QLatin1Char(',') + value;
+    const QString command = setting_with_query(mnemonic, value, argument);
+    if (command.isEmpty())
+        return;
     pending_replies.add(mnemonic, argument, {code, context}, value);
-    emit Send_Instrument_Command(setting + QLatin1Char(';') + mnemonic + QLatin1Char('?') + argument);
+    emit Send_Instrument_Command(command);
 }
 
 void lockin_amplifier_QK5140::send_query(reply_code code, const QString &argument, int context)

@@ -42,46 +42,19 @@ QString joined(const QStringList &values)
 
 // ---- Reading -------------------------------------------------------------------------------
 
-// The section's values, or nothing when the text holds fewer than `count`.
-std::optional<QStringList> section_values(const QString &text, int count)
-{
-    const QStringList values = text.split(QLatin1Char(','));
-    if (values.size() < count)
-        return std::nullopt;
-    return values;
-}
-
-// A list entry: an integer from `first` to `first + size - 1`.
-std::optional<qint32> list_entry(const QString &text, int size, int first = 0)
-{
-    bool ok = false;
-    const qint32 value = text.toInt(&ok, 10);
-    if (!ok || value < first || value - first >= size)
-        return std::nullopt;
-    return value;
-}
-
-// A settings value read as its field's type; nothing for text that is not such a number.
-template <typename T>
-std::optional<T> value_as(const QString &text, number_kind kind)
-{
-    const std::optional<double> value = read_number(text, kind);
-    return value ? std::optional<T>(T(*value)) : std::nullopt;
-}
-
 std::optional<qint32> integer_value(const QString &text)
 {
-    return value_as<qint32>(text, number_kind::signed_32);
+    return read_number_as<qint32>(text, number_kind::signed_32);
 }
 
 std::optional<quint16> unsigned16_value(const QString &text)
 {
-    return value_as<quint16>(text, number_kind::unsigned_16);
+    return read_number_as<quint16>(text, number_kind::unsigned_16);
 }
 
 std::optional<float> float_value(const QString &text)
 {
-    return value_as<float>(text, number_kind::single);
+    return read_number_as<float>(text, number_kind::single);
 }
 
 std::optional<double> double_value(const QString &text)
@@ -122,7 +95,7 @@ void read_operands(const QStringList &values, int first, std::array<qint32, 4> &
                    const std::array<qint32, 4> &defaults)
 {
     for (std::size_t channel = 0; channel < operands.size(); ++channel) {
-        operands[channel] = list_entry(values.at(first + int(channel)), list_size::equation_operand)
+        operands[channel] = read_list_entry(values.at(first + int(channel)), list_size::equation_operand)
                                 .value_or(defaults[channel]);
     }
 }
@@ -216,38 +189,38 @@ QStringList build_settings_texts(const settings_records &records)
 
 void apply_prime_amplifier_settings(qk5140_prime_amplifier_parameters &p, const QString &text)
 {
-    const std::optional<QStringList> v = section_values(text, prime_amplifier_value_count);
+    const std::optional<QStringList> v = split_values(text, prime_amplifier_value_count);
     if (!v)
         return;
     const qk5140_prime_amplifier_parameters d;
-    p.input_source = list_entry(v->at(0), list_size::input_source).value_or(d.input_source);
+    p.input_source = read_list_entry(v->at(0), list_size::input_source).value_or(d.input_source);
     if (p.input_source < 2)
         p.differential_input = p.input_source != 0;
     else
         p.current_gain_high = p.input_source != 2;
-    p.grounding = quint8(list_entry(v->at(1), list_size::grounding).value_or(d.grounding));
-    p.coupling = quint8(list_entry(v->at(2), list_size::coupling).value_or(d.coupling));
-    p.time_constant = list_entry(v->at(3), list_size::time_constant, 1).value_or(d.time_constant);
-    p.filter_slope = list_entry(v->at(4), list_size::filter_slope).value_or(d.filter_slope);
-    p.sync_filter = quint8(list_entry(v->at(5), list_size::sync_filter).value_or(d.sync_filter));
-    p.sensitivity = list_entry(v->at(6), list_size::sensitivity, 1).value_or(d.sensitivity);
-    p.reserve_mode = list_entry(v->at(7), list_size::reserve).value_or(d.reserve_mode);
-    p.notch_filter = list_entry(v->at(8), list_size::notch).value_or(d.notch_filter);
+    p.grounding = quint8(read_list_entry(v->at(1), list_size::grounding).value_or(d.grounding));
+    p.coupling = quint8(read_list_entry(v->at(2), list_size::coupling).value_or(d.coupling));
+    p.time_constant = read_list_entry(v->at(3), list_size::time_constant, 1).value_or(d.time_constant);
+    p.filter_slope = read_list_entry(v->at(4), list_size::filter_slope).value_or(d.filter_slope);
+    p.sync_filter = quint8(read_list_entry(v->at(5), list_size::sync_filter).value_or(d.sync_filter));
+    p.sensitivity = read_list_entry(v->at(6), list_size::sensitivity, 1).value_or(d.sensitivity);
+    p.reserve_mode = read_list_entry(v->at(7), list_size::reserve).value_or(d.reserve_mode);
+    p.notch_filter = read_list_entry(v->at(8), list_size::notch).value_or(d.notch_filter);
 }
 
 void apply_frequency_settings(qk5140_frequency_parameters &p, const QString &text)
 {
-    const std::optional<QStringList> v = section_values(text, frequency_value_count);
+    const std::optional<QStringList> v = split_values(text, frequency_value_count);
     if (!v)
         return;
     const qk5140_frequency_parameters d;
     p.phase = float_value(v->at(0)).value_or(d.phase);
     p.reference_source =
-        list_entry(v->at(1), list_size::reference_source).value_or(d.reference_source);
-    p.trigger_mode = list_entry(v->at(2), list_size::trigger_mode).value_or(d.trigger_mode);
+        read_list_entry(v->at(1), list_size::reference_source).value_or(d.reference_source);
+    p.trigger_mode = read_list_entry(v->at(2), list_size::trigger_mode).value_or(d.trigger_mode);
     read_frequency(v->at(3), p.frequency_value, p.frequency_unit, d.frequency_value,
                    d.frequency_unit);
-    p.sweep_type = qint16(list_entry(v->at(4), list_size::sweep_type).value_or(d.sweep_type));
+    p.sweep_type = qint16(read_list_entry(v->at(4), list_size::sweep_type).value_or(d.sweep_type));
     read_frequency(v->at(5), p.start_frequency_value, p.start_frequency_unit,
                    d.start_frequency_value, d.start_frequency_unit);
     read_frequency(v->at(6), p.stop_frequency_value, p.stop_frequency_unit,
@@ -256,16 +229,16 @@ void apply_frequency_settings(qk5140_frequency_parameters &p, const QString &tex
                    d.step_frequency_value, d.step_frequency_unit);
     p.sweep_step_percent = float_value(v->at(8)).value_or(float(d.sweep_step_percent));
     p.sweep_step_time = integer_value(v->at(9)).value_or(d.sweep_step_time);
-    p.sweep_run_mode = list_entry(v->at(10), list_size::run_mode).value_or(d.sweep_run_mode);
+    p.sweep_run_mode = read_list_entry(v->at(10), list_size::run_mode).value_or(d.sweep_run_mode);
 }
 
 void apply_sineout_settings(qk5140_sineout_parameters &p, const QString &text)
 {
-    const std::optional<QStringList> v = section_values(text, sineout_value_count);
+    const std::optional<QStringList> v = split_values(text, sineout_value_count);
     if (!v)
         return;
     const qk5140_sineout_parameters d;
-    p.sineout_type = list_entry(v->at(0), list_size::sineout_type).value_or(d.sineout_type);
+    p.sineout_type = read_list_entry(v->at(0), list_size::sineout_type).value_or(d.sineout_type);
     read_amplitude(v->at(1), p.fix_sineout_value, p.fix_sineout_unit, d.fix_sineout_value,
                    d.fix_sineout_unit);
     read_amplitude(v->at(2), p.start_sineout_value, p.start_sineout_unit, d.start_sineout_value,
@@ -276,37 +249,37 @@ void apply_sineout_settings(qk5140_sineout_parameters &p, const QString &text)
                    d.step_sineout_unit);
     p.sineout_step_percent = float_value(v->at(5)).value_or(d.sineout_step_percent);
     p.sineout_step_time = integer_value(v->at(6)).value_or(d.sineout_step_time);
-    p.sineout_run_mode = list_entry(v->at(7), list_size::run_mode).value_or(d.sineout_run_mode);
+    p.sineout_run_mode = read_list_entry(v->at(7), list_size::run_mode).value_or(d.sineout_run_mode);
 }
 
 void apply_channel_out_settings(qk5140_channel_out_parameters &p, const QString &text)
 {
-    const std::optional<QStringList> v = section_values(text, channel_out_value_count);
+    const std::optional<QStringList> v = split_values(text, channel_out_value_count);
     if (!v)
         return;
     const qk5140_channel_out_parameters d;
     p.output_channel =
-        qint16(list_entry(v->at(0), list_size::output_channel).value_or(d.output_channel));
+        qint16(read_list_entry(v->at(0), list_size::output_channel).value_or(d.output_channel));
     for (int channel = 0; channel < 2; ++channel) {
-        p.output_source[channel] = list_entry(v->at(1 + channel), list_size::output_source)
+        p.output_source[channel] = read_list_entry(v->at(1 + channel), list_size::output_source)
                                        .value_or(d.output_source[channel]);
     }
-    p.offset_source = list_entry(v->at(3), list_size::offset_source).value_or(d.offset_source);
+    p.offset_source = read_list_entry(v->at(3), list_size::offset_source).value_or(d.offset_source);
     p.output_offset = float_value(v->at(4)).value_or(d.output_offset);
     p.output_expand = integer_value(v->at(5)).value_or(d.output_expand);
-    p.output_speed = quint8(list_entry(v->at(6), list_size::output_speed).value_or(d.output_speed));
+    p.output_speed = quint8(read_list_entry(v->at(6), list_size::output_speed).value_or(d.output_speed));
 }
 
 void apply_demodulator_settings(qk5140_demodulator_parameters &p, const QString &text)
 {
-    const std::optional<QStringList> v = section_values(text, demodulator_value_count);
+    const std::optional<QStringList> v = split_values(text, demodulator_value_count);
     if (!v)
         return;
     const qk5140_demodulator_parameters d;
     p.harmonic1 = unsigned16_value(v->at(0)).value_or(d.harmonic1);
     p.harmonic2 = unsigned16_value(v->at(1)).value_or(d.harmonic2);
     p.equation_channel =
-        list_entry(v->at(2), list_size::equation_channel).value_or(d.equation_channel);
+        read_list_entry(v->at(2), list_size::equation_channel).value_or(d.equation_channel);
     read_operands(*v, 3, p.equation_unit1, d.equation_unit1);
     read_operands(*v, 7, p.equation_unit2, d.equation_unit2);
     read_operands(*v, 11, p.equation_unit3, d.equation_unit3);

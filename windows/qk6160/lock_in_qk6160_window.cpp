@@ -39,7 +39,8 @@ lock_in_qk6160_window::lock_in_qk6160_window(QWidget *parent)
     build_numeric_unit_tree();
     set_up_charts();
     create_tool_bar_handles();
-    data_record.save_file = std::make_unique<SaveFile>();
+    create_record_file_control();
+    data_record.countdown.restart(data_record.interval.decimation);
     // The layout state starts expanded, not dragging, at the default share.
     connect_own_signals();
     // The remembered values, the unwrapping choice and the sine output start at their defaults.

@@ -30,6 +30,10 @@ void lock_in_qk6160_window::function_callback_data_display_update(double, uchar)
 {
 }
 
+void lock_in_qk6160_window::apply_instrument_status(const qk6160_status_record &)
+{
+}
+
 void lock_in_qk6160_window::show_reference_settings(quint16)
 {
 }

@@ -6,7 +6,7 @@
 
 #include "ui_lock_in_qk6160_window.h"
 
-#include "tool_page_row.h"
+#include "lock_in_panel_navigation.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -37,13 +37,12 @@ constexpr quint16 reference_internal = 1;
 
 void lock_in_qk6160_window::show_tool_page(int page)
 {
-    show_tool_page_row(qk6160_page_buttons(),
-                       {{ui->lock_in_tool_button, ui->reference_tool_button, ui->output_tool_button,
-                         ui->demodulator_tool_button, ui->sample_tool_button},
-                        {ui->tool_bar_separator_1, ui->tool_bar_separator_2, ui->tool_bar_separator_3,
-                         ui->tool_bar_separator_4},
-                        ui->tool_bar_content_widget},
-                       page);
+    show_lock_in_page({{ui->lock_in_tool_button, ui->reference_tool_button, ui->output_tool_button,
+                        ui->demodulator_tool_button, ui->sample_tool_button},
+                       {ui->tool_bar_separator_1, ui->tool_bar_separator_2, ui->tool_bar_separator_3,
+                        ui->tool_bar_separator_4},
+                       ui->tool_bar_content_widget},
+                      page, qk6160_page_buttons());
 }
 
 void lock_in_qk6160_window::on_lock_in_tool_button_clicked()

@@ -3,7 +3,6 @@
 #include "lock_in_component_tools.h"
 #include "page_button_looks.h"
 #include "panel_geometry.h"
-#include "tool_page_row.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QIcon>
@@ -13,11 +12,25 @@
 
 #include <utility>
 
-void show_lock_in_page(const lock_in_page_row &row, int page)
+void show_lock_in_page(const lock_in_page_row &row, int page, const page_button_row &looks)
 {
-    show_tool_page_row(lock_in_page_buttons(),
-                       {{row.buttons.begin(), row.buttons.end()}, {row.separators.begin(), row.separators.end()}, row.pages},
-                       page);
+    const auto apply = [&](int button) {
+        const page_button_look look = page_button_look_of(looks, button, page);
+        QPushButton *shown = row.buttons[std::size_t(button)];
+        shown->setText(look.text);
+        shown->setIcon(QIcon(look.icon));
+        shown->setStyleSheet(look.style);
+    };
+    const int count = int(row.buttons.size());
+    for (int button = 0; button < count; ++button) {
+        if (button != page)
+            apply(button);
+    }
+    if (page >= 0 && page < count)
+        apply(page);
+    for (std::size_t i = 0; i < row.separators.size(); ++i)
+        row.separators[i]->setVisible(!page_separator_hidden(int(i) + 1, page));
+    row.pages->setCurrentIndex(page);
 }
 
 void show_first_lock_in_page(const lock_in_page_row &row)

@@ -54,12 +54,14 @@ double trace_chart::add_point(double value)
     return record.sample_key;
 }
 
+// Trimming waits for a full store, so after the restart at 1e7 it fills up again (trimming by
+// the key alone would keep a single sample from then on).
 void trace_chart::add_samples(double key, chart_sample_map samples)
 {
     lock_in_chart_tools tools;
     if (key == chart_strip_restart_key)
         tools.clear_chart_sample_store(history);
-    else if (key >= chart_strip_window)
+    else if (key >= chart_strip_window && history.sample_slots[chart_key_slot].size() >= stored_samples)
         tools.trim_chart_sample_store(history);
     samples.insert(chart_key_wave_class, key);
     tools.append_chart_sample_map(samples, history);

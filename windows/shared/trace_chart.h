@@ -16,6 +16,9 @@ class QWidget;
 // vertical-zoom and automatic-range buttons and its "Range Overload" label. GUI thread.
 struct trace_chart
 {
+    // Samples each slot keeps.
+    static constexpr int stored_samples = 999;
+
     chart_context record;
     chart_sample_store history;
     QAbstractButton *vertical_button = nullptr;
@@ -45,8 +48,8 @@ struct trace_chart
     // key counter then advances; returns the new key counter.
     double add_point(double value);
     // The samples of every quantity at `key`: all slots are emptied first when the key is 1e7,
-    // from key 1000 on the oldest sample of every slot is dropped; then `samples` and the key
-    // (code 99) are appended.
+    // from key 1000 on the oldest sample of every slot is dropped once 999 are stored; then
+    // `samples` and the key (code 99) are appended.
     void add_samples(double key, chart_sample_map samples);
     // In automatic range mode the value axis fits the shown quantity's stored samples; then a
     // queued replot.
