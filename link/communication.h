@@ -41,8 +41,8 @@ public:
     QByteArray read_bytes(int link_type);
     int read_into_buffer(int link_type, char *destination, int capacity);
 
-    // Drops what was received and not taken, on either link: what the serial port buffers
-    // (in both directions) or what the socket holds.
+    // Drops what was received and not taken, on either link: what the serial port buffers for
+    // reading or what the socket holds. What was written is kept.
     void clear_port_buffers(int link_type);
 
 private:

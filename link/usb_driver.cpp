@@ -126,7 +126,9 @@ void usb_driver::clear_port_buffers()
 {
     if (!serial_port)
         return;
-    serial_port->clear(QSerialPort::AllDirections);
+    // Only the input: clearing the output as well would discard a line just written that has not
+    // left yet (on a pseudo-terminal, one its reader has not taken yet).
+    serial_port->clear(QSerialPort::Input);
     receive_buffer.clear();
 }
 

@@ -38,7 +38,8 @@ public:
     void write(const QByteArray &bytes);
     QByteArray take_all();
     int take_into(char *destination, int capacity);
-    // Drops what the port still buffers in both directions and what was received.
+    // Drops what was received and not taken, also what the port has not yet handed over.
+    // What was written still goes out: a line written just before is never lost.
     void clear_port_buffers();
 
 public slots:

@@ -134,6 +134,33 @@ inline void connect_on_this_thread(Device_Connect_Window &dialog, instruments_li
     QTRY_COMPARE(panel_button(dialog, link)->text(), QString("Disconnect"));
 }
 
+// The longest a connect step may take by the active profile, with room for a loaded machine: the
+// thread's first wait and a scan pass before it, then the serial or the TCP connect with its
+// reset, identification and success waits, all of it ten times over. Only a backstop: tests wait
+// for the step's own end (success or failure).
+inline int connect_step_wait_ms()
+{
+    const link_timing t = timing_profile::active().link;
+    const int identification = t.connect_reset_wait_ms + t.connect_progress_wait_ms + t.connect_success_wait_ms;
+    const int serial = 2 * (identification + t.connect_empty_poll_limit * t.identification_poll_ms + t.port_pause_ms);
+    const int tcp = t.tcp_connect_wait_ms + identification + t.tcp_identification_wait_ms;
+    return 10 * (t.thread_start_wait_ms + t.scan_pause_ms + serial + tcp);
+}
+
+// Waits for the end of the connect step the dialog asked for: true once the model's windows are
+// asked for (created spies on Send_Creator_Function_Widget), false with the reason logged when the
+// step failed or never ended.
+inline bool wait_for_connect_step(Device_Connect_Window &dialog, const QSignalSpy &created)
+{
+    QSignalSpy failed(&dialog, &Device_Connect_Window::Send_Connect_Fail_Tips_Display);
+    const int wait_ms = connect_step_wait_ms();
+    if (!QTest::qWaitFor([&] { return !created.isEmpty() || !failed.isEmpty(); }, wait_ms))
+        qWarning("the connect step did not end within %d ms", wait_ms);
+    else if (created.isEmpty())
+        qWarning("the connect step failed");
+    return !created.isEmpty();
+}
+
 enum class dialog_requests
 {
     connect_only,
@@ -157,6 +184,6 @@ inline void connect_through_thread(Device_Connect_Window &dialog, Communication_
 {
     QSignalSpy created(&dialog, &Device_Connect_Window::Send_Creator_Function_Widget);
     dialog.connect_device_by_link_type(instrument.address(), instrument.link_type());
-    QVERIFY(created.wait(15000));
+    QVERIFY(wait_for_connect_step(dialog, created));
     QTRY_COMPARE(thread.current_work_mode(), int(Communication_Process_Thread::mode_scan));
 }

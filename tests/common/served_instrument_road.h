@@ -29,12 +29,13 @@ inline std::unique_ptr<served_instrument> serve_on_tcp(const QString &model)
     return instrument;
 }
 
-// Connects the dialog to the served instrument over TCP; true once the function widget is asked for.
+// Connects the dialog to the served instrument over TCP; true once the function widget is asked
+// for, false as soon as the connect step fails.
 inline bool connect_to_served_instrument(Device_Connect_Window &dialog)
 {
     QSignalSpy created(&dialog, &Device_Connect_Window::Send_Creator_Function_Widget);
     dialog.connect_device_by_link_type("127.0.0.1", tcp_link);
-    return created.wait(15000);
+    return wait_for_connect_step(dialog, created);
 }
 
 // The window's commands go out through the thread, and each reply comes back with its line to the

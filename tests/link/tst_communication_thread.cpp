@@ -161,7 +161,7 @@ void tst_communication_thread::serial_connect_and_disconnect_through_the_dialog(
     QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
     auto *button = dialog->findChild<QPushButton *>("USB_Connect_Button");
     button->click();
-    QVERIFY(created.wait(15000));
+    QVERIFY(wait_for_connect_step(*dialog, created));
     QCOMPARE(created.count(), 1);
     QCOMPARE(created.at(0).at(0).value<connect_instrument_type>(), instrument_qk5140);
     QVERIFY(!dialog->isVisible());
@@ -199,7 +199,7 @@ void tst_communication_thread::tcp_failure_leaves_the_panel_usable()
     served_instrument &qk6150 = serve("QK6150", sim_link::tcp);
     QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
     button->click();
-    QVERIFY(created.wait(15000));
+    QVERIFY(wait_for_connect_step(*dialog, created));
     QCOMPARE(created.at(0).at(0).value<connect_instrument_type>(), instrument_qk6150);
     QCOMPARE(qk6150.lines, QStringList({"CPLCLUP", "*IDN?"}));
 }
@@ -212,7 +212,7 @@ void tst_communication_thread::a_second_connect_request_is_refused()
     QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
     dialog->start_usb_connect(first.port());
     thread->device_connect_handle_activate(second.port());
-    QVERIFY(created.wait(15000));
+    QVERIFY(wait_for_connect_step(*dialog, created));
     QCOMPARE(created.at(0).at(0).value<connect_instrument_type>(), instrument_qk5140d);
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
     QVERIFY(second.lines.isEmpty());

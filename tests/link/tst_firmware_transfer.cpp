@@ -507,7 +507,7 @@ void tst_firmware_transfer::stop_ends_a_transfer_promptly()
     start_thread(&client);
     QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
     dialog->connect_device_by_link_type("127.0.0.1", tcp_link);
-    QVERIFY(created.wait(10000));
+    QVERIFY(wait_for_connect_step(*dialog, created));
     thread->device_update_program_handle_activate();
     QTRY_VERIFY_WITH_TIMEOUT(client.sent > 0, 10000);
     QVERIFY(instrument.lines.contains("OPUP4194304"));

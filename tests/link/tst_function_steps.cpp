@@ -693,8 +693,8 @@ void tst_function_steps::functions_run_through_the_thread()
     QCOMPARE(source.asked, setup.size() - setup.filter("SCOP:").size());
     QTRY_VERIFY_WITH_TIMEOUT(taken(store) >= 2, 10000);
     const QStringList lines = instrument.lines();
-    QCOMPARE(lines.mid(0, setup.size()), setup);
-    QCOMPARE(lines.mid(setup.size(), queries.size()), queries);
+    QVERIFY2(lines.mid(0, setup.size()) == setup, qPrintable(lines.join('|')));
+    QVERIFY2(lines.mid(setup.size(), queries.size()) == queries, qPrintable(lines.join('|')));
     if (function == function_pid) {
         QCOMPARE(store.value_blocks()[368 * 1000], sim_function_service::pid_reading(0));
         QCOMPARE(store.value_blocks()[369 * 1000], sim_function_service::pid_reading(1));

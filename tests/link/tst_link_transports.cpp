@@ -82,6 +82,8 @@ private slots:
     void serial_round_trip();
     void serial_reopen_delivers_each_byte_once();
     void serial_clear_drops_received_bytes();
+    void clear_keeps_what_was_written_data();
+    void clear_keeps_what_was_written();
     void serial_missing_port_fails_cleanly();
 
 private:
@@ -363,6 +365,38 @@ void tst_link_transports::serial_clear_drops_received_bytes()
     QVERIFY(link->read_bytes().isEmpty());
     link->write_text("FREQ?\r");
     QCOMPARE(read_lines(*link, 1), QByteArray("0\r"));
+}
+
+void tst_link_transports::clear_keeps_what_was_written_data()
+{
+    QTest::addColumn<int>("link_type");
+    QTest::newRow("serial") << 0;
+    QTest::newRow("TCP") << 1;
+}
+
+// Lines written right before a clear still reach the instrument whole. The instrument reads only
+// while this thread serves its events, so at the clear the lines are still on their way; on the
+// pseudo-terminal the first ones fill what its reader side holds, so the last wait in the
+// terminal's own buffer, where a clear of the output would drop them.
+void tst_link_transports::clear_keeps_what_was_written()
+{
+    QFETCH(int, link_type);
+    if (link_type == 0) {
+        start_pty();
+        QVERIFY(link->open_link({pty_server->slave_path(), "115200"}));
+    } else {
+        start_tcp();
+        QVERIFY(link->open_link({"127.0.0.1"}));
+    }
+    QSignalSpy taken(instrument.get(), &simulated_instrument::line_received);
+    constexpr int filling_lines = 1000;
+    for (int line = 0; line < filling_lines; ++line)
+        link->write_text(QString("PHAS%1\r").arg(line % 10));
+    link->write_text("FREQ5\r");
+    link->clear_port_buffers();
+    link->write_text("FREQ?;PHAS?\r");
+    QCOMPARE(read_lines(*link, 2), QByteArray("5\r9\r"));
+    QCOMPARE(taken.count(), filling_lines + 2);
 }
 
 void tst_link_transports::serial_missing_port_fails_cleanly()
