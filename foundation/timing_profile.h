@@ -113,6 +113,8 @@ struct window_timing
     int window_set_delete_ms = 600;  // from the return to the home page to the model windows' deletion
     int launcher_switch_ms = 600;    // from a click on the function launcher to the switch
     int ring_turn_ms = 500;          // a progress ring's move to a new value
+    int sync_query_delay_ms = 100;   // PXIe: from a frequency command to its "SYNC?"
+    int phase_query_delay_ms = 1000; // PXIe: from an auto-phase command to its "PHAS?"
 };
 
 struct timing_profile

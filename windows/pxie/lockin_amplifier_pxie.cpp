@@ -53,6 +53,7 @@ void Lockin_Amplifier_PXIE::initialize_window()
 
     set_vertical_zoom_icon();
     connect_own_signals();
+    connect_auto_phase_buttons();
     apply_button_shadows();
     initialize_popups();
     create_unit_menus();

@@ -1,9 +1,11 @@
 #ifndef LOCKIN_AMPLIFIER_PXIE_H
 #define LOCKIN_AMPLIFIER_PXIE_H
 
+#include "command_reply_matching.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_numeric_monitor_tools.h"
 #include "lock_in_setup_source.h"
+#include "pxie_commands.h"
 #include "pxie_panel_rules.h"
 #include "pxie_parameters.h"
 #include "sample_interval.h"
@@ -82,6 +84,14 @@ signals:
 public slots:
     // The hub's answers, one entry's text a call (connected by the program's plan).
     void lcok_in_windows_object_update_slot_set(QString reply);
+    // A command line as the link wrote it and the instrument's reply (one-channel models).
+    void lcok_in_windows_object_update_slot_set(QString command_line, QString reply);
+    // A value the sweeper or the instrument PID window set (lockin_parameters_update_type).
+    void function_callback_data_display_update(double set_value, uchar data_type);
+
+    // The hub's status queries, one per channel (all ten with All); answered with the data.
+    void query_pll();
+    void query_overload();
 
     // The eleven channel buttons of the hub: All, then channels 1 to 10.
     void function_tab_button_handle_slot(bool checked);
@@ -97,6 +107,34 @@ public slots:
     void dynamic_close_sync_process_display();
 
 private slots:
+    // Operator changes (lockin_amplifier_pxie_commands.cpp): each sends its setting and query.
+    void on_Diff_Swtich_clicked();
+    void on_InputMode_ComboBox_currentIndexChanged(int index);
+    void on_IntputSource_Combobox_Tab_currentIndexChanged(int index);
+    void on_Coupling_ComboBox_currentIndexChanged(int index);
+    void on_Coupling_Combox_Tab_currentIndexChanged(int index);
+    void on_Range_ComboBox_currentIndexChanged(int index);
+    void on_Range_Combox_Tab_currentIndexChanged(int index);
+    void on_Range_A_ComboBox_currentIndexChanged(int index);
+    void on_Range_A_Combox_Tab_currentIndexChanged(int index);
+    void on_Filter_ComboBox_currentIndexChanged(int index);
+    void on_Filter_Combox_Tab_currentIndexChanged(int index);
+    void on_Sync_ComboBox_currentIndexChanged(int index);
+    void on_Sync_Combox_Tab_currentIndexChanged(int index);
+    void on_ReferenceSource_Combox_currentIndexChanged(int index);
+    void on_ReferenceSource_Combox_Tab_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_Tab_currentIndexChanged(int index);
+    void on_hub_reference_source_tab_currentIndexChanged(int index);
+    void on_Sineout_Switch_Button_clicked();
+    void on_SweepSineout_Type_Combox_Tab_currentIndexChanged(int index);
+    void on_Output_Source_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Output_Source_Combox_Tab_currentIndexChanged(int index);
+    void on_Demodulator_Mode_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Demodulator_Mode_Combox_Tab_currentIndexChanged(int index);
+    // The sixteen auto-phase buttons (connected during set-up).
+    void auto_phase_button_clicked();
+
     // The output and demodulator the panels show: the window's own choice, nothing is sent.
     void on_Output_Channel_Combox_SubWidget_currentIndexChanged(int index);
     void on_Output_Channel_Combox_Tab_currentIndexChanged(int index);
@@ -162,6 +200,35 @@ private:
     std::pair<int, int> written_records() const;
     template <typename Record, typename Change>
     void write_records(pxie_records<Record> &records, Change change);
+
+    // ---- Commands (lockin_amplifier_pxie_commands.cpp) -------------------------------------------
+    // What a query needs to apply its answer.
+    struct pending_reply
+    {
+        int code = 0;
+        int channel = 0;  // 0 in the one-channel window
+        int index = -1;
+    };
+    // One setting with its read-back query, or the query alone; the query joins the pending list.
+    void send_setting(int code, const QString &value, const pxie::command_target &target);
+    void send_query(int code, const pxie::command_target &target);
+    // The same setting for each channel the selection names.
+    void send_to_channels(int code, const QString &value, int index = -1);
+    void send_input_source(int source);
+    void send_phase(int index, const QString &degrees);
+    void send_frequency(const QString &hertz);
+    void send_hub_frequency(const QString &hertz);
+    // `button` 1 .. 8: the base phase, then demodulators 1 to 7.
+    void send_auto_phase(int button);
+    void connect_auto_phase_buttons();
+    std::array<QToolButton *, 16> auto_phase_buttons() const;
+    int shown_output_index() const;
+    int shown_demodulator_index() const;
+
+    // ---- Replies (lockin_amplifier_pxie_replies.cpp) ---------------------------------------------
+    void apply_reply(const pending_reply &entry, const QString &answer);
+    void trigger_sample_mode_display(qint64 mode);
+    void push_auxout(int output, double volts);
 
     // ---- Read-back displays (lockin_amplifier_pxie_displays.cpp) ---------------------------------
     // A value the instrument reported goes into the tables and onto both copies of its control
@@ -233,6 +300,7 @@ private:
     const bool ethernet_link;
 
     pxie_settings_tables tables;
+    pending_queries<pending_reply> pending_replies;
 
     // The drop shadow set last on a pop-up; each shadow belongs to its widget.
     QGraphicsDropShadowEffect *popup_shadow = nullptr;
@@ -265,6 +333,7 @@ private:
     friend class tst_pxie_window;
     friend class tst_pxie_settings;
     friend class tst_pxie_download;
+    friend class tst_pxie_commands;
 };
 
 #endif
