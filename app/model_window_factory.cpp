@@ -1,6 +1,7 @@
 #include "model_window_factory.h"
 
 #include "lockin_amplifier_60m.h"
+#include "lock_in_qk6160_window.h"
 #include "frequency_analyser.h"
 #include "lockin_amplifier_pxie.h"
 #include "lockin_amplifier_qk5140.h"
@@ -15,11 +16,13 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
     switch (kind) {
     case model_window_kind::qk5140:
         return new lockin_amplifier_QK5140(parent);
+    case model_window_kind::lockin_60m:
+        return new Lockin_Amplifier_60M(parent);
+    case model_window_kind::qk6160:
+        return new lock_in_qk6160_window(parent);
     case model_window_kind::pxie:
         return new Lockin_Amplifier_PXIE(parent, arguments.channel_count, arguments.minimum_frequency,
                                          arguments.maximum_frequency, arguments.link_is_tcp);
-    case model_window_kind::lockin_60m:
-        return new Lockin_Amplifier_60M(parent);
     case model_window_kind::frequency_analyser:
         return new FrequencyAnalyser(parent, arguments.instrument_type);
     case model_window_kind::oscilloscope:

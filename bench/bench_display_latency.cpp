@@ -178,10 +178,6 @@ void display_latency(benchmark::State &state, const latency_case &shape)
         latency_window window(shape, log);
         Communication_Process_Thread thread;
         Display_Process_Thread display(store);
-        QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Connect, &thread,
-                         &Communication_Process_Thread::device_connect_handle_activate);
-        QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Disconnect, &thread,
-                         &Communication_Process_Thread::device_disconnect_handle_activate);
         using t = Communication_Process_Thread;
         using s = lock_in_data_packet_manager;
         QObject::connect(&thread, &t::Send_QK6151_Usb_Data_Buffer_Signal, &store, &s::usb_packet_analysis_60m);
@@ -193,16 +189,10 @@ void display_latency(benchmark::State &state, const latency_case &shape)
         thread.start();
         display.start();
 
-        bool connected = false;
-        QObject::connect(&dialog, &Device_Connect_Window::Send_Creator_Function_Widget,
-                         [&](connect_instrument_type type) {
-                             connected = true;
-                             display.set_connected_instrument(type, shape.tcp ? tcp_link : serial_link);
-                         });
-        dialog.connect_device_by_link_type(shape.tcp ? QStringLiteral("127.0.0.1") : instrument.path,
-                                           shape.tcp ? tcp_link : serial_link);
-        if (!wait_until([&] { return connected; }, 10000)
-            || !wait_until([&] { return thread.current_work_mode() == 0; }, 5000)) {
+        const auto found = [&](connect_instrument_type type) {
+            display.set_connected_instrument(type, shape.tcp ? tcp_link : serial_link);
+        };
+        if (!connect_console(dialog, thread, instrument, shape.tcp, found)) {
             state.SkipWithError("the simulated instrument could not be connected");
             break;
         }

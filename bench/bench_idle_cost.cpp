@@ -66,13 +66,6 @@ QMap<int, thread_usage> sample_threads()
     return threads;
 }
 
-int measured_seconds()
-{
-    bool number = false;
-    const int seconds = qEnvironmentVariableIntValue("KELVARA_BENCH_SECONDS", &number);
-    return number && seconds > 0 ? seconds : 20;
-}
-
 // Serves the events for ms milliseconds; wakes for nothing else (wait_until polls).
 void run_for_ms(int ms)
 {
@@ -88,7 +81,7 @@ void measure(benchmark::State &state, const char *name, int excluded = 0)
     const QMap<int, thread_usage> before = sample_threads();
     QElapsedTimer clock;
     clock.start();
-    run_for_ms(measured_seconds() * 1000);
+    run_for_ms(measured_seconds(20) * 1000);
     const QMap<int, thread_usage> after = sample_threads();
     const double elapsed = clock.nsecsElapsed() / 1e9;
 

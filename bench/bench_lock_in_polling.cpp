@@ -18,7 +18,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <sys/resource.h>
 
 namespace {
 
@@ -31,18 +30,6 @@ struct polling_case
     int frame_size;        // bytes per frame; 0 for text replies and hub streams (one each)
     int slots_per_frame;   // ring slots a decoded frame fills
 };
-
-double seconds_of(const timeval &time)
-{
-    return double(time.tv_sec) + double(time.tv_usec) / 1e6;
-}
-
-double process_cpu_seconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
-}
 
 // Frames handed on by the thread and slots the store filled, counted as the store decodes.
 class frame_counter : public QObject
@@ -93,13 +80,6 @@ private:
     int last_index = 0;
 };
 
-int measured_seconds()
-{
-    bool number = false;
-    const int seconds = qEnvironmentVariableIntValue("KELVARA_BENCH_SECONDS", &number);
-    return number && seconds > 0 ? seconds : 10;
-}
-
 void sustained_polling(benchmark::State &state, const polling_case &shape)
 {
     for (auto _ : state) {
@@ -111,19 +91,10 @@ void sustained_polling(benchmark::State &state, const polling_case &shape)
         device_connect_window_instance = &dialog;
         lock_in_data_packet_manager store;
         Communication_Process_Thread thread;
-        QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Connect, &thread,
-                         &Communication_Process_Thread::device_connect_handle_activate);
-        QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Disconnect, &thread,
-                         &Communication_Process_Thread::device_disconnect_handle_activate);
         frame_counter counter(shape, thread, store);
         thread.start();
 
-        bool connected = false;
-        QObject::connect(&dialog, &Device_Connect_Window::Send_Creator_Function_Widget, [&] { connected = true; });
-        dialog.connect_device_by_link_type(shape.tcp ? QStringLiteral("127.0.0.1") : instrument.path,
-                                           shape.tcp ? tcp_link : serial_link);
-        if (!wait_until([&] { return connected; }, 10000)
-            || !wait_until([&] { return thread.current_work_mode() == 0; }, 5000)) {
+        if (!connect_console(dialog, thread, instrument, shape.tcp)) {
             state.SkipWithError("the simulated instrument could not be connected");
             break;
         }
@@ -135,13 +106,8 @@ void sustained_polling(benchmark::State &state, const polling_case &shape)
 
         const qint64 received_before = counter.received;
         const qint64 decoded_before = counter.decoded_slots;
-        const double process_before = process_cpu_seconds();
-        const double instrument_before = instrument.cpu_seconds();
-        QElapsedTimer clock;
-        clock.start();
-        wait_until([] { return false; }, measured_seconds() * 1000);
-        const double elapsed = clock.nsecsElapsed() / 1e9;
-        const double console_cpu = (process_cpu_seconds() - process_before) - (instrument.cpu_seconds() - instrument_before);
+        const console_cpu_run run = measure_console_cpu(instrument, measured_seconds(10));
+        const double elapsed = run.elapsed_seconds;
         const qint64 received = counter.received - received_before;
         const qint64 decoded = counter.decoded_slots - decoded_before;
 
@@ -155,7 +121,7 @@ void sustained_polling(benchmark::State &state, const polling_case &shape)
         state.counters["frames/s"] = double(received) / elapsed;
         state.counters["decoded/s"] = double(decoded) / shape.slots_per_frame / elapsed;
         state.counters["lost"] = double(instrument.answers_served() - counter.received);
-        state.counters["cpu %"] = 100.0 * console_cpu / elapsed;
+        state.counters["cpu %"] = run.cpu_percent;
         device_connect_window_instance = nullptr;
         link_seams::set_tcp_port(0);
     }

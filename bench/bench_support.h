@@ -2,6 +2,9 @@
 // a simulated instrument on a thread of its own.
 #pragma once
 
+#include "communication.h"
+#include "communication_process_thread.h"
+#include "device_connect_window.h"
 #include "sim_data_service.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
@@ -17,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
@@ -55,6 +59,23 @@ inline bool wait_until(const std::function<bool()> &done, int timeout_ms)
         loop.exec();
     }
     return true;
+}
+
+// The CPU time of the whole process so far, in seconds.
+inline double process_cpu_seconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval &time) { return double(time.tv_sec) + double(time.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// KELVARA_BENCH_SECONDS when it is a positive number, `otherwise` when not.
+inline int measured_seconds(int otherwise)
+{
+    bool number = false;
+    const int seconds = qEnvironmentVariableIntValue("KELVARA_BENCH_SECONDS", &number);
+    return number && seconds > 0 ? seconds : otherwise;
 }
 
 // The simulated instrument with its data service on a thread of its own, served through TCP on
@@ -123,6 +144,18 @@ public:
 
     int answers_served() const { return data->answers_served(); }
 
+    // The instrument goes away: over TCP it closes (or, with reset, resets) the connection;
+    // through the pseudo-terminal the terminal is hung up as an unplugged device's port.
+    void hang_up(bool reset)
+    {
+        on_thread([&] {
+            if (tcp_server)
+                tcp_server->hang_up(reset ? sim_tcp_server::hang_up_kind::reset : sim_tcp_server::hang_up_kind::close);
+            else
+                pty_server->hang_up();
+        });
+    }
+
     QString path;
     quint16 port = 0;
 
@@ -140,3 +173,49 @@ private:
     std::unique_ptr<sim_tcp_server> tcp_server;
     std::unique_ptr<sim_pty_server> pty_server;
 };
+
+// Wires the dialog's connect and disconnect to `thread` (started), opens the link to `instrument`
+// as the operator would and waits until the dialog has found the instrument and the thread is
+// idle; `found` runs with the type the dialog reports. False when that does not come in time.
+inline bool connect_console(Device_Connect_Window &dialog, Communication_Process_Thread &thread,
+                            const instrument_thread &instrument, bool tcp,
+                            const std::function<void(connect_instrument_type)> &found = {})
+{
+    QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Connect, &thread,
+                     &Communication_Process_Thread::device_connect_handle_activate);
+    QObject::connect(&dialog, &Device_Connect_Window::Send_Device_Disconnect, &thread,
+                     &Communication_Process_Thread::device_disconnect_handle_activate);
+    bool connected = false;
+    QObject context;   // ends the report's connection on return
+    QObject::connect(&dialog, &Device_Connect_Window::Send_Creator_Function_Widget, &context,
+                     [&](connect_instrument_type type) {
+                         connected = true;
+                         if (found)
+                             found(type);
+                     });
+    dialog.connect_device_by_link_type(tcp ? QStringLiteral("127.0.0.1") : instrument.path,
+                                       tcp ? tcp_link : serial_link);
+    return wait_until([&] { return connected; }, 10000)
+        && wait_until([&] { return thread.current_work_mode() == 0; }, 5000);
+}
+
+// Serves the event loop for `seconds`: the time that took and the console's CPU in it (the
+// process less the instrument's thread), in percent of one core.
+struct console_cpu_run
+{
+    double elapsed_seconds = 0;
+    double cpu_percent = 0;
+};
+inline console_cpu_run measure_console_cpu(instrument_thread &instrument, int seconds)
+{
+    const double process_before = process_cpu_seconds();
+    const double instrument_before = instrument.cpu_seconds();
+    QElapsedTimer clock;
+    clock.start();
+    wait_until([] { return false; }, seconds * 1000);
+    console_cpu_run run;
+    run.elapsed_seconds = clock.nsecsElapsed() / 1e9;
+    const double console = (process_cpu_seconds() - process_before) - (instrument.cpu_seconds() - instrument_before);
+    run.cpu_percent = 100.0 * console / run.elapsed_seconds;
+    return run;
+}

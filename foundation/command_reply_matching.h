@@ -25,7 +25,8 @@ struct query_answer
 QVector<query_answer> pair_queries_with_answers(const QString &command_line, const QString &reply);
 
 // The queries a window has sent and not yet seen in a reported command line, oldest first, each
-// with what the window needs to apply its answer.
+// with what the window needs to apply its answer and, for a read-back, the value the window sent
+// with the query.
 template <typename Entry>
 class pending_queries
 {
@@ -33,25 +34,51 @@ public:
     // An instrument that never answers must not grow the list without end.
     static constexpr int maximum_count = 256;
 
-    void add(const QString &mnemonic, const QString &argument, Entry entry)
+    // sent_value: the setting's value as it went out ("19"), the form its answer takes; empty
+    // for a query sent alone.
+    void add(const QString &mnemonic, const QString &argument, Entry entry, const QString &sent_value = QString())
     {
         if (entries.size() >= maximum_count)
             entries.removeFirst();
-        entries.append({mnemonic, argument, std::move(entry)});
+        entries.append({mnemonic, argument, std::move(entry), sent_value, false});
     }
 
     // The oldest entry sent with this query, removed from the list; none when the query is not
     // the window's own.
     std::optional<Entry> take(const QString &mnemonic, const QString &argument)
     {
-        for (int i = 0; i < entries.size(); ++i) {
-            if (entries[i].mnemonic == mnemonic && entries[i].argument == argument) {
-                Entry entry = std::move(entries[i].entry);
-                entries.removeAt(i);
-                return entry;
+        const int i = index_of(mnemonic, argument);
+        if (i < 0)
+            return std::nullopt;
+        Entry entry = std::move(entries[i].entry);
+        entries.removeAt(i);
+        return entry;
+    }
+
+    // Settles the window's own queries of a reported line, each with its oldest entry. An answer
+    // is applied: apply(entry, answer). A query left unanswered (a time-out, or a reply that could
+    // not be paired) is asked once more, alone: ask_again("MNEM?<argument>"), its entry waiting
+    // in its place. Unanswered again, the value the window sent with it is applied as its answer
+    // would be, so every view shows the operator's choice, unless a newer change of the same
+    // parameter still waits for its own answer; a query sent alone is then given up.
+    template <typename Apply, typename AskAgain>
+    void settle(const QString &command_line, const QString &reply, Apply apply, AskAgain ask_again)
+    {
+        for (const query_answer &query : pair_queries_with_answers(command_line, reply)) {
+            const int i = index_of(query.mnemonic, query.argument);
+            if (i < 0)
+                continue;
+            if (!query.answered && !entries[i].asked_again) {
+                entries[i].asked_again = true;
+                ask_again(query.mnemonic + QLatin1Char('?') + query.argument);
+                continue;
             }
+            pending taken = entries.takeAt(i);
+            if (query.answered)
+                apply(taken.entry, query.answer);
+            else if (!taken.sent_value.isEmpty() && index_of(query.mnemonic, query.argument) < 0)
+                apply(taken.entry, taken.sent_value);
         }
-        return std::nullopt;
     }
 
     bool isEmpty() const { return entries.isEmpty(); }
@@ -63,7 +90,19 @@ private:
         QString mnemonic;
         QString argument;
         Entry entry;
+        QString sent_value;
+        bool asked_again;
     };
+
+    int index_of(const QString &mnemonic, const QString &argument) const
+    {
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries[i].mnemonic == mnemonic && entries[i].argument == argument)
+                return i;
+        }
+        return -1;
+    }
+
     QVector<pending> entries;
 };
 

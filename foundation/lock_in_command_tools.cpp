@@ -31,8 +31,6 @@ const scope_command scope_commands[] = {
     {":SCOP:LENG ", ":SCOP:LENG?"},
 };
 
-constexpr int sync_filter_code = 17;
-
 template <typename T, size_t N>
 bool is_table_index(int index, const T (&)[N])
 {
@@ -51,6 +49,14 @@ bool is_command_value_allowed(const QString &value)
     return std::none_of(value.begin(), value.end(), [](QChar c) {
         return c == QLatin1Char(';') || c.category() == QChar::Other_Control;
     });
+}
+
+QString setting_with_query(const QString &mnemonic, const QString &value, const QString &channel)
+{
+    if (!is_command_value_allowed(value) || !is_command_value_allowed(channel))
+        return QString();
+    const QString setting = channel.isEmpty() ? mnemonic + value : mnemonic + channel + QLatin1Char(',') + value;
+    return setting + QLatin1Char(';') + mnemonic + QLatin1Char('?') + channel;
 }
 
 QString general_value_text(double value)
@@ -94,7 +100,7 @@ QString lock_in_command_tools::sync_filter_enable_command_create(int code, int c
     if (!are_command_values_allowed(values))
         return {};
     QString command;
-    if (code == sync_filter_code) {
+    if (code == command_sync_filter) {
         const QString demodulator = channel_flag != 1 ? QString::number(int(channel)) : QString();
         command = QStringLiteral("DEM%1:FILT:SYNC:ENAB ").arg(demodulator);
     }

@@ -8,12 +8,50 @@
 // character ("\r", "\n" and the rest), so it cannot end the command or start another.
 bool is_command_value_allowed(const QString &value);
 
+// A setting followed by its read-back query: "MNEMv;MNEM?", or for a channel (or other argument)
+// "MNEMc,v;MNEM?c". Empty when the value or the channel may not go into a command line.
+QString setting_with_query(const QString &mnemonic, const QString &value, const QString &channel = QString());
+
 // Number texts of command lines and settings files. A real in the shortest form with at most six
 // significant digits ("0", "12.5", "1e-07").
 QString general_value_text(double value);
 // value x unit formed in single precision (an amplitude held as a number and its unit) in fixed
 // notation with `decimals` decimals.
 QString single_product_text(float value, float unit, int decimals);
+
+// Type codes of lock_in_command_create by what they set (the mnemonic in the comment).
+enum lock_in_command_code : int
+{
+    command_input_source = 0,          // ISRC
+    command_input_impedance = 2,       // INHZ
+    command_input_adc = 3,             // ISAM
+    command_input_coupling = 4,        // ICPL
+    command_input_gain = 5,            // IRAG
+    command_auto_range = 7,            // ARNG
+    command_auto_offset = 8,           // AOFS
+    command_phase = 9,                 // PHAS
+    command_reference_source = 10,     // FMOD
+    command_reference_input = 11,      // FEMS
+    command_reference_slope = 12,      // RSLP
+    command_frequency = 13,            // FREQ
+    command_reference_range = 14,      // RRAG
+    command_time_constant = 15,        // OFLT
+    command_filter_slope = 16,         // OFSL
+    command_sync_filter = 17,          // SYNC; the code of sync_filter_enable_command_create
+    command_harmonic = 19,             // HARM
+    command_demodulator_input = 23,    // DSEL
+    command_sine_unit = 26,            // SUIT
+    command_sine_impedance = 27,       // SNHZ
+    command_sine_switch = 28,          // SWVT
+    command_sine_amplitude = 31,       // SLVL
+    command_sine_offset = 32,          // SOFF
+    command_output_source = 33,        // COUT
+    command_output_sensitivity = 34,   // SENS
+    command_output_aux = 35,           // CAUX
+    command_output_offset = 37,        // COFP
+    command_output_expand = 38,        // CEXP
+    command_output_mode = 39,          // CMOD
+};
 
 // Builders of single instrument commands; the caller joins them with ";" and sends the line.
 // A stateless tool base. Every builder returns an empty text when a value is not allowed

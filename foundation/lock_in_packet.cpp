@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,9 +37,23 @@ qint32 lock_in_function_packet::mtrl_stream_counter = 0;
 
 void lock_in_chunk_packet::split_chunk_streams(QByteArray &buffer)
 {
+    int searched = 0;
+    cut_streams(buffer, searched);
+}
+
+void lock_in_chunk_packet::split_chunk_streams(chunk_stream_buffer &buffer)
+{
+    cut_streams(buffer.pending, buffer.searched);
+}
+
+// The search for the next terminator resumes where the last one stopped; a terminator may have
+// begun in the last bytes searched, so those are searched again.
+void lock_in_chunk_packet::cut_streams(QByteArray &buffer, int &searched)
+{
     int start = 0;
+    int from = qBound(0, searched, buffer.size());
     for (;;) {
-        const int end = buffer.indexOf(stream_terminator, start);
+        const int end = buffer.indexOf(stream_terminator, from);
         if (end < 0)
             break;
         const int stop = end + stream_terminator.size();
@@ -48,11 +63,15 @@ void lock_in_chunk_packet::split_chunk_streams(QByteArray &buffer)
         else
             qDebug() << "error";
         start = stop;
+        from = stop;
     }
+    const int searched_end = std::max(start, buffer.size() - (stream_terminator.size() - 1));
     buffer.remove(0, start);
+    searched = searched_end - start;
     if (buffer.size() > max_pending_bytes) {
         qDebug() << "error";
         buffer.clear();
+        searched = 0;
     }
 }
 
@@ -164,6 +183,17 @@ void lock_in_function_packet::clear_packet_queues()
 void lock_in_packet::function_packet_stream_analysis(QByteArray &buffer)
 {
     split_chunk_streams(buffer);
+    route_streams();
+}
+
+void lock_in_packet::function_packet_stream_analysis(chunk_stream_buffer &buffer)
+{
+    split_chunk_streams(buffer);
+    route_streams();
+}
+
+void lock_in_packet::route_streams()
+{
     while (!is_stream_list_empty()) {
         current_stream = take_chunk_stream();
         const QList<chunk_record> &chunks = current_stream.chunks;

@@ -37,6 +37,27 @@ struct function_packet
     QString text;
 };
 
+// A caller's chunk-stream bytes not yet cut into streams, with how far they have been searched
+// for a stream's end: bytes fed in small pieces are searched once, not again with every piece.
+class chunk_stream_buffer
+{
+public:
+    void append(const QByteArray &bytes) { pending.append(bytes); }
+    void clear()
+    {
+        pending.clear();
+        searched = 0;
+    }
+    const QByteArray &bytes() const { return pending; }
+    bool isEmpty() const { return pending.isEmpty(); }
+    int size() const { return pending.size(); }
+
+private:
+    friend class lock_in_chunk_packet;
+    QByteArray pending;
+    int searched = 0;   // leading bytes in which no stream terminator begins
+};
+
 // Cuts a byte stream into chunk streams.
 class lock_in_chunk_packet : private lock_in_packet_data_conversion
 {
@@ -45,7 +66,10 @@ public:
     static constexpr int max_pending_bytes = 4 * 1024 * 1024;
 
 protected:
+    // Searches the whole buffer.
     void split_chunk_streams(QByteArray &buffer);
+    // Searches only what was not searched before.
+    void split_chunk_streams(chunk_stream_buffer &buffer);
     bool parse_chunk_stream(const QByteArray &piece, chunk_stream &stream) const;
     bool parse_chunk(const QByteArray &chunk_text, chunk_record &record) const;
     bool check_chunk_lengths(const chunk_stream &stream) const;
@@ -67,6 +91,8 @@ protected:
     using lock_in_packet_data_conversion::scale_int32_value;
 
 private:
+    void cut_streams(QByteArray &buffer, int &searched);
+
     QList<chunk_stream> streams;
 };
 
@@ -115,6 +141,9 @@ public:
     // Cuts every complete stream off the front of `buffer` and files it; the unconsumed
     // tail stays in `buffer` for the next call.
     void function_packet_stream_analysis(QByteArray &buffer);
+    // The same for a buffer the caller keeps between calls: bytes already searched are not
+    // searched again, so feeding a stream in pieces costs what feeding it whole does.
+    void function_packet_stream_analysis(chunk_stream_buffer &buffer);
 
     mtrl_packet take_mtrl_packet();
     bool is_mtrl_queue_empty() const;
@@ -140,6 +169,8 @@ protected:
     using lock_in_function_packet::scale_int32_value;
 
 private:
+    void route_streams();
+
     chunk_stream current_stream;
 };
 

@@ -9,33 +9,22 @@ struct switch_look
 {
     const char *image_on;
     const char *image_off;
-    const char *line_on;
-    const char *line_off;
+    const char *line_start_on;  // the line runs from this colour into the path colour when on
+    const char *path_colour;
+    Qt::Orientation gradient;   // the way the line is drawn in the diagrams
 };
 
 const switch_look &look_of(panel_switch kind)
 {
-    static const switch_look differential{
-        ":/LockIn/Icon/LockIn/Switch_Diff.png",
-        ":/LockIn/Icon/LockIn/Switch_Single.png",
-        "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-        "stop:0 rgb(3 , 183 , 83), stop:1 rgb(3 , 183 , 83));",
-        "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-        "stop:0 rgb(171 , 171 , 171), stop:1 rgb(3 , 183 , 83));"};
-    static const switch_look grounding{
-        ":/LockIn/Icon/LockIn/Switch_Ground_ON.png",
-        ":/LockIn/Icon/LockIn/Switch_Ground_OFF.png",
-        "background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:1, y2:1, "
-        "stop:0 rgb(115 , 201 , 230), stop:1 rgb(115 , 201 , 230));",
-        "background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:1, y2:1, "
-        "stop:0 rgb(171 , 171 , 171), stop:1 rgb(115 , 201 , 230));"};
-    static const switch_look output{
-        ":/LockIn/Icon/LockIn/Switch_Sineout_ON.png",
-        ":/LockIn/Icon/LockIn/Switch_Sineout_OFF.png",
-        "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-        "stop:0 rgb(108 , 135 , 253), stop:1 rgb(0 , 169 , 174));",
-        "background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-        "stop:0 rgb(171 , 171 , 171), stop:1 rgb(0 , 169 , 174));"};
+    static const switch_look differential{":/LockIn/Icon/LockIn/Switch_Diff.png",
+                                          ":/LockIn/Icon/LockIn/Switch_Single.png", "rgb(3 , 183 , 83)",
+                                          "rgb(3 , 183 , 83)", Qt::Horizontal};
+    static const switch_look grounding{":/LockIn/Icon/LockIn/Switch_Ground_ON.png",
+                                       ":/LockIn/Icon/LockIn/Switch_Ground_OFF.png", "rgb(115 , 201 , 230)",
+                                       "rgb(115 , 201 , 230)", Qt::Vertical};
+    static const switch_look output{":/LockIn/Icon/LockIn/Switch_Sineout_ON.png",
+                                    ":/LockIn/Icon/LockIn/Switch_Sineout_OFF.png", "rgb(108 , 135 , 253)",
+                                    "rgb(0 , 169 , 174)", Qt::Horizontal};
     switch (kind) {
     case panel_switch::differential: return differential;
     case panel_switch::grounding: return grounding;
@@ -85,8 +74,18 @@ QString switch_button_style(panel_switch kind, bool on)
 
 QString switch_line_style(panel_switch kind, bool on)
 {
+    return switch_line_style(kind, on, look_of(kind).gradient);
+}
+
+QString switch_line_style(panel_switch kind, bool on, Qt::Orientation gradient)
+{
     const switch_look &look = look_of(kind);
-    return QLatin1String(on ? look.line_on : look.line_off);
+    const bool horizontal = gradient == Qt::Horizontal;
+    return QStringLiteral("background-color: qlineargradient(spread:pad, x1:%1, y1:0, x2:1, y2:%2, "
+                          "stop:0 %3, stop:1 %4);")
+        .arg(horizontal ? 0 : 1)
+        .arg(horizontal ? 0 : 1)
+        .arg(QLatin1String(on ? look.line_start_on : "rgb(171 , 171 , 171)"), QLatin1String(look.path_colour));
 }
 
 QString overload_label_style(quint8 level)
@@ -126,4 +125,22 @@ QString pll_label_style(bool locked)
     const int green = locked ? 227 : 1;
     return QLatin1String(status_label_font)
            + QStringLiteral("color: rgb(%1, %2, %3);").arg(red).arg(green).arg(1);
+}
+
+QString unit_menu_style(const QString &border_colour, int item_min_height)
+{
+    const QString item_height =
+        item_min_height > 0 ? QStringLiteral("min-height: %1px;").arg(item_min_height) : QString();
+    return QStringLiteral("QMenu {border-left-width:1px;border-top-width:2px;border-right-width:2px;"
+                          "border-bottom-width:2px;border-style: solid;border-color: %1;color:rgb(81 , 90 , 107);"
+                          "background-color: rgb(255 , 255 , 255);font-size:12px;} "
+                          "QMenu::item{margin:0px 0px;%2} "
+                          "QMenu::item:selected{background-color:#0078d7;border-color:#0078d7;color:#FFFFFF;} "
+                          "QMenu::separator{background-color:%1;margin:0px 0px;height:1px;}")
+        .arg(border_colour, item_height);
+}
+
+QString unit_menu_grey()
+{
+    return QStringLiteral("rgb(225, 225, 225)");
 }

@@ -2,6 +2,7 @@
 #define PANEL_STYLE_TEXTS_H
 
 #include <QString>
+#include <Qt>
 
 // Style-sheet texts and the overload blink rule of the window tools; pure, no widgets.
 
@@ -9,6 +10,14 @@
 QString tool_bar_button_style(bool left_rounded);
 // "QWidget#<tool_bar>" with a green left border while hovered, a grey one otherwise.
 QString tool_bar_style(bool hovered, const QString &tool_bar = QStringLiteral("tool_bar_menu"));
+
+// A unit drop-down menu: a solid border in `border_colour` (1 px on the left, 2 px elsewhere),
+// grey-blue 12-pixel text on white, items without margin (at least `item_min_height` pixels high
+// when that is above 0), the highlighted item white on #0078d7, 1-pixel separators in the
+// border colour.
+QString unit_menu_style(const QString &border_colour, int item_min_height = 0);
+// The grey of the unit menus' borders: "rgb(225, 225, 225)".
+QString unit_menu_grey();
 
 // The three picture switches of the block diagrams and the connecting line behind each.
 enum class panel_switch
@@ -21,8 +30,11 @@ enum class panel_switch
 QString switch_image_path(panel_switch kind, bool on);
 // QToolButton rule showing the switch picture without background or border.
 QString switch_button_style(panel_switch kind, bool on);
-// Line gradient: the path colour throughout when on, grey fading into it when off.
+// Line gradient: the path colour throughout when on, grey fading into it when off; drawn the way
+// the diagrams run that line (the grounding line downwards, the others rightwards) unless a
+// window's diagram runs it the other way.
 QString switch_line_style(panel_switch kind, bool on);
+QString switch_line_style(panel_switch kind, bool on, Qt::Orientation gradient);
 
 // Overload lamps pulse between rgb(227,0,0) and rgb(227,200,200) in steps of 20.
 struct overload_blink

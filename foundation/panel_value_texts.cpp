@@ -35,6 +35,15 @@ constexpr double step_mantissas[] = {1, 2, 5};
 constexpr double auxiliary_full_scale = 10;
 
 constexpr double angle_full_scale = 180;
+// Numbers a text may show stay below these: five digits before the point for an angle, four in
+// a frequency's unit (as "1000.000 Hz" before the unit carries).
+constexpr double angle_text_limit = 100000;
+constexpr double frequency_text_limit = 10000;
+
+double half_unit_of_last_decimal(int decimals)
+{
+    return 0.5 * std::pow(10.0, -decimals);
+}
 
 bool is_sensitivity_step(int step)
 {
@@ -118,7 +127,10 @@ QString scaled_value_text(double value, int step, bool current_input)
 
 QString angle_value_text(double degrees, int decimals)
 {
-    return sign_text(degrees) + QString::number(std::fabs(degrees), 'f', decimals) + QStringLiteral("°");
+    const double magnitude = std::fabs(degrees);
+    if (!(magnitude + half_unit_of_last_decimal(decimals) < angle_text_limit))
+        return QLatin1String(no_value_text);
+    return sign_text(degrees) + QString::number(magnitude, 'f', decimals) + QStringLiteral("°");
 }
 
 QString frequency_value_text(double hertz, const frequency_text_style &style)
@@ -132,13 +144,17 @@ QString frequency_value_text(double hertz, const frequency_text_style &style)
     static const band bands[] = {{1e-3, 1e-6, " uHz"}, {1, 1e-3, " mHz"}, {1e3, 1, " Hz"},
                                  {1e6, 1e3, " kHz"}, {INFINITY, 1e6, " MHz"}};
     constexpr std::size_t band_count = std::size(bands);
+    if (!(hertz >= 0))
+        return QLatin1String(no_value_text);
     std::size_t chosen = style.micro_hertz ? 0 : 1;
     while (chosen + 1 < band_count && !(hertz < bands[chosen].below))
         ++chosen;
     const double shown = hertz / bands[chosen].divisor;
-    const double half_unit = 0.5 * std::pow(10.0, -style.decimals);
+    const double half_unit = half_unit_of_last_decimal(style.decimals);
     if (style.carry && chosen + 1 < band_count && shown + half_unit > 1000)
         return QString::number(1.0, 'f', style.decimals) + QLatin1String(bands[chosen + 1].unit);
+    if (!(shown + half_unit < frequency_text_limit))
+        return QLatin1String(no_value_text);
     return QString::number(shown, 'f', style.decimals) + QLatin1String(bands[chosen].unit);
 }
 

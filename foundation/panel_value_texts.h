@@ -39,12 +39,20 @@ int amplitude_step_holding(double value);
 // "+3.2000 pA". A value that would print at or above the group's limit shows the clamp
 // ("-9.9999 uV"); NaN shows "+" and the clamp. Other steps give the sign alone.
 QString scaled_value_text(double value, int step, bool current_input);
-// Sign, magnitude with `decimals` decimals and "°": "-179.90°".
+// What a value text shows in place of a number its field cannot hold: a NaN, an infinity or a
+// value beyond the text's range (hostile replies such as 1.7976931348623157e308).
+constexpr char no_value_text[] = "--";
+
+// Sign, magnitude with `decimals` decimals and "°": "-179.90°". Angles whose magnitude would
+// print at or above 100000 (an unwrapped phase may pass ±180°, a hostile one any size) and NaN
+// show no_value_text.
 QString angle_value_text(double degrees, int decimals);
 
 // How a frequency reads: the decimals; whether values below 1 mHz read in "uHz" (otherwise in
 // "mHz"); whether a number that would print above 1000 carries into "1" of the next unit (never
-// past "MHz"). The unit is chosen before rounding.
+// past "MHz"). The unit is chosen before rounding. A frequency below 0, one whose number would
+// print at or above 10000 in its unit ("9999.9999 MHz" is the largest), and NaN show
+// no_value_text.
 struct frequency_text_style
 {
     int decimals;

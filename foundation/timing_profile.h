@@ -26,7 +26,7 @@ struct link_timing
     int connect_progress_wait_ms = 300;  // after the ring is at 50
     int connect_success_wait_ms = 800;   // after the ring is at 100
     int connect_empty_poll_limit = 100;  // empty reads of the serial identification reply
-    int tcp_identification_polls = 5;    // reads of the TCP identification reply
+    int tcp_identification_wait_ms = 1000;  // longest wait for a whole TCP identification reply
 
     // Command exchange
     int command_settle_ms = 10;          // after the command line is written

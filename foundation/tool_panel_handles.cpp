@@ -9,14 +9,15 @@
 #include <QWidget>
 
 void tool_panel_handles::create(QWidget *window_widget, QWidget *tool_bar_widget, QWidget *holder,
-                                int expand_offset_after_collapse)
+                                int expand_offset_after_collapse, int expand_gap)
 {
     window = window_widget;
     tool_bar = tool_bar_widget;
     offset_after_collapse = expand_offset_after_collapse;
+    right_gap = expand_gap;
     lock_in_windows_auxiliary_tools tools;
     const QRect collapse_rect = tool_bar_collapse_button_rect(holder->height());
-    const QRect expand_rect = tool_bar_expand_button_rect(window->size());
+    const QRect expand_rect = tool_bar_expand_button_rect(window->size(), tool_bar_expand_offset, right_gap);
     collapse = tools.create_tool_bar_button(collapse_rect.x(), collapse_rect.y(), collapse_rect.width(),
                                             collapse_rect.height(),
                                             QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign.png")), false, holder);
@@ -57,7 +58,7 @@ void tool_panel_handles::toggle()
 {
     is_collapsed = !is_collapsed;
     lock_in_windows_auxiliary_tools().set_tool_bar_expanded(!is_collapsed, collapse, expand, tool_bar, window,
-                                                            offset_after_collapse);
+                                                            offset_after_collapse, right_gap);
 }
 
 void tool_panel_handles::highlight(bool on)
@@ -68,5 +69,6 @@ void tool_panel_handles::highlight(bool on)
 
 void tool_panel_handles::place()
 {
-    lock_in_windows_auxiliary_tools().set_tool_bar_geometry(is_collapsed, collapse, expand, tool_bar, window);
+    lock_in_windows_auxiliary_tools().set_tool_bar_geometry(is_collapsed, collapse, expand, tool_bar, window,
+                                                            tool_bar_expand_offset, right_gap);
 }

@@ -19,9 +19,11 @@ class tool_panel_handles
 {
 public:
     // `tool_bar` is the bar widget whose object name its hover style names; right after a
-    // collapse the expand handle sits `expand_offset_after_collapse` above the window's middle.
+    // collapse the expand handle sits `expand_offset_after_collapse` above the window's middle,
+    // always `expand_gap` from the window's right edge.
     void create(QWidget *window, QWidget *tool_bar, QWidget *holder,
-                int expand_offset_after_collapse = tool_bar_expand_offset);
+                int expand_offset_after_collapse = tool_bar_expand_offset,
+                int expand_gap = tool_bar_expand_right_gap);
 
     bool is_handle(const QObject *watched) const;
     // A handle's event: a press toggles the bar (true, consumed); hover enter and leave light or
@@ -43,6 +45,7 @@ private:
     QPushButton *collapse = nullptr;
     QPushButton *expand = nullptr;
     int offset_after_collapse = tool_bar_expand_offset;
+    int right_gap = tool_bar_expand_right_gap;
     bool is_collapsed = false;
 };
 

@@ -226,8 +226,7 @@ void auxiliary_transfer_processer::poll_pid_serial()
 void auxiliary_transfer_processer::poll_pid_variant(poll_step step, bool serial)
 {
     const link_timing timing = timing_profile::active().link;
-    if (serial)
-        link_device().clear_port_buffers();
+    link_device().clear_port_buffers();
     reply_text.clear();
     link_device().write_line(pid_query);
     sleep_ms(timing.function_read_interval_ms);
@@ -299,11 +298,12 @@ void auxiliary_transfer_processer::take_sweep_reading(const sweep_query &query, 
             sleep_ms(timing.sweeper_retry_wait_ms);
         if (stopped())
             return;
-        if (serial)
-            link_device().clear_port_buffers();
         reply_text.clear();
-        if (!query.text.isEmpty())
+        // What came before the query is stale; a reading that comes unasked is kept.
+        if (!query.text.isEmpty()) {
+            link_device().clear_port_buffers();
             link_device().write_line(query.text);
+        }
         const collection outcome = collect_reading(query.line_ends, query.least_bytes, timing.sweeper_read_interval_ms);
         if (outcome == collection::stopped)
             return;

@@ -31,8 +31,11 @@ QString command_transfer_processer::transfer_command(const QString &text)
     return link_device().link_type() == serial_link ? exchange_serial(text) : exchange_tcp(text);
 }
 
+// Whatever arrived before the line is written is stale (a poll's or an earlier line's late
+// reply) and is dropped, so it never answers this line's queries.
 QString command_transfer_processer::exchange_serial(const QString &text)
 {
+    link_device().clear_port_buffers();
     link_device().write_line(text);
     if (link_device().instrument_type() == instrument_qk5230) {
         // The QK5230 is sent the line twice; its answers to the first writing, also those
@@ -46,6 +49,7 @@ QString command_transfer_processer::exchange_serial(const QString &text)
 
 QString command_transfer_processer::exchange_tcp(const QString &text)
 {
+    link_device().clear_port_buffers();
     link_device().write_line(text);
     return collect_replies(text);
 }
@@ -62,14 +66,15 @@ QString command_transfer_processer::collect_replies(const QString &text)
     return reply;
 }
 
-// What arrives until it holds a line end; empty when the empty-poll limit is reached first.
+// What arrives until it holds a line end; empty when the empty-poll limit is reached first, or
+// when the link ends from the other side (the poll step after the pass reports that).
 QString command_transfer_processer::collect_reply_line()
 {
     const link_timing timing = timing_profile::active().link;
     QString partial;
     int empty_polls = 0;
     while (!partial.contains(line_end)) {
-        if (empty_polls >= timing.command_empty_poll_limit)
+        if (empty_polls >= timing.command_empty_poll_limit || link_device().link_lost())
             return QString();
         sleep_ms(timing.command_poll_ms);
         const QString received = link_device().read_text();

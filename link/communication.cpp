@@ -53,6 +53,18 @@ bool communication::is_link_open(int link_type) const
     }
 }
 
+bool communication::is_link_lost(int link_type) const
+{
+    switch (link_type) {
+    case serial_link:
+        return serial_driver.is_lost();
+    case tcp_link:
+        return tcp_driver.is_lost();
+    default:
+        return false;
+    }
+}
+
 void communication::write_text(int link_type, const QString &text)
 {
     write_bytes(link_type, up_to_first_zero(text.toUtf8()));
@@ -99,4 +111,6 @@ void communication::clear_port_buffers(int link_type)
 {
     if (link_type == serial_link)
         serial_driver.clear_port_buffers();
+    else if (link_type == tcp_link)
+        tcp_driver.drop_received();
 }

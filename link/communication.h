@@ -28,6 +28,9 @@ public:
     bool open_link(int link_type, const QStringList &arguments);
     void close_link(int link_type);
     bool is_link_open(int link_type) const;
+    // The open link has ended from the other side: the peer closed or reset the TCP
+    // connection, or the serial port failed (device unplugged).
+    bool is_link_lost(int link_type) const;
 
     // Sends the text's UTF-8 bytes up to its first zero character.
     void write_text(int link_type, const QString &text);
@@ -38,6 +41,8 @@ public:
     QByteArray read_bytes(int link_type);
     int read_into_buffer(int link_type, char *destination, int capacity);
 
+    // Drops what was received and not taken, on either link: what the serial port buffers
+    // (in both directions) or what the socket holds.
     void clear_port_buffers(int link_type);
 
 private:

@@ -155,6 +155,7 @@ void Communication_Process_Thread::connect_pass()
         QMutexLocker lock(&command_text_mutex);
         target = connect_target;
     }
+    link_loss_reported = false;
     link_processor->connect_instrument(target);
     connect_running = false;
 }
@@ -166,9 +167,13 @@ void Communication_Process_Thread::disconnect_pass()
 }
 
 // A mode without a step (one whose processor is not there, or an unknown value) waits
-// instead of spinning.
+// instead of spinning, and so does every mode once the link has ended from the other side.
 void Communication_Process_Thread::data_pass(int mode)
 {
+    if (link_gone()) {
+        sleep_ms(timing_profile::active().link.idle_pass_wait_ms);
+        return;
+    }
     bool stepped;
     if (is_entry_mode(mode)) {
         work_mode = mode + 1;
@@ -180,6 +185,21 @@ void Communication_Process_Thread::data_pass(int mode)
     }
     if (!stepped)
         sleep_ms(timing_profile::active().link.idle_pass_wait_ms);
+    link_gone();
+}
+
+// A peer that closes or resets the connection, or a serial port that fails, ends the link at
+// once: the steps stop at their next read and the loss is reported once per connection through
+// the panel of the link in use, without waiting for a run of unanswered polls.
+bool Communication_Process_Thread::link_gone()
+{
+    if (!link_device().link_lost())
+        return false;
+    if (!link_loss_reported) {
+        link_loss_reported = true;
+        link_device().report_link_lost(link_loss::peer_gone);
+    }
+    return true;
 }
 
 bool Communication_Process_Thread::run_setup_step(int entry_mode)
@@ -288,6 +308,7 @@ void Communication_Process_Thread::command_pass()
         emit Send_Callback_Configure_Parameters(reply);
     if (!line.isEmpty())
         emit Send_Command_Line_Reply(line, reply);
+    link_gone();
 }
 
 // A request that came while the transfer ran (a disconnect above all, which a failure's

@@ -161,6 +161,7 @@ private:
     void command_pass();
     void firmware_pass();
     void sleep_ms(int ms);
+    bool link_gone();
 
     QString take_pending_commands();
     QString take_hub_commands();
@@ -180,6 +181,8 @@ private:
     std::atomic<bool> stop_requested{false};
     // Set while the connect step runs; with work mode 1 it refuses a second connect request.
     std::atomic<bool> connect_running{false};
+    // Worker only: the link that ended from the other side has been reported.
+    bool link_loss_reported = false;
 
     std::unique_ptr<instruments_link_tranfser_processer> link_processor;
     firmware_transfer_client *firmware_client = nullptr;

@@ -8,6 +8,7 @@
 #include "ui_device_connect_window.h"
 
 #include <QCloseEvent>
+#include <QDebug>
 #include <QFont>
 #include <QIcon>
 #include <QMessageBox>
@@ -152,6 +153,11 @@ void Device_Connect_Window::close_link()
 bool Device_Connect_Window::link_open() const
 {
     return link.link_open();
+}
+
+bool Device_Connect_Window::link_lost() const
+{
+    return link.link_lost();
 }
 
 void Device_Connect_Window::write_text(const QString &text)
@@ -350,8 +356,27 @@ void Device_Connect_Window::disconnect_ethernet_device()
     run_on_thread_of(this, [this] { disconnect_device(ethernet_panel()); });
 }
 
-void Device_Connect_Window::report_link_lost()
+QString Device_Connect_Window::link_loss_text(int link_type, link_loss reason)
 {
+    const bool tcp = link_type == tcp_link;
+    QString cause;
+    switch (reason) {
+    case link_loss::unanswered_polls:
+        cause = QStringLiteral("the instrument stopped answering");
+        break;
+    case link_loss::peer_gone:
+        cause = tcp ? QStringLiteral("the instrument closed the connection") : QStringLiteral("the port failed");
+        break;
+    case link_loss::firmware_failed:
+        cause = QStringLiteral("the firmware transfer failed");
+        break;
+    }
+    return QStringLiteral("Link lost on %1: %2").arg(tcp ? QStringLiteral("TCP/IP") : QStringLiteral("USB/RS232"), cause);
+}
+
+void Device_Connect_Window::report_link_lost(link_loss reason)
+{
+    qWarning().noquote() << link_loss_text(link_type(), reason);
     if (link_type() == tcp_link)
         disconnect_ethernet_device();
     else

@@ -12,6 +12,11 @@
 class Circle_Procees_Bar;
 class QMessageBox;
 
+// Why a connected link is reported lost: a poll step's run of unanswered polls, the link ended
+// from the other side (peer closed or reset the connection, serial port gone), or a failed
+// firmware transfer.
+enum class link_loss { unanswered_polls, peer_gone, firmware_failed };
+
 namespace Ui {
 class Device_Connect_Window;
 }
@@ -53,6 +58,8 @@ public:
     bool open_link(const QStringList &arguments);
     void close_link();
     bool link_open() const;
+    // The open link has ended from the other side; see device_link_facade::link_lost.
+    bool link_lost() const;
     void write_text(const QString &text);
     // The line followed by "\r".
     void write_line(const QString &line);
@@ -77,8 +84,10 @@ public:
     void ethernet_connect_failed();
     void disconnect_usb_device();
     void disconnect_ethernet_device();
-    // A lost link, reported through the panel of the link in use, whatever the model.
-    void report_link_lost();
+    // A lost link, reported through the panel of the link in use, whatever the model; the
+    // reason goes to the log ("Link lost on TCP/IP: the instrument closed the connection").
+    void report_link_lost(link_loss reason);
+    static QString link_loss_text(int link_type, link_loss reason);
     void emit_usb_connect_progress(int value);
     void emit_ethernet_connect_progress(int value);
     void publish_version_and_serial(const QString &version, const QString &serial);

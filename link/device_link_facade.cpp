@@ -50,6 +50,11 @@ bool device_link_facade::link_open() const
     return communication_object && communication_object->is_link_open(current_link_type);
 }
 
+bool device_link_facade::link_lost() const
+{
+    return communication_object && communication_object->is_link_lost(current_link_type);
+}
+
 void device_link_facade::write_text(const QString &text)
 {
     if (communication_object)

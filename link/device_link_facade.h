@@ -40,12 +40,16 @@ public:
     void close_link();
     // Whether the transport of the current link type holds an open link.
     bool link_open() const;
+    // Whether the open link has ended from the other side (peer closed or reset the
+    // connection, serial port gone); noticed while the thread serves its events.
+    bool link_lost() const;
     void write_text(const QString &text);
     void write_bytes(const QByteArray &bytes);
     QString read_text();
     QByteArray read_bytes();
     // Copies at most capacity received bytes; the rest stays for the next read.
     int read_into_buffer(char *destination, int capacity);
+    // Drops whatever the link has received and nobody has taken, on serial and TCP alike.
     void clear_port_buffers();
 
 private:

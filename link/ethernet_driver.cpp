@@ -27,11 +27,13 @@ bool ethernet_driver::open(const QString &address)
     tcp_socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, socket_buffer_size);
     tcp_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, socket_buffer_size);
     connect(tcp_socket.get(), &QTcpSocket::readyRead, this, &ethernet_driver::ethernet_read_handle);
+    connection_opened = true;
     return true;
 }
 
 void ethernet_driver::close()
 {
+    connection_opened = false;
     // Removing every connection of the socket leaves exactly one read connection per open.
     tcp_socket->disconnect();
     tcp_socket->close();
@@ -40,6 +42,12 @@ void ethernet_driver::close()
 bool ethernet_driver::is_open() const
 {
     return tcp_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+// A peer that closes or resets the connection takes the socket out of its connected state.
+bool ethernet_driver::is_lost() const
+{
+    return connection_opened && !is_open();
 }
 
 void ethernet_driver::write(const QByteArray &bytes)
@@ -60,6 +68,22 @@ int ethernet_driver::take_into(char *destination, int capacity)
     return receive_buffer.take_into(destination, capacity);
 }
 
+// A zero wait takes in what the system holds for the socket without waiting for more (and
+// notices a peer that has gone meanwhile); its time-out is no fault of the connection. The
+// rounds are bounded, so a peer that floods the link cannot hold the thread here.
+void ethernet_driver::drop_received()
+{
+    constexpr int most_rounds = 16;
+    for (int round = 0; round < most_rounds && is_open(); ++round) {
+        receive_buffer.clear();
+        if (!tcp_socket->waitForReadyRead(0))
+            break;
+    }
+    if (is_open())
+        tcp_socket->readAll();
+    receive_buffer.clear();
+}
+
 void ethernet_driver::ethernet_read_handle()
 {
     receive_buffer.append_available(*tcp_socket);
@@ -67,6 +91,7 @@ void ethernet_driver::ethernet_read_handle()
 
 void ethernet_driver::drop_connection()
 {
+    connection_opened = false;
     tcp_socket->disconnect();
     tcp_socket->abort();
 }

@@ -25,10 +25,16 @@ public:
     bool open(const QString &address);
     void close();
     bool is_open() const;
+    // The open connection has ended from the peer's side (closed or reset) or by a socket
+    // error; noticed while the thread serves its events. False once closed by us.
+    bool is_lost() const;
 
     void write(const QByteArray &bytes);
     QByteArray take_all();
     int take_into(char *destination, int capacity);
+    // Drops what was received and not taken, also what the socket holds and has not
+    // signalled yet.
+    void drop_received();
 
 public slots:
     void ethernet_read_handle();
@@ -38,4 +44,5 @@ private:
 
     std::unique_ptr<QTcpSocket> tcp_socket;
     link_receive_buffer receive_buffer;
+    bool connection_opened = false;
 };

@@ -119,8 +119,10 @@ void instruments_link_tranfser_processer::connect_serial_instrument(const QStrin
         }
         const connect_instrument_type type = Device_Connect_Window::identify_instrument_type(reply_text);
         if (type != instrument_none) {
-            finish_connection(type, &Device_Connect_Window::emit_usb_connect_progress,
-                              &Device_Connect_Window::usb_connect_succeeded);
+            if (finish_connection(type, &Device_Connect_Window::emit_usb_connect_progress))
+                link_device().usb_connect_succeeded();
+            else
+                link_device().usb_connect_failed();
             return;
         }
         link_device().close_link();
@@ -138,18 +140,21 @@ void instruments_link_tranfser_processer::connect_tcp_instrument(const QString &
         return;
     }
     reset_instrument_and_query_identification(&Device_Connect_Window::emit_ethernet_connect_progress);
-    for (int poll = 0; poll < timing.tcp_identification_polls; ++poll) {
+    // A networked instrument may take a while to answer: the reply is read until its line is
+    // whole, the wait is over or the peer has gone.
+    for (int waited = 0; !reply_text.contains(line_end) && waited < timing.tcp_identification_wait_ms
+                         && !link_device().link_lost();
+         waited += timing.identification_poll_ms) {
         sleep_ms(timing.identification_poll_ms);
         reply_text += link_device().read_text();
     }
     const connect_instrument_type type = Device_Connect_Window::identify_instrument_type(reply_text);
-    if (type == instrument_none) {
+    if (type == instrument_none || !finish_connection(type, &Device_Connect_Window::emit_ethernet_connect_progress)) {
         link_device().close_link();
         link_device().ethernet_connect_failed();
         return;
     }
-    finish_connection(type, &Device_Connect_Window::emit_ethernet_connect_progress,
-                      &Device_Connect_Window::ethernet_connect_succeeded);
+    link_device().ethernet_connect_succeeded();
 }
 
 // Resets the instrument on the opened link, drops what it sends back, moves the ring to
@@ -166,15 +171,21 @@ void instruments_link_tranfser_processer::reset_instrument_and_query_identificat
     link_device().write_text(identification_query);
 }
 
-void instruments_link_tranfser_processer::finish_connection(connect_instrument_type type, progress_entry progress,
-                                                            outcome_entry succeeded)
+// An instrument that answered and then went (the peer closed the connection, the port failed)
+// is no connection: false, with the link closed and no model set.
+bool instruments_link_tranfser_processer::finish_connection(connect_instrument_type type, progress_entry progress)
 {
     link_device().set_instrument_type(type);
     (link_device().*progress)(100);
     sleep_ms(timing_profile::active().link.connect_success_wait_ms);
+    if (link_device().link_lost()) {
+        link_device().close_link();
+        link_device().set_instrument_type(instrument_none);
+        return false;
+    }
     link_device().publish_version_and_serial(instrument_identification::extract_version(reply_text),
                                         instrument_identification::extract_serial_number(reply_text));
-    (link_device().*succeeded)();
+    return true;
 }
 
 void instruments_link_tranfser_processer::disconnect_instrument()
@@ -255,7 +266,7 @@ void instruments_link_tranfser_processer::show_firmware_outcome(int outcome)
         link_device().clear_port_buffers();
         firmware_client->set_burn_state_display(firmware_transfer_client::phase_failed, QString());
         sleep_ms(timing_profile::active().link.firmware_failure_wait_ms);
-        link_device().report_link_lost();
+        link_device().report_link_lost(link_loss::firmware_failed);
         break;
     }
 }

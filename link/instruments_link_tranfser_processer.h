@@ -64,11 +64,10 @@ signals:
 
 private:
     using progress_entry = void (Device_Connect_Window::*)(int);
-    using outcome_entry = void (Device_Connect_Window::*)();
 
     QString probe_identification();
     void reset_instrument_and_query_identification(progress_entry progress);
-    void finish_connection(connect_instrument_type type, progress_entry progress, outcome_entry succeeded);
+    bool finish_connection(connect_instrument_type type, progress_entry progress);
 
     int transfer_firmware_tcp(const firmware_transfer_order &order);
     int transfer_firmware_serial_bursts(const firmware_transfer_order &order);

@@ -31,7 +31,7 @@ qint64 link_step_exchange::tick_count() const
 
 bool link_step_exchange::stopped() const
 {
-    return waits.interrupted();
+    return waits.interrupted() || link_device().link_lost();
 }
 
 void link_step_exchange::download_configuration(const QStringList &lines, int pause_ms, int final_wait_ms)
@@ -85,7 +85,7 @@ bool link_step_exchange::count_timeout(int step)
 void link_step_exchange::finish_timed_out_pass(int step, bool lost, int step_ms, int wait_below_limit_ms)
 {
     if (lost) {
-        link_device().report_link_lost();
+        link_device().report_link_lost(link_loss::unanswered_polls);
         timeout_counts[std::size_t(step)] = 0;
         if (step_ms > 0)
             wait_for_ticks(step_ms);

@@ -31,7 +31,8 @@ public:
     qint64 tick_count() const;
 
 protected:
-    // How a collection ended: a whole answer, a time-out, or a stop request.
+    // How a collection ended: a whole answer, a time-out, or a stop (a stop request of the
+    // thread, or a link that has ended from the other side).
     enum class collection { answered, timed_out, stopped };
 
     // When a reply collection ends: at line_ends "\r" (or, with least_bytes above 0, at that many
@@ -51,6 +52,8 @@ protected:
     // consecutive time-outs that means the link is lost.
     link_step_exchange(worker_sleeper &sleeper, int poll_step_count, int link_timing::*timeout_limit);
 
+    // A stop request, or the link ended from the other side: a step then ends at once, without
+    // counting a time-out or emitting; the thread reports a lost link.
     bool stopped() const;
     // Writes each line, pausing pause_ms after each, then waits final_wait_ms (when above 0); a
     // stop request ends it before the next line.

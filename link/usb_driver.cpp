@@ -96,6 +96,14 @@ bool usb_driver::is_open() const
     return serial_port != nullptr;
 }
 
+bool usb_driver::is_lost() const
+{
+    if (!serial_port)
+        return false;
+    const QSerialPort::SerialPortError error = serial_port->error();
+    return !serial_port->isOpen() || error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+}
+
 void usb_driver::write(const QByteArray &bytes)
 {
     if (!serial_port)

@@ -30,6 +30,8 @@ public:
     bool open(const QString &port_name, quint32 baud_rate);
     void close();
     bool is_open() const;
+    // The open port has failed: the device went away (unplugged) or can no longer be read.
+    bool is_lost() const;
 
     // Without an open port, writes and clears do nothing; takes still return what
     // was received before.

@@ -245,7 +245,7 @@ private:
 
     quint8 last_sequence_byte = 0;
     std::array<quint8, store_layout::frame_decoder_count> previous_sequence_bytes{};
-    QByteArray frame_accumulator;
+    chunk_stream_buffer frame_accumulator;
     std::vector<double> collected_values;
 };
 

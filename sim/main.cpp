@@ -3,7 +3,8 @@
 //               [--no-idn | --unknown-model] [--silent] [--reply-delay MS]
 //               [--firmware-silent STAGE] [--burn-ms MS]
 //               [--truncate BYTES] [--extra-bytes BYTES] [--out-of-range]
-//               [--function-fault FAULT] [--test-sine AMPLITUDE,FREQUENCY]
+//               [--function-fault FAULT] [--test-sine AMPLITUDE,FREQUENCY[,OFFSET]]
+//               [--test-square AMPLITUDE,FREQUENCY[,OFFSET]]
 // Prints where it serves (HOST:PORT, or the pseudo-terminal's path) on one line.
 
 #include "sim_data_service.h"
@@ -156,9 +157,16 @@ int main(int argc, char *argv[])
     parser.addOption(function_fault_option);
     const QCommandLineOption test_sine_option(
         QStringLiteral("test-sine"),
-        QStringLiteral("Sample blocks carry a sine of AMPLITUDE volts at FREQUENCY hertz in place of the ramp."),
-        QStringLiteral("AMPLITUDE,FREQUENCY"));
+        QStringLiteral("Sample blocks carry a sine of AMPLITUDE volts at FREQUENCY hertz (around OFFSET "
+                       "volts) in place of the ramp."),
+        QStringLiteral("AMPLITUDE,FREQUENCY[,OFFSET]"));
     parser.addOption(test_sine_option);
+    const QCommandLineOption test_square_option(
+        QStringLiteral("test-square"),
+        QStringLiteral("Sample blocks carry a square wave of OFFSET +- AMPLITUDE volts at FREQUENCY hertz in "
+                       "place of the ramp."),
+        QStringLiteral("AMPLITUDE,FREQUENCY[,OFFSET]"));
+    parser.addOption(test_square_option);
     parser.process(app);
 
     if (!parser.positionalArguments().isEmpty())
@@ -186,11 +194,16 @@ int main(int argc, char *argv[])
                         .arg(sim_function_service::fault_names().join(QStringLiteral(", "))),
                     usage_error);
     functions.set_fault(function_fault);
-    if (parser.isSet(test_sine_option)) {
-        sim_function_service::test_sine sine{};
-        if (!sim_function_service::test_sine_from_text(parser.value(test_sine_option), &sine))
-            return fail(QStringLiteral("--test-sine wants AMPLITUDE,FREQUENCY, such as 0.25,7812500"), usage_error);
-        functions.set_test_sine(sine);
+    for (const bool square : {false, true}) {
+        const QCommandLineOption &option = square ? test_square_option : test_sine_option;
+        if (!parser.isSet(option))
+            continue;
+        sim_function_service::test_sine signal{};
+        if (!sim_function_service::test_sine_from_text(parser.value(option), &signal, square))
+            return fail(QStringLiteral("--%1 wants AMPLITUDE,FREQUENCY[,OFFSET], such as 0.5,1250000,0.5")
+                            .arg(option.names().constFirst()),
+                        usage_error);
+        functions.set_test_sine(signal);
     }
 
     QTextStream out(stdout);

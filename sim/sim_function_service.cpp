@@ -78,13 +78,16 @@ void sim_function_service::set_test_sine(std::optional<test_sine> chosen)
     sine = chosen;
 }
 
-bool sim_function_service::test_sine_from_text(const QString &text, test_sine *chosen)
+bool sim_function_service::test_sine_from_text(const QString &text, test_sine *chosen, bool square)
 {
     const QStringList parts = text.split(QLatin1Char(','));
     bool amplitude_ok = false;
     bool frequency_ok = false;
-    const test_sine parsed{parts.value(0).toDouble(&amplitude_ok), parts.value(1).toDouble(&frequency_ok)};
-    if (parts.size() != 2 || !amplitude_ok || !frequency_ok || !(parsed.amplitude >= 0) || !(parsed.frequency >= 0))
+    bool offset_ok = parts.size() == 2;
+    const test_sine parsed{parts.value(0).toDouble(&amplitude_ok), parts.value(1).toDouble(&frequency_ok),
+                           parts.size() == 3 ? parts[2].toDouble(&offset_ok) : 0.0, square};
+    if (parts.size() < 2 || parts.size() > 3 || !amplitude_ok || !frequency_ok || !offset_ok
+        || !(parsed.amplitude >= 0) || !(parsed.frequency >= 0) || !std::isfinite(parsed.offset))
         return false;
     *chosen = parsed;
     return true;
@@ -168,22 +171,59 @@ double sim_function_service::base_sample_rate(int instrument_type)
     return is_pxie_lock_in(instrument_type) ? 4e6 : 250e6;
 }
 
+namespace {
+
 // The console turns a code into volts (14-bit codes in steps of 0.875 / 2^13, 24-bit codes in
 // steps of 3 / (2^23 - 1), a negative value as the ones' complement of its magnitude) and
 // divides them by both scale factors.
+struct code_format
+{
+    double step;
+    quint32 mask;
+    double largest;
+};
+
+code_format code_format_of(int instrument_type)
+{
+    if (sample_word_bytes(instrument_type) == 4)
+        return {3.0 / 8388607.0, 0xFFFFFFu, 8388607.0};
+    return {0.875 / 8192.0, 0x3FFFu, 8191.0};
+}
+
+// The square wave's phase is (i f mod rate) / rate, exact for whole numbers, so its edges fall on
+// the same samples in every period.
+double test_signal_volts(const sim_function_service::test_sine &signal, int i, double rate)
+{
+    if (signal.square) {
+        const double phase = std::fmod(double(i) * signal.frequency, rate) / rate;
+        return signal.offset + (phase < 0.5 ? signal.amplitude : -signal.amplitude);
+    }
+    return signal.offset + signal.amplitude * std::cos(2.0 * M_PI * signal.frequency * i / rate);
+}
+
+} // namespace
+
+double sim_function_service::test_scale_factor_2(int instrument_type, const test_sine &sine)
+{
+    const code_format format = code_format_of(instrument_type);
+    const double peak = std::fabs(sine.offset) + std::fabs(sine.amplitude);
+    double factor = scale_factor_2;
+    while (factor > 1.0 / 1024 && peak * scale_factor_1 * factor > format.largest * format.step)
+        factor /= 2;
+    return factor;
+}
+
 QVector<quint32> sim_function_service::sine_codes(int instrument_type, int sample_count, const test_sine &sine,
                                                   double rate)
 {
-    const bool wide = sample_word_bytes(instrument_type) == 4;
-    const double step = wide ? 3.0 / 8388607.0 : 0.875 / 8192.0;
-    const quint32 mask = wide ? 0xFFFFFFu : 0x3FFFu;
-    const double largest = wide ? 8388607.0 : 8191.0;
+    const code_format format = code_format_of(instrument_type);
+    const double scale = scale_factor_1 * test_scale_factor_2(instrument_type, sine);
     QVector<quint32> codes(qMax(0, sample_count));
     for (int i = 0; i < codes.size(); ++i) {
-        const double volts = sine.amplitude * std::cos(2.0 * M_PI * sine.frequency * i / rate);
-        const double steps = std::round(std::fabs(volts) * scale_factor_1 * scale_factor_2 / step);
-        const quint32 code = std::isfinite(volts) ? quint32(std::min(steps, largest)) : 0;
-        codes[i] = volts < 0 ? ~code & mask : code;
+        const double volts = test_signal_volts(sine, i, rate);
+        const double steps = std::round(std::fabs(volts) * scale / format.step);
+        const quint32 code = std::isfinite(volts) ? quint32(std::min(steps, format.largest)) : 0;
+        codes[i] = volts < 0 ? ~code & format.mask : code;
     }
     return codes;
 }
@@ -297,7 +337,7 @@ QByteArray sim_function_service::block_answer(int instrument_type)
     }
     const double rate = base_sample_rate(instrument_type) / sample_spacing;
     QByteArray block = chosen ? sample_block(instrument_type, sine_codes(instrument_type, count, *chosen, rate),
-                                             scale_factor_1, scale_factor_2, block_tag)
+                                             scale_factor_1, test_scale_factor_2(instrument_type, *chosen), block_tag)
                               : sample_block_for(instrument_type, count, block_tag);
     if (fault_mode == fault::short_replies)
         block.chop(1);

@@ -47,12 +47,16 @@ public:
         repeated_tag,     // every sample block carries the tag of the one before
     };
 
-    // A sine in the sample blocks: amplitude in volts (as the console's store holds the samples)
-    // and frequency in hertz.
+    // A test signal in the sample blocks: amplitude and offset in volts (as the console's store
+    // holds the samples), frequency in hertz. A sine offset + amplitude x cos(2 pi f t), or with
+    // `square` a square wave of the same phase: offset + amplitude for the first half of each
+    // period, offset - amplitude for the second.
     struct test_sine
     {
         double amplitude;
         double frequency;
+        double offset = 0;
+        bool square = false;
     };
 
     // Installs the handlers of the instrument's model; a model without function data gets none.
@@ -64,8 +68,9 @@ public:
     void set_sample_count(int count);
     // Blocks carry this sine from now on in place of the ramp; none: the ramp again.
     void set_test_sine(std::optional<test_sine> sine);
-    // "AMPLITUDE,FREQUENCY", such as "0.25,7812500"; false for anything else.
-    static bool test_sine_from_text(const QString &text, test_sine *sine);
+    // "AMPLITUDE,FREQUENCY[,OFFSET]", such as "0.25,7812500" or "0.5,1250000,0.5", with `square`
+    // the signal's form; false for anything else.
+    static bool test_sine_from_text(const QString &text, test_sine *sine, bool square = false);
     // "SPLL?" answers this text (and "\r") in place of the count; empty: the count.
     void set_count_reply(const QByteArray &text);
     void set_fault(fault mode);
@@ -84,9 +89,13 @@ public:
     static QByteArray sample_block_for(int instrument_type, int sample_count, quint8 tag);
     // Sample code i of a block: the block's number (tag) in code 0, then a ramp.
     static QVector<quint32> sample_codes(int instrument_type, int sample_count, quint8 tag);
-    // The samples of a sine at `rate` samples per second, as the model's codes that the console
-    // turns back into amplitude x cos(2 pi frequency i / rate) volts (to the converter's step).
+    // The samples of a test signal at `rate` samples per second, as the model's codes that the
+    // console turns back, with the scale factors of test_scale_factor_2, into its volts at
+    // t = i / rate (to the converter's step).
     static QVector<quint32> sine_codes(int instrument_type, int sample_count, const test_sine &sine, double rate);
+    // Scale factor 2 of a test signal's blocks: 4 (with scale factor 1 that doubles the volts
+    // before they become codes), halved until the signal's peak fits the codes.
+    static double test_scale_factor_2(int instrument_type, const test_sine &sine);
     // The undecimated sample rate: 250 MHz for the QK6140 to QK6151, 4 MHz for the PXIe lock-ins.
     static double base_sample_rate(int instrument_type);
     // What "SCOP:DATA?" sends as packet number (from 1).

@@ -16,6 +16,7 @@ sim_pty_server::sim_pty_server(simulated_instrument &instrument, QObject *parent
     , instrument(instrument)
 {
     connect(&instrument, &simulated_instrument::transmit, this, &sim_pty_server::send);
+    connect(&instrument, &simulated_instrument::hang_up, this, &sim_pty_server::hang_up);
 }
 
 sim_pty_server::~sim_pty_server()
@@ -83,6 +84,12 @@ void sim_pty_server::close_terminal()
     slave_fd = master_fd = -1;
     path.clear();
     pending_output.clear();
+}
+
+void sim_pty_server::hang_up()
+{
+    close_terminal();
+    instrument.reset_connection();
 }
 
 void sim_pty_server::read_master()

@@ -24,6 +24,9 @@ public:
     // The path the console opens, such as "/dev/pts/3"; empty until open() succeeded.
     QString slave_path() const;
     QString error_text() const;
+    // The terminal goes away as an unplugged device does: the console's port is hung up. The
+    // server serves no more until it is opened again.
+    void hang_up();
 
 private:
     void fail(const QString &what);

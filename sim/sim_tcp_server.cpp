@@ -4,6 +4,10 @@
 
 #include <QTcpSocket>
 
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <linux/sockios.h>
+
 sim_tcp_server::sim_tcp_server(simulated_instrument &instrument, QObject *parent)
     : QObject(parent)
     , instrument(instrument)
@@ -13,6 +17,7 @@ sim_tcp_server::sim_tcp_server(simulated_instrument &instrument, QObject *parent
     server.setMaxPendingConnections(1);
     connect(&server, &QTcpServer::newConnection, this, &sim_tcp_server::serve_next_client);
     connect(&instrument, &simulated_instrument::transmit, this, &sim_tcp_server::send);
+    connect(&instrument, &simulated_instrument::hang_up, this, [this] { hang_up(hang_up_kind::close); });
 }
 
 sim_tcp_server::~sim_tcp_server()
@@ -34,6 +39,31 @@ quint16 sim_tcp_server::port() const
 QString sim_tcp_server::error_text() const
 {
     return server.errorString();
+}
+
+void sim_tcp_server::hang_up(hang_up_kind kind)
+{
+    if (!client)
+        return;
+    if (kind == hang_up_kind::reset) {
+        // Closing with a zero linger time resets the connection instead of ending it in order.
+        const linger reset_on_close{1, 0};
+        ::setsockopt(int(client->socketDescriptor()), SOL_SOCKET, SO_LINGER, &reset_on_close, sizeof reset_on_close);
+        client->abort();
+        drop_client();
+        return;
+    }
+    client->disconnectFromHost();
+}
+
+bool sim_tcp_server::client_took_everything() const
+{
+    if (!client)
+        return true;
+    if (client->bytesToWrite() > 0)
+        return false;
+    int unacknowledged = 0;
+    return ::ioctl(int(client->socketDescriptor()), SIOCOUTQ, &unacknowledged) == 0 && unacknowledged == 0;
 }
 
 void sim_tcp_server::serve_next_client()

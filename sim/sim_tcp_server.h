@@ -23,6 +23,14 @@ public:
     quint16 port() const;
     QString error_text() const;
 
+    // The instrument ends the connection to its client: closing it (the client's system is told
+    // the connection ended) or resetting it (as a crashed or killed peer does).
+    enum class hang_up_kind { close, reset };
+    void hang_up(hang_up_kind kind);
+    // Every byte written to the client has left and been acknowledged by the client's system,
+    // so the client can read it without waiting (no client: true).
+    bool client_took_everything() const;
+
 signals:
     void client_connected();
     void client_disconnected();

@@ -88,6 +88,21 @@ void simulated_instrument::set_garbage(bool on)
     garbage = on;
 }
 
+// Switching late replies off is done on the instrument's own thread: the held replies leave then.
+void simulated_instrument::set_late_replies(bool on)
+{
+    late_replies = on;
+    if (on || late_reply_queue.isEmpty())
+        return;
+    const QVector<QByteArray> held = std::exchange(late_reply_queue, {});
+    send_replies(held);
+}
+
+void simulated_instrument::set_hang_up_after_identification(bool on)
+{
+    hang_up_after_identification = on;
+}
+
 void simulated_instrument::receive(const QByteArray &bytes)
 {
     input.append(bytes);
@@ -109,6 +124,7 @@ void simulated_instrument::receive(const QByteArray &bytes)
 void simulated_instrument::reset_connection()
 {
     input.clear();
+    late_reply_queue.clear();
     held_reply.clear();
     holding_reply = false;
     pending_writes.clear();
@@ -127,14 +143,21 @@ void simulated_instrument::process_line(QByteArray line)
     if (firmware_update.take_line(text))
         return;
     QVector<QByteArray> replies;
+    bool identified = false;
     const QVector<sim_command_item> items = parse_command_line(text);
     for (const sim_command_item &item : items) {
-        if (item.query)
+        if (item.query) {
             replies.append(answer(item));
-        else if (item.mnemonic != reset_command)
+            identified = identified || (item.mnemonic == identification_query && item.selector.isEmpty());
+        } else if (item.mnemonic != reset_command) {
             store(item);
+        }
     }
-    send_replies(replies);
+    if (late_replies) {
+        late_reply_queue += replies;
+        return;
+    }
+    send_replies(replies, identified && hang_up_after_identification);
 }
 
 QByteArray simulated_instrument::answer(const sim_command_item &query) const
@@ -182,7 +205,7 @@ void simulated_instrument::store_value(const QString &key, const QString &value)
     values.insert(key, value);
 }
 
-void simulated_instrument::send_replies(const QVector<QByteArray> &replies)
+void simulated_instrument::send_replies(const QVector<QByteArray> &replies, bool then_hang_up)
 {
     if (silent)
         return;
@@ -202,6 +225,8 @@ void simulated_instrument::send_replies(const QVector<QByteArray> &replies)
             holding_reply = true;
         }
     }
+    if (then_hang_up)
+        schedule(QByteArray(), due, true);
     write_due();
 }
 
@@ -220,11 +245,13 @@ QByteArray simulated_instrument::scrambled(const QByteArray &reply)
     return bytes;
 }
 
-void simulated_instrument::schedule(const QByteArray &bytes, qint64 due_ms)
+void simulated_instrument::schedule(const QByteArray &bytes, qint64 due_ms, bool hang_up_after)
 {
     // Writes leave in the order they were made, whatever their delays.
     due_ms = std::max(due_ms, last_due_ms);
-    if (split_replies && bytes.size() > 1) {
+    if (hang_up_after) {
+        pending_writes.push_back({due_ms, bytes, true});
+    } else if (split_replies && bytes.size() > 1) {
         const int half = bytes.size() / 2;
         pending_writes.push_back({due_ms, bytes.left(half)});
         due_ms += split_pause_ms;
@@ -238,9 +265,14 @@ void simulated_instrument::schedule(const QByteArray &bytes, qint64 due_ms)
 void simulated_instrument::write_due()
 {
     while (!pending_writes.empty() && pending_writes.front().due_ms <= clock.elapsed()) {
-        const QByteArray bytes = pending_writes.front().bytes;
+        const pending_write write = pending_writes.front();
         pending_writes.pop_front();
-        emit transmit(bytes);
+        if (!write.bytes.isEmpty())
+            emit transmit(write.bytes);
+        if (write.hang_up_after) {
+            emit hang_up();
+            return;
+        }
     }
     if (!pending_writes.empty())
         write_timer.start(int(std::max<qint64>(1, pending_writes.front().due_ms - clock.elapsed())));

@@ -65,6 +65,11 @@ public:
     void set_split_replies(bool on);      // each reply leaves in two writes, split_pause_ms apart
     void set_merge_replies(bool on);      // a reply is held back and leaves with the next one, in one write
     void set_garbage(bool on);            // every reply byte but "\r" is replaced by a random one
+    // Late replies: while on, replies are held back; switching it off sends them at once, in
+    // order: replies that come after the asker has given up waiting.
+    void set_late_replies(bool on);
+    // The instrument hangs up (hang_up) right after its "*IDN?" reply has left.
+    void set_hang_up_after_identification(bool on);
 
 public slots:
     void receive(const QByteArray &bytes);
@@ -75,12 +80,15 @@ signals:
     void transmit(const QByteArray &bytes);
     // A command line as taken (without its "\r"), before it is answered.
     void line_received(const QString &line);
+    // The instrument ends the connection: the server closes its side of the link.
+    void hang_up();
 
 private:
     struct pending_write
     {
         qint64 due_ms;
         QByteArray bytes;
+        bool hang_up_after = false;
     };
 
     void process_line(QByteArray line);
@@ -88,9 +96,9 @@ private:
     QByteArray identification_reply() const;
     void store(const sim_command_item &setting);
     void store_value(const QString &key, const QString &value);
-    void send_replies(const QVector<QByteArray> &replies);
+    void send_replies(const QVector<QByteArray> &replies, bool then_hang_up = false);
     QByteArray scrambled(const QByteArray &reply);
-    void schedule(const QByteArray &bytes, qint64 due_ms);
+    void schedule(const QByteArray &bytes, qint64 due_ms, bool hang_up_after = false);
     void write_due();
 
     const sim_model instrument_model;
@@ -105,8 +113,11 @@ private:
     std::atomic<bool> split_replies{false};
     std::atomic<bool> merge_replies{false};
     std::atomic<bool> garbage{false};
+    std::atomic<bool> late_replies{false};
+    std::atomic<bool> hang_up_after_identification{false};
 
     QByteArray input;
+    QVector<QByteArray> late_reply_queue;
     QByteArray held_reply;
     bool holding_reply = false;
     std::deque<pending_write> pending_writes;

@@ -22,11 +22,18 @@ bool data_recording::start(const QString &chosen_name, const QString &rate_text,
     record_file_name = chosen_name == QLatin1String(default_name_answer)
         ? SaveFile::default_record_file_name(format.default_extension)
         : chosen_name;
-    if (!save_file || !format.write_header || format.rows_per_block < 1
-        || !(save_file->*format.write_header)(rate_text, record_file_name, mode))
+    if (!save_file || format.rows_per_block < 0 || !write_header(rate_text, mode))
         return false;
     recording = true;
     return true;
+}
+
+bool data_recording::write_header(const QString &rate_text, record_header_mode mode)
+{
+    if (format.write_header)
+        return (save_file->*format.write_header)(rate_text, record_file_name, mode);
+    return !format.column_titles.isEmpty()
+        && save_file->write_record_header(format.column_titles, rate_text, record_file_name, mode);
 }
 
 bool data_recording::add_row(const QString &line)
@@ -34,9 +41,17 @@ bool data_recording::add_row(const QString &line)
     if (!recording)
         return true;
     record_rows << line;
-    if (record_rows.size() < format.rows_per_block)
+    if (format.rows_per_block == data_record_format::blocks_by_window
+        || record_rows.size() < format.rows_per_block)
         return true;
     return write_record_rows(format.rows_per_block);
+}
+
+bool data_recording::write_block(int count)
+{
+    if (!recording || count < 1 || record_rows.size() < count)
+        return true;
+    return write_record_rows(count);
 }
 
 bool data_recording::stop()

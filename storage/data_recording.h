@@ -8,16 +8,20 @@
 #include <QStringList>
 #include <QVector>
 
-// How one window records: its header (SaveFile's writer for its model), how many rows go to the
-// file at once (1: each row as it comes) and the extension of the generated file name.
+// How one window records: its header (SaveFile's writer for its model, or the column titles of
+// a model without one), how many rows go to the file at once (1: each row as it comes;
+// blocks_by_window: the window writes blocks itself with write_block) and the extension of the
+// generated file name.
 struct data_record_format
 {
     using header_writer = bool (SaveFile::*)(const QString &rate, const QString &file_name,
                                              record_header_mode mode);
+    static constexpr int blocks_by_window = 0;
 
     header_writer write_header = nullptr;
     int rows_per_block = 1;
     QString default_extension = QStringLiteral(".csv");
+    QString column_titles;   // SaveFile::write_record_header's titles, when there is no writer
 };
 
 // The record file of a window: idle or recording into one file. A recording starts with the
@@ -34,7 +38,7 @@ public:
     static constexpr char default_name_answer[] = "KVA_Data_Record";
 
     // Writes through `save_file`, the window's own; nothing is written once it is gone. A format
-    // without a header writer or with fewer than one row per block records nothing.
+    // without a header writer or column titles, or with a negative block size, records nothing.
     data_recording(const data_record_format &format, SaveFile *save_file);
     ~data_recording();   // flush_on_close()
 
@@ -55,6 +59,10 @@ public:
     // Adds one record line while recording (ignored when idle) and writes a block once one is
     // full. False when the write failed: the recording has ended and the lines stay pending.
     bool add_row(const QString &line);
+    // For a window that writes its blocks itself: the first `count` rows of the running
+    // recording when at least that many are pending (nothing otherwise, true). False when the
+    // write failed, as add_row.
+    bool write_block(int count);
     // Ends the recording and writes what it still holds. False when that write failed (the
     // lines stay pending). Nothing happens when idle.
     bool stop();
@@ -69,6 +77,7 @@ private:
         QStringList rows;
     };
 
+    bool write_header(const QString &rate_text, record_header_mode mode);
     // Writes `count` rows of the running recording; on failure ends it and keeps the rows pending.
     bool write_record_rows(int count);
     void keep_unwritten_rows();

@@ -9,6 +9,7 @@
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_60m.h"
+#include "lock_in_qk6160_window.h"
 #include "lockin_amplifier_pxie.h"
 #include "main_window.h"
 #include "model_window_factory.h"
@@ -204,9 +205,9 @@ private slots:
     void launcher_switch_after_the_link_ended_is_ignored();
     void unknown_types_create_nothing();
     void program_factory_makes_every_page();
+    void program_factory_makes_the_60m_window();
     void program_factory_makes_the_pxie_window_data();
     void program_factory_makes_the_pxie_window();
-    void program_factory_makes_the_60m_window();
     void scaled_profile_times_launcher_and_page_slide();
     void program_factory_makes_the_frequency_analyser();
 
@@ -667,8 +668,8 @@ void tst_model_window_set::unknown_types_create_nothing()
 // build has are themselves, the others stand-in pages.
 void tst_model_window_set::program_factory_makes_every_page()
 {
-    const QStringList built{"lockin_amplifier_QK5140", "Lockin_Amplifier_60M", "Lockin_Amplifier_PXIE", "Oscilloscope",
-                            "FrequencyAnalyser"};
+    const QStringList built{"lockin_amplifier_QK5140", "Lockin_Amplifier_60M", "lock_in_qk6160_window",
+                            "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -681,9 +682,20 @@ void tst_model_window_set::program_factory_makes_every_page()
             QCOMPARE(QString(page->metaObject()->className()), expected);
         }
         QCOMPARE(stack()->currentIndex(), 1);
+        if (type == instrument_qk6160)
+            QVERIFY(qobject_cast<lock_in_qk6160_window *>(model_window_instance(model_window_kind::qk6160)));
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }
+}
+
+// The QK6140, QK6150 and QK6151 get the 60M window, the source of their lock-in set-up lines.
+void tst_model_window_set::program_factory_makes_the_60m_window()
+{
+    console_window_factory factory;
+    const std::unique_ptr<QWidget> made(factory.create_window(model_window_kind::lockin_60m, nullptr, {}));
+    QVERIFY(qobject_cast<Lockin_Amplifier_60M *>(made.get()));
+    QVERIFY(dynamic_cast<lock_in_setup_source *>(made.get()));
 }
 
 void tst_model_window_set::program_factory_makes_the_pxie_window_data()
@@ -720,15 +732,6 @@ void tst_model_window_set::program_factory_makes_the_pxie_window()
     window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
     QTRY_VERIFY(!deleted);
     QVERIFY(!model_window_instance(model_window_kind::pxie));
-}
-
-// The QK6140, QK6150 and QK6151 get the 60M window, the source of their lock-in set-up lines.
-void tst_model_window_set::program_factory_makes_the_60m_window()
-{
-    console_window_factory factory;
-    const std::unique_ptr<QWidget> made(factory.create_window(model_window_kind::lockin_60m, nullptr, {}));
-    QVERIFY(qobject_cast<Lockin_Amplifier_60M *>(made.get()));
-    QVERIFY(dynamic_cast<lock_in_setup_source *>(made.get()));
 }
 
 // The launcher's switch delay, its rings' turns and the page slide follow the profile installed

@@ -72,5 +72,12 @@ inline QList<text_fit_exception> known_cut_texts()
         // The frequency analyser's page buttons (120 + 60 + 60 wide by their styles) share 238 pixels:
         // the chosen Cursor button keeps 60 for its icon and caption.
         {"FrequencyAnalyser", "Cursor_Button", "&Cursor", 60},
+        // The QK6160 form: the input buttons (a 38-pixel picture in 44 x 28), the tool-bar
+        // button's first caption (10 pt bold in its share of the 240-pixel column) and the
+        // 110-pixel input source box.
+        {"lock_in_qk6160_window", "intput_plus_a", "A", 44},
+        {"lock_in_qk6160_window", "intput_minus_a", "B", 44},
+        {"lock_in_qk6160_window", "lock_in_tool_button", "Lock-in", 54},
+        {"lock_in_qk6160_window", "intput_combobox_tab_a", "A-B(Differential Voltage)", 85},
     };
 }

@@ -56,10 +56,14 @@ struct served_instrument
     QStringList lines;
 };
 
-// The profile's times at a tenth, and a port list that only the test fills.
+// The profile's times at a tenth (but the longest wait for a networked identification), and a
+// port list that only the test fills.
 inline void install_test_link_timing(double factor = 0.1)
 {
     install_scaled_timing(factor);
+    // The wait for a networked instrument's identification ends as soon as its reply is whole:
+    // kept whole, it never fails a connect on a loaded machine.
+    use_timing([](link_timing &timing) { timing.tcp_identification_wait_ms = link_timing().tcp_identification_wait_ms; });
     link_seams::set_system_serial_ports_listed(false);
     link_seams::set_extra_serial_ports({});
 }

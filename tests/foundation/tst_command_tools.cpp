@@ -16,6 +16,8 @@ private slots:
     void sync_filter_command();
     void values_that_would_break_the_line_data();
     void values_that_would_break_the_line();
+    void settings_with_their_queries_data();
+    void settings_with_their_queries();
 
 private:
     lock_in_command_tools tools;
@@ -153,6 +155,28 @@ void tst_command_tools::values_that_would_break_the_line()
     QCOMPARE(tools.lock_in_command_create(13, 2, {value}, 0).isEmpty(), !allowed);
     QCOMPARE(tools.scope_command_create(9, value).isEmpty(), !allowed);
     QCOMPARE(tools.sync_filter_enable_command_create(17, 2, {value, "1"}, 0).isEmpty(), !allowed);
+    QCOMPARE(setting_with_query("SENS", value).isEmpty(), !allowed);
+    QCOMPARE(setting_with_query("COUT", "1", value).isEmpty(), !allowed);
+}
+
+void tst_command_tools::settings_with_their_queries_data()
+{
+    QTest::addColumn<QString>("mnemonic");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << "SENS" << "23" << "" << "SENS23;SENS?";
+    QTest::newRow("channel") << "COUT" << "5" << "2" << "COUT2,5;COUT?2";
+    QTest::newRow("several values") << "DEQU" << "1,1000.0000000,1,2.5000000" << "0"
+                                    << "DEQU0,1,1000.0000000,1,2.5000000;DEQU?0";
+}
+
+void tst_command_tools::settings_with_their_queries()
+{
+    QFETCH(QString, mnemonic);
+    QFETCH(QString, value);
+    QFETCH(QString, channel);
+    QTEST(setting_with_query(mnemonic, value, channel), "expected");
 }
 
 QTEST_GUILESS_MAIN(tst_command_tools)

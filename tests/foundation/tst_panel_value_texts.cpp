@@ -135,6 +135,14 @@ void tst_panel_value_texts::angle_texts_data()
     QTest::newRow("QK5140 zero") << 0.0 << 2 << "+0.00°";
     QTest::newRow("60M +180") << 180.0 << 3 << "+180.000°";
     QTest::newRow("60M -90") << -90.0 << 3 << "-90.000°";
+    // Unwrapped phases pass ±180°; what no field can hold shows "--".
+    QTest::newRow("unwrapped phase") << 12345.678 << 2 << "+12345.68°";
+    QTest::newRow("largest shown") << -99999.994 << 2 << "-99999.99°";
+    QTest::newRow("would round to six digits") << 99999.996 << 2 << "--";
+    QTest::newRow("largest double") << 1.7976931348623157e308 << 2 << "--";
+    QTest::newRow("negative beyond") << -1e6 << 3 << "--";
+    QTest::newRow("NaN") << not_a_number << 2 << "--";
+    QTest::newRow("infinity") << -std::numeric_limits<double>::infinity() << 2 << "--";
 }
 
 void tst_panel_value_texts::angle_texts()
@@ -168,6 +176,14 @@ void tst_panel_value_texts::frequency_texts_data()
     QTest::newRow("60M label 1 kHz") << "60m label" << 1000.0 << "1.0000 kHz";
     QTest::newRow("60M label no carry") << "60m label" << 999.99999 << "1000.0000 Hz";
     QTest::newRow("60M label 12.5 kHz") << "60m label" << 12500.0 << "12.5000 kHz";
+    // Numbers up to four digits in the last unit; anything else is no reading.
+    QTest::newRow("QK5140 largest shown") << "qk5140" << 9999.9994e6 << "9999.999 MHz";
+    QTest::newRow("QK5140 would round to five digits") << "qk5140" << 9999.9996e6 << "--";
+    QTest::newRow("QK5140 largest double") << "qk5140" << 1.7976931348623157e308 << "--";
+    QTest::newRow("60M panel largest double") << "60m panel" << 1.7976931348623157e308 << "--";
+    QTest::newRow("QK5140 infinity") << "qk5140" << std::numeric_limits<double>::infinity() << "--";
+    QTest::newRow("QK5140 NaN") << "qk5140" << not_a_number << "--";
+    QTest::newRow("60M label negative") << "60m label" << -5.0 << "--";
 }
 
 void tst_panel_value_texts::frequency_texts()

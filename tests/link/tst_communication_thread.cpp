@@ -7,6 +7,10 @@
 #include <QRandomGenerator>
 #include <QTimer>
 
+#include <limits>
+
+Q_DECLARE_METATYPE(sim_link)
+
 namespace {
 
 // Replies that take 200 ms, well within the time a query is waited for.
@@ -40,6 +44,27 @@ QStringList items_of(const QStringList &lines)
 
 } // namespace
 
+// The thread's signals re-emitted on the test's thread: each comes over queued, so the spies on
+// them are touched by the test's thread alone, never by the worker.
+class thread_signals_here : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit thread_signals_here(Communication_Process_Thread &thread)
+    {
+        using t = Communication_Process_Thread;
+        connect(&thread, &t::Send_Flush_Connecting_Instrument_List, this, &thread_signals_here::published);
+        connect(&thread, &t::Send_Callback_Configure_Parameters, this, &thread_signals_here::replied);
+        connect(&thread, &t::Send_Command_Line_Reply, this, &thread_signals_here::answered);
+    }
+
+signals:
+    void published(QStringList names, QList<int> types, QStringList serial_numbers);
+    void replied(QString reply);
+    void answered(QString command_line, QString reply);
+};
+
 // The communication thread running against simulated instruments, driven as the main
 // window drives it: through the connection dialog and the thread's slots.
 class tst_communication_thread : public QObject
@@ -56,6 +81,8 @@ private slots:
     void commands_queued_before_a_pass_go_as_one_line();
     void command_during_the_sweeper_set_up_resumes_its_poll();
     void hub_commands_do_not_switch_to_the_command_pass();
+    void link_ended_by_the_peer_is_lost_at_once_data();
+    void link_ended_by_the_peer_is_lost_at_once();
     void firmware_pass_returns_to_the_resume_mode();
     void commands_reach_the_instrument_once_and_in_order();
 
@@ -69,6 +96,11 @@ private:
 
     std::unique_ptr<Device_Connect_Window> dialog;
     std::unique_ptr<Communication_Process_Thread> thread;
+    // Made before the worker starts, gone after it has stopped.
+    std::unique_ptr<thread_signals_here> relay;
+    std::unique_ptr<QSignalSpy> published;
+    std::unique_ptr<QSignalSpy> replies;
+    std::unique_ptr<QSignalSpy> answered;
     std::vector<std::unique_ptr<served_instrument>> instruments;
 };
 
@@ -81,6 +113,10 @@ void tst_communication_thread::init()
 void tst_communication_thread::cleanup()
 {
     thread.reset();
+    answered.reset();
+    replies.reset();
+    published.reset();
+    relay.reset();
     instruments.clear();
     close_connect_dialog(dialog);
     restore_link_seams();
@@ -94,6 +130,10 @@ served_instrument &tst_communication_thread::serve(const QString &model, sim_lin
 void tst_communication_thread::start_thread()
 {
     thread = std::make_unique<Communication_Process_Thread>();
+    relay = std::make_unique<thread_signals_here>(*thread);
+    published = std::make_unique<QSignalSpy>(relay.get(), &thread_signals_here::published);
+    replies = std::make_unique<QSignalSpy>(relay.get(), &thread_signals_here::replied);
+    answered = std::make_unique<QSignalSpy>(relay.get(), &thread_signals_here::answered);
     connect_dialog_to_thread(*dialog, *thread);
     thread->start();
 }
@@ -110,11 +150,10 @@ void tst_communication_thread::serial_connect_and_disconnect_through_the_dialog(
     served_instrument &qk5140 = serve("QK5140", sim_link::serial);
     link_seams::set_extra_serial_ports({qk5140.port()});
     start_thread();
-    QSignalSpy published(thread.get(), &Communication_Process_Thread::Send_Flush_Connecting_Instrument_List);
-    QVERIFY(published.wait(5000));
-    QCOMPARE(published.at(0).at(0).toStringList(), QStringList{qk5140.port()});
-    QCOMPARE(published.at(0).at(1).value<QList<int>>(), QList<int>{instrument_qk5140});
-    QCOMPARE(published.at(0).at(2).toStringList(), QStringList{"L514022071"});
+    QVERIFY(published->wait(5000));
+    QCOMPARE(published->at(0).at(0).toStringList(), QStringList{qk5140.port()});
+    QCOMPARE(published->at(0).at(1).value<QList<int>>(), QList<int>{instrument_qk5140});
+    QCOMPARE(published->at(0).at(2).toStringList(), QStringList{"L514022071"});
     auto *list = dialog->findChild<QComboBox *>("USB_Device");
     QTRY_COMPARE(list->currentText(), qk5140.port() + " -> QK5140");
 
@@ -132,10 +171,9 @@ void tst_communication_thread::serial_connect_and_disconnect_through_the_dialog(
     QCOMPARE(thread->current_resume_mode(), int(Communication_Process_Thread::mode_scan));
 
     // A command right after connecting returns to scanning, not to connecting again.
-    QSignalSpy replies(thread.get(), &Communication_Process_Thread::Send_Callback_Configure_Parameters);
     thread->device_command_get_handle_activate("FREQ?");
-    QVERIFY(replies.wait(5000));
-    QCOMPARE(replies.at(0).at(0).toString(), QString("0\r"));
+    QVERIFY(replies->wait(5000));
+    QCOMPARE(replies->at(0).at(0).toString(), QString("0\r"));
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
     QCOMPARE(qk5140.lines.count("CPLCLUP"), 1);
 
@@ -190,34 +228,31 @@ void tst_communication_thread::commands_queued_before_a_pass_go_as_one_line()
     thread->device_transfer_type_handle_activate(function_qk5140_panel);
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk5140_poll));
 
-    QSignalSpy answered(thread.get(), &Communication_Process_Thread::Send_Command_Line_Reply);
-    QSignalSpy replies(thread.get(), &Communication_Process_Thread::Send_Callback_Configure_Parameters);
     // A slow answer keeps the thread in its command pass while two more commands come.
     qk5140.instrument.set_reply_delay_ms(slow_reply_ms);
     thread->device_command_get_handle_activate("PHAS?");
     QTRY_VERIFY(qk5140.lines.contains("PHAS?"));
     thread->device_command_get_handle_activate("FREQ5;FREQ?");
     thread->device_command_get_handle_activate("SLVL2");
-    QTRY_COMPARE(answered.count(), 2);
+    QTRY_COMPARE(answered->count(), 2);
     QCOMPARE(command_lines(qk5140.lines).mid(2), QStringList({"PHAS?", "FREQ5;FREQ?;SLVL2"}));
-    QCOMPARE(answered.at(0), QVariantList({"PHAS?", "0\r"}));
-    QCOMPARE(answered.at(1), QVariantList({"FREQ5;FREQ?;SLVL2", "5\r"}));
-    QCOMPARE(replies.count(), 2);
-    QCOMPARE(replies.at(1).at(0).toString(), QString("5\r"));
+    QCOMPARE(answered->at(0), QVariantList({"PHAS?", "0\r"}));
+    QCOMPARE(answered->at(1), QVariantList({"FREQ5;FREQ?;SLVL2", "5\r"}));
+    QCOMPARE(replies->count(), 2);
+    QCOMPARE(replies->at(1).at(0).toString(), QString("5\r"));
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk5140_poll));
 
     // The next command is sent alone.
     qk5140.instrument.set_reply_delay_ms(0);
     thread->device_command_get_handle_activate("SLVL?");
-    QTRY_COMPARE(answered.count(), 3);
-    QCOMPARE(answered.at(2), QVariantList({"SLVL?", "2\r"}));
+    QTRY_COMPARE(answered->count(), 3);
+    QCOMPARE(answered->at(2), QVariantList({"SLVL?", "2\r"}));
 }
 
 void tst_communication_thread::command_during_the_sweeper_set_up_resumes_its_poll()
 {
     connect_tcp("QK5140");
     served_instrument &qk5140 = *instruments.back();
-    QSignalSpy answered(thread.get(), &Communication_Process_Thread::Send_Command_Line_Reply);
     wait_longer_for_replies();
     qk5140.instrument.set_reply_delay_ms(slow_reply_ms);
     thread->device_command_get_handle_activate("PHAS?");
@@ -227,7 +262,7 @@ void tst_communication_thread::command_during_the_sweeper_set_up_resumes_its_pol
     thread->device_transfer_type_handle_activate(function_sweeper);
     QCOMPARE(thread->current_resume_mode(), int(Communication_Process_Thread::mode_sweeper_setup));
     thread->device_command_get_handle_activate("SWEP1");
-    QTRY_COMPARE(answered.count(), 2);
+    QTRY_COMPARE(answered->count(), 2);
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_sweeper_poll));
 }
 
@@ -239,6 +274,59 @@ void tst_communication_thread::hub_commands_do_not_switch_to_the_command_pass()
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_hub_poll));
     thread->device_command_get_handle_activate("FREQ5");
     QCOMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_hub_poll));
+}
+
+void tst_communication_thread::link_ended_by_the_peer_is_lost_at_once_data()
+{
+    QTest::addColumn<sim_link>("link");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("peer closes the connection") << sim_link::tcp << "close"
+                                                << "Link lost on TCP/IP: the instrument closed the connection";
+    QTest::newRow("peer resets the connection") << sim_link::tcp << "reset"
+                                                << "Link lost on TCP/IP: the instrument closed the connection";
+    QTest::newRow("serial port goes away") << sim_link::serial << "hang up" << "Link lost on USB/RS232: the port failed";
+}
+
+// The instrument goes while a poll waits for its answer. No run of unanswered polls can end the
+// link here (a poll would wait for ever): the loss comes from the link's own state, with its
+// reason, and the thread goes back to scanning.
+void tst_communication_thread::link_ended_by_the_peer_is_lost_at_once()
+{
+    QFETCH(sim_link, link);
+    QFETCH(QString, ending);
+    QFETCH(QString, reason);
+    served_instrument &qk5140 = serve("QK5140", link);
+    if (link == sim_link::serial)
+        link_seams::set_extra_serial_ports({qk5140.port()});
+    start_thread();
+    connect_through_thread(*dialog, *thread, qk5140);
+    use_timing([](link_timing &timing) { timing.lock_in_empty_read_limit = std::numeric_limits<int>::max(); });
+    thread->device_transfer_type_handle_activate(function_qk5140_panel);
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk5140_poll));
+
+    // The next data query is never answered; the instrument goes while the poll waits.
+    qk5140.instrument.set_late_replies(true);
+    QObject ending_context;
+    connect(&qk5140.instrument, &simulated_instrument::line_received, &ending_context, [&](const QString &line) {
+        if (!line.startsWith("RALL?"))
+            return;
+        QTimer::singleShot(0, &ending_context, [&] {
+            if (ending == "hang up")
+                qk5140.pty->hang_up();
+            else
+                qk5140.tcp->hang_up(ending == "reset" ? sim_tcp_server::hang_up_kind::reset
+                                                      : sim_tcp_server::hang_up_kind::close);
+        });
+    });
+    QSignalSpy disconnected(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(reason));
+    QVERIFY(disconnected.wait(15000));
+    QCOMPARE(panel_button(*dialog, link)->text(), QString("Connect"));
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+    QTRY_COMPARE(dialog->instrument_type(), instrument_none);
+    QCOMPARE(disconnected.count(), 1);
 }
 
 void tst_communication_thread::firmware_pass_returns_to_the_resume_mode()
@@ -273,13 +361,12 @@ void tst_communication_thread::commands_reach_the_instrument_once_and_in_order()
         if (expected.size() == command_count)
             sender.stop();
     });
-    QSignalSpy answered(thread.get(), &Communication_Process_Thread::Send_Command_Line_Reply);
     sender.start();
     QTRY_COMPARE_WITH_TIMEOUT(items_of(command_lines(qk6130.lines)).size(), command_count, 30000);
     QCOMPARE(items_of(command_lines(qk6130.lines)), expected);
 
-    QTRY_COMPARE(answered.count(), command_lines(qk6130.lines).size());
-    for (const QList<QVariant> &pass : answered) {
+    QTRY_COMPARE(answered->count(), command_lines(qk6130.lines).size());
+    for (const QList<QVariant> &pass : qAsConst(*answered)) {
         const QString line = pass.at(0).toString();
         QCOMPARE(pass.at(1).toString().count('\r'), line.count('?'));
     }

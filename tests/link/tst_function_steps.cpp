@@ -314,11 +314,11 @@ void tst_function_steps::a_block_ends_with_its_tag_data()
     QTest::newRow("TCP, new tags") << sim_link::tcp << f::none << QByteArray() << QList<int>{1, 2, 3} << 3;
     // Handed on all the same; the store takes a tag once.
     QTest::newRow("repeated tag") << sim_link::tcp << f::repeated_tag << QByteArray() << QList<int>{1, 1, 1} << 1;
-    // The serial pass clears them away; over TCP they spoil the next count, one time-out.
+    // The next pass drops them before its query, over either link.
     QTest::newRow("serial, bytes after the block") << sim_link::serial << f::none << QByteArray("ZZZZ")
                                                    << QList<int>{1, 2, 3} << 3;
-    QTest::newRow("TCP, bytes after the block") << sim_link::tcp << f::none << QByteArray("ZZZZ") << QList<int>{1, 2}
-                                                << 2;
+    QTest::newRow("TCP, bytes after the block") << sim_link::tcp << f::none << QByteArray("ZZZZ")
+                                                << QList<int>{1, 2, 3} << 3;
 }
 
 // The block handed on is the block the count asked for, so its last byte is its tag.

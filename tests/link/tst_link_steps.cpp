@@ -40,6 +40,7 @@ private slots:
     void serial_connect_identifies_the_instrument();
     void serial_connect_failures_data();
     void serial_connect_failures();
+    void tcp_connect_identifies_the_instrument_data();
     void tcp_connect_identifies_the_instrument();
     void tcp_connect_failures_data();
     void tcp_connect_failures();
@@ -244,9 +245,19 @@ void tst_link_steps::serial_connect_failures()
     QCOMPARE(instrument.lines.count("*IDN?"), idn_queries);
 }
 
+void tst_link_steps::tcp_connect_identifies_the_instrument_data()
+{
+    QTest::addColumn<int>("delay_polls");   // of the reply to "*IDN?"
+    QTest::newRow("answers at once") << 0;
+    // Five reads 50 ms apart used to give up before this reply.
+    QTest::newRow("answers after eight reads") << 8;
+}
+
 void tst_link_steps::tcp_connect_identifies_the_instrument()
 {
+    QFETCH(int, delay_polls);
     served_instrument &qk6121 = serve("QK6121", sim_link::tcp);
+    qk6121.instrument.set_reply_delay_ms(delay_polls * timing_profile::active().link.identification_poll_ms);
     dialog->connect_device_by_link_type("127.0.0.1", 1);
     QSignalSpy progress(dialog.get(), &Device_Connect_Window::Send_Ethernet_Upgrade_Process_Bar);
     QSignalSpy versions(dialog.get(), &Device_Connect_Window::Send_Version_And_Serial);
@@ -270,26 +281,32 @@ void tst_link_steps::tcp_connect_failures_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<int>("identification");
-    QTest::addColumn<int>("delay_polls");
-    QTest::newRow("nobody listens") << "127.0.0.2" << int(sim_identification::model) << 0;
-    QTest::newRow("not an address") << "instrument" << int(sim_identification::model) << 0;
-    QTest::newRow("no known model") << "127.0.0.1" << int(sim_identification::unknown_model) << 0;
-    QTest::newRow("reply after the five polls") << "127.0.0.1" << int(sim_identification::model) << 8;
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("nobody listens") << "127.0.0.2" << int(sim_identification::model) << "";
+    QTest::newRow("not an address") << "instrument" << int(sim_identification::model) << "";
+    QTest::newRow("no known model") << "127.0.0.1" << int(sim_identification::unknown_model) << "";
+    QTest::newRow("no reply within the wait") << "127.0.0.1" << int(sim_identification::model) << "late";
+    QTest::newRow("hangs up after answering") << "127.0.0.1" << int(sim_identification::model) << "hang up";
 }
 
 void tst_link_steps::tcp_connect_failures()
 {
     QFETCH(QString, address);
     QFETCH(int, identification);
-    QFETCH(int, delay_polls);
+    QFETCH(QString, fault);
     served_instrument &instrument = serve("QK6151", sim_link::tcp);
     instrument.instrument.set_identification(sim_identification(identification));
-    instrument.instrument.set_reply_delay_ms(delay_polls * timing_profile::active().link.identification_poll_ms);
+    instrument.instrument.set_late_replies(fault == "late");
+    instrument.instrument.set_hang_up_after_identification(fault == "hang up");
     dialog->connect_device_by_link_type(address, 1);
     QSignalSpy failed(dialog.get(), &Device_Connect_Window::Send_Connect_Fail_Tips_Display);
+    QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
+    QSignalSpy versions(dialog.get(), &Device_Connect_Window::Send_Version_And_Serial);
 
     links->connect_instrument(address);
     QCOMPARE(failed.count(), 1);
+    QCOMPARE(created.count(), 0);
+    QCOMPARE(versions.count(), 0);
     QVERIFY(!dialog->link_open());
     QCOMPARE(dialog->instrument_type(), instrument_none);
 }

@@ -1,3 +1,4 @@
+#include "command_transfer_processer.h"
 #include "communication.h"
 #include "frame_builder.h"
 #include "instruments_link_tranfser_processer.h"
@@ -87,6 +88,8 @@ private slots:
     void text_replies_need_their_fields_data();
     void text_replies_need_their_fields();
     void hub_sends_pending_commands_with_its_query();
+    void late_replies_never_answer_the_next_request_data();
+    void late_replies_never_answer_the_next_request();
     void qk6151_set_up_reads_the_bias_table_in_order_data();
     void qk6151_set_up_reads_the_bias_table_in_order();
     void paced_steps_keep_their_step_length();
@@ -187,18 +190,18 @@ void tst_lock_in_steps::timeouts_report_link_loss_through_the_link_in_use()
     QCOMPARE(answers.payloads.size(), 1);
 }
 
-// A PXIe that answers only after 150 ms is asked again after ten empty reads; the step then
-// waits for both frames and hands them on together.
+// A PXIe whose answer has not come after ten empty reads is asked again; the step then waits for
+// both frames and hands them on together.
 void tst_lock_in_steps::tcp_asks_again_for_a_late_frame()
 {
     served_instrument &pxie = connect_to("QK5371", sim_link::tcp);
     install_production_timing();
     const emissions answers(*lock_in);
-    pxie.instrument.set_reply_delay_ms(150);
-    // The instrument is slow once: the second query is answered right behind the first.
+    // The first answer is held until the second query comes, then leaves right before its own.
+    pxie.instrument.set_late_replies(true);
     connect(&pxie.instrument, &simulated_instrument::line_received, [&] {
         if (pxie.lines.count("RALL?") == 2)
-            pxie.instrument.set_reply_delay_ms(0);
+            pxie.instrument.set_late_replies(false);
     });
     lock_in->poll_pxie();
     QCOMPARE(pxie.lines, QStringList({"RALL?", "RALL?"}));
@@ -267,13 +270,15 @@ void tst_lock_in_steps::streaming_or_slow_peers_never_overflow()
     // The link still works once the peer behaves.
     instrument.data.set_extra_bytes(0);
     instrument.instrument.set_reply_delay_ms(0);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const int before = answers.payloads.size();
-            step(*lock_in);
-            return answers.payloads.size() > before;
-        }(),
-        60000); // a flood's backlog drains slowly on a loaded machine
+    // A pass is made only until one is answered: the check is evaluated again after it holds.
+    bool recovered = false;
+    QTRY_VERIFY_WITH_TIMEOUT(recovered || [&] {
+        const int before = answers.payloads.size();
+        step(*lock_in);
+        recovered = answers.payloads.size() > before;
+        return recovered;
+    }(),
+                             60000); // a flood's backlog drains slowly on a loaded machine
 }
 
 void tst_lock_in_steps::qk6160_takes_only_whole_frames_data()
@@ -282,15 +287,20 @@ void tst_lock_in_steps::qk6160_takes_only_whole_frames_data()
     QTest::addColumn<int>("extra_bytes");
     QTest::addColumn<int>("answers");
     QTest::addColumn<int>("queries");
+    QTest::addColumn<int>("attempt_wait_ms");
 
-    QTest::newRow("20000 bytes") << 0 << 0 << 1 << 1;
-    QTest::newRow("19999 bytes") << 1 << 0 << 0 << 100;
-    QTest::newRow("20001 bytes") << 0 << 1 << 0 << 100;
+    // An attempt reads what came within its wait: the whole frame must have come by then (a
+    // frame crosses the terminal in 4 kB pieces, slowly on a loaded machine); the attempts of a
+    // frame that is never whole are many and quick.
+    QTest::newRow("20000 bytes") << 0 << 0 << 1 << 1 << 1000;
+    QTest::newRow("19999 bytes") << 1 << 0 << 0 << 100 << 10;
+    QTest::newRow("20001 bytes") << 0 << 1 << 0 << 100 << 10;
 }
 
 void tst_lock_in_steps::qk6160_takes_only_whole_frames()
 {
-    use_timing([](link_timing &timing) { timing.qk6160_attempt_wait_ms = 10; });
+    QFETCH(int, attempt_wait_ms);
+    use_timing([&](link_timing &timing) { timing.qk6160_attempt_wait_ms = attempt_wait_ms; });
     served_instrument &qk6160 = connect_to("QK6160", sim_link::serial);
     QFETCH(int, truncated_bytes);
     qk6160.data.set_truncated_bytes(truncated_bytes);
@@ -369,6 +379,51 @@ void tst_lock_in_steps::hub_sends_pending_commands_with_its_query()
     QCOMPARE(hub.lines, QStringList{"MTRL?;FREQ5;FREQ?"});
     QCOMPARE(answers.payloads,
              QList<QByteArray>{sim_data_service::hub_mtrl_stream() + sim_data_service::hub_function_stream("FREQ", 0, "5")});
+}
+
+void tst_lock_in_steps::late_replies_never_answer_the_next_request_data()
+{
+    QTest::addColumn<QString>("late");   // whose reply comes after its asker gave up
+    QTest::newRow("a data poll's, then a command") << "poll";
+    QTest::newRow("a command's, then a data poll") << "command";
+}
+
+// A reply that comes after its request timed out is already received when the next request is
+// written, and is dropped then: over TCP as over the serial link. The next request gets its own
+// answer, round after round.
+void tst_lock_in_steps::late_replies_never_answer_the_next_request()
+{
+    QFETCH(QString, late);
+    // Quick time-outs: the rounds are many.
+    use_timing([](link_timing &timing) {
+        timing.lock_in_empty_read_limit = 5;
+        timing.command_empty_poll_limit = 5;
+    });
+    served_instrument &qk5140 = connect_to("QK5140", sim_link::tcp);
+    command_transfer_processer commands(*sleeper);
+    const emissions answers(*lock_in);
+    QCOMPARE(commands.transfer_command("PHAS12.5;PHAS?"), QString("12.5\r"));
+    const QByteArray data = reply_builder(reply_kind::qk5140).text().toUtf8();
+    const auto poll_gets_its_own_data = [&] {
+        const int before = answers.payloads.size();
+        lock_in->poll_qk5140();
+        return answers.payloads.size() == before + 1 && answers.payloads.last() == data;
+    };
+
+    for (int round = 0; round < 100; ++round) {
+        qk5140.instrument.set_late_replies(true);
+        if (late == "poll")
+            lock_in->poll_qk5140();
+        else
+            QCOMPARE(commands.transfer_command("PHAS?"), QString());
+        // The late reply leaves after the time-out and reaches the console before the next request.
+        qk5140.instrument.set_late_replies(false);
+        QTRY_VERIFY(qk5140.tcp->client_took_everything());
+
+        if (late == "poll")
+            QCOMPARE(commands.transfer_command("PHAS?"), QString("12.5\r"));
+        QVERIFY2(poll_gets_its_own_data(), qPrintable(QString("round %1").arg(round)));
+    }
 }
 
 void tst_lock_in_steps::qk6151_set_up_reads_the_bias_table_in_order_data()

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -38,11 +39,23 @@ struct sample_instrument
     QByteArray written;
 };
 
+double big_endian_double(const QByteArray &bytes, int at)
+{
+    quint64 bits = 0;
+    for (int b = 0; b < 8; ++b)
+        bits = bits << 8 | quint8(bytes[at + b]);
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
 // The samples of a block as the console's store holds them: each code converted, divided by
-// both scale factors.
+// both scale factors of the block's trailer.
 QVector<double> stored_samples(const QByteArray &block, int count, int word_bytes)
 {
     const lock_in_packet_data_conversion conversion;
+    const double scale_factor_1 = big_endian_double(block, count * word_bytes);
+    const double scale_factor_2 = big_endian_double(block, count * word_bytes + 8);
     QVector<double> samples;
     for (int i = 0; i < count; ++i) {
         quint32 code = 0;
@@ -50,7 +63,7 @@ QVector<double> stored_samples(const QByteArray &block, int count, int word_byte
             code = code << 8 | quint8(block[i * word_bytes + b]);
         const double value = word_bytes == 2 ? conversion.convert_14bit_sample(code)
                                              : conversion.convert_24bit_sample(code);
-        samples << value / sim_function_service::scale_factor_2 / sim_function_service::scale_factor_1;
+        samples << value / scale_factor_2 / scale_factor_1;
     }
     return samples;
 }
@@ -65,6 +78,8 @@ private slots:
     void length_setting_sets_the_block_count();
     void test_sine_follows_the_spacing_data();
     void test_sine_follows_the_spacing();
+    void test_square_data();
+    void test_square();
     void test_sine_texts_data();
     void test_sine_texts();
 };
@@ -89,6 +104,8 @@ void tst_sim_sample_blocks::test_sine_follows_the_spacing_data()
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("step");       // of the stored samples
     QTest::newRow("QK6151 at 125 MS/s") << "QK6151" << 2 << "INTV1" << 7812500.0 << 125e6 << 0.875 / 8192 / 2;
+    QTest::newRow("QK6151 1 MHz at 125 MS/s: 125 samples a period")
+        << "QK6151" << 2 << "INTV1" << 1e6 << 125e6 << 0.875 / 8192 / 2;
     QTest::newRow("QK6151 at 62.5 MS/s") << "QK6151" << 2 << "INTV3" << 7812500.0 << 62.5e6 << 0.875 / 8192 / 2;
     QTest::newRow("PXIe at 2 MS/s") << "PXIe" << 4 << "INTV1" << 125000.0 << 2e6 << 3.0 / 8388607 / 2;
 }
@@ -119,13 +136,56 @@ void tst_sim_sample_blocks::test_sine_follows_the_spacing()
     QVERIFY(std::fabs(largest - 0.25) <= step);
 }
 
+void tst_sim_sample_blocks::test_square_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("word_bytes");
+    QTest::addColumn<QString>("spacing");
+    QTest::addColumn<QString>("signal");   // --test-square's text
+    QTest::addColumn<int>("period");       // samples
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("low");
+    QTest::newRow("QK6151 0/1 V at 1.25 MHz, F = 2") << "QK6151" << 2 << "INTV1" << "0.5,1250000,0.5" << 100 << 1.0
+                                                   << 0.0;
+    QTest::newRow("QK6151 +-0.2 V at 1.25 MHz, F = 4") << "QK6151" << 2 << "INTV3" << "0.2,1250000" << 50 << 0.2
+                                                     << -0.2;
+    QTest::newRow("PXIe 0/1 V at 20 kHz, F = 2") << "PXIe" << 4 << "INTV1" << "0.5,20000,0.5" << 100 << 1.0 << 0.0;
+}
+
+// The first half of every period high, the second low, read back to within the converter's step
+// with the block's own scale factors.
+void tst_sim_sample_blocks::test_square()
+{
+    QFETCH(QString, model);
+    QFETCH(int, word_bytes);
+    QFETCH(QString, spacing);
+    QFETCH(QString, signal);
+    QFETCH(int, period);
+    QFETCH(double, high);
+    QFETCH(double, low);
+    sample_instrument served(model);
+    sim_function_service::test_sine square{};
+    QVERIFY(sim_function_service::test_sine_from_text(signal, &square, true));
+    served.functions.set_test_sine(square);
+    served.answer("SPLL512;" + spacing.toLatin1(), 0);
+    const QByteArray block = served.answer("RADC?", 512 * word_bytes + 17);
+    QCOMPARE(block.size(), 512 * word_bytes + 17);
+    const QVector<double> samples = stored_samples(block, 512, word_bytes);
+    for (int i = 0; i < samples.size(); ++i) {
+        const double expected = i % period < period / 2 ? high : low;
+        QVERIFY2(std::fabs(samples[i] - expected) < 1e-3, qPrintable(QString::number(i)));
+    }
+}
+
 void tst_sim_sample_blocks::test_sine_texts_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("taken");
     QTest::newRow("amplitude and frequency") << "0.25,7812500" << true;
     QTest::newRow("amplitude only") << "0.25" << false;
-    QTest::newRow("three values") << "0.25,7812500,1" << false;
+    QTest::newRow("with an offset") << "0.25,7812500,1" << true;
+    QTest::newRow("four values") << "0.25,7812500,1,2" << false;
+    QTest::newRow("NaN offset") << "0.25,7812500,nan" << false;
     QTest::newRow("not a number") << "a,7812500" << false;
     QTest::newRow("negative amplitude") << "-0.25,7812500" << false;
     QTest::newRow("NaN frequency") << "0.25,nan" << false;
@@ -140,6 +200,8 @@ void tst_sim_sample_blocks::test_sine_texts()
     if (taken) {
         QCOMPARE(sine.amplitude, 0.25);
         QCOMPARE(sine.frequency, 7812500.0);
+        QCOMPARE(sine.offset, text.count(',') == 2 ? 1.0 : 0.0);
+        QVERIFY(!sine.square);
     }
 }
 

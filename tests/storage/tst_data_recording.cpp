@@ -47,6 +47,7 @@ private slots:
     void recording_writes_header_and_lines_data();
     void recording_writes_header_and_lines();
     void rows_go_out_in_blocks();
+    void window_writes_its_own_blocks_under_its_titles();
     void idle_recording_writes_nothing();
     void default_answer_takes_next_free_numbered_file_data();
     void default_answer_takes_next_free_numbered_file();
@@ -134,6 +135,30 @@ void tst_data_recording::rows_go_out_in_blocks()
     }
     QVERIFY(recording.stop());
     QCOMPARE(file_bytes(path("run.xls")), header + lines_of(1, 250));
+}
+
+// A model without a header writer of its own: its titles; its window decides when a block goes.
+void tst_data_recording::window_writes_its_own_blocks_under_its_titles()
+{
+    const data_record_format format{nullptr, data_record_format::blocks_by_window, QStringLiteral(".csv"),
+                                    QStringLiteral("A, B")};
+    const QByteArray header = "2024-05-06,14:03:59,Sample Rate(S):,0.001\nA, B";
+    data_recording recording(format, save_file.get());
+    QVERIFY(recording.write_block(2));   // idle: nothing
+    QVERIFY(recording.start(path("run.csv"), QStringLiteral("0.001")));
+    for (int row = 1; row <= 150; ++row)
+        QVERIFY(recording.add_row(line_of(row)));
+    QCOMPARE(file_bytes(path("run.csv")), header);
+    QVERIFY(recording.write_block(200));   // too few pending: nothing
+    QCOMPARE(file_bytes(path("run.csv")), header);
+    QVERIFY(recording.write_block(100));
+    QCOMPARE(file_bytes(path("run.csv")), header + lines_of(1, 100));
+    QVERIFY(recording.stop());
+    QCOMPARE(file_bytes(path("run.csv")), header + lines_of(1, 150));
+
+    // Without titles there is no header, so nothing records.
+    data_recording untitled({nullptr, 1, QStringLiteral(".csv"), QString()}, save_file.get());
+    QVERIFY(!untitled.start(path("untitled.csv"), QStringLiteral("0.001")));
 }
 
 void tst_data_recording::idle_recording_writes_nothing()

@@ -154,8 +154,8 @@ void tst_frequency_analyser_window::tool_pages()
 void tst_frequency_analyser_window::tool_panel_collapses_and_expands()
 {
     const auto window = shown_frequency_analyser();
-    QPushButton *collapse = window->collapse_button;
-    QPushButton *expand = window->expand_button;
+    QPushButton *collapse = window->tool_panel.collapse_button();
+    QPushButton *expand = window->tool_panel.expand_button();
     QCOMPARE(collapse->parentWidget(), window->ui->Separate_widget);
     QCOMPARE(collapse->geometry(), QRect(0, window->ui->ToolBar_widget->height() / 2 - 66, 15, 60));
     QVERIFY(expand->isHidden());
@@ -182,12 +182,12 @@ void tst_frequency_analyser_window::hover_marks_the_tool_bar_edge()
     const auto window = shown_frequency_analyser();
     QWidget *tool_bar = window->ui->ToolBar_widget;
     QEvent enter(QEvent::HoverEnter);
-    QCoreApplication::sendEvent(window->collapse_button, &enter);
+    QCoreApplication::sendEvent(window->tool_panel.collapse_button(), &enter);
     QVERIFY(style_of_tool_bar(*window).contains("border-left:2px solid rgb(3, 183, 83)"));
     check_colour_at(tool_bar, QPoint(0, tool_bar->height() / 2), QColor(3, 183, 83), 2);
 
     QEvent leave(QEvent::HoverLeave);
-    QCoreApplication::sendEvent(window->collapse_button, &leave);
+    QCoreApplication::sendEvent(window->tool_panel.collapse_button(), &leave);
     QVERIFY(style_of_tool_bar(*window).contains("border-left:2px solid rgb(226, 226, 226)"));
     check_colour_at(tool_bar, QPoint(0, tool_bar->height() / 2), QColor(226, 226, 226), 2);
 }

@@ -395,7 +395,8 @@ void tst_pxie_settings::damaged_file()
     if (key.isEmpty()) {
         QFile file(pxie::settings_file_path());
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(QByteArray("\x00\xff[[[=\n\x01garbage,,,\n", 22));
+        static const char damaged[] = "\x00\xff[[[=\n\x01garbage,,,\n";
+        file.write(damaged, sizeof damaged - 1);
     } else {
         QSettings file(pxie::settings_file_path(), QSettings::IniFormat);
         QVERIFY(file.contains(key));

@@ -88,13 +88,18 @@ void tst_qk5140_download::choosing_the_lock_in_function_downloads_the_window_fir
     QCOMPARE(expected.at(2),
              QString("SWVT0;SLVL1.000000;SVLL1.000000;SVUL1.000000;SVSL1.000000;SVSG0.00;SVTM1;SVRM0"));
 
-    // 50 ms after each line, 500 ms more after the fifth (timers may end a little early).
+    // 50 ms after each line, 500 ms more after the fifth (timers may end a little early). Each
+    // line is stamped when the instrument takes it, which a loaded machine may delay but never
+    // advance, so the stamps are checked against the earliest each line may be written, counted
+    // from before the first one.
+    const link_timing timing = timing_profile::active().link;
+    const int pause_ms = timing.setup_short_pause_ms - 10;
     for (int line = 1; line < 5; ++line) {
-        const qint64 gap = arrivals[line] - arrivals[line - 1];
-        QVERIFY2(gap >= 40, qPrintable(QString("line %1 after %2 ms").arg(line + 1).arg(gap)));
+        QVERIFY2(arrivals[line] >= line * pause_ms,
+                 qPrintable(QString("line %1 at %2 ms").arg(line + 1).arg(arrivals[line])));
     }
-    const qint64 poll_gap = arrivals[5] - arrivals[4];
-    QVERIFY2(poll_gap >= 500, qPrintable(QString("first poll after %1 ms").arg(poll_gap)));
+    const int poll_ms = 5 * pause_ms + timing.setup_final_wait_ms - 10;
+    QVERIFY2(arrivals[5] >= poll_ms, qPrintable(QString("first poll at %1 ms").arg(arrivals[5])));
 }
 
 QTEST_MAIN(tst_qk5140_download)

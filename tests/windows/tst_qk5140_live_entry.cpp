@@ -123,6 +123,8 @@ private slots:
 
     void overload_lamps_pulse_each_on_its_own();
     void pll_label_style_is_written_only_on_a_change();
+    void hostile_readings_show_no_number_data();
+    void hostile_readings_show_no_number();
     void sync_filter_switches_off_above_200_hz_without_a_command_data();
     void sync_filter_switches_off_above_200_hz_without_a_command();
     void chart_press_reaches_the_window_as_a_left_press_at_its_centre();
@@ -464,8 +466,12 @@ void tst_qk5140_live_entry::pll_label_style_is_written_only_on_a_change()
     const QString untouched = "QLabel{color: blue;}";
     label->setStyleSheet(untouched);
 
+    // The first reading replaces "--"; an unchanged state then leaves the style alone.
     feed(reply{});
     QCOMPARE(label->text(), QString("Unlock"));
+    QVERIFY2(label->styleSheet().contains("rgb(227, 1"), qPrintable(label->styleSheet()));
+    label->setStyleSheet(untouched);
+    feed(reply{});
     QCOMPARE(label->styleSheet(), untouched);
 
     reply locked;
@@ -482,6 +488,34 @@ void tst_qk5140_live_entry::pll_label_style_is_written_only_on_a_change()
     feed(reply{});
     QCOMPARE(label->text(), QString("Unlock"));
     QVERIFY2(label->styleSheet().contains("rgb(227, 1"), qPrintable(label->styleSheet()));
+}
+
+void tst_qk5140_live_entry::hostile_readings_show_no_number_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("theta_text");
+    QTest::addColumn<QString>("frequency_text");
+
+    QTest::newRow("largest double") << 1.7976931348623157e308 << "--" << "--";
+    QTest::newRow("negative") << -1e300 << "--" << "--";
+    QTest::newRow("ordinary") << 45.5 << "+45.50°" << "45.500 Hz";
+}
+
+// A reply's θ and reference frequency reach the θ meter and the frequency label as "--" when no
+// field could hold them; the R meter keeps its clamp.
+void tst_qk5140_live_entry::hostile_readings_show_no_number()
+{
+    QFETCH(double, value);
+    reply hostile;
+    hostile.value = 1e300;
+    hostile.theta = value;
+    hostile.frequency = value;
+    feed(hostile);
+
+    const numeric_monitor_node *theta = window->numeric_monitors->numeric_monitor_tail();
+    QTEST(theta->value->text(), "theta_text");
+    QTEST(ui().Frequency_State_label->text(), "frequency_text");
+    QCOMPARE(theta->previous->value->text(), QString("+999.99 mV"));
 }
 
 void tst_qk5140_live_entry::sync_filter_switches_off_above_200_hz_without_a_command_data()

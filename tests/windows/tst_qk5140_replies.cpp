@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -50,15 +51,18 @@ private slots:
     void bad_answer_changes_nothing_data();
     void bad_answer_changes_nothing();
     void answers_not_to_own_queries_are_ignored();
-    void timed_out_query_is_dropped();
+    void timed_out_read_back_is_asked_once_more_data();
+    void timed_out_read_back_is_asked_once_more();
     void answers_in_one_reply_apply_each_to_its_own_query();
     void pushed_value_is_shown_without_a_command_data();
     void pushed_value_is_shown_without_a_command();
 
     void panel_change_reaches_the_instrument_and_its_answer_comes_back();
+    void read_backs_that_never_come_leave_one_value_in_every_view();
 
 private:
     Ui_lockin_amplifier_QK5140 &ui() { return *window->ui; }
+    void on_connected_qk5140(const std::function<void(served_instrument &)> &work);
     QComboBox *combo(const QString &name) const { return window->findChild<QComboBox *>(name); }
     QString last_command() const { return ::last_command(*commands); }
     // The combo index of every listed box.
@@ -239,20 +243,40 @@ void tst_qk5140_replies::answers_not_to_own_queries_are_ignored()
     QCOMPARE(ui().TimeConstant_ComboBox_Tab->currentIndex(), 4);
 }
 
-// A line whose answers did not all come pairs none of them: the window's entry goes, and a late
-// answer to the same query later on finds nothing to apply.
-void tst_qk5140_replies::timed_out_query_is_dropped()
+void tst_qk5140_replies::timed_out_read_back_is_asked_once_more_data()
 {
-    const int shown = ui().TimeConstant_ComboBox_Tab->currentIndex();
+    QTest::addColumn<QString>("second_reply");
+    QTest::addColumn<int>("time_constant");
+    QTest::addColumn<int>("index");
+
+    QTest::newRow("answered when asked again") << "3\r" << 3 << 2;
+    QTest::newRow("unanswered again: the choice everywhere") << "" << 5 << 4;
+}
+
+// A line whose answers did not all come pairs none of them: the read-back is asked again, alone;
+// its answer is applied, and when none comes the operator's choice is shown as an answer would
+// be (the sweeper hears it too). A late answer after that finds nothing to apply.
+void tst_qk5140_replies::timed_out_read_back_is_asked_once_more()
+{
+    QFETCH(QString, second_reply);
+    QFETCH(int, time_constant);
+    QFETCH(int, index);
     choose(ui().TimeConstant_ComboBox, 4);
-    const QString own = last_command();
-    window->lcok_in_windows_object_update_slot_set(own, QString());
+    window->lcok_in_windows_object_update_slot_set(last_command(), QString());
+    QCOMPARE(commands->count(), 2);
+    QCOMPARE(last_command(), QString("OFLT?"));
+    QCOMPARE(window->prime_amplifier_parameters.time_constant, 9);
+
+    window->lcok_in_windows_object_update_slot_set("OFLT?", second_reply);
+    QCOMPARE(window->prime_amplifier_parameters.time_constant, time_constant);
+    QCOMPARE(indexes({"TimeConstant_ComboBox", "TimeConstant_ComboBox_Tab"}), repeated(2, index));
+    QCOMPARE(sweeper->count(), 1);
+    QCOMPARE(sweeper->at(0).at(0).toDouble(), double(index));
+    QCOMPARE(commands->count(), 2);
     QVERIFY(window->pending_replies.isEmpty());
 
-    window->lcok_in_windows_object_update_slot_set("OFLT?", "5\r");
-    QCOMPARE(window->prime_amplifier_parameters.time_constant, 9);
-    QCOMPARE(ui().TimeConstant_ComboBox_Tab->currentIndex(), shown);
-    QCOMPARE(sweeper->count(), 0);
+    window->lcok_in_windows_object_update_slot_set("OFLT?", "8\r");
+    QCOMPARE(window->prime_amplifier_parameters.time_constant, time_constant);
 }
 
 // The communication thread joins the texts of several changes (and of the sweeper) into one line
@@ -329,9 +353,9 @@ void tst_qk5140_replies::pushed_value_is_shown_without_a_command()
     QCOMPARE(sweeper->count(), 0);
 }
 
-// The main road: the communication thread writes the panel's text to the simulated QK5140 over
-// TCP and hands the line with its reply back, connected as the main window connects it.
-void tst_qk5140_replies::panel_change_reaches_the_instrument_and_its_answer_comes_back()
+// The window wired to a communication thread connected to a simulated QK5140 over TCP, as the
+// main window connects them; work runs while the thread serves.
+void tst_qk5140_replies::on_connected_qk5140(const std::function<void(served_instrument &)> &work)
 {
     install_test_link_timing();
     Device_Connect_Window dialog;
@@ -342,24 +366,67 @@ void tst_qk5140_replies::panel_change_reaches_the_instrument_and_its_answer_come
         connect_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
         wire_window_to_thread(*window, thread);
         thread.start();
+        if (connect_to_served_instrument(dialog))
+            work(*instrument);
+        else
+            QTest::qFail("the simulated QK5140 could not be connected", __FILE__, __LINE__);
+    }
+    device_connect_window_instance = nullptr;
+    restore_link_seams();
+    install_production_timing();
+}
 
-        QVERIFY(connect_to_served_instrument(dialog));
-
+// The main road: the communication thread writes the panel's text to the simulated QK5140 over
+// TCP and hands the line with its reply back, connected as the main window connects it.
+void tst_qk5140_replies::panel_change_reaches_the_instrument_and_its_answer_comes_back()
+{
+    on_connected_qk5140([&](served_instrument &instrument) {
         choose(ui().TimeConstant_ComboBox, 6);
         choose(ui().Coupling_Combox_Tab, 1);
         QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.coupling, quint8(1), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.time_constant, 7, 15000);
-        QCOMPARE(instrument->instrument.stored_value("OFLT"), QString("7"));
-        QCOMPARE(instrument->instrument.stored_value("ICPL"), QString("1"));
+        QCOMPARE(instrument.instrument.stored_value("OFLT"), QString("7"));
+        QCOMPARE(instrument.instrument.stored_value("ICPL"), QString("1"));
         QCOMPARE(ui().TimeConstant_ComboBox_Tab->currentIndex(), 6);
         QCOMPARE(ui().Coupling_ComboBox->currentIndex(), 1);
         QCOMPARE(sweeper->count(), 1);
         QCOMPARE(sweeper->at(0).at(0).toDouble(), 6.0);
         QVERIFY(window->pending_replies.isEmpty());
-    }
-    device_connect_window_instance = nullptr;
-    restore_link_seams();
-    install_production_timing();
+    });
+}
+
+// A stand-in that answers only after the command time-out: the side panel's sensitivity and time
+// constant are asked once more, and when those go unanswered too, every view of each setting (both
+// twins, the diagram's lists, the meter's range) shows the operator's choice.
+void tst_qk5140_replies::read_backs_that_never_come_leave_one_value_in_every_view()
+{
+    on_connected_qk5140([&](served_instrument &instrument) {
+        instrument.instrument.set_late_replies(true);
+
+        choose(ui().Sensitivity_Combox_Tab, 25);     // 200mV
+        choose(ui().TimeConstant_ComboBox_Tab, 6);   // 10ms
+        const QStringList sensitivity{"Sensitivity_ComboBox", "Sensitivity_Combox_Tab", "Sensitivity_A_ComboBox",
+                                      "Sensitivity_A_Combox_Tab"};
+        QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.sensitivity, 26, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.time_constant, 7, 15000);
+        QCOMPARE(indexes(sensitivity), repeated(4, 25));
+        QCOMPARE(indexes({"TimeConstant_ComboBox", "TimeConstant_ComboBox_Tab"}), repeated(2, 6));
+        const numeric_monitor_node *meter = window->numeric_monitors->numeric_monitor_tail()->previous;
+        QCOMPARE(meter->lower_end->text(), QString("-200mV"));
+        QCOMPARE(meter->upper_end->text(), QString("+200mV"));
+        QVERIFY(window->pending_replies.isEmpty());
+
+        // Each read-back went out twice: with its setting, then alone.
+        QStringList queries;
+        for (const QString &line : instrument.lines)
+            for (const QString &item : line.split(';'))
+                if (item.endsWith('?'))
+                    queries << item;
+        QCOMPARE(queries.count("SENS?"), 2);
+        QCOMPARE(queries.count("OFLT?"), 2);
+        QCOMPARE(instrument.instrument.stored_value("SENS"), QString("26"));
+        QCOMPARE(instrument.instrument.stored_value("OFLT"), QString("7"));
+    });
 }
 
 QTEST_MAIN(tst_qk5140_replies)

@@ -251,7 +251,9 @@ void tst_qk5140_window::state_right_after_construction()
     QVERIFY(ui().Chart_Range_Ovld_State_label->isHidden());
     QVERIFY(ui().Input_Ovld_State_label->isHidden());
     QVERIFY(ui().Gain_Ovld_State_label->isHidden());
-    QCOMPARE(ui().PLL_State_label->text(), QString("Unlock"));
+    // No reading yet: the form's placeholder ("1.23565 kHz", "Unlock") is not shown as one.
+    QCOMPARE(ui().Frequency_State_label->text(), QString("--"));
+    QCOMPARE(ui().PLL_State_label->text(), QString("--"));
     QVERIFY(window->pending_replies.isEmpty());
     // The two default monitors (R and θ) follow the list head.
     QVERIFY(window->numeric_monitors);

@@ -9,6 +9,7 @@
 #include "form_checks.h"
 #include "kelvara_chart.h"
 #include "lock_in_display_area_objects.h"
+#include "text_fit_check.h"
 #include "window_sim_fixture.h"
 
 #include <QMetaMethod>
@@ -528,6 +529,7 @@ private slots:
     void slots_connected_by_name();
 
     void screenshots();
+    void texts_fit();
 
 private:
     std::unique_ptr<built_form> form; // built once, only read by the tests that do not change it
@@ -1189,6 +1191,27 @@ void tst_qk6160_form::screenshots()
         built.ui.tool_bar_content_widget->setCurrentIndex(page);
         save_screenshot(*built.ui.tool_bar_menu, QString("qk6160_form_tool_page_%1.png").arg(page));
     }
+}
+
+// With the console's fonts, every text of the bare form fits (every page and every alternative
+// panel, as built), but for the texts the form's sizes cannot hold. The "Numeric" page is laid
+// out only once it has been shown, so it is shown once first.
+void tst_qk6160_form::texts_fit()
+{
+    const console_look look;
+    built_form bare;
+    QWidget &window = bare.window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bare.ui.display_option->setCurrentIndex(1);
+    QTRY_VERIFY(bare.ui.numeric_tree_view_label->width() > 200);
+    bare.ui.display_option->setCurrentIndex(0);
+    check_design_font_in_use(window);
+    // The tool pages' controls take the 12-pixel text of their page, whatever the platform's
+    // default size.
+    QCOMPARE(QFontInfo(bare.ui.coupling_combox_tab_a->font()).pixelSize(), 12);
+    QCOMPARE(QFontInfo(bare.ui.demodulator_mode_label_tab_a->font()).pixelSize(), 12);
+    check_texts_fit(window);
 }
 
 QTEST_MAIN(tst_qk6160_form)

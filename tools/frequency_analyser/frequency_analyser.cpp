@@ -37,7 +37,8 @@ void FrequencyAnalyser::assemble_window(int type)
     set_initial_zoom_icons();
     connect_cursor_signals();
     init_tool_tabs();
-    create_panel_toggle_buttons();
+    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget, frequency_analyser::expand_offset_after_collapse,
+                      frequency_analyser::expand_handle_gap);
     load_window_tables();
     show_range_overload(false);
 }
@@ -66,18 +67,18 @@ void FrequencyAnalyser::configure_model_panel(int type)
 
 bool FrequencyAnalyser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == collapse_button || watched == expand_button)
-        panel_button_event(event);
-    else
+    if (tool_panel.is_handle(watched)) {
+        if (tool_panel.handle_event(event))
+            return true;
+    } else {
         cursor_drag_event(watched, event);
+    }
     return QWidget::eventFilter(watched, event);
 }
 
 void FrequencyAnalyser::resizeEvent(QResizeEvent *)
 {
-    lock_in_windows_auxiliary_tools().set_tool_bar_geometry(collapsed, collapse_button, expand_button,
-                                                            ui->ToolBar_widget, this, tool_bar_expand_offset,
-                                                            frequency_analyser::expand_handle_gap);
+    tool_panel.place();
 }
 
 void FrequencyAnalyser::showEvent(QShowEvent *)

@@ -5,6 +5,7 @@
 #include "function_setup_source.h"
 #include "frequency_analyser_rules.h"
 #include "lock_in_chart_tools.h"
+#include "tool_panel_handles.h"
 
 #include <QSize>
 #include <QString>
@@ -97,14 +98,10 @@ private:
     void set_initial_zoom_icons();
     void connect_cursor_signals();  // frequency_analyser_cursors.cpp
     void init_tool_tabs();          // frequency_analyser_navigation.cpp
-    void create_panel_toggle_buttons();
     void load_window_tables();      // frequency_analyser_spectrum.cpp
 
     // ---- Tool panel (frequency_analyser_navigation.cpp) ----------------------------------------
     void show_tool_page(int page);
-    void panel_button_event(QEvent *event);
-    void set_toolbar_hover_style(bool hovered);
-    void toggle_tool_panel();
 
     // ---- Chart and zoom modes (frequency_analyser_charts.cpp) ----------------------------------
     QList<QAbstractButton *> zoom_buttons() const;
@@ -137,9 +134,7 @@ private:
     std::unique_ptr<Ui_FrequencyAnalyser> ui;
 
     QToolButton *zero_marker = nullptr;
-    QPushButton *collapse_button = nullptr;
-    QPushButton *expand_button = nullptr;
-    bool collapsed = false;
+    tool_panel_handles tool_panel;
 
     QCPGraph *spectrum_graph = nullptr;
     bool auto_range = false;

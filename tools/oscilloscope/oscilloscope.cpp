@@ -30,11 +30,17 @@ Oscilloscope::Oscilloscope(QWidget *parent, int instrument_type)
     load_window_style_sheet();
     wheel_timer = new QTimer(this);
     configure_for_instrument_type(instrument_type);
+    create_level_unit_menu();
     setup_chart();
     initialize_tool_pages();
     tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
     ui->Separate->installEventFilter(this);
     ui->Chart_Range_Ovld_State_label->hide();
+    qRegisterMetaType<measurement_mode_enum>("measurement_mode_enum");
+    monitor_head = std::make_unique<measure_monitor_node>();
+    monitor_head->x = oscilloscope::monitor_head_x;
+    monitor_head->y = oscilloscope::monitor_head_y;
+    last_monitor = monitor_head.get();
 }
 
 Oscilloscope::~Oscilloscope()
@@ -128,27 +134,11 @@ void Oscilloscope::resizeEvent(QResizeEvent *event)
     if (const auto height = panel_minimum_height(chart_height_ratio, this->height()))
         ui->TopChart->setMinimumHeight(*height);
     ui->Measure_Widget->setMinimumHeight(measure_area_height);
+    relayout_measurement_monitors();
 }
 
 void Oscilloscope::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     ui->TopChart->replot(QCustomPlot::rpQueuedReplot);
-}
-
-QString Oscilloscope::configuration_command(int) const
-{
-    return QString();
-}
-
-void Oscilloscope::display_waveform_data(const QVector<double> &)
-{
-}
-
-void Oscilloscope::update_measurement_monitors(const QVector<double> &)
-{
-}
-
-void Oscilloscope::check_range_overload()
-{
 }

@@ -3,7 +3,9 @@
 
 #include "display_window_sinks.h"
 #include "function_setup_source.h"
+#include "lock_in_numeric_monitor_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "measurement_window.h"
 #include "oscilloscope_rules.h"
 #include "tool_panel_handles.h"
 
@@ -41,10 +43,14 @@ public:
     Oscilloscope(QWidget *parent, int instrument_type);
     ~Oscilloscope() override;
 
-    // function_setup_source: the sampling line of sample_configure_command.
+    // "SPLL<count>;INTV<F - 1>" from the sample length and interval: what the set-up step
+    // writes each time the oscilloscope function is entered.
+    QString sample_configure_command() const;
+    // function_setup_source: the line of sample_configure_command.
     QString configuration_command(int channel) const override;
 
-    // oscilloscope_data_sink, in this order for every block.
+    // oscilloscope_data_sink, in this order for every block. The block's samples are its own:
+    // its count is their number, whatever length the window shows now.
     void display_waveform_data(const QVector<double> &samples) override;
     void update_measurement_monitors(const QVector<double> &samples) override;
     // An armed single shot stops after the block it took.
@@ -65,6 +71,22 @@ private slots:
     void on_Run_Button_clicked();
     void on_Single_Button_clicked();
 
+    // Trigger and sampling page (oscilloscope_sampling.cpp). Length and rate go to the
+    // instrument at once; edge and level stay in the window.
+    void on_Edge_Value_Tab_currentIndexChanged(int index);
+    void on_Level_Value_Tab_editingFinished();
+    void sampleconfigure_unit_menu_display(QAction *action);
+    void on_Sample_Length_Value_editingFinished();
+    void on_Sample_Length_Value_ComboBox_60m_currentIndexChanged(int index);
+    void on_Sample_Length_Value_ComboBox_pxie_currentIndexChanged(int index);
+    void on_Sample_Rate_Value_60M_currentIndexChanged(int index);
+    void on_Sample_Rate_Value_pxie_currentIndexChanged(int index);
+
+    // Measurement monitors (oscilloscope_monitors.cpp).
+    void on_New_clicked();
+    void new_create_measurement_monitor(measurement_mode_enum mode);
+    void close_measurement_widget();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -74,6 +96,7 @@ private:
     // Set-up, in the order the constructor runs it.
     void load_window_style_sheet();
     void configure_for_instrument_type(int instrument_type);
+    void create_level_unit_menu();
     void setup_chart();
     void create_zero_badge();
     void initialize_tool_pages();
@@ -82,12 +105,28 @@ private:
     void show_tool_page(int page, bool first_showing);
     bool separator_event(QEvent *event);
 
+    // Sampling and trigger (oscilloscope_sampling.cpp).
+    oscilloscope::trigger_settings trigger_settings() const;
+    void apply_trigger_level();
+    void set_sample_length(int length);
+    void set_sample_interval(int interval);
+
+    // Trace (oscilloscope_waveform.cpp).
+    void auto_scale_axes();
+
+    // Measurement monitors (oscilloscope_monitors.cpp).
+    int measure_area_width() const;
+    void relayout_measurement_monitors();
+    void place_new_button();
+    bool has_measurement_monitors() const;
+
     // Run state (oscilloscope_acquisition.cpp).
     void apply_run_event(oscilloscope::run_event event);
     void update_run_buttons();
 
     std::unique_ptr<Ui_Oscilloscope> ui;
     QWidget *parent_widget = nullptr;
+    QMenu *level_unit_menu = nullptr;
     // Constructed with the window and never attached.
     QGraphicsDropShadowEffect spare_shadow;
 
@@ -101,6 +140,9 @@ private:
     bool auto_range = false;
     oscilloscope::run_state run = oscilloscope::running;
     int measure_area_height = 103;
+    // The monitor list: its head carries no panel; each other node dies with its panel.
+    std::unique_ptr<measure_monitor_node> monitor_head;
+    measure_monitor_node *last_monitor = nullptr;
 
     QTimer *wheel_timer = nullptr;
 
@@ -113,6 +155,9 @@ private:
     double sample_period = double(4e-9f);
 
     friend class tst_oscilloscope_window;
+    friend class tst_oscilloscope_sampling;
+    friend class tst_oscilloscope_trace;
+    friend class tst_oscilloscope_monitors;
 };
 
 #endif

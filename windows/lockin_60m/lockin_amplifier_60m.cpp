@@ -26,6 +26,7 @@ Lockin_Amplifier_60M::Lockin_Amplifier_60M(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_Lockin_Amplifier_60M>())
 {
+    chart_samples.restart(sample_setting.decimation);
     ui->setupUi(this);
     initialize_window();
 }
@@ -59,7 +60,8 @@ void Lockin_Amplifier_60M::initialize_window()
 
 void Lockin_Amplifier_60M::load_window_style_sheet()
 {
-    setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/LockIn_Style.qss")));
+    const QString path = QStringLiteral(":/Style/Css/LockIn_Style.qss");
+    setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(path));
 }
 
 void Lockin_Amplifier_60M::initialize_panels()

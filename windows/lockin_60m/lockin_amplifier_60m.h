@@ -3,7 +3,10 @@
 
 #include "lock_in_panel_navigation.h"
 #include "lock_in_setup_source.h"
+#include "lock_in_status_records.h"
+#include "lockin_60m_chart_rules.h"
 #include "lockin_60m_display_options.h"
+#include "lockin_60m_panel_rules.h"
 #include "lockin_60m_parameters.h"
 #include "tool_panel_handles.h"
 
@@ -12,8 +15,11 @@
 
 #include <memory>
 
+class QComboBox;
 class QEvent;
 class QGraphicsDropShadowEffect;
+class QLineEdit;
+class QPushButton;
 class QResizeEvent;
 class QShowEvent;
 class QToolButton;
@@ -87,6 +93,61 @@ private slots:
     void on_Channel_Button_clicked();
     void on_Harm_Button_clicked();
 
+    // ---- Parameter commands (lockin_amplifier_60m_commands.cpp) ---------------------------------
+    // A list choice or a button sends its setting with the read-back query; the records and the
+    // twin views follow the instrument's reports. The toggles ask for the opposite of what the
+    // panel shows.
+    void on_Diff_Swtich_clicked();
+    void on_IntputSource_Combobox_Tab_currentIndexChanged(int index);
+    void on_Ground_Float_Swtich_clicked();
+    void on_Grounding_ComBox_Tab_currentIndexChanged(int index);
+    void on_Impedance_ComboBox_currentIndexChanged(int index);
+    void on_Impedance_Combox_Tab_currentIndexChanged(int index);
+    void on_Coupling_ComboBox_currentIndexChanged(int index);
+    void on_Coupling_Combox_Tab_currentIndexChanged(int index);
+    void on_Gain_ComboBox_currentIndexChanged(int index);
+    void on_Gain_Combox_Tab_currentIndexChanged(int index);
+    void on_TimeConstant_ComboBox_currentIndexChanged(int index);
+    void on_Filter_ComboBox_currentIndexChanged(int index);
+    void on_Time_Combox_Tab_currentIndexChanged(int index);
+    void on_Filter_Combox_Tab_currentIndexChanged(int index);
+    void on_Sync_ComboBox_currentIndexChanged(int index);
+    void on_Sync_Combox_Tab_currentIndexChanged(int index);
+    void on_Sensitivity_ComboBox_currentIndexChanged(int index);
+    void on_Sensitivity_Combox_Tab_currentIndexChanged(int index);
+    void on_ReferenceSource_Combox_currentIndexChanged(int index);
+    void on_ReferenceSource_Combox_Tab_currentIndexChanged(int index);
+    void on_Sweep_Type_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Sweep_Type_Combox_Tab_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_Tab_currentIndexChanged(int index);
+    void on_SweepSineout_Type_Combox_Tab_currentIndexChanged(int index);
+    void on_SineoutMode_Combox_currentIndexChanged(int index);
+    void on_Output_Speed_Combox_Tab_currentIndexChanged(int index);
+    void on_Output_Source_Combox_Tab_currentIndexChanged(int index);
+    void on_Output_Speed_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Output_Source_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Sineout_Switch_Button_clicked();
+    void on_Demodulator_Channel_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Demodulator_Mode_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Demodulator_Channel_Combox_Tab_currentIndexChanged(int index);
+    void on_Demodulator_Mode_Combox_Tab_currentIndexChanged(int index);
+    void on_SweepSineoutRunMode_Combox_SubWidget_currentIndexChanged(int index);
+    void on_SweepSineoutRunMode_Combox_Tab_currentIndexChanged(int index);
+    void on_SweepRunMode_Combox_SubWidget_currentIndexChanged(int index);
+    void on_SweepRunMode_Combox_Tab_currentIndexChanged(int index);
+    void on_SweepVoltage_Type_Combox_SubWidget_currentIndexChanged(int index);
+    void on_AddMode_Combox_Tab_currentIndexChanged(int index);
+    void on_AddMode_Button_clicked();
+    void on_trigger_mode_combobox_tab_currentIndexChanged(int index);
+
+    // ---- The output channel the panels show (lockin_amplifier_60m_layouts.cpp) -------------------
+    void on_Output_Channel_Combox_Tab_currentIndexChanged(int index);
+    void on_Output_Channel_Combox_SubWidget_currentIndexChanged(int index);
+
+    // ---- Chart controls (lockin_amplifier_60m_chart.cpp) -------------------------------------------
+    void on_Sample_Rate_Value_editingFinished();
+
     // ---- Targets of the window's own signals ----------------------------------------------------
     void frequency_state_display(double frequency_value);
     void input_overload_state_display(bool state);
@@ -128,11 +189,139 @@ private:
     void toggle_chart_display();
     void show_initial_lamps();
 
+    // The instrument's settings as its status reports give them: a setting the panel does not
+    // show is taken on the third differing report in a row. Called by the data entry.
+    void apply_instrument_status(const lockin_60m_status_record &status);
+
     // Navigation: the pop-ups, always taken in this order.
     enum popup_id : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup };
     lock_in_page_row page_row() const;
     void show_page(int page);
     bool separator_event(QEvent *event);
+
+    // ---- Parameter commands (lockin_amplifier_60m_commands.cpp) ---------------------------------
+    // The senders take the value already formatted and a code that picks the mnemonic of their
+    // block; a code outside the block sends nothing.
+    enum input_command : int { input_source_code, input_grounding_code, input_impedance_code, input_coupling_code,
+                               gain_code, filter_slope_code, time_constant_code, sync_code, sensitivity_code };
+    enum reference_command : int { phase_code, trigger_mode_code, reference_source_code, frequency_code,
+                                   sweep_type_code, start_frequency_code, stop_frequency_code, step_frequency_code,
+                                   step_percent_code, step_time_code, sweep_run_mode_code };
+    enum output_command : int { output_speed_code, output_source_code, auxout_code, offset_code, expand_code };
+    enum sineout_command : int { add_mode_code, sineout_type_code, fix_sineout_code, start_sineout_code,
+                                 stop_sineout_code, step_sineout_code, sineout_step_percent_code,
+                                 sineout_step_time_code, sineout_run_mode_code };
+    enum demodulator_command : int { demodulator_mode_code, harmonic_code, arbitrary_frequency_code,
+                                     equation_code };
+    void send_input_command(const QString &value, int code);
+    void send_reference_command(const QString &value, int code);
+    // The speed goes out without a channel.
+    void send_output_command(const QString &value, const QString &channel, int code);
+    void send_sineout_command(const QString &value, int code);
+    void send_demodulator_command(const QString &value, const QString &demodulator, int code);
+    // "MNEMv;MNEM?" or "MNEMc,v;MNEM?c"; nothing without a mnemonic or for a value that may not go
+    // into a command line.
+    void send_setting(const char *mnemonic, const QString &value, const QString &channel = QString());
+    // Another demodulator chosen in one of the two lists; `twin` is the other list.
+    void choose_demodulator(int index, QComboBox *twin);
+
+    // ---- Panel state setters (lockin_amplifier_60m_setters.cpp, _layouts.cpp) --------------------
+    static bool is_output_channel(int channel);
+    static bool is_demodulator(int demodulator);
+
+    void apply_input_impedance(int value);
+    void apply_input_coupling(int value);
+    void apply_gain(int value);
+    void apply_time_constant(int value);
+    void apply_filter_slope(int value);
+    void apply_sync(int value);
+    void apply_trigger_mode(int value);
+    void apply_sweep_run_mode(int value);
+    void apply_sineout_run_mode(int value);
+    void apply_reference_source(int value);
+    void apply_output_speed(int value);
+    void apply_trigger_sample_mode(int value);
+
+    void show_differential_look(bool on);
+    void show_input_source_switch(int code);
+    void apply_differential_switch(int value);
+    void apply_input_source(int value);
+    void show_grounding(int value);
+    void apply_grounding(int value);
+    void show_add_mode(int value);
+    void apply_sineout_add_mode(int value);
+    void show_sineout_switch(bool on);
+    void apply_sineout_type(int value);
+
+    void show_reference_source_layout(int source);
+    void show_sweep_type(int type);
+    void apply_sweep_type(int type);
+    void show_sineout_type_layout(int type);
+    void show_output_channel();
+    void choose_output_channel(int index, QComboBox *twin);
+    void show_output_source(int source);
+    void apply_output_source(int source, int channel);
+    void show_demodulator();
+    void show_demodulator_mode(int mode);
+    void apply_demodulator_mode(int mode, int demodulator);
+
+    void show_phase(float degrees);
+    void apply_phase(float degrees);
+    void apply_step_percent(double percent);
+    void apply_sineout_step_percent(float percent);
+    void apply_step_time(int milliseconds);
+    void apply_sineout_step_time(int milliseconds);
+    void show_offset(float percent);
+    void show_expand(int expand);
+    void apply_offset(float percent, int channel);
+    void apply_expand(int expand, int channel);
+    void apply_harmonic(int value, int demodulator);
+    void apply_equation_a(int value, int demodulator);
+    void apply_equation_b(int value, int demodulator);
+    void apply_demodulator_integer(quint16 value, int demodulator,
+                                   lockin_60m_demodulator_parameters::per_demodulator_word &member, QLineEdit *edit,
+                                   QLineEdit *tab_edit);
+
+    // A value's fields: the number and the unit button, in the diagram and on the tool page.
+    struct value_unit_fields
+    {
+        QLineEdit *value;
+        QLineEdit *tab_value;
+        QPushButton *unit;
+        QPushButton *tab_unit;
+    };
+    using frequency_fields = value_unit_fields;
+    using amplitude_fields = value_unit_fields;
+    frequency_fields internal_frequency_fields() const;
+    amplitude_fields auxout_fields() const;
+    // Show number x factor in the unit of its size and return what they show.
+    lockin_60m::shown_value<double> normalise_frequency_display(double number, double factor,
+                                                                const frequency_fields &fields);
+    lockin_60m::shown_value<float> normalise_sineout_display(float number, float factor,
+                                                             const amplitude_fields &fields);
+    lockin_60m::shown_value<float> normalise_auxout_display(float number, float factor,
+                                                            const amplitude_fields &fields);
+    lockin_60m::shown_value<float> show_amplitude(const lockin_60m::shown_value<float> &shown,
+                                                  const amplitude_fields &fields);
+    void show_demodulator_frequency(double number, double factor, const frequency_fields &fields);
+    // Keeps `hertz` (or `volts`) as the number and unit the fields show.
+    void keep_frequency(double hertz, double &number, double &factor, const frequency_fields &fields);
+    void keep_sineout(float volts, float &number, float &factor, const amplitude_fields &fields);
+    using per_demodulator_double = lockin_60m_demodulator_parameters::per_demodulator_double;
+    void apply_demodulator_frequency(double hertz, int demodulator, per_demodulator_double &number,
+                                     per_demodulator_double &factor, const frequency_fields &fields);
+    void apply_internal_frequency(double hertz);
+    void apply_start_frequency(double hertz);
+    void apply_stop_frequency(double hertz);
+    void apply_step_frequency(double hertz);
+    void apply_arbitrary_frequency(double hertz, int demodulator);
+    void apply_equation_f1(double hertz, int demodulator);
+    void apply_equation_f2(double hertz, int demodulator);
+    void apply_fix_sineout(float volts);
+    void apply_start_sineout(float volts);
+    void apply_stop_sineout(float volts);
+    void apply_step_sineout(float volts);
+    void apply_auxout(float volts, int channel);
 
     std::unique_ptr<Ui_Lockin_Amplifier_60M> ui;
 
@@ -154,12 +343,18 @@ private:
     // The "OSC" marker beside the chart's value axis.
     QToolButton *chart_marker_button = nullptr;
     bool chart_running = false;
+    // The sample interval as typed, and the count of records to the next chart sample.
+    sample_interval sample_setting = lockin_60m::initial_sample_interval();
+    sample_countdown chart_samples;
 
     qint32 numeric_area_height = 103;
     // The numeric monitor panels with their list (a child of the window).
     numeric_monitor_panels *numeric_monitors = nullptr;
 
     friend class tst_lockin_60m_window;
+    friend class tst_lockin_60m_panels;
+    friend class tst_lockin_60m_lamps;
+    friend class tst_lockin_60m_chart;
 };
 
 #endif

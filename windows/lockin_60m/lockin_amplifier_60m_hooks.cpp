@@ -7,9 +7,6 @@
 
 #include "numeric_monitor_panels.h"
 
-// Start-up layouts of the reference source and the sine output.
-void Lockin_Amplifier_60M::show_start_up_layouts() {}
-
 // The value fields' finished entries.
 void Lockin_Amplifier_60M::connect_value_entries() {}
 
@@ -34,20 +31,10 @@ void Lockin_Amplifier_60M::save_settings_file() {}
 
 void Lockin_Amplifier_60M::toggle_chart_display() {}
 
-void Lockin_Amplifier_60M::show_initial_lamps() {}
-
-void Lockin_Amplifier_60M::frequency_state_display(double) {}
-
-void Lockin_Amplifier_60M::input_overload_state_display(bool) {}
-
-void Lockin_Amplifier_60M::gain_overload_state_display(bool) {}
-
-void Lockin_Amplifier_60M::pll_state_display(bool) {}
-
-void Lockin_Amplifier_60M::chart_range_overloadstate_display(bool) {}
-
 void Lockin_Amplifier_60M::dynamic_numericvalue_display(lockin_60m_numeric_values) {}
 
 void Lockin_Amplifier_60M::dynamic_flush_display(int, double, short, display_changeparameters_60m_enum) {}
 
 void Lockin_Amplifier_60M::function_callback_data_display_update(double, uchar) {}
+
+void Lockin_Amplifier_60M::apply_instrument_status(const lockin_60m_status_record &) {}

@@ -8,6 +8,7 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
+#include "panel_value_texts.h"
 #include "save_file.h"
 
 #include <QEvent>
@@ -68,6 +69,15 @@ void lockin_amplifier_QK5140::initialize_window()
     input_overload_state_display(false);
     gain_overload_state_display(false);
     pll_state_display(false);
+    show_no_reading_yet();
+}
+
+// The form's frequency and lock texts are a design placeholder, not a reading: until the first
+// reading both read "--", and the lamp claims no lock (it keeps the form's look until then).
+void lockin_amplifier_QK5140::show_no_reading_yet()
+{
+    ui->Frequency_State_label->setText(QLatin1String(no_value_text));
+    ui->PLL_State_label->setText(QLatin1String(no_value_text));
 }
 
 void lockin_amplifier_QK5140::load_window_style_sheet()
@@ -178,7 +188,8 @@ void lockin_amplifier_QK5140::create_zero_marker_button()
 void lockin_amplifier_QK5140::create_save_file()
 {
     save_file = new SaveFile(this);
-    recording = std::make_unique<data_recording>(record_format, save_file);
+    recording = std::make_unique<record_file_control>(record_format, save_file, this, ui->SaveFile_Button,
+                                                      ui->Save_Path_textEdit);
 }
 
 bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)

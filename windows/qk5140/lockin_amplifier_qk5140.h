@@ -12,6 +12,7 @@
 #include "qk5140_live_data.h"
 #include "qk5140_parameters.h"
 #include "qk5140_settings_store.h"
+#include "record_file_control.h"
 #include "tool_panel_handles.h"
 
 #include <QString>
@@ -67,14 +68,9 @@ public:
     // becomes one reading of the chart, the monitors, the record file and the status lamps.
     void update_display_from_packet(const QVector<int> &ring_entries) override;
 
-    // Asks for the record file (parent, offered name); an empty answer cancels. The save dialog
-    // unless replaced (tests).
-    using record_file_chooser = std::function<QString(QWidget *parent, const QString &offered_name)>;
-    void set_record_file_chooser(record_file_chooser chooser);
-    // Tells the operator that the record file could not be written. A message box unless
-    // replaced (tests).
-    using record_failure_notice = std::function<void(QWidget *parent, const QString &text)>;
-    void set_record_failure_notice(record_failure_notice notice);
+    // The record file's save dialog and failure notice (replaced by tests).
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
 
 signals:
     void Send_Instrument_Command(QString command);
@@ -219,6 +215,7 @@ protected:
 private:
     // Set-up, in the order the constructor runs it.
     void initialize_window();
+    void show_no_reading_yet();
     void load_window_style_sheet();
     void set_vertical_zoom_icon();
     void initialize_panels();
@@ -406,9 +403,6 @@ private:
     // The sensitivity or input source changed: R, X and Y classes take the new range and unit.
     void refresh_chart_value_range();
     void set_zoom_mode(bool automatic);
-    // A record write failed: the recording has ended; the button returns to idle.
-    void report_record_failure();
-    void show_recording_idle();
 
     QCPGraph *chart_graph = nullptr;
     bool auto_zoom = false;
@@ -418,17 +412,14 @@ private:
     ::sample_interval sample_interval = parse_sample_interval(QStringLiteral("0.100"), qk5140::sample_limits);
     ::sample_countdown sample_countdown;
 
-    std::unique_ptr<data_recording> recording;
-    record_file_chooser choose_record_file;
-    record_failure_notice show_record_failure;
+    // The record button over the record file (each row written at once).
+    std::unique_ptr<record_file_control> recording;
 
     // ---- Reference, sine-out, channel output and demodulator panels ---------------------------
     // Refreshers of these panels: the value goes into the record and onto the control and its
     // twin with their signals blocked, so nothing is sent. A value outside its list changes
     // nothing. Displays are limited to what the panel can show; the record keeps the value.
     static bool is_list_entry(qint32 value, int item_count);
-    static void set_list_pair_silently(int index, QComboBox *list, QComboBox *twin);
-    static void set_edit_pair_text(const QString &text, QLineEdit *edit, QLineEdit *tab_edit);
 
     void reference_source_display(qint32 source);
     // Icon and visible widgets of the external, internal or sweep reference.
@@ -525,8 +516,6 @@ private:
     // ---- Value entry, unit menus and the settings file -----------------------------------------
     // (lockin_amplifier_qk5140_value_entry.cpp, _settings.cpp)
     struct typed_entry;
-    // The line edit that sent editingFinished, once it no longer has the focus (null before).
-    QLineEdit *finished_entry_edit();
     // Sends the entry of `edit` among [first, last); refused text puts the stored value back.
     void send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last);
     void create_frequency_unit_menus();

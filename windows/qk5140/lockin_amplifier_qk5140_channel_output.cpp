@@ -8,6 +8,8 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
+#include "lock_in_panel_pairs.h"
+
 #include "qk5140_settings_store.h"
 
 #include <algorithm>
@@ -18,13 +20,6 @@ namespace {
 namespace list_size = qk5140::list_size;
 
 constexpr quint8 output_speed_slow = 0;
-// Items of the source list that the instrument cannot put out fast: the phases, the noise and
-// the four equations.
-constexpr std::array<int, 8> slow_only_sources{3, 7, 11, 12, 13, 14, 15, 16};
-// The combo box's item model takes this role as the item's flags.
-constexpr int item_flags_role = Qt::UserRole - 1;
-constexpr int selectable_item_flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-constexpr int greyed_item_flags = 0;
 
 constexpr float largest_shown_offset = 100.0f;
 constexpr qint32 smallest_shown_expand = 1;
@@ -88,7 +83,7 @@ void lockin_amplifier_QK5140::select_output_channel(int index)
     if (!is_list_entry(index, list_size::output_channel))
         return;
     channel_out_parameters.output_channel = qint16(index);
-    set_list_pair_silently(index, ui->Output_Channel_Combox_SubWidget, ui->Output_Channel_Combox_Tab);
+    set_combo_pair_silently(index, ui->Output_Channel_Combox_SubWidget, ui->Output_Channel_Combox_Tab);
     output_channel_source_display();
 }
 
@@ -99,7 +94,7 @@ void lockin_amplifier_QK5140::select_offset_source(int index)
     if (!is_list_entry(index, list_size::offset_source))
         return;
     channel_out_parameters.offset_source = index;
-    set_list_pair_silently(index, ui->Output_Offset_Source_SubWidget, ui->Output_Offset_Source_Combox_Tab);
+    set_combo_pair_silently(index, ui->Output_Offset_Source_SubWidget, ui->Output_Offset_Source_Combox_Tab);
     // Only the question: the fields of a newly chosen quantity must not send another quantity's
     // numbers to it.
     send_query(reply_code::offset_expand, QString::number(index), index);
@@ -134,16 +129,15 @@ void lockin_amplifier_QK5140::output_speed_display(qint32 speed)
     if (!is_list_entry(speed, list_size::output_speed))
         return;
     channel_out_parameters.output_speed = quint8(speed);
-    set_list_pair_silently(speed, ui->Output_Speed_Combox_SubWidget, ui->Output_Speed_Combox_Tab);
+    set_combo_pair_silently(speed, ui->Output_Speed_Combox_SubWidget, ui->Output_Speed_Combox_Tab);
     output_source_speed_limits_display(quint8(speed));
 }
 
-// Only the tab's list is limited; an item already chosen stays chosen.
+// Only the tab's list is limited: the phases, the noise and the four equations cannot go out
+// fast. An item already chosen stays chosen.
 void lockin_amplifier_QK5140::output_source_speed_limits_display(quint8 speed)
 {
-    const int flags = speed == output_speed_slow ? selectable_item_flags : greyed_item_flags;
-    for (int item : slow_only_sources)
-        ui->Output_Source_Combox_Tab->setItemData(item, flags, item_flags_role);
+    set_items_selectable(ui->Output_Source_Combox_Tab, {3, 7, 11, 12, 13, 14, 15, 16}, speed == output_speed_slow);
 }
 
 void lockin_amplifier_QK5140::output_source_display(qint32 source, int channel)
@@ -152,7 +146,7 @@ void lockin_amplifier_QK5140::output_source_display(qint32 source, int channel)
         return;
     channel_out_parameters.output_source[std::size_t(channel)] = source;
     if (channel == channel_out_parameters.output_channel)
-        set_list_pair_silently(source, ui->Output_Source_Combox_SubWidget, ui->Output_Source_Combox_Tab);
+        set_combo_pair_silently(source, ui->Output_Source_Combox_SubWidget, ui->Output_Source_Combox_Tab);
 }
 
 void lockin_amplifier_QK5140::output_channel_source_display()
@@ -160,7 +154,7 @@ void lockin_amplifier_QK5140::output_channel_source_display()
     const qk5140_channel_out_parameters &p = channel_out_parameters;
     if (!is_list_entry(p.output_channel, list_size::output_channel))
         return;
-    set_list_pair_silently(p.output_source[std::size_t(p.output_channel)], ui->Output_Source_Combox_SubWidget,
+    set_combo_pair_silently(p.output_source[std::size_t(p.output_channel)], ui->Output_Source_Combox_SubWidget,
                            ui->Output_Source_Combox_Tab);
 }
 
@@ -175,10 +169,10 @@ void lockin_amplifier_QK5140::output_offset_expand_display(float offset, qint32 
 void lockin_amplifier_QK5140::output_offset_display(float offset, QLineEdit *edit, QLineEdit *tab_edit)
 {
     const float shown = std::clamp(offset, -largest_shown_offset, largest_shown_offset);
-    set_edit_pair_text(QString::number(double(shown), 'f', 2), edit, tab_edit);
+    set_text_pair(QString::number(double(shown), 'f', 2), edit, tab_edit);
 }
 
 void lockin_amplifier_QK5140::output_expand_display(qint32 expand, QLineEdit *edit, QLineEdit *tab_edit)
 {
-    set_edit_pair_text(QString::number(std::max(expand, smallest_shown_expand)), edit, tab_edit);
+    set_text_pair(QString::number(std::max(expand, smallest_shown_expand)), edit, tab_edit);
 }

@@ -8,6 +8,8 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
+#include "lock_in_panel_pairs.h"
+
 #include "lock_in_component_tools.h"
 #include "qk5140_settings_store.h"
 
@@ -143,7 +145,7 @@ void lockin_amplifier_QK5140::apply_equation_c2_reply(const reply_fields &fields
 void lockin_amplifier_QK5140::demodulator_mode_display()
 {
     const qint32 mode = demodulator_parameters.demodulator_mode;
-    set_list_pair_silently(mode, ui->Demodulator_Mode_Combox_SubWidget, ui->Demodulator_Mode_Combox_Tab);
+    set_combo_pair_silently(mode, ui->Demodulator_Mode_Combox_SubWidget, ui->Demodulator_Mode_Combox_Tab);
     if (!is_list_entry(mode, demodulator_mode_count))
         return;
     const bool harmonics = mode == harmonic_view;
@@ -158,11 +160,11 @@ void lockin_amplifier_QK5140::equation_channel_display()
     if (!is_list_entry(p.equation_channel, list_size::equation_channel))
         return;
     const auto c = std::size_t(p.equation_channel);
-    set_list_pair_silently(p.equation_channel, ui->Demodulator_Channel_Combox_SubWidget,
+    set_combo_pair_silently(p.equation_channel, ui->Demodulator_Channel_Combox_SubWidget,
                            ui->Demodulator_Channel_Combox_Tab);
-    set_list_pair_silently(p.equation_unit1[c], ui->Equation_Unit1_Combox_SubWidget, ui->Equation_Unit1_Combox_Tab);
-    set_list_pair_silently(p.equation_unit2[c], ui->Equation_Unit2_Combox_SubWidget, ui->Equation_Unit2_Combox_Tab);
-    set_list_pair_silently(p.equation_unit3[c], ui->Equation_Unit3_Combox_SubWidget, ui->Equation_Unit3_Combox_Tab);
+    set_combo_pair_silently(p.equation_unit1[c], ui->Equation_Unit1_Combox_SubWidget, ui->Equation_Unit1_Combox_Tab);
+    set_combo_pair_silently(p.equation_unit2[c], ui->Equation_Unit2_Combox_SubWidget, ui->Equation_Unit2_Combox_Tab);
+    set_combo_pair_silently(p.equation_unit3[c], ui->Equation_Unit3_Combox_SubWidget, ui->Equation_Unit3_Combox_Tab);
 }
 
 void lockin_amplifier_QK5140::equation_unit_display(qint32 operand_index, int operand, int channel)
@@ -177,17 +179,17 @@ void lockin_amplifier_QK5140::equation_unit_display(qint32 operand_index, int op
     case 0:
         p.equation_unit1[c] = operand_index;
         if (shown)
-            set_list_pair_silently(operand_index, ui->Equation_Unit1_Combox_SubWidget, ui->Equation_Unit1_Combox_Tab);
+            set_combo_pair_silently(operand_index, ui->Equation_Unit1_Combox_SubWidget, ui->Equation_Unit1_Combox_Tab);
         break;
     case 1:
         p.equation_unit2[c] = operand_index;
         if (shown)
-            set_list_pair_silently(operand_index, ui->Equation_Unit2_Combox_SubWidget, ui->Equation_Unit2_Combox_Tab);
+            set_combo_pair_silently(operand_index, ui->Equation_Unit2_Combox_SubWidget, ui->Equation_Unit2_Combox_Tab);
         break;
     case 2:
         p.equation_unit3[c] = operand_index;
         if (shown)
-            set_list_pair_silently(operand_index, ui->Equation_Unit3_Combox_SubWidget, ui->Equation_Unit3_Combox_Tab);
+            set_combo_pair_silently(operand_index, ui->Equation_Unit3_Combox_SubWidget, ui->Equation_Unit3_Combox_Tab);
         break;
     default:
         break;
@@ -213,5 +215,5 @@ void lockin_amplifier_QK5140::harmonic_value_display(quint16 value, QLineEdit *e
 void lockin_amplifier_QK5140::equation_constant_display(float value, QLineEdit *edit, QLineEdit *tab_edit)
 {
     const float shown = std::clamp(value, -largest_shown_constant, largest_shown_constant);
-    set_edit_pair_text(QString::number(double(shown), 'f', 3), edit, tab_edit);
+    set_text_pair(QString::number(double(shown), 'f', 3), edit, tab_edit);
 }

@@ -46,8 +46,8 @@ void lockin_amplifier_QK5140::take_reading(const qk5140::reading &reading, const
 
 void lockin_amplifier_QK5140::append_record_row(const qk5140::reading &reading)
 {
-    if (recording->is_recording() && !recording->add_row(qk5140::record_line(reading)))
-        report_record_failure();
+    if (recording->is_recording())
+        recording->add_row(qk5140::record_line(reading));
 }
 
 bool lockin_amplifier_QK5140::chart_range_exceeded() const

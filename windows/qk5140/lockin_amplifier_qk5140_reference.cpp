@@ -7,6 +7,8 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
+#include "lock_in_panel_pairs.h"
+
 #include "lock_in_component_tools.h"
 #include "qk5140_settings_store.h"
 
@@ -51,18 +53,6 @@ shown_frequency shown_frequency_of(double hertz)
 bool lockin_amplifier_QK5140::is_list_entry(qint32 value, int item_count)
 {
     return value >= 0 && value < item_count;
-}
-
-void lockin_amplifier_QK5140::set_list_pair_silently(int index, QComboBox *list, QComboBox *twin)
-{
-    set_combobox_index_silently(index, list);
-    set_combobox_index_silently(index, twin);
-}
-
-void lockin_amplifier_QK5140::set_edit_pair_text(const QString &text, QLineEdit *edit, QLineEdit *tab_edit)
-{
-    edit->setText(text);
-    tab_edit->setText(text);
 }
 
 // ---- Operator choices ----
@@ -198,7 +188,7 @@ void lockin_amplifier_QK5140::reference_source_display(qint32 source)
 {
     if (!is_list_entry(source, list_size::reference_source))
         return;
-    set_list_pair_silently(source, ui->ReferenceSource_Combox, ui->ReferenceSource_Combox_Tab);
+    set_combo_pair_silently(source, ui->ReferenceSource_Combox, ui->ReferenceSource_Combox_Tab);
     reference_source_widgets_display(source);
     frequency_parameters.reference_source = source;
 }
@@ -233,7 +223,7 @@ void lockin_amplifier_QK5140::trigger_mode_display(qint32 mode)
     if (!is_list_entry(mode, list_size::trigger_mode))
         return;
     frequency_parameters.trigger_mode = mode;
-    set_list_pair_silently(mode, ui->TriggerMode_Combox, ui->TriggerMode_Combox_Tab);
+    set_combo_pair_silently(mode, ui->TriggerMode_Combox, ui->TriggerMode_Combox_Tab);
 }
 
 // The step frequency and the step percent share one place in the layout.
@@ -241,7 +231,7 @@ void lockin_amplifier_QK5140::sweep_type_display(qint32 type)
 {
     if (!is_list_entry(type, list_size::sweep_type))
         return;
-    set_list_pair_silently(type, ui->Sweep_Type_Combox_SubWidget, ui->Sweep_Type_Combox_Tab);
+    set_combo_pair_silently(type, ui->Sweep_Type_Combox_SubWidget, ui->Sweep_Type_Combox_Tab);
     const bool linear = type == sweep_linear;
     lock_in_component_tools tools;
     tools.set_widgets_hidden(linear, {ui->StepPercent_Label_SubWidget, ui->StepPercent_Unit_SubWidget,
@@ -257,7 +247,7 @@ void lockin_amplifier_QK5140::sweep_run_mode_display(qint32 mode)
     if (!is_list_entry(mode, list_size::run_mode))
         return;
     frequency_parameters.sweep_run_mode = mode;
-    set_list_pair_silently(mode, ui->SweepRunMode_Combox_SubWidget, ui->SweepRunMode_Combox_Tab);
+    set_combo_pair_silently(mode, ui->SweepRunMode_Combox_SubWidget, ui->SweepRunMode_Combox_Tab);
 }
 
 void lockin_amplifier_QK5140::phase_display(float degrees, QLineEdit *edit, QLineEdit *tab_edit)
@@ -323,16 +313,16 @@ void lockin_amplifier_QK5140::frequency_value_display(double value, double unit,
     const shown_frequency shown = shown_frequency_of(value * unit);
     unit_button->setText(shown.unit);
     tab_unit_button->setText(shown.unit);
-    set_edit_pair_text(QString::number(shown.value, 'f', 3), edit, tab_edit);
+    set_text_pair(QString::number(shown.value, 'f', 3), edit, tab_edit);
 }
 
 void lockin_amplifier_QK5140::percent_value_display(double percent, QLineEdit *edit, QLineEdit *tab_edit)
 {
-    set_edit_pair_text(QString::number(std::clamp(percent, 0.0, largest_percent), 'f', 3), edit, tab_edit);
+    set_text_pair(QString::number(std::clamp(percent, 0.0, largest_percent), 'f', 3), edit, tab_edit);
 }
 
 void lockin_amplifier_QK5140::step_time_display(qint32 milliseconds, QLineEdit *edit, QLineEdit *tab_edit)
 {
     const qint32 shown = std::clamp(milliseconds, shortest_step_time, longest_step_time);
-    set_edit_pair_text(QString::number(shown), edit, tab_edit);
+    set_text_pair(QString::number(shown), edit, tab_edit);
 }

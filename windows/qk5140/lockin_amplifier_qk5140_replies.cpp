@@ -90,12 +90,14 @@ void lockin_amplifier_QK5140::send_setting(reply_code code, const QString &value
                                            int context)
 {
     const reply_row *row = find_reply_row(code);
-    if (!row || !is_command_value_allowed(value) || !is_command_value_allowed(argument))
+    if (!row)
         return;
     const QString mnemonic = QLatin1String(row->mnemonic);
-    const QString setting = argument.isEmpty() ? mnemonic + value : mnemonic + argument + QLatin1Char(',') + value;
-    pending_replies.add(mnemonic, argument, {code, context});
-    emit Send_Instrument_Command(setting + QLatin1Char(';') + mnemonic + QLatin1Char('?') + argument);
+    const QString command = setting_with_query(mnemonic, value, argument);
+    if (command.isEmpty())
+        return;
+    pending_replies.add(mnemonic, argument, {code, context}, value);
+    emit Send_Instrument_Command(command);
 }
 
 void lockin_amplifier_QK5140::send_query(reply_code code, const QString &argument, int context)
@@ -109,15 +111,14 @@ void lockin_amplifier_QK5140::send_query(reply_code code, const QString &argumen
 }
 
 // Each query of the line takes this window's oldest pending entry for it; a query that was
-// never this window's (the sweeper's, another window's) finds none. An entry whose query drew no
-// answer (a time-out) is dropped with nothing applied.
+// never this window's (the sweeper's, another window's) finds none. A read-back that drew no
+// answer (a time-out) is asked once more on its own; when that goes unanswered too, the value
+// the operator chose is shown in every view, as its answer would be.
 void lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set(QString command_line, QString reply)
 {
-    for (const query_answer &query : pair_queries_with_answers(command_line, reply)) {
-        const std::optional<pending_reply> entry = pending_replies.take(query.mnemonic, query.argument);
-        if (entry && query.answered)
-            apply_reply(*entry, query.answer);
-    }
+    pending_replies.settle(
+        command_line, reply, [this](const pending_reply &entry, const QString &answer) { apply_reply(entry, answer); },
+        [this](const QString &query) { emit Send_Instrument_Command(query); });
 }
 
 // The answer's fields are split at ","; a field count other than the row's, or a field that does

@@ -7,6 +7,8 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
+#include "lock_in_panel_pairs.h"
+
 #include "lock_in_component_tools.h"
 #include "qk5140_settings_store.h"
 
@@ -82,7 +84,7 @@ void lockin_amplifier_QK5140::channel_out_settings_display()
 {
     const qk5140_channel_out_parameters p = channel_out_parameters;
     select_output_channel(p.output_channel);
-    set_list_pair_silently(p.offset_source, ui->Output_Offset_Source_SubWidget, ui->Output_Offset_Source_Combox_Tab);
+    set_combo_pair_silently(p.offset_source, ui->Output_Offset_Source_SubWidget, ui->Output_Offset_Source_Combox_Tab);
     output_offset_display(p.output_offset, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab);
     output_expand_display(p.output_expand, ui->Expand_Value_SubWidget, ui->Expand_Value_Tab);
     output_speed_display(p.output_speed);

@@ -7,6 +7,8 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
+#include "lock_in_panel_pairs.h"
+
 #include "lock_in_component_tools.h"
 #include "qk5140_settings_store.h"
 
@@ -184,7 +186,7 @@ void lockin_amplifier_QK5140::sineout_run_mode_display(qint32 mode)
     if (!is_list_entry(mode, list_size::run_mode))
         return;
     sineout_parameters.sineout_run_mode = mode;
-    set_list_pair_silently(mode, ui->SweepSineoutRunMode_Combox_SubWidget, ui->SweepSineoutRunMode_Combox_Tab);
+    set_combo_pair_silently(mode, ui->SweepSineoutRunMode_Combox_SubWidget, ui->SweepSineoutRunMode_Combox_Tab);
 }
 
 std::array<lockin_amplifier_QK5140::amplitude_field_pair, lockin_amplifier_QK5140::unit_pair_count>
@@ -243,5 +245,5 @@ void lockin_amplifier_QK5140::sineout_voltage_display(float value, float unit, Q
     const shown_amplitude shown = shown_amplitude_of(double(value * unit));
     unit_button->setText(shown.unit);
     tab_unit_button->setText(shown.unit);
-    set_edit_pair_text(QString::number(shown.value, 'f', 3), edit, tab_edit);
+    set_text_pair(QString::number(shown.value, 'f', 3), edit, tab_edit);
 }

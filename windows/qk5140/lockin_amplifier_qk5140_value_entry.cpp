@@ -6,10 +6,13 @@
 #include "lockin_amplifier_qk5140.h"
 
 #include "number_reading.h"
+#include "panel_style_texts.h"
+#include "typed_value_entry.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "lock_in_component_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "panel_style_texts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,10 +30,12 @@ namespace {
 // as single, double_precision or signed_32, and the product is formed in the same precision.
 std::optional<double> typed_value(const QString &text, number_kind kind, double unit)
 {
+    if (kind != number_kind::single)
+        return read_entry_number(text, kind, unit);
     const std::optional<double> number = read_number(text, kind);
     if (!number)
         return std::nullopt;
-    const double value = kind == number_kind::single ? double(float(*number) * float(unit)) : *number * unit;
+    const double value = double(float(*number) * float(unit));
     if (!std::isfinite(value))
         return std::nullopt;
     return value;
@@ -72,21 +77,10 @@ QStringList unit_entries(const unit_choice (&units)[n])
     return entries;
 }
 
-// Border and separator colour of a unit menu.
-const QString grey_menu_colour = QStringLiteral("rgb(225, 225, 225)");
+// Border and separator colour of the main unit menus; the others are grey.
 const QString blue_menu_colour = QStringLiteral("rgb(79 , 104 , 211)");
 const QString teal_menu_colour = QStringLiteral("rgb(0 , 103 , 106)");
-
-QString unit_menu_style(const QString &colour)
-{
-    return QStringLiteral("QMenu {border-left-width:1px;border-top-width:2px;border-right-width:2px;"
-                          "border-bottom-width:2px;border-style: solid;border-color: %1;color:rgb(81 , 90 , 107);"
-                          "background-color: rgb(255 , 255 , 255);font-size:12px;} "
-                          "QMenu::item{margin:0px 0px;min-height: 20px;} "
-                          "QMenu::item:selected{background-color:#0078d7;border-color:#0078d7;color:#FFFFFF;} "
-                          "QMenu::separator{background-color:%1;margin:0px 0px;height:1px;}")
-        .arg(colour);
-}
+constexpr int menu_item_height = 20;
 
 constexpr qint8 frequency_main_menu_width = 45;
 constexpr qint8 frequency_menu_width = 35;
@@ -122,17 +116,6 @@ struct lockin_amplifier_QK5140::typed_entry
     QString argument{};
 };
 
-// The edit whose entry has finished, once it has lost the focus. While it still has the focus
-// (Enter) the focus is taken away, and the editing-finished signal of that focus loss sends the
-// value: so Enter sends once, and leaving the field without Enter sends too.
-QLineEdit *lockin_amplifier_QK5140::finished_entry_edit()
-{
-    auto *edit = qobject_cast<QLineEdit *>(sender());
-    if (!edit || lock_in_component_tools().clear_widget_focus(edit))
-        return nullptr;
-    return edit;
-}
-
 // Text that is not a number of the field's kind is refused: nothing is sent, and the fields show
 // the stored value again.
 void lockin_amplifier_QK5140::send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last)
@@ -153,7 +136,7 @@ void lockin_amplifier_QK5140::send_typed_entry(QLineEdit *edit, const typed_entr
 
 void lockin_amplifier_QK5140::confime_inputfrequency_value()
 {
-    QLineEdit *edit = finished_entry_edit();
+    QLineEdit *edit = finished_entry_edit(sender());
     if (!edit)
         return;
     const qk5140_frequency_parameters &p = frequency_parameters;
@@ -183,7 +166,7 @@ void lockin_amplifier_QK5140::confime_inputfrequency_value()
 
 void lockin_amplifier_QK5140::confime_inputsineout_value()
 {
-    QLineEdit *edit = finished_entry_edit();
+    QLineEdit *edit = finished_entry_edit(sender());
     if (!edit)
         return;
     const qk5140_sineout_parameters &p = sineout_parameters;
@@ -217,7 +200,7 @@ void lockin_amplifier_QK5140::confime_inputsineout_value()
 // other part from the diagram's field.
 void lockin_amplifier_QK5140::confime_inputchannel_value()
 {
-    QLineEdit *edit = finished_entry_edit();
+    QLineEdit *edit = finished_entry_edit(sender());
     if (!edit)
         return;
     const bool offset_entry = is_pair_member(edit, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab);
@@ -240,7 +223,7 @@ void lockin_amplifier_QK5140::confime_inputchannel_value()
 
 void lockin_amplifier_QK5140::confime_inputdemodulator_value()
 {
-    QLineEdit *edit = finished_entry_edit();
+    QLineEdit *edit = finished_entry_edit(sender());
     if (!edit)
         return;
     const qk5140_demodulator_parameters &p = demodulator_parameters;
@@ -292,7 +275,7 @@ void lockin_amplifier_QK5140::create_frequency_unit_menus()
         const bool main_menu = i == 0;
         frequency_unit_menus[i] = tools.create_push_button_drop_menu(
             units, main_menu ? frequency_main_menu_width : frequency_menu_width, no_separator,
-            unit_menu_style(main_menu ? blue_menu_colour : grey_menu_colour), buttons[i], this);
+            unit_menu_style(main_menu ? blue_menu_colour : unit_menu_grey(), menu_item_height), buttons[i], this);
         connect(frequency_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::frequencyunit_menu_display);
     }
 }
@@ -304,7 +287,7 @@ void lockin_amplifier_QK5140::create_sineout_unit_menus()
     lock_in_windows_auxiliary_tools tools;
     for (std::size_t i = 0; i < sineout_unit_menus.size(); ++i) {
         sineout_unit_menus[i] = tools.create_push_button_drop_menu(
-            units, sineout_menu_width, no_separator, unit_menu_style(i == 0 ? teal_menu_colour : grey_menu_colour),
+            units, sineout_menu_width, no_separator, unit_menu_style(i == 0 ? teal_menu_colour : unit_menu_grey(), menu_item_height),
             buttons[i], this);
         connect(sineout_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::sineoutunit_menu_display);
     }

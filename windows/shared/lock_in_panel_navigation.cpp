@@ -12,10 +12,10 @@
 
 #include <utility>
 
-void show_lock_in_page(const lock_in_page_row &row, int page)
+void show_lock_in_page(const lock_in_page_row &row, int page, const page_button_row &looks)
 {
     const auto apply = [&](int button) {
-        const page_button_look look = page_button_look_of(lock_in_page_buttons(), button, page);
+        const page_button_look look = page_button_look_of(looks, button, page);
         QPushButton *shown = row.buttons[std::size_t(button)];
         shown->setText(look.text);
         shown->setIcon(QIcon(look.icon));

@@ -2,6 +2,7 @@
 #define LOCK_IN_PANEL_NAVIGATION_H
 
 #include "lock_in_windows_auxiliary_tools.h"
+#include "page_button_looks.h"
 
 #include <QColor>
 
@@ -38,8 +39,9 @@ struct lock_in_page_row
 };
 
 // Shows `page`: the other buttons take their narrow looks, the chosen one its caption and wide
-// look, the separators beside it hide, and the tab widget turns to it.
-void show_lock_in_page(const lock_in_page_row &row, int page);
+// look, the separators beside it hide, and the tab widget turns to it. The looks are the lock-in
+// row's unless a window's own row is given.
+void show_lock_in_page(const lock_in_page_row &row, int page, const page_button_row &looks = lock_in_page_buttons());
 // The tab bar hidden and the input page shown, its button captioned "&Lock-in" until chosen.
 void show_first_lock_in_page(const lock_in_page_row &row);
 

@@ -1,0 +1,100 @@
+// The status pass's report filter: three differing reports in a row take a setting, whatever
+// its type.
+
+#include "status_report_filter.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+class tst_status_report_filter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void reports_by_type_data();
+    void reports_by_type();
+    void keys_count_apart();
+    void float_precision_never_differs();
+};
+
+namespace {
+
+// Feeds `reports` (true: differing) for one key; returns which were taken.
+template <typename Value>
+QList<bool> feed(status_report_filter &filter, Value shown, Value other, const QList<bool> &reports)
+{
+    QList<bool> taken;
+    for (bool differs : reports)
+        taken << filter.take(7, shown, differs ? other : shown);
+    return taken;
+}
+
+} // namespace
+
+void tst_status_report_filter::reports_by_type_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QList<bool>>("reports");
+    QTest::addColumn<QList<bool>>("taken");
+
+    const QList<bool> three{true, true, true};
+    const QList<bool> interrupted{true, false, true, true};
+    const QList<bool> six{true, true, true, true, true, true};
+    for (const char *type : {"quint16", "quint8", "float", "double"}) {
+        QTest::addRow("%s three differing", type) << type << three << QList<bool>{false, false, true};
+        QTest::addRow("%s differ agree differ differ", type)
+            << type << interrupted << QList<bool>{false, false, false, false};
+        QTest::addRow("%s six differing", type) << type << six << QList<bool>{false, false, true, false, false, true};
+    }
+}
+
+void tst_status_report_filter::reports_by_type()
+{
+    QFETCH(QString, type);
+    QFETCH(QList<bool>, reports);
+    QFETCH(QList<bool>, taken);
+
+    status_report_filter filter;
+    if (type == "quint16")
+        QCOMPARE(feed<quint16>(filter, 3, 65535, reports), taken);
+    else if (type == "quint8")
+        QCOMPARE(feed<quint8>(filter, 0, 255, reports), taken);
+    else if (type == "float")
+        QCOMPARE(feed<float>(filter, 0.3f, 0.30001f, reports), taken);
+    else
+        QCOMPARE(feed<double>(filter, 1e3, 1e3 + 1e-9, reports), taken);
+}
+
+void tst_status_report_filter::keys_count_apart()
+{
+    status_report_filter filter;
+    QVERIFY(!filter.take<quint8>(1, 0, 1));
+    QVERIFY(!filter.take<quint8>(2, 0, 1));
+    QVERIFY(!filter.take<quint8>(1, 0, 1));
+    QVERIFY(filter.take<quint8>(1, 0, 1));
+    QVERIFY(!filter.take<quint8>(2, 0, 1));
+    filter.reset();
+    QVERIFY(!filter.take<quint8>(2, 0, 1));
+    QVERIFY(!filter.take<quint8>(2, 0, 1));
+    QVERIFY(filter.take<quint8>(2, 0, 1));
+}
+
+// A time constant that differs only below float precision is never taken; a NaN differs from
+// everything, itself included, so it is taken on every third pass.
+void tst_status_report_filter::float_precision_never_differs()
+{
+    status_report_filter filter;
+    for (int pass = 0; pass < 9; ++pass)
+        QVERIFY(!filter.take_as_float(3, 0.300000011921, 0.3000000119209));
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QList<bool> taken;
+    for (int pass = 0; pass < 6; ++pass)
+        taken << filter.take<double>(4, nan, nan);
+    QCOMPARE(taken, (QList<bool>{false, false, true, false, false, true}));
+}
+
+QTEST_MAIN(tst_status_report_filter)
+#include "tst_status_report_filter.moc"

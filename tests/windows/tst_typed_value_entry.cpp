@@ -1,0 +1,140 @@
+// The typed number fields' shared rules: the command's number texts, reading a number in a unit
+// and the way back to the text the panel showed.
+
+#include "typed_value_entry.h"
+
+#include <QLineEdit>
+#include <QtTest>
+
+class tst_typed_value_entry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void number_texts_data();
+    void number_texts();
+    void reading_data();
+    void reading();
+    void unit_scales_data();
+    void unit_scales();
+    void restoring_the_shown_text();
+};
+
+void tst_typed_value_entry::number_texts_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<char>("letter");
+    QTest::addColumn<int>("precision");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("f12 of a widened float") << double(0.3f) << fixed_12.letter << fixed_12.precision
+                                            << "0.300000011921";
+    QTest::newRow("f6 of a widened float") << double(45.3f) << fixed_6.letter << fixed_6.precision << "45.299999";
+    QTest::newRow("f7") << 0.0005 << fixed_7.letter << fixed_7.precision << "0.0005000";
+    QTest::newRow("f3 negative") << -0.3 << fixed_3.letter << fixed_3.precision << "-0.300";
+    QTest::newRow("g6 exponent from 6 digits") << 1234567.0 << general_6.letter << general_6.precision
+                                               << "1.23457e+06";
+    QTest::newRow("g6 exponent below -4") << 0.00001 << general_6.letter << general_6.precision << "1e-05";
+    QTest::newRow("g6 no trailing zeros") << 12.5 << general_6.letter << general_6.precision << "12.5";
+    QTest::newRow("g6 large, never grouped") << 123456.0 << general_6.letter << general_6.precision << "123456";
+}
+
+void tst_typed_value_entry::number_texts()
+{
+    QFETCH(double, value);
+    QFETCH(char, letter);
+    QFETCH(int, precision);
+    QFETCH(QString, text);
+    QCOMPARE(format_entry_number(value, number_format{letter, precision}), text);
+}
+
+void tst_typed_value_entry::reading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<double>("value");
+
+    const int single = int(number_kind::single);
+    const int unsigned_32 = int(number_kind::unsigned_32);
+    QTest::newRow("single widened, scaled in double") << "0.3" << single << 1.0 << true << double(0.3f);
+    QTest::newRow("milli") << "100" << single << 0.001 << true << 0.1;
+    QTest::newRow("blanks around") << " 5 " << single << 1.0 << true << 5.0;
+    QTest::newRow("empty") << "" << single << 1.0 << false << 0.0;
+    QTest::newRow("letters") << "abc" << single << 1.0 << false << 0.0;
+    QTest::newRow("comma decimal") << "0,3" << single << 1.0 << false << 0.0;
+    QTest::newRow("nan") << "nan" << single << 1.0 << false << 0.0;
+    QTest::newRow("inf") << "inf" << single << 1.0 << false << 0.0;
+    QTest::newRow("beyond single") << "1e39" << single << 1.0 << false << 0.0;
+    QTest::newRow("product beyond double") << "3e38" << single << 1e300 << false << 0.0;
+    QTest::newRow("unsigned") << "3" << unsigned_32 << 1.0 << true << 3.0;
+    QTest::newRow("unsigned fraction") << "2.5" << unsigned_32 << 1.0 << false << 0.0;
+    QTest::newRow("unsigned negative") << "-3" << unsigned_32 << 1.0 << false << 0.0;
+}
+
+void tst_typed_value_entry::reading()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(double, scale);
+    QFETCH(bool, read);
+    QFETCH(double, value);
+
+    const std::optional<double> result = read_entry_number(text, number_kind(kind), scale);
+    QCOMPARE(result.has_value(), read);
+    if (read)
+        QCOMPARE(*result, value);
+}
+
+void tst_typed_value_entry::unit_scales_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("scale");   // 0: names no unit
+
+    QTest::newRow("menu item") << " ms" << 0.001;
+    QTest::newRow("button") << "kHz" << 1000.0;
+    QTest::newRow("micro") << " uV" << 0.000001;
+    QTest::newRow("lower-case hertz") << "khz" << 0.0;
+    QTest::newRow("percent") << "%" << 0.0;
+    QTest::newRow("empty") << "" << 0.0;
+}
+
+void tst_typed_value_entry::unit_scales()
+{
+    QFETCH(QString, unit);
+    QFETCH(double, scale);
+    const std::optional<double> result = entry_unit_scale(unit);
+    QCOMPARE(result.has_value(), scale != 0.0);
+    if (result)
+        QCOMPARE(*result, scale);
+}
+
+// Whether the text was set with the edit's signals blocked or not, and however it was typed over.
+void tst_typed_value_entry::restoring_the_shown_text()
+{
+    QLineEdit edit;
+    edit.setText("1.000");
+    QTest::keyClicks(&edit, "abc");
+    restore_shown_text(&edit);
+    QCOMPARE(edit.text(), QString("1.000"));
+
+    {
+        const QSignalBlocker blocker(&edit);
+        edit.setText("2.500");
+    }
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_Delete);
+    QTest::keyClicks(&edit, "x");
+    QTest::keyClick(&edit, Qt::Key_Home);
+    QTest::keyClicks(&edit, "yy");
+    restore_shown_text(&edit);
+    QCOMPARE(edit.text(), QString("2.500"));
+
+    restore_shown_text(&edit);
+    QCOMPARE(edit.text(), QString("2.500"));
+    restore_shown_text(nullptr);
+}
+
+QTEST_MAIN(tst_typed_value_entry)
+#include "tst_typed_value_entry.moc"

@@ -1,0 +1,48 @@
+// The Oscilloscope window's trace: each block the display thread hands over is triggered in the
+// window and drawn around its trigger; the overload tip follows the trace against the value axis
+// on screen.
+
+#include "oscilloscope.h"
+
+#include "ui_Oscilloscope.h"
+
+#include "lock_in_chart_tools.h"
+
+// Works on the block it is given: its own samples, whatever length the window shows now.
+void Oscilloscope::display_waveform_data(const QVector<double> &samples)
+{
+    if (run == oscilloscope::stopped)
+        return;
+    const oscilloscope::trace drawn =
+        oscilloscope::trace_of_block(samples, trigger_settings(), sample_interval, sample_period);
+    x_span = drawn.x_span;
+    graph->setData(drawn.keys, drawn.values, true);
+    if (auto_range)
+        auto_scale_axes();
+    lock_in_chart_tools().replot_chart_queued(ui->TopChart);
+}
+
+// Both axes fit the trace; an axis the trace gives no width keeps its range.
+void Oscilloscope::auto_scale_axes()
+{
+    QVector<double> keys;
+    QVector<double> values;
+    keys.reserve(graph->data()->size());
+    values.reserve(graph->data()->size());
+    for (const QCPGraphData &point : *graph->data()) {
+        keys.append(point.key);
+        values.append(point.value);
+    }
+    const oscilloscope::axis_fit fit = oscilloscope::auto_scale_ranges(keys, values);
+    if (fit.values)
+        graph->valueAxis()->setRange(*fit.values);
+    if (fit.keys)
+        graph->keyAxis()->setRange(*fit.keys);
+}
+
+// Against the value range on screen: zooming the trace out of view shows the tip too.
+void Oscilloscope::check_range_overload()
+{
+    lock_in_chart_tools tools;
+    tools.set_overload_label_visible(tools.is_graph_out_of_value_range(graph), ui->Chart_Range_Ovld_State_label);
+}

@@ -1,0 +1,63 @@
+// The QK6160 window's sample page: the sample interval (one chart sample in so many ring
+// entries) and the record file, whose rows go out in blocks of 100.
+
+#include "lock_in_qk6160_window.h"
+
+#include "ui_lock_in_qk6160_window.h"
+
+#include "save_file.h"
+
+#include <QLineEdit>
+
+const data_record_format lock_in_qk6160_window::record_format{nullptr, data_record_format::blocks_by_window,
+                                                               QStringLiteral(".csv"), qk6160::record_titles()};
+
+void lock_in_qk6160_window::create_record_file_control()
+{
+    data_record.save_file = std::make_unique<SaveFile>();
+    data_record.file = std::make_unique<record_file_control>(record_format, data_record.save_file.get(), this,
+                                                              ui->save_file_button_tab, ui->save_path_text_tab);
+}
+
+void lock_in_qk6160_window::set_record_file_chooser(record_file_control::file_chooser chooser)
+{
+    data_record.file->set_file_chooser(std::move(chooser));
+}
+
+void lock_in_qk6160_window::set_record_failure_notice(record_file_control::failure_notice notice)
+{
+    data_record.file->set_failure_notice(std::move(notice));
+}
+
+// Return and leaving the field both end the edit: the first call only takes the focus away,
+// which ends the edit once more, and that call applies the value. The next chart sample comes
+// a whole new interval later.
+void lock_in_qk6160_window::on_sample_rate_value_tab_editingFinished()
+{
+    QLineEdit *field = ui->sample_rate_value_tab;
+    if (clear_widget_focus(field))
+        return;
+    data_record.interval = parse_sample_interval(field->text(), qk6160::sample_limits);
+    data_record.countdown.restart(data_record.interval.decimation);
+    field->setText(data_record.interval.text);
+}
+
+// The header carries the interval as the field shows it.
+void lock_in_qk6160_window::on_save_file_button_tab_clicked()
+{
+    data_record.file->toggle(ui->sample_rate_value_tab->text());
+}
+
+// While recording: the first 100 pending rows go out when the 101st comes (the count runs on
+// across recordings), the rest when recording stops.
+void lock_in_qk6160_window::append_record_row(const qk6160::entry_values &entry)
+{
+    if (!data_record.file->is_recording())
+        return;
+    if (record_row_counter == qk6160::record_block_rows) {
+        record_row_counter = 0;
+        data_record.file->write_block(qk6160::record_block_rows);
+    }
+    ++record_row_counter;
+    data_record.file->add_row(qk6160::record_line(entry));
+}

@@ -1,0 +1,22 @@
+#ifndef LOCK_IN_PANEL_PAIRS_H
+#define LOCK_IN_PANEL_PAIRS_H
+
+#include <QString>
+
+#include <initializer_list>
+
+class QComboBox;
+class QLineEdit;
+
+// Every setting of the diagram windows (QK5140, 60M) shows in two views, the diagram's widget and
+// its tool page twin. These show a value in both without sending anything. GUI thread only.
+
+// Both lists at `index`, their signals blocked (an index outside a list leaves it as it is).
+void set_combo_pair_silently(int index, QComboBox *diagram, QComboBox *tab);
+// The same text in both fields.
+void set_text_pair(const QString &text, QLineEdit *diagram, QLineEdit *tab);
+// The items of `list` that a mode cannot take greyed out (not selectable), or selectable again;
+// the item already chosen stays chosen.
+void set_items_selectable(QComboBox *list, std::initializer_list<int> items, bool selectable);
+
+#endif

@@ -1,0 +1,56 @@
+#ifndef STATUS_REPORT_FILTER_H
+#define STATUS_REPORT_FILTER_H
+
+#include <QHash>
+#include <QtGlobal>
+
+#include <type_traits>
+
+// Whether a reported setting differs from the one the window shows, compared in the setting's
+// own type: 16-bit and byte values as they are, floats and doubles so that a NaN on either side
+// always differs.
+template <typename Value>
+bool report_differs(Value shown, Value reported)
+{
+    static_assert(std::is_arithmetic<Value>::value, "settings are numbers");
+    if constexpr (std::is_floating_point<Value>::value)
+        return !(shown == reported);
+    else
+        return shown != reported;
+}
+
+// The filter a lock-in window's status pass puts every reported setting through: a setting is
+// taken once it has differed from the shown one on three reports in a row; a report that agrees
+// clears its count. Each setting (by its key) has a count of its own. GUI thread.
+class status_report_filter
+{
+public:
+    static constexpr quint8 reports_to_take = 3;
+
+    // True when `reported` is taken now (its count starts over).
+    template <typename Value>
+    bool take(int key, Value shown, Value reported)
+    {
+        if (!report_differs(shown, reported)) {
+            counts.remove(key);
+            return false;
+        }
+        quint8 &count = counts[key];
+        if (++count < reports_to_take)
+            return false;
+        counts.remove(key);
+        return true;
+    }
+    // A double compared in single precision: the setting travels as a float.
+    bool take_as_float(int key, double shown, double reported)
+    {
+        return take<float>(key, float(shown), float(reported));
+    }
+
+    void reset() { counts.clear(); }
+
+private:
+    QHash<int, quint8> counts;
+};
+
+#endif
