@@ -52,7 +52,8 @@ private slots:
     void answers_to_other_queries_apply_nothing();
     void reference_answer_asks_the_frequency();
     void two_answers_in_one_reply();
-    void all_channels_take_one_answer();
+    void all_channels_take_their_answers();
+    void hub_answers_reach_their_own_channels();
 
     void pushes();
 
@@ -69,6 +70,12 @@ private:
                             static_cast<void (Lockin_Amplifier_PXIE::*)(QString, QString)>(
                                 &Lockin_Amplifier_PXIE::lcok_in_windows_object_update_slot_set),
                             *commands, answers);
+    }
+
+    // One answer of the hub's data stream.
+    void hub_answer(const QString &name, int channel, const QString &text)
+    {
+        window->lcok_in_windows_object_update_slot_set(name, channel, text);
     }
 
     std::unique_ptr<Lockin_Amplifier_PXIE> window;
@@ -327,21 +334,88 @@ void tst_pxie_commands::two_answers_in_one_reply()
     QVERIFY(tables().input_settings[1].sync);
 }
 
-void tst_pxie_commands::all_channels_take_one_answer()
+// With All, each channel's answer writes its own record and the shown record 0.
+void tst_pxie_commands::all_channels_take_their_answers()
 {
     window = make(10);
     select(0);
     QSignalSpy sweeper(window.get(), &Lockin_Amplifier_PXIE::sweeper_parameters_update_display_send);
     window->send_to_channels(5, "0.300000");
     QCOMPARE(commands->count(), 10);
-    window->lcok_in_windows_object_update_slot_set(commands->at(0).at(0).toString(), "0.3\r");
+    for (int channel = 1; channel <= 10; ++channel)
+        hub_answer("OFLT", channel, "0.3");
     for (const pxie_input_settings &record : tables().input_settings) {
         QCOMPARE(record.time_constant_value, 300.0);
         QCOMPARE(record.time_constant_unit, 0.001);
     }
-    QCOMPARE(sweeper.count(), 1);
-    QCOMPARE(sweeper.first().at(0).toDouble(), 0.3);
-    QCOMPARE(sweeper.first().at(1).value<uchar>(), uchar(parameter_time_constant));
+    QCOMPARE(ui().TimeConstant_Value->text(), QString("300.000"));
+    QVERIFY(!sweeper.isEmpty());
+    QCOMPARE(sweeper.last().at(0).toDouble(), 0.3);
+    QCOMPARE(sweeper.last().at(1).value<uchar>(), uchar(parameter_time_constant));
+}
+
+// The hub names each answer's channel: out of order, with one lost, each still reaches its own
+// record; a channel the panel does not show changes its record only.
+void tst_pxie_commands::hub_answers_reach_their_own_channels()
+{
+    window = make(10);
+    select(0);
+    choose(ui().ReferenceSource_Combox, 1);
+    QCOMPARE(commands->count(), 10);
+    for (int channel = 10; channel >= 1; --channel)
+        hub_answer("FMOD", channel, "1\r");
+    QStringList follow_ups;
+    for (int i = 10; i < commands->count(); ++i)
+        follow_ups << commands->at(i).at(0).toString();
+    follow_ups.sort();
+    QStringList expected;
+    for (int channel = 1; channel <= 10; ++channel)
+        expected << QString("FREQ?%1").arg(channel);
+    expected.sort();
+    QCOMPARE(follow_ups, expected);
+
+    // Channel 4's answer is lost; the others come in any order.
+    const double before = tables().reference_settings[4].frequency_value;
+    for (int channel : {7, 2, 10, 1, 9, 3, 6, 8, 5})
+        hub_answer("FREQ", channel, QString::number(100 * channel));
+    for (int channel : {1, 2, 3, 5, 6, 7, 8, 9, 10}) {
+        const pxie_reference_settings &record = tables().reference_settings[size_t(channel)];
+        QCOMPARE(record.frequency_value * record.frequency_unit, 100.0 * channel);
+        QCOMPARE(tables().reference_settings[size_t(channel)].reference_source, 1);
+    }
+    QCOMPARE(tables().reference_settings[4].frequency_value, before);
+    QCOMPARE(ui().Internal_Frequency_Value_Tab->text(), QString("500.000"));
+
+    // The hub's own reference answers without a channel; a channel's FMOD is not its answer.
+    choose(ui().hub_reference_source_tab, 1);
+    hub_answer("FMOD", 3, "0");
+    QCOMPARE(tables().reference_settings[3].reference_source, 1);
+    hub_answer("FMOD", 0, "1");
+    QCOMPARE(tables().hub_reference.source, 1);
+
+    // Channel 3's output 2 answers after channel 2 was chosen: record 3 only.
+    select(3);
+    tables().channel_out_settings[3].output_channel = 1;
+    choose(ui().Output_Source_Combox_SubWidget, 7);
+    QCOMPARE(last_command(*commands), QString("COUT3,1,7;COUT?3,1"));
+    choose(ui().Filter_Combox_Tab, 2);
+    select(2);
+    QSignalSpy sweeper(window.get(), &Lockin_Amplifier_PXIE::sweeper_parameters_update_display_send);
+    const int shown = ui().Output_Source_Combox_Tab->currentIndex();
+    hub_answer("OFSL", 3, "2");
+    QCOMPARE(tables().input_settings[3].filter_slope, 2);
+    QCOMPARE(ui().Filter_Combox_Tab->currentIndex(), tables().input_settings[2].filter_slope);
+    QVERIFY(sweeper.isEmpty());
+    hub_answer("COUT", 3, "7");
+    QCOMPARE(tables().channel_out_settings[3].output_source[1], 7);
+    QCOMPARE(tables().channel_out_settings[2].output_source[1], 0);
+    QCOMPARE(ui().Output_Source_Combox_Tab->currentIndex(), shown);
+
+    // Another window's answer, or one for a channel never asked: nothing.
+    hub_answer("OFSL", 6, "1");
+    hub_answer("COUT", 3, "9");
+    QCOMPARE(tables().input_settings[6].filter_slope, tables().input_settings[5].filter_slope);
+    QCOMPARE(tables().channel_out_settings[3].output_source[1], 7);
 }
 
 void tst_pxie_commands::pushes()

@@ -45,8 +45,51 @@ void Lockin_Amplifier_PXIE::lcok_in_windows_object_update_slot_set(QString comma
     }
 }
 
+// The hub names the channel of each answer but not the index of an indexed query: of this
+// window's queries with that name and channel the oldest takes it. Answers arriving out of order,
+// or after one that was lost, still reach their own channel.
+void Lockin_Amplifier_PXIE::lcok_in_windows_object_update_slot_set(QString name, int channel, QString answer)
+{
+    const std::optional<pending_reply> entry =
+        pending_replies.take_first(name, [channel](const pending_reply &pending) { return pending.channel == channel; });
+    if (!entry)
+        return;
+    while (answer.endsWith(QLatin1Char('\r')) || answer.endsWith(QLatin1Char('\n')))
+        answer.chop(1);
+    apply_reply(*entry, answer);
+}
+
+bool Lockin_Amplifier_PXIE::answer_shown() const
+{
+    return answer_channel <= 0 || !multi_channel || selected_channel == 0 || selected_channel == answer_channel;
+}
+
+size_t Lockin_Amplifier_PXIE::written_output() const
+{
+    if (answer_index >= 0)
+        return size_t(answer_index);
+    return size_t(shown_output_index());
+}
+
+size_t Lockin_Amplifier_PXIE::written_demodulator() const
+{
+    if (answer_index >= 0)
+        return size_t(answer_index);
+    return size_t(shown_demodulator_index());
+}
+
+bool Lockin_Amplifier_PXIE::output_shown(size_t output) const
+{
+    return answer_shown() && output == size_t(shown_output_index());
+}
+
+bool Lockin_Amplifier_PXIE::demodulator_shown(size_t demodulator) const
+{
+    return answer_shown() && demodulator == size_t(shown_demodulator_index());
+}
+
 // The first of the answer's fields is the value; one that does not read as its kind applies
-// nothing.
+// nothing. It goes to the record of the channel its query named.
 void Lockin_Amplifier_PXIE::apply_reply(const pending_reply &entry, const QString &answer)
 {
     if (pxie::reply_mnemonic(entry.code).isEmpty())
@@ -56,6 +99,15 @@ void Lockin_Amplifier_PXIE::apply_reply(const pending_reply &entry, const QStrin
         return;
     const double value = *read;
     const int code = entry.code;
+    answer_channel = entry.channel;
+    answer_index = entry.index;
+    apply_value(code, value, entry.channel);
+    answer_channel = -1;
+    answer_index = -1;
+}
+
+void Lockin_Amplifier_PXIE::apply_value(int code, double value, int channel)
+{
     if (code >= int(reply_code::phase) && code < int(reply_code::phase) + pxie::phase_code_count) {
         phase_display(float(value), code - int(reply_code::phase));
         return;
@@ -70,25 +122,24 @@ void Lockin_Amplifier_PXIE::apply_reply(const pending_reply &entry, const QStrin
     case reply_code::input_range:
         input_range_display(qint64(value));
         break;
+    // The sweeper hears of a value the panel took for the channel it shows.
     case reply_code::filter_slope:
-        if (filter_slope_display(qint64(value)))
+        if (filter_slope_display(qint64(value)) && answer_shown())
             emit sweeper_parameters_update_display_send(value, parameter_filter_slope);
         break;
     case reply_code::time_constant:
-        if (value >= 0) {
-            time_display(value);
+        if (value >= 0 && time_display(value) && answer_shown())
             emit sweeper_parameters_update_display_send(value, parameter_time_constant);
-        }
         break;
     case reply_code::sync:
-        sync_filter_display(value != 0);
-        emit sweeper_parameters_update_display_send(value, parameter_sync_filter);
+        if (sync_filter_display(value != 0) && answer_shown())
+            emit sweeper_parameters_update_display_send(value, parameter_sync_filter);
         break;
     case reply_code::reference_source:
         // The frequency the new source produced is read next, from the answer's channel (the
         // one-channel window asks channel 1).
         if (reference_source_display(qint64(value)))
-            send_query(int(reply_code::frequency), {entry.channel > 0 ? entry.channel : 1, -1});
+            send_query(int(reply_code::frequency), {channel > 0 ? channel : 1, -1});
         break;
     case reply_code::hub_reference_source:
         if (value == 0 || value == 1) {
