@@ -60,7 +60,7 @@ const char push_slot[] = "function_callback_data_display_update(double,uchar)";
 const char scope_sync_to_fft[] = "scope_configure_sync_fft_signal_send(QList<quint32>)";
 const char fft_sync_to_scope[] = "scope_configure_sync_osci_signal_send(QList<quint32>)";
 const char sync_slot[] = "scope_configure_sync_flush_slot(QList<quint32>)";
-const char hub_configuration[] = "chunk_configure_data_analysis_parameters_send(QString)";
+const char hub_answer[] = "chunk_configure_data_analysis_answer_send(QString,int,QString)";
 const char lock_in_reply[] = "lcok_in_windows_object_update_slot_set";
 const char sweeper_reply[] = "sweeper_flush_configure_display_handle";
 const char pid_reply[] = "pid_callback_display_process";
@@ -156,7 +156,8 @@ model_window_plan qk5360_hub()
 {
     model_window_plan plan;
     plan.windows = {{kind::pxie, pxie_arguments(10, 1e6, false)}};
-    plan.pairs = {{std::nullopt, hub_configuration, kind::pxie, "lcok_in_windows_object_update_slot_set(QString)"}};
+    // Each answer with its entry's name and channel, so the window matches it to its own query.
+    plan.pairs = {{std::nullopt, hub_answer, kind::pxie, "lcok_in_windows_object_update_slot_set(QString,int,QString)"}};
     plan.launcher_set = 0;
     plan.function = function_pxie_panel;
     plan.deletion_order = {kind::pxie};

@@ -55,6 +55,21 @@ public:
         return entry;
     }
 
+    // The oldest entry sent with a query of this mnemonic whose entry `matches`, removed from the
+    // list: for answers that name less than the whole query (the hub names the channel only).
+    template <typename Match>
+    std::optional<Entry> take_first(const QString &mnemonic, Match matches)
+    {
+        for (int i = 0; i < entries.size(); ++i) {
+            if (entries[i].mnemonic == mnemonic && matches(std::as_const(entries[i].entry))) {
+                Entry entry = std::move(entries[i].entry);
+                entries.removeAt(i);
+                return entry;
+            }
+        }
+        return std::nullopt;
+    }
+
     // Settles the window's own queries of a reported line, each with its oldest entry. An answer
     // is applied: apply(entry, answer). A query left unanswered (a time-out, or a reply that could
     // not be paired) is asked once more, alone: ask_again("MNEM?<argument>"), its entry waiting

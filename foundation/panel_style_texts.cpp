@@ -144,3 +144,13 @@ QString unit_menu_grey()
 {
     return QStringLiteral("rgb(225, 225, 225)");
 }
+
+QString unit_menu_blue()
+{
+    return QStringLiteral("rgb(79 , 104 , 211)");
+}
+
+QString unit_menu_teal()
+{
+    return QStringLiteral("rgb(0 , 103 , 106)");
+}

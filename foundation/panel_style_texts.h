@@ -18,6 +18,10 @@ QString tool_bar_style(bool hovered, const QString &tool_bar = QStringLiteral("t
 QString unit_menu_style(const QString &border_colour, int item_min_height = 0);
 // The grey of the unit menus' borders: "rgb(225, 225, 225)".
 QString unit_menu_grey();
+// The borders of the block diagrams' reference unit menus ("rgb(79 , 104 , 211)") and sine
+// output unit menus ("rgb(0 , 103 , 106)").
+QString unit_menu_blue();
+QString unit_menu_teal();
 
 // The three picture switches of the block diagrams and the connecting line behind each.
 enum class panel_switch

@@ -61,7 +61,8 @@ timing_profile timing_profile::scaled(double factor) const
                 {&window_timing::logo_edge_ms, &window_timing::panel_open_ms,
                  &window_timing::panel_close_ms, &window_timing::page_slide_ms, &window_timing::window_set_delete_ms,
                  &window_timing::launcher_switch_ms, &window_timing::ring_turn_ms,
-                 &window_timing::cursor_wheel_settle_ms},
+                 &window_timing::cursor_wheel_settle_ms, &window_timing::sync_query_delay_ms,
+                 &window_timing::phase_query_delay_ms},
                 factor);
     return result;
 }

@@ -114,6 +114,8 @@ struct window_timing
     int launcher_switch_ms = 600;    // from a click on the function launcher to the switch
     int ring_turn_ms = 500;          // a progress ring's move to a new value
     int cursor_wheel_settle_ms = 100;  // a cursor read-out follows a wheel zoom this long after its last step
+    int sync_query_delay_ms = 100;   // PXIe: from a frequency command to its "SYNC?"
+    int phase_query_delay_ms = 1000; // PXIe: from an auto-phase command to its "PHAS?"
 };
 
 struct timing_profile

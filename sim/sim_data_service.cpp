@@ -57,6 +57,8 @@ sim_data_service::sim_data_service(simulated_instrument &instrument, QObject *pa
         install_text(instrument, text_model::qk7210);
     if (is_60m_model(name))
         install_bias_table(instrument);
+    if (is_pxie_model(name))
+        install_single_channel_frequency(instrument);
 }
 
 sim_data_service::~sim_data_service() = default;
@@ -188,9 +190,20 @@ void sim_data_service::install_hub(simulated_instrument &instrument)
     });
     instrument.set_default_query_handler([&instrument](const sim_command_item &query, sim_link) {
         const QString value = instrument.stored_value(query.key());
-        const int channel = query.selector.toInt();
+        // "OFSL?4" or "PHAS?5,0": the channel leads.
+        const int channel = query.selector.section(QLatin1Char(','), 0, 0).toInt();
         return hub_function_stream(query.mnemonic, channel >= 0 && channel <= hub_channels ? channel : 0,
                                    value.isEmpty() ? QStringLiteral("0") : value);
+    });
+}
+
+// The one-channel models take "FREQ?1", their only channel, as "FREQ?".
+void sim_data_service::install_single_channel_frequency(simulated_instrument &instrument)
+{
+    instrument.set_query_handler(QStringLiteral("FREQ"), [&instrument](const sim_command_item &query, sim_link) {
+        const QString key = query.selector == QLatin1String("1") ? query.mnemonic : query.key();
+        const QString value = instrument.stored_value(key);
+        return (value.isEmpty() ? QStringLiteral("0") : value).toUtf8() + '\r';
     });
 }
 

@@ -67,6 +67,7 @@ private:
     void install_text(simulated_instrument &instrument, text_model model);
     void install_hub(simulated_instrument &instrument);
     void install_bias_table(simulated_instrument &instrument);
+    void install_single_channel_frequency(simulated_instrument &instrument);
 
     QByteArray next_frame(frame_kind kind);
     QByteArray data_answer(QByteArray bytes);

@@ -204,6 +204,13 @@ void simulated_instrument::store(const sim_command_item &setting)
     const QRegularExpressionMatch numbered = numbered_values.match(setting.value);
     if (setting.selector.isEmpty() && numbered.hasMatch())
         store_value(setting.mnemonic + QLatin1Char('#') + numbered.captured(1), numbered.captured(2));
+    // "PHAS1,2,12.50" or "COUT3,1,7": a hub channel and an index; "PHAS?1,2" asks for it.
+    static const QRegularExpression twice_numbered_values(QStringLiteral("^(\\d+),(\\d+),(.+)$"));
+    const QRegularExpressionMatch twice_numbered = twice_numbered_values.match(setting.value);
+    if (setting.selector.isEmpty() && twice_numbered.hasMatch())
+        store_value(setting.mnemonic + QLatin1Char('#') + twice_numbered.captured(1) + QLatin1Char(',')
+                        + twice_numbered.captured(2),
+                    twice_numbered.captured(3));
 }
 
 void simulated_instrument::store_value(const QString &key, const QString &value)

@@ -67,6 +67,10 @@ signals:
 public slots:
     void function_callback_data_display_update(double, uchar) { record("function_callback_data_display_update"); }
     void lcok_in_windows_object_update_slot_set(QString) { record("lcok_in_windows_object_update_slot_set"); }
+    void lcok_in_windows_object_update_slot_set(QString, int, QString)
+    {
+        record("lcok_in_windows_object_update_slot_set(name, channel)");
+    }
     void sweeper_flush_configure_display_handle(QString) { record("sweeper_flush_configure_display_handle"); }
     void pid_callback_display_process(QString) { record("pid_callback_display_process"); }
     void config_status_update_set_slot(QString) { record("config_status_update_set_slot"); }
@@ -525,8 +529,8 @@ void tst_model_window_set::wiring()
     }
 }
 
-// The hub's configuration answers come from the data store; a window with the two-text reply
-// slot gets each reply with the command line it answers.
+// A window with the two-text reply slot gets each reply with the command line it answers; the
+// hub window gets its answers from the data store, each with its entry's name and channel.
 void tst_model_window_set::line_replies_take_the_command_line()
 {
     window->set_model_window_factory(std::make_unique<double_factory>(log, created, true));
@@ -544,8 +548,11 @@ void tst_model_window_set::line_replies_take_the_command_line()
     window->set_model_window_factory(std::make_unique<double_factory>(log, created, false));
     create(11, true);
     log.clear();
+    // The hub's answers reach the window with their entry's name and channel only.
     emit lock_in_data_packet_manager_instance->chunk_configure_data_analysis_parameters_send(QStringLiteral("x"));
-    QCOMPARE(log, QStringList{"Lockin_Amplifier_PXIE.lcok_in_windows_object_update_slot_set"});
+    emit lock_in_data_packet_manager_instance->chunk_configure_data_analysis_answer_send(QStringLiteral("OFSL"), 4,
+                                                                                        QStringLiteral("3"));
+    QCOMPARE(log, QStringList{"Lockin_Amplifier_PXIE.lcok_in_windows_object_update_slot_set(name, channel)"});
 }
 
 void tst_model_window_set::deletion_after_the_delay_data()

@@ -5,12 +5,14 @@
 // and a screenshot of the form.
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QIcon>
@@ -88,6 +90,19 @@ inline void choose(QComboBox *combo, int index)
         combo->setCurrentIndex(-1);
     }
     combo->setCurrentIndex(index);
+}
+
+// Triggers the item `text` of the button's drop-down menu as the operator's choice does.
+inline void choose_menu_item(QPushButton *button, const QString &text)
+{
+    QVERIFY(button->menu());
+    for (QAction *action : button->menu()->actions()) {
+        if (action->text() == text) {
+            action->trigger();
+            return;
+        }
+    }
+    QFAIL(qPrintable("no menu item " + text));
 }
 
 // The nearest ancestor that the form names (the toolkit's own inner widgets skipped).

@@ -65,6 +65,17 @@ void tst_command_reply_matching::pending_queries_take_the_oldest_of_a_key()
     QCOMPARE(pending.take("FPOP", "1"), std::nullopt);
     QCOMPARE(pending.take("SENS", ""), std::nullopt);
     QCOMPARE(pending.size(), 1);
+
+    // An answer that names less than the query: the oldest of that mnemonic whose entry fits.
+    pending.add("PHAS", "3,0", 30);
+    pending.add("PHAS", "5,1", 51);
+    pending.add("PHAS", "3,2", 32);
+    const auto channel_3 = [](int entry) { return entry / 10 == 3; };
+    QCOMPARE(pending.take_first("PHAS", channel_3), std::optional<int>(30));
+    QCOMPARE(pending.take_first("PHAS", channel_3), std::optional<int>(32));
+    QCOMPARE(pending.take_first("PHAS", channel_3), std::nullopt);
+    QCOMPARE(pending.take_first("OFLT", channel_3), std::nullopt);
+    QCOMPARE(pending.take("PHAS", "5,1"), std::optional<int>(51));
 }
 
 void tst_command_reply_matching::pending_queries_are_bounded()

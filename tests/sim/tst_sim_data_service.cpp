@@ -43,6 +43,7 @@ private slots:
     void text_replies_answer_query_by_query_data();
     void text_replies_answer_query_by_query();
     void hub_answers_in_chunk_streams();
+    void single_channel_frequency_answers_channel_1();
     void bias_table_and_settings();
     void data_faults_data();
     void data_faults();
@@ -136,6 +137,27 @@ void tst_sim_data_service::hub_answers_in_chunk_streams()
     QCOMPARE(answer.name, QString("FREQD"));
     QCOMPARE(answer.code, 3);
     QCOMPARE(answer.text, QString("7"));
+
+    // A query with a channel and an index answers under the channel.
+    bytes = answers_to(hub, "PHAS5,0,12.50;PHAS?5,0;COUT3,1,7;COUT?3,1;ISRC3,2;ISRC?3").join();
+    streams.function_packet_stream_analysis(bytes);
+    QStringList named;
+    while (!streams.is_function_queue_empty()) {
+        const function_packet entry = streams.take_function_packet();
+        named << QString("%1 %2 %3").arg(entry.name).arg(entry.code).arg(entry.text);
+    }
+    QCOMPARE(named, (QStringList{"PHAS 5 12.50", "COUT 3 7", "ISRC 3 2"}));
+}
+
+// The one-channel models take their only channel in "FREQ?1" as "FREQ?".
+void tst_sim_data_service::single_channel_frequency_answers_channel_1()
+{
+    for (const bool tcp : {false, true}) {
+        simulated_instrument pxie(*find_sim_model("QK5361"), tcp ? sim_link::tcp : sim_link::serial);
+        sim_data_service data(pxie);
+        QCOMPARE(answers_to(pxie, "FREQ?1;FREQ?").join(), QByteArray("0\r0\r"));
+        QCOMPARE(answers_to(pxie, "FREQ1000.000000;FREQ?1;FREQ?").join(), QByteArray("1000.000000\r1000.000000\r"));
+    }
 }
 
 void tst_sim_data_service::bias_table_and_settings()

@@ -119,6 +119,9 @@ void tst_simulated_instrument::answers_command_lines_data()
     QTest::newRow("numbered values answer their own query")
         << QByteArray("FPOP1,4;FPOP2,5;OEXP3,12.5,10;FPOP?2;FPOP?1;OEXP?3;OEXP?4\r")
         << QByteArray("5\r4\r12.5,10\r0\r");
+    QTest::newRow("a channel and an index lead")
+        << QByteArray("PHAS1,2,12.50;COUT3,1,7;ISRC3,2;PHAS?1,2;COUT?3,1;ISRC?3;PHAS?1,3\r")
+        << QByteArray("12.50\r7\r2\r0\r");
     QTest::newRow("four letters ending in D") << QByteArray("FMOD1;FMOD?\r") << QByteArray("1\r");
     QTest::newRow("blank-separated family") << QByteArray(":SCOP:RATE 4;:SCOP:RATE?\r") << QByteArray("4\r");
     QTest::newRow("query arguments") << QByteArray("*PID?0,16\r") << QByteArray("0\r");

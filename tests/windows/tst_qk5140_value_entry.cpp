@@ -43,7 +43,6 @@ private:
     {
         return required_child<T>(window.get(), name);
     }
-    void choose_unit(QPushButton *button, const QString &entry);
     // Shows the window and puts the keyboard focus on `edit` with `text` typed over its own.
     void type_with_focus(QLineEdit *edit, const QString &text);
 
@@ -66,18 +65,6 @@ void tst_qk5140_value_entry::cleanup()
 {
     commands.reset();
     window.reset();
-}
-
-void tst_qk5140_value_entry::choose_unit(QPushButton *button, const QString &entry)
-{
-    QVERIFY(button->menu());
-    for (QAction *action : button->menu()->actions()) {
-        if (action->text() == entry) {
-            action->trigger();
-            return;
-        }
-    }
-    QFAIL(qPrintable("no unit " + entry));
 }
 
 void tst_qk5140_value_entry::type_with_focus(QLineEdit *edit, const QString &text)
@@ -135,7 +122,7 @@ void tst_qk5140_value_entry::finished_entry_sends_its_value()
     ui().Offset_Value_SubWidget->setText("-1.50");
     ui().Expand_Value_SubWidget->setText("10");
     if (!unit_button.isEmpty())
-        choose_unit(child<QPushButton>(unit_button), unit);
+        choose_menu_item(child<QPushButton>(unit_button), unit);
     commands->clear();
 
     QLineEdit *field = child<QLineEdit>(edit);
@@ -257,7 +244,7 @@ void tst_qk5140_value_entry::unit_menu_relabels_and_sends_the_stored_value()
     else
         window->step_sineout_value_display(float(stored));
 
-    choose_unit(child<QPushButton>(button), unit);
+    choose_menu_item(child<QPushButton>(button), unit);
 
     QCOMPARE(commands->count(), 1);
     QCOMPARE(commands->at(0).at(0).toString(), command);

@@ -46,9 +46,12 @@ void Lockin_Amplifier_PXIE::initialize_window()
 
     set_vertical_zoom_icon();
     connect_own_signals();
+    connect_auto_phase_buttons();
+    connect_value_entries();
     apply_button_shadows();
     initialize_popups();
     create_unit_menus();
+    create_demodulator_unit_menus();
     place_popups();
     restrict_single_channel();
 
@@ -99,12 +102,6 @@ void Lockin_Amplifier_PXIE::connect_own_signals()
     connect(this, &w::overload_state_display_send, this, &w::overload_state_display);
     connect(this, &w::chart_range_check_display_send, this, &w::chart_range_overload_state_display);
 }
-
-// Unit menus of the value entries.
-void Lockin_Amplifier_PXIE::create_unit_menus() {}
-
-// Matching the hub's answers to the window's queries comes with the command senders.
-void Lockin_Amplifier_PXIE::lcok_in_windows_object_update_slot_set(QString) {}
 
 void Lockin_Amplifier_PXIE::setup_chart()
 {

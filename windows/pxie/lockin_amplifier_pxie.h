@@ -1,10 +1,13 @@
 #ifndef LOCKIN_AMPLIFIER_PXIE_H
 #define LOCKIN_AMPLIFIER_PXIE_H
 
+#include "command_reply_matching.h"
 #include "display_window_sinks.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_numeric_monitor_tools.h"
 #include "lock_in_setup_source.h"
+#include "number_reading.h"
+#include "pxie_commands.h"
 #include "pxie_live_data.h"
 #include "pxie_panel_rules.h"
 #include "pxie_parameters.h"
@@ -13,19 +16,23 @@
 
 #include <QMetaType>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 #include <QWidget>
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <utility>
 
 class QAbstractButton;
+class QAction;
 class QComboBox;
 class QCPGraph;
 class QEvent;
 class QGraphicsDropShadowEffect;
 class QLineEdit;
+class QMenu;
 class QModelIndex;
 class QMouseEvent;
 class QPushButton;
@@ -92,8 +99,17 @@ signals:
     void sweeper_parameters_update_display_send(double set_value, uchar data_type);
 
 public slots:
-    // The hub's answers, one entry's text a call (connected by the program's plan).
-    void lcok_in_windows_object_update_slot_set(QString reply);
+    // A command line as the link wrote it and the instrument's reply (one-channel models).
+    void lcok_in_windows_object_update_slot_set(QString command_line, QString reply);
+    // One answer of the hub's data stream with its entry's name and channel code (connected by
+    // the program's plan); applied to this window's oldest query of that name and channel.
+    void lcok_in_windows_object_update_slot_set(QString name, int channel, QString answer);
+    // A value the sweeper or the instrument PID window set (lockin_parameters_update_type).
+    void function_callback_data_display_update(double set_value, uchar data_type);
+
+    // The hub's status queries, one per channel (all ten with All); answered with the data.
+    void query_pll();
+    void query_overload();
 
     // The eleven channel buttons of the hub: All, then channels 1 to 10.
     void function_tab_button_handle_slot(bool checked);
@@ -111,6 +127,54 @@ public slots:
     void numericvalue_display(QVector<qreal> buffer);
 
 private slots:
+    // Operator changes (lockin_amplifier_pxie_commands.cpp): each sends its setting and query.
+    void on_Diff_Swtich_clicked();
+    void on_InputMode_ComboBox_currentIndexChanged(int index);
+    void on_IntputSource_Combobox_Tab_currentIndexChanged(int index);
+    void on_Coupling_ComboBox_currentIndexChanged(int index);
+    void on_Coupling_Combox_Tab_currentIndexChanged(int index);
+    void on_Range_ComboBox_currentIndexChanged(int index);
+    void on_Range_Combox_Tab_currentIndexChanged(int index);
+    void on_Range_A_ComboBox_currentIndexChanged(int index);
+    void on_Range_A_Combox_Tab_currentIndexChanged(int index);
+    void on_Filter_ComboBox_currentIndexChanged(int index);
+    void on_Filter_Combox_Tab_currentIndexChanged(int index);
+    void on_Sync_ComboBox_currentIndexChanged(int index);
+    void on_Sync_Combox_Tab_currentIndexChanged(int index);
+    void on_ReferenceSource_Combox_currentIndexChanged(int index);
+    void on_ReferenceSource_Combox_Tab_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_Tab_currentIndexChanged(int index);
+    void on_hub_reference_source_tab_currentIndexChanged(int index);
+    void on_Sineout_Switch_Button_clicked();
+    void on_SweepSineout_Type_Combox_Tab_currentIndexChanged(int index);
+    void on_Output_Source_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Output_Source_Combox_Tab_currentIndexChanged(int index);
+    void on_Demodulator_Mode_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Demodulator_Mode_Combox_Tab_currentIndexChanged(int index);
+    // The sixteen auto-phase buttons (connected during set-up).
+    void auto_phase_button_clicked();
+
+    // Value entry and unit menus (lockin_amplifier_pxie_value_entry.cpp): a finished entry goes
+    // out once, in its field's unit and format; a unit choice relabels both buttons and sends the
+    // value again in the new unit.
+    void on_TimeConstant_Value_editingFinished();
+    void on_TimeConstant_Value_Tab_editingFinished();
+    void confime_inputfrequency_value();
+    void Confime_InputSineout_Value();
+    void confime_inputchannel_value();
+    void confime_inputdemodulator_value();
+    void TimeConstantUnit_Menu_Display(QAction *active);
+    void frequencyunit_menu_display(QAction *active);
+    void hub_frequency_unit_menu_display(QAction *active);
+    void demodulator_menu_display(QAction *active);
+    void sineoutunit_menu_display(QAction *active);
+    void chauxoutunit_menu_display(QAction *active);
+    // The sample page: window-wide trigger commands and the window's own sample interval.
+    void on_trigger_source_combobox_tab_currentIndexChanged(int index);
+    void on_trigger_mode_combobox_tab_currentIndexChanged(int index);
+    void on_Sample_Rate_Value_editingFinished();
+
     // The output and demodulator the panels show: the window's own choice, nothing is sent.
     void on_Output_Channel_Combox_SubWidget_currentIndexChanged(int index);
     void on_Output_Channel_Combox_Tab_currentIndexChanged(int index);
@@ -181,9 +245,59 @@ private:
     // The record of the selected channel, and the records a read-back writes: all eleven while
     // All is selected, else the selected one.
     int selected_record() const { return selected_channel; }
-    std::pair<int, int> written_records() const;
+    QVarLengthArray<int, pxie_record_count> written_records() const;
     template <typename Record, typename Change>
     void write_records(pxie_records<Record> &records, Change change);
+
+    // ---- Commands (lockin_amplifier_pxie_commands.cpp) -------------------------------------------
+    // What a query needs to apply its answer.
+    struct pending_reply
+    {
+        int code = 0;
+        int channel = 0;  // 0 in the one-channel window
+        int index = -1;
+    };
+    // One setting with its read-back query, or the query alone; the query joins the pending list.
+    void send_setting(int code, const QString &value, const pxie::command_target &target);
+    void send_query(int code, const pxie::command_target &target);
+    // The same setting for each channel the selection names.
+    void send_to_channels(int code, const QString &value, int index = -1);
+    void send_input_source(int source);
+    void send_phase(int index, const QString &degrees);
+    void send_frequency(const QString &hertz);
+    void send_hub_frequency(const QString &hertz);
+    // `button` 1 .. 8: the base phase, then demodulators 1 to 7.
+    void send_auto_phase(int button);
+    void connect_auto_phase_buttons();
+    std::array<QToolButton *, 16> auto_phase_buttons() const;
+    int shown_output_index() const;
+    int shown_demodulator_index() const;
+
+    // ---- Value entry (lockin_amplifier_pxie_value_entry.cpp) --------------------------------------
+    void connect_value_entries();
+    void create_demodulator_unit_menus();
+    // The typed number of `edit` times `unit` in the field's precision; the edit shows its last
+    // good value again when the text is no finite number of that kind.
+    std::optional<double> typed_number(QLineEdit *edit, number_kind kind, double unit = 1.0);
+    void send_time_constant(double seconds);
+    sample_interval_limits sample_limits() const;
+
+    // ---- Replies (lockin_amplifier_pxie_replies.cpp) ---------------------------------------------
+    void apply_reply(const pending_reply &entry, const QString &answer);
+    void apply_value(int code, double value, int channel);
+    // While an answer is applied: the channel and index of its query. The read-back displays then
+    // write that channel's record (and record 0 while All is shown) and set the widgets only when
+    // the panel shows that channel and that output or demodulator.
+    int answer_channel = -1;
+    int answer_index = -1;
+    bool answer_shown() const;
+    // The output or demodulator a read-back writes: the answer's, else the one the panel shows.
+    size_t written_output() const;
+    size_t written_demodulator() const;
+    bool output_shown(size_t output) const;
+    bool demodulator_shown(size_t demodulator) const;
+    void trigger_sample_mode_display(qint64 mode);
+    void push_auxout(int output, double volts);
 
     // ---- Read-back displays (lockin_amplifier_pxie_displays.cpp) ---------------------------------
     // A value the instrument reported goes into the tables and onto both copies of its control
@@ -193,7 +307,7 @@ private:
     void coupling_display(bool coupled);
     bool input_range_display(qint64 range);
     bool filter_slope_display(qint64 slope);
-    void sync_filter_display(bool on);
+    bool sync_filter_display(bool on);
     // Index 0 the base phase, 1 to 7 demodulators 1 to 7; returns the number the tab edit shows.
     float phase_display(float degrees, int index);
     bool reference_source_display(qint64 source);
@@ -209,7 +323,7 @@ private:
 
     // Values with units, in base units: the unit is chosen again from the magnitude and every
     // written record keeps the number and the unit.
-    void time_display(double seconds);
+    bool time_display(double seconds);
     void frequency_display(double hertz);
     void hub_frequency_display(double hertz);
     void arbitrary_frequency_display(double hertz);
@@ -281,6 +395,7 @@ private:
     const bool ethernet_link;
 
     pxie_settings_tables tables;
+    pending_queries<pending_reply> pending_replies;
 
     // The drop shadow set last on a pop-up; each shadow belongs to its widget.
     QGraphicsDropShadowEffect *popup_shadow = nullptr;
@@ -304,6 +419,21 @@ private:
     // Numeric monitors: the panels of the "Numeric" page.
     numeric_monitor_panels *numeric_monitors = nullptr;
 
+    // Unit menus, built once at set-up.
+    QMenu *time_constant_unit_menu = nullptr;
+    QMenu *time_constant_unit_menu_tab = nullptr;
+    QMenu *frequency_unit_menu = nullptr;
+    QMenu *frequency_unit_menu_tab = nullptr;
+    QMenu *hub_frequency_unit_menu = nullptr;
+    QMenu *amplitude_unit_menu = nullptr;
+    QMenu *amplitude_unit_menu_tab = nullptr;
+    QMenu *offset_unit_menu = nullptr;
+    QMenu *offset_unit_menu_tab = nullptr;
+    QMenu *auxout_unit_menu = nullptr;
+    QMenu *auxout_unit_menu_tab = nullptr;
+    QMenu *arbitrary_unit_menu = nullptr;
+    QMenu *arbitrary_unit_menu_tab = nullptr;
+
     // Sampling: seconds per data record, and the interval of kept records.
     float record_period = 0.1f;
     ::sample_interval sample_interval;
@@ -314,6 +444,9 @@ private:
     friend class tst_pxie_window;
     friend class tst_pxie_settings;
     friend class tst_pxie_download;
+    friend class tst_pxie_commands;
+    friend class tst_pxie_command_road;
+    friend class tst_pxie_value_entry;
     friend class tst_pxie_live_data;
 };
 

@@ -78,11 +78,21 @@ void Lockin_Amplifier_PXIE::select_channel(int index)
     trigger_sample_display();
 }
 
-std::pair<int, int> Lockin_Amplifier_PXIE::written_records() const
+// An answer writes its own channel's record, and record 0 while All is shown.
+QVarLengthArray<int, pxie_record_count> Lockin_Amplifier_PXIE::written_records() const
 {
-    if (selected_channel == 0)
-        return {0, pxie_record_count};
-    return {selected_channel, selected_channel + 1};
+    QVarLengthArray<int, pxie_record_count> records;
+    if (multi_channel && answer_channel >= 1 && answer_channel <= pxie_hub_channel_count) {
+        if (selected_channel == 0)
+            records.append(0);
+        records.append(answer_channel);
+    } else if (selected_channel == 0) {
+        for (int r = 0; r < pxie_record_count; ++r)
+            records.append(r);
+    } else {
+        records.append(selected_channel);
+    }
+    return records;
 }
 
 void Lockin_Amplifier_PXIE::input_panel_display(const pxie_input_settings &record)

@@ -86,8 +86,7 @@ pxie::harmonic_report_counters harmonic_counters;
 template <typename Record, typename Change>
 void Lockin_Amplifier_PXIE::write_records(pxie_records<Record> &records, Change change)
 {
-    const auto [first, last] = written_records();
-    for (int r = first; r < last; ++r)
+    for (int r : written_records())
         change(records[size_t(r)]);
 }
 
@@ -112,10 +111,14 @@ bool Lockin_Amplifier_PXIE::input_source_display(qint64 source)
 {
     if (!pxie::is_in_list(source, pxie::last_input_source))
         return false;
-    write_records(tables.input_settings, [source](pxie_input_settings &r) { r.input_source = qint32(source); });
-    pxie_input_settings &selected = tables.input_settings[size_t(selected_record())];
-    if (source != pxie::current_input_source)
-        selected.differential = source == 1;
+    write_records(tables.input_settings, [source](pxie_input_settings &r) {
+        r.input_source = qint32(source);
+        if (source != pxie::current_input_source)
+            r.differential = source == 1;
+    });
+    if (!answer_shown())
+        return true;
+    const pxie_input_settings &selected = tables.input_settings[size_t(selected_record())];
     set_combobox_index_silently(source == pxie::current_input_source ? 1 : 0, ui->InputMode_ComboBox);
     input_mode_display(source);
     set_combobox_index_silently(int(source), ui->IntputSource_Combobox_Tab);
@@ -143,6 +146,8 @@ void Lockin_Amplifier_PXIE::input_mode_display(qint64 source)
 void Lockin_Amplifier_PXIE::coupling_display(bool coupled)
 {
     write_records(tables.input_settings, [coupled](pxie_input_settings &r) { r.coupling = coupled; });
+    if (!answer_shown())
+        return;
     set_combobox_index_silently(coupled ? 1 : 0, ui->Coupling_ComboBox);
     set_combobox_index_silently(coupled ? 1 : 0, ui->Coupling_Combox_Tab);
 }
@@ -153,6 +158,8 @@ bool Lockin_Amplifier_PXIE::input_range_display(qint64 range)
     if (!pxie::is_in_list(range, pxie::last_input_range))
         return false;
     write_records(tables.input_settings, [range](pxie_input_settings &r) { r.input_range = qint32(range); });
+    if (!answer_shown())
+        return true;
     for (QComboBox *list : {ui->Range_ComboBox, ui->Range_Combox_Tab, ui->Range_A_ComboBox, ui->Range_A_Combox_Tab})
         set_combobox_index_silently(int(range), list);
     update_value_axis_for_range(range, tables.input_settings[size_t(selected_record())].input_source);
@@ -164,16 +171,21 @@ bool Lockin_Amplifier_PXIE::filter_slope_display(qint64 slope)
     if (!pxie::is_in_list(slope, pxie::last_filter_slope))
         return false;
     write_records(tables.input_settings, [slope](pxie_input_settings &r) { r.filter_slope = qint32(slope); });
+    if (!answer_shown())
+        return true;
     set_combobox_index_silently(int(slope), ui->Filter_ComboBox);
     set_combobox_index_silently(int(slope), ui->Filter_Combox_Tab);
     return true;
 }
 
-void Lockin_Amplifier_PXIE::sync_filter_display(bool on)
+bool Lockin_Amplifier_PXIE::sync_filter_display(bool on)
 {
     write_records(tables.input_settings, [on](pxie_input_settings &r) { r.sync = on; });
+    if (!answer_shown())
+        return true;
     set_combobox_index_silently(on ? 1 : 0, ui->Sync_ComboBox);
     set_combobox_index_silently(on ? 1 : 0, ui->Sync_Combox_Tab);
+    return true;
 }
 
 void Lockin_Amplifier_PXIE::dynamic_close_sync_process_display()
@@ -182,16 +194,18 @@ void Lockin_Amplifier_PXIE::dynamic_close_sync_process_display()
     set_combobox_index_silently(0, ui->Sync_Combox_Tab);
 }
 
-void Lockin_Amplifier_PXIE::time_display(double seconds)
+bool Lockin_Amplifier_PXIE::time_display(double seconds)
 {
     if (!std::isfinite(seconds))
-        return;
+        return false;
     const value_in_unit kept = value_in_unit_of(seconds, unit_ladder_kind::time_constant, false, false);
     write_records(tables.input_settings, [&kept](pxie_input_settings &r) {
         r.time_constant_value = kept.number;
         r.time_constant_unit = kept.multiplier;
     });
-    show_time_constant(kept.number, kept.multiplier);
+    if (answer_shown())
+        show_time_constant(kept.number, kept.multiplier);
+    return true;
 }
 
 void Lockin_Amplifier_PXIE::show_time_constant(double value, double unit)
@@ -210,7 +224,8 @@ float Lockin_Amplifier_PXIE::phase_display(float degrees, int index)
     if (std::isfinite(degrees)) {
         write_records(tables.reference_settings,
                       [degrees, index](pxie_reference_settings &r) { r.phase[size_t(index)] = degrees; });
-        phase_component_display(degrees, edit, tab_edit);
+        if (answer_shown())
+            phase_component_display(degrees, edit, tab_edit);
     }
     return tab_edit->text().toFloat();
 }
@@ -221,6 +236,8 @@ bool Lockin_Amplifier_PXIE::reference_source_display(qint64 source)
         return false;
     write_records(tables.reference_settings,
                   [source](pxie_reference_settings &r) { r.reference_source = qint32(source); });
+    if (!answer_shown())
+        return true;
     set_combobox_index_silently(int(source), ui->ReferenceSource_Combox);
     set_combobox_index_silently(int(source), ui->ReferenceSource_Combox_Tab);
     reference_panel_display(source);
@@ -272,6 +289,8 @@ bool Lockin_Amplifier_PXIE::trigger_mode_display(qint64 mode)
     if (!pxie::is_in_list(mode, pxie::last_trigger_mode))
         return false;
     write_records(tables.reference_settings, [mode](pxie_reference_settings &r) { r.trigger_mode = qint32(mode); });
+    if (!answer_shown())
+        return true;
     set_combobox_index_silently(int(mode), ui->TriggerMode_Combox);
     set_combobox_index_silently(int(mode), ui->TriggerMode_Combox_Tab);
     return true;
@@ -287,7 +306,8 @@ void Lockin_Amplifier_PXIE::frequency_display(double hertz)
         r.frequency_value = kept.number;
         r.frequency_unit = kept.multiplier;
     });
-    show_frequency(kept.number, kept.multiplier);
+    if (answer_shown())
+        show_frequency(kept.number, kept.multiplier);
 }
 
 void Lockin_Amplifier_PXIE::show_frequency(double value, double unit)
@@ -319,6 +339,8 @@ void Lockin_Amplifier_PXIE::show_hub_frequency(double value, double unit)
 void Lockin_Amplifier_PXIE::sineout_type_display(qint64 type)
 {
     write_records(tables.sineout_settings, [type](pxie_sineout_settings &r) { r.sine_on = type != 0; });
+    if (!answer_shown())
+        return;
     if (pxie::is_in_list(type, ui->SweepSineout_Type_Combox_Tab->count() - 1))
         set_combobox_index_silently(int(type), ui->SweepSineout_Type_Combox_Tab);
     sineout_switch_display(tables.sineout_settings[size_t(selected_record())].sine_on);
@@ -339,7 +361,8 @@ void Lockin_Amplifier_PXIE::sine_amplitude_display(double volts)
         r.amplitude_value = float(kept.number);
         r.amplitude_unit = float(kept.multiplier);
     });
-    show_sine_amplitude(float(kept.number), float(kept.multiplier));
+    if (answer_shown())
+        show_sine_amplitude(float(kept.number), float(kept.multiplier));
 }
 
 void Lockin_Amplifier_PXIE::sine_offset_display(double volts)
@@ -351,7 +374,8 @@ void Lockin_Amplifier_PXIE::sine_offset_display(double volts)
         r.offset_value = float(kept.number);
         r.offset_unit = float(kept.multiplier);
     });
-    show_sine_offset(float(kept.number), float(kept.multiplier));
+    if (answer_shown())
+        show_sine_offset(float(kept.number), float(kept.multiplier));
 }
 
 void Lockin_Amplifier_PXIE::show_sine_amplitude(float value, float unit)
@@ -375,10 +399,12 @@ bool Lockin_Amplifier_PXIE::output_source_display(qint64 source)
 {
     if (!pxie::is_in_list(source, pxie::last_output_source))
         return false;
-    pxie_channel_out_settings &selected = tables.channel_out_settings[size_t(selected_record())];
-    const size_t o = size_t(shown_output(selected));
+    const size_t o = written_output();
     write_records(tables.channel_out_settings,
                   [source, o](pxie_channel_out_settings &r) { r.output_source[o] = qint32(source); });
+    if (!output_shown(o))
+        return true;
+    const pxie_channel_out_settings &selected = tables.channel_out_settings[size_t(selected_record())];
     set_combobox_index_silently(int(source), ui->Output_Source_Combox_Tab);
     set_combobox_index_silently(int(source), ui->Output_Source_Combox_SubWidget);
     output_panel_display(selected);
@@ -388,9 +414,10 @@ bool Lockin_Amplifier_PXIE::output_source_display(qint64 source)
 float Lockin_Amplifier_PXIE::output_offset_display(float percent)
 {
     if (std::isfinite(percent)) {
-        const size_t o = size_t(shown_output(tables.channel_out_settings[size_t(selected_record())]));
+        const size_t o = written_output();
         write_records(tables.channel_out_settings, [percent, o](pxie_channel_out_settings &r) { r.offset[o] = percent; });
-        set_texts(QString::number(double(percent), 'f', 2), {ui->Offset_Value_SubWidget, ui->Offset_Value_Tab});
+        if (output_shown(o))
+            set_texts(QString::number(double(percent), 'f', 2), {ui->Offset_Value_SubWidget, ui->Offset_Value_Tab});
     }
     return ui->Offset_Value_Tab->text().toFloat();
 }
@@ -398,9 +425,10 @@ float Lockin_Amplifier_PXIE::output_offset_display(float percent)
 float Lockin_Amplifier_PXIE::output_expand_display(float expand)
 {
     if (std::isfinite(expand)) {
-        const size_t o = size_t(shown_output(tables.channel_out_settings[size_t(selected_record())]));
+        const size_t o = written_output();
         write_records(tables.channel_out_settings, [expand, o](pxie_channel_out_settings &r) { r.expand[o] = expand; });
-        set_texts(three_decimals(double(expand)), {ui->Expand_Value_SubWidget, ui->Expand_Value_Tab});
+        if (output_shown(o))
+            set_texts(three_decimals(double(expand)), {ui->Expand_Value_SubWidget, ui->Expand_Value_Tab});
     }
     return ui->Expand_Value_Tab->text().toFloat();
 }
@@ -411,11 +439,13 @@ void Lockin_Amplifier_PXIE::auxout_display(double volts)
     if (!std::isfinite(volts))
         return;
     const value_in_unit kept = value_in_unit_of(volts, unit_ladder_kind::signed_voltage, true, false);
-    const size_t o = size_t(shown_output(tables.channel_out_settings[size_t(selected_record())]));
+    const size_t o = written_output();
     write_records(tables.channel_out_settings, [&kept, o](pxie_channel_out_settings &r) {
         r.auxout_value[o] = float(kept.number);
         r.auxout_unit[o] = float(kept.multiplier);
     });
+    if (!output_shown(o))
+        return;
     set_texts(three_decimals(kept.number), {ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab});
     set_unit_texts(kept.multiplier, unit_ladder_kind::signed_voltage, {},
                    {ui->AUXOUT_Unit_SubWidget, ui->AUXOUT_Unit_Tab});
@@ -477,17 +507,24 @@ bool Lockin_Amplifier_PXIE::demodulator_mode_display(qint64 mode)
 {
     if (!pxie::is_in_list(mode, pxie::last_demodulator_mode))
         return false;
-    pxie_demodulator_settings &record = tables.demodulator_settings[size_t(selected_record())];
-    record.mode[size_t(shown_demodulator(record))] = qint32(mode);
-    demodulator_panel_display(record);
+    const size_t d = written_demodulator();
+    if (answer_channel < 0) {
+        tables.demodulator_settings[size_t(selected_record())].mode[d] = qint32(mode);
+    } else {
+        write_records(tables.demodulator_settings, [mode, d](pxie_demodulator_settings &r) { r.mode[d] = qint32(mode); });
+        if (!demodulator_shown(d))
+            return true;
+    }
+    demodulator_panel_display(tables.demodulator_settings[size_t(selected_record())]);
     return true;
 }
 
 void Lockin_Amplifier_PXIE::harmonic_display(quint16 harmonic)
 {
-    const size_t d = size_t(shown_demodulator(tables.demodulator_settings[size_t(selected_record())]));
+    const size_t d = written_demodulator();
     write_records(tables.demodulator_settings, [harmonic, d](pxie_demodulator_settings &r) { r.harmonic[d] = harmonic; });
-    harmonic_component_display(harmonic, ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab);
+    if (demodulator_shown(d))
+        harmonic_component_display(harmonic, ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab);
 }
 
 void Lockin_Amplifier_PXIE::arbitrary_frequency_display(double hertz)
@@ -495,11 +532,13 @@ void Lockin_Amplifier_PXIE::arbitrary_frequency_display(double hertz)
     if (!std::isfinite(hertz))
         return;
     const value_in_unit kept = value_in_unit_of(hertz, unit_ladder_kind::frequency, false, true);
-    const size_t d = size_t(shown_demodulator(tables.demodulator_settings[size_t(selected_record())]));
+    const size_t d = written_demodulator();
     write_records(tables.demodulator_settings, [&kept, d](pxie_demodulator_settings &r) {
         r.arbitrary_value[d] = kept.number;
         r.arbitrary_unit[d] = kept.multiplier;
     });
+    if (!demodulator_shown(d))
+        return;
     set_texts(three_decimals(kept.number), {ui->Arbitrary_Frequency_Value_SubWidget, ui->Arbitrary_Frequency_Value_Tab});
     set_unit_texts(kept.multiplier, unit_ladder_kind::frequency, {},
                    {ui->Arbitrary_Frequency_Unit_SubWidget, ui->Arbitrary_Frequency_Unit_Tab});

@@ -218,11 +218,16 @@ void Lockin_Amplifier_PXIE::create_record_file()
 {
     record_file = new SaveFile(this);
     record_period = ethernet_link ? ethernet_record_period : serial_record_period;
-    const sample_interval_limits limits{double(record_period), longest_sample_interval, true};
-    sample_interval = parse_sample_interval(default_sample_interval, limits);
+    sample_interval = parse_sample_interval(default_sample_interval, sample_limits());
     sample_countdown.restart(sample_interval.decimation);
     recording = false;
     ui->Sample_Rate_Value->setText(sample_interval.text);
+}
+
+// One record period at least, a day at most; the decimation divides in single precision.
+sample_interval_limits Lockin_Amplifier_PXIE::sample_limits() const
+{
+    return {double(record_period), longest_sample_interval, true};
 }
 
 void Lockin_Amplifier_PXIE::build_numeric_unit_tree()

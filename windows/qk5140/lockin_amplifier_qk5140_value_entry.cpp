@@ -26,60 +26,16 @@
 
 namespace {
 
-// The number typed times the field's unit, or nothing when either is not finite. A field is read
-// as single, double_precision or signed_32, and the product is formed in the same precision.
-std::optional<double> typed_value(const QString &text, number_kind kind, double unit)
-{
-    if (kind != number_kind::single)
-        return read_entry_number(text, kind, unit);
-    const std::optional<double> number = read_number(text, kind);
-    if (!number)
-        return std::nullopt;
-    const double value = double(float(*number) * float(unit));
-    if (!std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
 bool is_pair_member(const QLineEdit *edit, const QLineEdit *main_edit, const QLineEdit *tab_edit)
 {
     return edit == main_edit || edit == tab_edit;
 }
 
-// A unit menu entry, the unit factor it stores and the text of the unit buttons.
-struct unit_choice
-{
-    const char *entry;
-    double factor;
-    const char *button;
-};
-
 constexpr unit_choice frequency_units[] = {{" kHz", 1000.0, "kHz"}, {" Hz", 1.0, "Hz"}, {" mHz", 0.001, "mHz"}};
 constexpr unit_choice amplitude_units[] = {
     {" Vrms", 1.0, "Vrms"}, {" mVrms", 0.001, "mVrms"}, {" uVrms", 0.000001, "uVrms"}};
 
-template <std::size_t n>
-const unit_choice *find_unit(const unit_choice (&units)[n], const QString &entry)
-{
-    for (const unit_choice &unit : units) {
-        if (entry == QLatin1String(unit.entry))
-            return &unit;
-    }
-    return nullptr;
-}
-
-template <std::size_t n>
-QStringList unit_entries(const unit_choice (&units)[n])
-{
-    QStringList entries;
-    for (const unit_choice &unit : units)
-        entries << QLatin1String(unit.entry);
-    return entries;
-}
-
-// Border and separator colour of the main unit menus; the others are grey.
-const QString blue_menu_colour = QStringLiteral("rgb(79 , 104 , 211)");
-const QString teal_menu_colour = QStringLiteral("rgb(0 , 103 , 106)");
+// The main unit menus have blue or teal borders, the others grey.
 constexpr int menu_item_height = 20;
 
 constexpr qint8 frequency_main_menu_width = 45;
@@ -124,7 +80,7 @@ void lockin_amplifier_QK5140::send_typed_entry(QLineEdit *edit, const typed_entr
         first, last, [edit](const typed_entry &e) { return is_pair_member(edit, e.edit, e.tab_edit); });
     if (entry == last)
         return;
-    const std::optional<double> value = typed_value(edit->text(), entry->kind, entry->unit);
+    const std::optional<double> value = read_typed_value(edit->text(), entry->kind, entry->unit);
     if (!value) {
         entry->show_stored_value();
         return;
@@ -268,26 +224,26 @@ lockin_amplifier_QK5140::unit_menu_buttons(const std::array<unit_field_pair<numb
 
 void lockin_amplifier_QK5140::create_frequency_unit_menus()
 {
-    const QStringList units = unit_entries(frequency_units);
+    const QStringList units = unit_choice_entries(frequency_units);
     const std::array<QPushButton *, 8> buttons = unit_menu_buttons(frequency_field_pairs());
     lock_in_windows_auxiliary_tools tools;
     for (std::size_t i = 0; i < frequency_unit_menus.size(); ++i) {
         const bool main_menu = i == 0;
         frequency_unit_menus[i] = tools.create_push_button_drop_menu(
             units, main_menu ? frequency_main_menu_width : frequency_menu_width, no_separator,
-            unit_menu_style(main_menu ? blue_menu_colour : unit_menu_grey(), menu_item_height), buttons[i], this);
+            unit_menu_style(main_menu ? unit_menu_blue() : unit_menu_grey(), menu_item_height), buttons[i], this);
         connect(frequency_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::frequencyunit_menu_display);
     }
 }
 
 void lockin_amplifier_QK5140::create_sineout_unit_menus()
 {
-    const QStringList units = unit_entries(amplitude_units);
+    const QStringList units = unit_choice_entries(amplitude_units);
     const std::array<QPushButton *, 8> buttons = unit_menu_buttons(amplitude_field_pairs());
     lock_in_windows_auxiliary_tools tools;
     for (std::size_t i = 0; i < sineout_unit_menus.size(); ++i) {
         sineout_unit_menus[i] = tools.create_push_button_drop_menu(
-            units, sineout_menu_width, no_separator, unit_menu_style(i == 0 ? teal_menu_colour : unit_menu_grey(), menu_item_height),
+            units, sineout_menu_width, no_separator, unit_menu_style(i == 0 ? unit_menu_teal() : unit_menu_grey(), menu_item_height),
             buttons[i], this);
         connect(sineout_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::sineoutunit_menu_display);
     }
@@ -308,7 +264,7 @@ void lockin_amplifier_QK5140::apply_unit_choice(const unit_field_pair<number> &f
 void lockin_amplifier_QK5140::frequencyunit_menu_display(QAction *active)
 {
     const std::optional<std::size_t> pair = unit_menu_pair(frequency_unit_menus, sender());
-    const unit_choice *choice = active ? find_unit(frequency_units, active->text()) : nullptr;
+    const unit_choice *choice = active ? find_unit_choice(frequency_units, active->text()) : nullptr;
     if (!pair || !choice)
         return;
     apply_unit_choice(frequency_field_pairs()[*pair], choice->factor, QLatin1String(choice->button), 3);
@@ -318,7 +274,7 @@ void lockin_amplifier_QK5140::frequencyunit_menu_display(QAction *active)
 void lockin_amplifier_QK5140::sineoutunit_menu_display(QAction *active)
 {
     const std::optional<std::size_t> pair = unit_menu_pair(sineout_unit_menus, sender());
-    const unit_choice *choice = active ? find_unit(amplitude_units, active->text()) : nullptr;
+    const unit_choice *choice = active ? find_unit_choice(amplitude_units, active->text()) : nullptr;
     if (!pair || !choice)
         return;
     apply_unit_choice(amplitude_field_pairs()[*pair], choice->factor, QLatin1String(choice->button), 6);

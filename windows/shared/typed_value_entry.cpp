@@ -39,6 +39,19 @@ std::optional<double> read_entry_number(const QString &text, number_kind kind, d
     return value;
 }
 
+std::optional<double> read_typed_value(const QString &text, number_kind kind, double unit)
+{
+    if (kind != number_kind::single)
+        return read_entry_number(text, kind, unit);
+    const std::optional<double> number = read_number(text, kind);
+    if (!number)
+        return std::nullopt;
+    const double value = double(float(*number) * float(unit));
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
 void restore_shown_text(QLineEdit *edit)
 {
     if (!edit)

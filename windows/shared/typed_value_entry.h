@@ -8,7 +8,9 @@
 #include "number_reading.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <cstddef>
 #include <optional>
 
 class QLineEdit;
@@ -45,6 +47,39 @@ std::optional<double> entry_unit_scale(const QString &unit_text);
 // `scale` in double precision; nothing for text that is not a number of that kind, or when the
 // product is not finite.
 std::optional<double> read_entry_number(const QString &text, number_kind kind, double scale = 1.0);
+
+// The number typed times the field's unit, formed in the field's precision: a single-precision
+// field multiplies in float, as its settings do. Nothing when either is not finite.
+std::optional<double> read_typed_value(const QString &text, number_kind kind, double unit);
+
+// A unit menu item (" kHz"), the unit factor it stores and the text of the unit buttons ("kHz").
+struct unit_choice
+{
+    const char *entry;
+    double factor;
+    const char *button;
+};
+
+// The choice whose item is `entry` exactly (leading blank and case included), or null.
+template <std::size_t n>
+const unit_choice *find_unit_choice(const unit_choice (&units)[n], const QString &entry)
+{
+    for (const unit_choice &unit : units) {
+        if (entry == QLatin1String(unit.entry))
+            return &unit;
+    }
+    return nullptr;
+}
+
+// The menu items of `units`, in order.
+template <std::size_t n>
+QStringList unit_choice_entries(const unit_choice (&units)[n])
+{
+    QStringList entries;
+    for (const unit_choice &unit : units)
+        entries << QLatin1String(unit.entry);
+    return entries;
+}
 
 // Returns the edit to the text the program last set. setText starts a new undo history, so
 // undoing what was typed since gives that text back, whether or not the setter blocked the
