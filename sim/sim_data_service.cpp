@@ -122,8 +122,19 @@ QByteArray sim_data_service::hub_function_stream(const QString &name, int channe
         + stream_end;
 }
 
+qk6160_status_area &sim_data_service::qk6160_status()
+{
+    return status_area;
+}
+
 void sim_data_service::install_frames(simulated_instrument &instrument, frame_kind kind)
 {
+    if (kind == frame_kind::qk6160) {
+        connect(&instrument, &simulated_instrument::line_received, this, [this](const QString &line) {
+            for (const sim_command_item &item : parse_command_line(line))
+                status_area.apply(item);
+        });
+    }
     instrument.set_query_handler(QStringLiteral("RALL"), [this, kind](const sim_command_item &, sim_link) {
         return data_answer(next_frame(kind));
     });
@@ -212,6 +223,8 @@ QByteArray sim_data_service::next_frame(frame_kind kind)
         out_of_range_frame = builder.frame();
     }
     QByteArray frame = out_of_range ? out_of_range_frame : base_frame;
+    if (kind == frame_kind::qk6160)
+        status_area.write_into(frame);
     frame[layout.sequence_offset] = char(++sequence);
     ++served;
     return frame;
