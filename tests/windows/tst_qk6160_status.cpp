@@ -7,6 +7,7 @@
 
 #include "panel_geometry.h"
 #include "window_commands.h"
+#include "sweeper_stub.h"
 #include "window_sim_fixture.h"
 
 #include <QComboBox>
@@ -66,23 +67,6 @@ qk6160_status_record agreeing_status(const qk6160::remembered_settings &r)
 
 using status_change = std::function<void(qk6160_status_record &)>;
 
-// The sweeper window as the main window connects it: what it is told, and what it pushes back.
-class sweeper_stub : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QPair<double, int>> received;
-
-signals:
-    void Send_Lockin_Parameters_Update_Display(double set_value, uchar data_type);
-
-public slots:
-    void function_callback_data_display_update(double set_value, uchar data_type)
-    {
-        received << qMakePair(set_value, int(data_type));
-    }
-};
 
 } // namespace
 
