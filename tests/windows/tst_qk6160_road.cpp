@@ -47,11 +47,7 @@ private slots:
     void settings_travel_through_the_status_area();
 
 private:
-    std::unique_ptr<lock_in_data_packet_manager> store;
-    std::unique_ptr<Device_Connect_Window> dialog;
-    std::unique_ptr<Communication_Process_Thread> link_thread;
-    std::unique_ptr<Display_Process_Thread> display_thread;
-    std::unique_ptr<served_instrument> instrument;
+    std::unique_ptr<data_road> road;
 };
 
 void tst_qk6160_road::initTestCase()
@@ -61,32 +57,16 @@ void tst_qk6160_road::initTestCase()
 
 void tst_qk6160_road::init()
 {
-    install_test_link_timing();
     lock_in_qk6160_window::reset_entry_counters();
     lock_in_qk6160_window::reset_report_counts();
-    store = install_data_store();
-    dialog = std::make_unique<Device_Connect_Window>();
-    device_connect_window_instance = dialog.get();
-    link_thread = std::make_unique<Communication_Process_Thread>();
-    display_thread = std::make_unique<Display_Process_Thread>(*store);
-    connect_dialog_to_thread(*dialog, *link_thread, dialog_requests::connect_and_disconnect);
-    connect(link_thread.get(), &Communication_Process_Thread::Send_Qk6160_Usb_Data_Buffer_Signal, store.get(),
-            &lock_in_data_packet_manager::qk6160_data_packet_analysis);
-    instrument = serve_on_tcp("QK6160");
+    road = std::make_unique<data_road>("QK6160");
+    connect(road->link_thread.get(), &Communication_Process_Thread::Send_Qk6160_Usb_Data_Buffer_Signal,
+            road->store.get(), &lock_in_data_packet_manager::qk6160_data_packet_analysis);
 }
 
-// The threads go before the window they hand data to.
 void tst_qk6160_road::cleanup()
 {
-    link_thread.reset();
-    display_thread.reset();
-    instrument.reset();
-    device_connect_window_instance = nullptr;
-    dialog.reset();
-    lock_in_data_packet_manager_instance = nullptr;
-    store.reset();
-    restore_link_seams();
-    install_production_timing();
+    road.reset();
 }
 
 void tst_qk6160_road::settings_travel_through_the_status_area()
@@ -95,23 +75,16 @@ void tst_qk6160_road::settings_travel_through_the_status_area()
     Ui_lock_in_qk6160_window &ui = *window.ui;
     QSignalSpy commands(&window, &lock_in_qk6160_window::send_instrument_command);
     QSignalSpy monitor_lists(&window, &lock_in_qk6160_window::sned_monitor_numeric_display_signal);
-    connect(&window, &lock_in_qk6160_window::send_instrument_command, link_thread.get(),
+    connect(&window, &lock_in_qk6160_window::send_instrument_command, road->link_thread.get(),
             &Communication_Process_Thread::device_command_get_handle_activate);
     sweeper_stub sweeper;
     connect(&window, &lock_in_qk6160_window::send_sweeper_parameters_update_display_signal, &sweeper,
             &sweeper_stub::function_callback_data_display_update);
-    display_thread->set_display_window(display_window_role::lock_in_panel, &window);
-    link_thread->start();
-    display_thread->start();
+    served_instrument *instrument = road->instrument.get();
 
     // 1. Connected over TCP, the lock-in function chosen on both threads: the set-up line
     //    reaches the instrument and polling starts.
-    QVERIFY(connect_to_served_instrument(*dialog));
-    display_thread->set_connected_instrument(instrument_qk6160, tcp_link);
-    QTRY_COMPARE(link_thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
-    link_thread->device_transfer_type_handle_activate(function_qk6160_panel);
-    display_thread->set_dsiplay_thread_mode(function_qk6160_panel);
-    store->reset_ring_buffers();
+    QVERIFY(road->open(instrument_qk6160, function_qk6160_panel, &window));
     QTRY_VERIFY_WITH_TIMEOUT(instrument->lines.contains("SCOP:ENAB 0"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(instrument->data.answers_served() >= 3, 15000);
 
@@ -155,10 +128,7 @@ void tst_qk6160_road::settings_travel_through_the_status_area()
     QCOMPARE(commands.count(), 1);
     QCOMPARE(ui.gain_combobox_a->currentText(), QString("10mV"));
 
-    link_thread->stop();
-    display_thread->stop();
-    link_thread->wait();
-    display_thread->wait();
+    road->stop();
 }
 
 QTEST_MAIN(tst_qk6160_road)
