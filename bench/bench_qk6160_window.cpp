@@ -5,7 +5,10 @@
 // default). Counter: the console's CPU (the process less the instrument's thread) in percent of
 // one core, and the chart samples the window took per second.
 //
-// A second case times one chart sample's work on full sample stores (97 slots of 999 samples
+// The status pass (every 100th entry, on the GUI thread) is timed with nothing differing and with
+// every setting differing, on its taking (third) pass.
+//
+// A further case times one chart sample's work on full sample stores (97 slots of 999 samples
 // each), split into the strip point, the sample stores (trim and append) and the refresh.
 
 #include "bench_support.h"
@@ -118,6 +121,69 @@ void chart_sample_parts(benchmark::State &state)
     state.counters["refresh us"] = refresh / n / 1000;
 }
 
+// Every reported setting at one of two values: list settings at item `item`, numbers at `number`.
+qk6160_status_record status_at(quint8 item, double number)
+{
+    qk6160_status_record s{};
+    for (int i = 0; i < 2; ++i) {
+        s.input_mode[i] = s.input_impedance[i] = s.input_coupling[i] = s.adc_select[i] = item;
+        s.input_range[i] = quint8(item + 2);
+        s.reference_slope[i] = s.reference_range[i] = item;
+        s.sine_switch[i] = s.sine_unit[i] = s.sine_impedance[i] = item;
+        s.sine_amplitude[i] = number;
+        s.sine_offset[i] = float(number);
+        s.input_overload[i] = item;
+    }
+    for (int d = 0; d < 4; ++d) {
+        s.demodulator_input[d] = s.filter_slope[d] = s.sync[d] = s.reference_source[d] = s.reference_input[d] = item;
+        s.time_constant[d] = s.phase[d] = s.reference_frequency[d] = number;
+        s.harmonic[d] = quint16(item + 2);
+    }
+    for (int k = 0; k < 4; ++k) {
+        s.output_source[k] = s.output_sensitivity[k] = s.output_mode[k] = item;
+        s.output_offset[k] = s.output_expand[k] = s.aux_value[k] = number;
+    }
+    return s;
+}
+
+} // namespace
+
+// The window's status pass, for the benchmark.
+struct qk6160_status_bench
+{
+    static void pass(lock_in_qk6160_window &window, const qk6160_status_record &status)
+    {
+        window.apply_instrument_status(status);
+    }
+};
+
+namespace {
+
+void status_pass(benchmark::State &state)
+{
+    const bool differing = state.range(0) != 0;
+    lock_in_qk6160_window::reset_report_counts();
+    lock_in_qk6160_window window(nullptr);
+    window.resize(1350, 730);
+    window.show();
+    const qk6160_status_record records[2] = {status_at(1, 0.3), status_at(0, 2.5)};
+    for (int i = 0; i < 3; ++i)
+        qk6160_status_bench::pass(window, records[0]);
+    int next = 1;
+    for (auto _ : state) {
+        if (differing) {
+            state.PauseTiming();
+            qk6160_status_bench::pass(window, records[next]);
+            qk6160_status_bench::pass(window, records[next]);
+            state.ResumeTiming();
+            qk6160_status_bench::pass(window, records[next]);
+            next = 1 - next;
+        } else {
+            qk6160_status_bench::pass(window, records[0]);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -131,5 +197,7 @@ int main(int argc, char **argv)
         ->Unit(benchmark::kSecond)
         ->UseRealTime();
     benchmark::RegisterBenchmark("one chart sample on full stores", chart_sample_parts)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("status pass, nothing differing", status_pass)->Arg(0)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("status pass, every setting taken", status_pass)->Arg(1)->Unit(benchmark::kMicrosecond);
     return run_benchmarks(argc, argv);
 }

@@ -125,9 +125,21 @@ QByteArray sim_data_service::hub_function_stream(const QString &name, int channe
         + stream_end;
 }
 
-// The QK6151 family's frames report the instrument's settings in their status area.
+qk6160_status_area &sim_data_service::qk6160_status()
+{
+    return status_area;
+}
+
+// The QK6151 family's and the QK6160's frames report the instrument's settings in their status
+// area.
 void sim_data_service::install_frames(simulated_instrument &instrument, frame_kind kind)
 {
+    if (kind == frame_kind::qk6160) {
+        connect(&instrument, &simulated_instrument::line_received, this, [this](const QString &line) {
+            for (const sim_command_item &item : parse_command_line(line))
+                status_area.apply(item);
+        });
+    }
     const bool reports_settings = kind == frame_kind::qk6151_serial || kind == frame_kind::qk6151_tcp;
     instrument.set_query_handler(QStringLiteral("RALL"), [this, kind, reports_settings,
                                                           &instrument](const sim_command_item &, sim_link) {
@@ -233,6 +245,8 @@ QByteArray sim_data_service::next_frame(frame_kind kind)
         out_of_range_frame = builder.frame();
     }
     QByteArray frame = out_of_range ? out_of_range_frame : base_frame;
+    if (kind == frame_kind::qk6160)
+        status_area.write_into(frame);
     frame[layout.sequence_offset] = char(++sequence);
     ++served;
     return frame;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame_layouts.h"
+#include "qk6160_status_area.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -24,7 +25,8 @@ struct sim_command_item;
 //   QK5140D                 "RALL?": one 12288-byte frame
 //   QK5230                  "RALL?", "RSTU?" as text lines
 //   QK7210                  "FRUN?": "FRUN=" and the chopper frequency
-//   QK6160                  "RALL?": one 20000-byte frame
+//   QK6160                  "RALL?": one 20000-byte frame whose status area carries the
+//                           settings taken so far (qk6160_status_area)
 //   QK6120, 21, 30, 31      "RALL?": one 32768-byte frame
 // Frames and replies come from frame_builder and reply_builder; each frame carries the next
 // sequence byte, counting from 1. The service lives on the instrument's thread; the fault
@@ -52,6 +54,10 @@ public:
     // Data queries answered so far: one per frame, text data line or hub stream.
     int answers_served() const;
 
+    // The QK6160's status area; a test changes a field through it as the instrument would by
+    // itself. On the instrument's thread.
+    qk6160_status_area &qk6160_status();
+
     // The frame kind the model sends on the link, if it answers with frames.
     static std::optional<frame_kind> frame_kind_of(const QString &model_name, bool tcp);
     static quint8 bias_entry(int index);
@@ -78,6 +84,7 @@ private:
     std::atomic<bool> out_of_range{false};
     std::atomic<int> served{0};
     quint8 sequence = 0;
+    qk6160_status_area status_area;
     QByteArray base_frame;
     QByteArray out_of_range_frame;
 };

@@ -4,6 +4,8 @@
 #include "store_test_support.h"
 
 #include "lock_in_packet_data_conversion.h"
+#include "sim_data_service.h"
+#include "simulated_instrument.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -363,6 +365,7 @@ private slots:
     void range_rule();
     void flag_and_inverted_bytes();
     void qk6160_scaled_and_per_frame_values();
+    void simulated_qk6160_settings_decode();
 };
 
 void tst_frame_decoders::cutting_and_sequence_data()
@@ -603,6 +606,28 @@ void tst_frame_decoders::qk6160_scaled_and_per_frame_values()
     for (int record = 0; record < 100; ++record)
         for (int a = 0; a < 4; ++a)
             QCOMPARE(stored(*store, 360 + a, record), 1.0 + a);
+}
+
+// The settings the simulated QK6160 took come back in the status record of its next frame.
+void tst_frame_decoders::simulated_qk6160_settings_decode()
+{
+    simulated_instrument instrument(*find_sim_model("QK6160"), sim_link::tcp);
+    sim_data_service data(instrument);
+    QByteArray frame;
+    QObject::connect(&instrument, &simulated_instrument::transmit, [&frame](const QByteArray &bytes) { frame = bytes; });
+    instrument.receive("IRAGD2,3;OFLTD3,0.300000011921;HARMD2,0,3;DEM0:FILT:SYNC:ENAB 1;COUTD3,5\rRALL?\r");
+    QCOMPARE(frame.size(), 20000);
+
+    auto store = std::make_unique<lock_in_data_packet_manager>();
+    decode(*store, frame_kind::qk6160, frame);
+    const qk6160_status_record r = store->qk6160_status_snapshot();
+    QCOMPARE(r.input_range[1], quint8(3));
+    QCOMPARE(r.time_constant[2], 0.300000011921);
+    QCOMPARE(r.harmonic[1], quint16(3));
+    QCOMPARE(r.sync[0], quint8(1));
+    QCOMPARE(r.output_source[3], quint8(5));
+    QCOMPARE(r.input_range[0], quint8(0));
+    QCOMPARE(r.time_constant[0], 0.0);
 }
 
 QTEST_GUILESS_MAIN(tst_frame_decoders)

@@ -31,6 +31,22 @@ double big_endian_double(const QByteArray &bytes, int offset)
     return value;
 }
 
+// The status field of a frame: its width (1, 2, 4 float or 8 double) read big-endian.
+double status_field(const QByteArray &frame, int offset, int width)
+{
+    switch (width) {
+    case 1: return quint8(frame.at(offset));
+    case 2: return qFromBigEndian<quint16>(frame.constData() + offset);
+    case 4: {
+        const quint32 word = qFromBigEndian<quint32>(frame.constData() + offset);
+        float value;
+        std::memcpy(&value, &word, sizeof value);
+        return value;
+    }
+    default: return big_endian_double(frame, offset);
+    }
+}
+
 } // namespace
 
 class tst_sim_data_service : public QObject
@@ -47,6 +63,9 @@ private slots:
     void bias_table_and_settings();
     void data_faults_data();
     void data_faults();
+    void qk6160_status_area_data();
+    void qk6160_status_area();
+    void qk6160_status_set_by_the_instrument();
 };
 
 void tst_sim_data_service::frames_count_their_sequence_from_one_data()
@@ -211,6 +230,61 @@ void tst_sim_data_service::data_faults()
     sim_data_service text(qk7210);
     text.set_truncated_bytes(1);
     QVERIFY(!answers_to(qk7210, "FRUN?").join().contains('\r'));
+}
+
+// A setting line lands in the status area of every frame after it, at the offset the console's
+// decoder reads that field from.
+void tst_sim_data_service::qk6160_status_area_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("input range of SIGIN2") << QByteArray("IRAGD2,3") << 8504 << 1 << 3.0;
+    QTest::newRow("time constant of demodulator 3")
+        << QByteArray("OFLTD3,0.300000011921") << 11908 << 8 << 0.300000011921;
+    QTest::newRow("harmonic of demodulator 2") << QByteArray("HARMD2,0,3") << 8592 << 2 << 3.0;
+    QTest::newRow("sync of demodulator 1") << QByteArray("DEM0:FILT:SYNC:ENAB 1") << 8130 << 1 << 1.0;
+    QTest::newRow("output source of CH4") << QByteArray("COUTD3,5") << 8243 << 1 << 5.0;
+    QTest::newRow("reference source of demodulator 4") << QByteArray("FMODD4,2") << 9020 << 1 << 2.0;
+    QTest::newRow("sine offset of output 1") << QByteArray("SOFFD1,-0.250000") << 8044 << 4 << -0.25;
+    QTest::newRow("AUX value of CH2") << QByteArray("CAUXD1,1.250") << 8320 << 8 << 1.25;
+}
+
+void tst_sim_data_service::qk6160_status_area()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    QFETCH(double, value);
+    simulated_instrument instrument(*find_sim_model("QK6160"), sim_link::tcp);
+    sim_data_service data(instrument);
+    QCOMPARE(status_field(answers_to(instrument, "RALL?").value(0), offset, width), 0.0);
+    QVERIFY(answers_to(instrument, line).isEmpty());
+    for (int frame = 0; frame < 2; ++frame)
+        QCOMPARE(status_field(answers_to(instrument, "RALL?").value(0), offset, width), value);
+    // Only the status area changed.
+    frame_builder expected(frame_kind::qk6160);
+    expected.set_sequence_byte(4);
+    QByteArray served = answers_to(instrument, "RALL?").value(0);
+    std::memset(served.data() + offset, 0, std::size_t(width));
+    QCOMPARE(served, expected.frame());
+}
+
+void tst_sim_data_service::qk6160_status_set_by_the_instrument()
+{
+    simulated_instrument instrument(*find_sim_model("QK6160"), sim_link::tcp);
+    sim_data_service data(instrument);
+    answers_to(instrument, "OFLTD1,0.1");
+    data.qk6160_status().set_real64(8098, 2.5);
+    QCOMPARE(status_field(answers_to(instrument, "RALL?").value(0), 8098, 8), 2.5);
+    // A setting of no field, a query and a channel out of range change nothing.
+    const QByteArray before = answers_to(instrument, "RALL?").value(0);
+    answers_to(instrument, "IRAGD3,4;IRAGD?1;COUTD4,1;XYZW1,2;HARMD9,0,3;DEM7:FILT:SYNC:ENAB 1");
+    const QByteArray after = answers_to(instrument, "RALL?").value(0);
+    QCOMPARE(after.mid(0, 9016), before.mid(0, 9016));
+    QCOMPARE(after.mid(9017), before.mid(9017));
 }
 
 QTEST_GUILESS_MAIN(tst_sim_data_service)

@@ -423,7 +423,8 @@ void tst_qk6160_commands::remembered_values_reset_after_a_send()
     type_entry(ui().time_constant_value_a, "1");
     type_entry(ui().phase_value_tab_a, "10");
     type_entry(ui().harm_value_a, "2");
-    type_entry(ui().internal_frequency_value_tab_a, "5");   // the form's "khz" names no unit
+    ui().internal_frequency_unit_tab_a->setText("khz");
+    type_entry(ui().internal_frequency_value_tab_a, "5");   // "khz" names no unit
     ui().internal_frequency_unit_tab_a->setText("kHz");
     type_entry(ui().internal_frequency_value_tab_a, "5");
     type_entry(ui().fix_sineout_value_a, "1");

@@ -462,6 +462,7 @@ void tst_qk6160_window::diagram_buttons_open_lists_and_fields()
     // The frequency block by the reference source: the field (internal), the reference input
     // list (external), nothing (PLL only).
     window->remembered.reference_source[0] = 1;
+    window->show_reference_source(1);
     QTest::mouseClick(ui().frequency_button_a, Qt::LeftButton);
     QTRY_VERIFY(ui().internal_frequency_value_a->hasFocus());
     QVERIFY(!ui().ref_in_select_combobox_a->view()->isVisible());

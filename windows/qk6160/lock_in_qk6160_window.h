@@ -15,6 +15,7 @@
 #include "qk6160_quantities.h"
 #include "qk6160_settings.h"
 #include "record_file_control.h"
+#include "status_report_filter.h"
 #include "sample_interval.h"
 #include "tool_panel_handles.h"
 #include "trace_chart.h"
@@ -66,6 +67,8 @@ public:
     void update_display_from_packet(const QVector<int> &ring_entries) override;
     // The entry's counters run on from window to window, as its cadences do; tests start over.
     static void reset_entry_counters();
+    // The report filter's counts, too, live for the whole run; tests start over.
+    static void reset_report_counts();
 
     // The record file's save dialog and failure notice (replaced by tests).
     void set_record_file_chooser(record_file_control::file_chooser chooser);
@@ -156,6 +159,9 @@ private slots:
     void on_ch_out_sensitivity_combox_tab_a_currentIndexChanged(int index);
     void on_ch_out_mode_combox_sub_widget_a_currentIndexChanged(int index);
     void on_ch_out_mode_combox_tab_a_currentIndexChanged(int index);
+    // The channel output shown (its low byte), on both selectors.
+    void on_ch_out_channel_combox_sub_widget_a_currentIndexChanged(int index);
+    void on_ch_out_channel_combox_tab_a_currentIndexChanged(int index);
     void on_time_constant_value_a_editingFinished();
     void on_time_constant_value_tab_a_editingFinished();
     void on_phase_value_a_editingFinished();
@@ -245,10 +251,37 @@ private:
     void emit_adc_range(const qk6160_status_record &status);
     void emit_frequency_and_pll_state(const qk6160::entry_values &entry, const qk6160_status_record &status);
     void apply_instrument_status(const qk6160_status_record &status);
+    // One setting of one entry through the report filter; true when taken (then `kept` holds it).
+    template <typename Kept, typename Reported>
+    bool take_report(lock_in_component_update_type code, int entry, Kept &kept, Reported reported);
+    // A list setting: a value naming no item of its list is refused and starts the count again.
+    bool take_list_report(lock_in_component_update_type code, int entry, quint16 &kept, quint32 reported);
+    bool take_list_report(lock_in_component_update_type code, int entry, quint8 &kept, quint32 reported);
+    bool take_input_range(int input, quint8 reported);
+    void apply_input_status(const qk6160_status_record &status, int input, bool shown);
+    void apply_demodulator_status(const qk6160_status_record &status, int demodulator, bool shown);
+    void apply_reference_status(const qk6160_status_record &status, int reference, bool shown);
+    void apply_sine_output_status(const qk6160_status_record &status, int output, bool shown);
+    void apply_channel_output_status(const qk6160_status_record &status, int output, bool shown);
+    static status_report_filter &report_filter();
     void create_record_file_control();
     void append_record_row(const qk6160::entry_values &entry);
 
+    // The component display slot's action for each code (none for the codes that change
+    // nothing); sine output codes act only for the selected sine output.
+    struct component_display_row
+    {
+        void (*show)(lock_in_qk6160_window &window, const QVariant &value) = nullptr;
+        bool sine_output = false;
+    };
+    static constexpr int component_display_codes = 43;
+    static const std::array<component_display_row, component_display_codes> &component_display_rows();
+    void show_component(lock_in_component_update_type code, const QVariant &value, quint16 channel);
+
     // Refreshes of a section from the remembered values.
+    void show_signal_input_settings(quint16 input);
+    void show_reference_input_settings(quint16 reference);
+    void show_reference_source(quint16 source);
     void show_reference_settings(quint16 reference);
     void show_demodulator_settings(quint16 demodulator);
     void select_sine_output(quint16 output);
@@ -302,6 +335,9 @@ private:
     friend class tst_qk6160_window;
     friend class tst_qk6160_live_data;
     friend class tst_qk6160_commands;
+    friend class tst_qk6160_status;
+    friend class tst_qk6160_road;
+    friend struct qk6160_status_bench;
 };
 
 #endif

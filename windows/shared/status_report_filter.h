@@ -48,15 +48,26 @@ public:
     {
         if (!differs) {
             if (agreeing == agreeing_report::clears_count)
-                counts.remove(key);
+                clear(key);
             return false;
         }
+        return mark(key, reports_to_take);
+    }
+    // A report that agrees but is not shown as it should be (a window's own rule): it adds to
+    // the same count as the differing reports and is taken once the count reaches
+    // `marks_to_take`.
+    bool mark(int key, quint8 marks_to_take)
+    {
         quint8 &count = counts[key];
-        if (++count < reports_to_take)
+        if (++count < marks_to_take)
             return false;
-        count = 0;
+        counts.remove(key);
         return true;
     }
+    // A report that is not taken and starts the count again (an agreeing one, or one the window
+    // refuses).
+    void clear(int key) { counts.remove(key); }
+
     // A double compared in single precision: the setting travels as a float.
     bool take_as_float(int key, double shown, double reported)
     {
