@@ -31,6 +31,7 @@ Lockin_Amplifier_PXIE::Lockin_Amplifier_PXIE(QWidget *parent, int channel_count,
 
 Lockin_Amplifier_PXIE::~Lockin_Amplifier_PXIE()
 {
+    record_control->flush_on_close();
     save_settings_file();
     // Hiding the dying window takes the focus from its line edit, whose editingFinished would
     // otherwise reach a value entry of a half-destroyed window.

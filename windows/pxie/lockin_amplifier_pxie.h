@@ -4,6 +4,7 @@
 #include "command_reply_matching.h"
 #include "display_window_sinks.h"
 #include "lock_in_component_tools.h"
+#include "lock_in_panel_navigation.h"
 #include "lock_in_numeric_monitor_tools.h"
 #include "lock_in_setup_source.h"
 #include "number_reading.h"
@@ -11,6 +12,7 @@
 #include "pxie_live_data.h"
 #include "pxie_panel_rules.h"
 #include "pxie_parameters.h"
+#include "record_file_control.h"
 #include "sample_interval.h"
 #include "tool_panel_handles.h"
 
@@ -86,6 +88,10 @@ public:
     // single entry serves the hub and the serial link, the batch entry the TCP link.
     void update_display_from_packet(const QVector<int> &ring_entries) override;
     void update_display_from_packet_batch(const QVector<int> &ring_entries) override;
+
+    // The record file's save dialog and failure notice (replaced by tests).
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
 
 signals:
     void instrument_command_send(QString command);
@@ -192,6 +198,26 @@ private slots:
     // A quantity of the tree becomes a monitor (lockin_amplifier_pxie_monitors.cpp).
     void on_Unit_treeView_doubleClicked(const QModelIndex &index);
 
+    // Panel navigation (lockin_amplifier_pxie_navigation.cpp): the diagram's buttons lead to
+    // their setting or open their pop-up; the page buttons choose the tool page.
+    void on_Coupling_Button_clicked();
+    void on_Range_Button_clicked();
+    void on_Filter_Button_clicked();
+    void on_Sync_Button_clicked();
+    void on_Frequency_Button_clicked();
+    void on_TriggerMode_Button_clicked();
+    void on_Sineout_Button_clicked();
+    void on_Phase_Button_clicked();
+    void on_Channel_Button_clicked();
+    void on_Harm_Button_clicked();
+    void on_LockIn_Button_clicked();
+    void on_Reference_Button_clicked();
+    void on_Output_Button_clicked();
+    void on_Sample_Button_clicked();
+
+    // Starts or stops recording (lockin_amplifier_pxie_recording.cpp).
+    void on_SaveFile_Button_clicked();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -225,14 +251,15 @@ private:
     // The wave display switch: starts or stops the chart, the numeric refresh and recording.
     void toggle_wave_display();
 
-    // Panel navigation: the page buttons, the pop-ups, the drag bar and the tool panel.
+    // Panel navigation (lockin_amplifier_pxie_navigation.cpp): the page buttons, the pop-ups, the
+    // drag bar and the tool panel. The pop-ups in `popups`, and the pages of ToolWidget in the
+    // order of their buttons.
+    enum popup : int { phase_popup, channel_out_popup, demodulator_popup };
+    enum tool_page : int { input_page, frequency_page, output_page, sample_page };
     void show_page(int page);
     bool split_bar_event(QEvent *event);
     bool tool_panel_button_event(QEvent *event);
     void close_popups_outside_cursor();
-    void hide_phase_popup();
-    void hide_channel_output_popup();
-    void hide_demodulator_popup();
 
     // ---- Channel selection (lockin_amplifier_pxie_channels.cpp) ---------------------------------
     // Selects channel `index` (0 = All on the hub) and shows its record in every panel; an index
@@ -364,7 +391,8 @@ private:
     void send_hub_status_queries();
     void update_chart_from_packet(const double *value_blocks, int slot);
     void refresh_numeric_values(const double *value_blocks, int slot);
-    // The record file takes the lines of a kept record here.
+    // While recording, the line of each recorded channel goes to its file, written in blocks of
+    // `batch_size` (lockin_amplifier_pxie_recording.cpp).
     void append_record_lines(const double *value_blocks, int slot, int batch_size);
     bool is_chart_out_of_range() const;
 
@@ -397,13 +425,17 @@ private:
     pxie_settings_tables tables;
     pending_queries<pending_reply> pending_replies;
 
+    // The phase, channel output and demodulator pop-ups, in that order.
+    diagram_popups popups{{}};
     // The drop shadow set last on a pop-up; each shadow belongs to its widget.
     QGraphicsDropShadowEffect *popup_shadow = nullptr;
     // The expanded-state button (in the tool bar's gap) and the collapsed-state button (on the
     // window) of the tool panel.
     tool_panel_handles tool_panel;
-    // Share of the window height that the diagram takes at least (363 / 730 in single precision).
-    double process_height_ratio = 0.49726027250289917;
+    // Share of the window height that the diagram takes at least (363 / 730 in single precision),
+    // and the drag of the bar below it.
+    double process_height_ratio = lock_in_diagram_height_ratio;
+    panel_split_drag split_drag;
 
     // Chart.
     QCPGraph *chart_graph = nullptr;
@@ -439,7 +471,9 @@ private:
     ::sample_interval sample_interval;
     ::sample_countdown sample_countdown;
     SaveFile *record_file = nullptr;
-    bool recording = false;
+    std::unique_ptr<record_file_control> record_control;
+    // The channels of the running or last recording, fixed when it starts; file i is channel i's.
+    QVector<int> recorded_channels;
 
     friend class tst_pxie_window;
     friend class tst_pxie_settings;
@@ -448,6 +482,8 @@ private:
     friend class tst_pxie_command_road;
     friend class tst_pxie_value_entry;
     friend class tst_pxie_live_data;
+    friend class tst_pxie_navigation;
+    friend class tst_pxie_recording;
 };
 
 #endif

@@ -150,9 +150,6 @@ void Lockin_Amplifier_PXIE::refresh_numeric_values(const double *value_blocks, i
     emit numericvalue_flush_send(pxie::numeric_values(value_blocks, slot, channel_count, !multi_channel));
 }
 
-// The record file's lines are written by the recording, which is not part of this window yet.
-void Lockin_Amplifier_PXIE::append_record_lines(const double *, int, int) {}
-
 bool Lockin_Amplifier_PXIE::is_chart_out_of_range() const
 {
     return lock_in_chart_tools().is_graph_out_of_value_range(chart_graph);

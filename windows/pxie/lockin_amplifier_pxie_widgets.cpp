@@ -40,19 +40,9 @@ const QString default_sample_interval = QStringLiteral("0.100");
 // Held to a day, so the decimation always fits.
 constexpr float longest_sample_interval = 86400.0f;
 
-// The page buttons of the tool panel, in row order; the index is the page of ToolWidget.
-enum tool_page : int { input_page, frequency_page, output_page, sample_page };
-
-const page_button_row &pxie_page_buttons()
-{
-    static const page_button_row row{
-        {"&Input", ":/LockIn/Icon/LockIn/Input_On.png", ":/LockIn/Icon/LockIn/Input_off.png", 50, 90},
-        {"&Frequency", ":/LockIn/Icon/LockIn/Wave_on.png", ":/LockIn/Icon/LockIn/Wave_off.png", 40, 120},
-        {"&Output", ":/LockIn/Icon/LockIn/Output_On.png", ":/LockIn/Icon/LockIn/Output_Off.png", 50, 90},
-        {"&Sample", ":/LockIn/Icon/LockIn/Set_on.png", ":/LockIn/Icon/LockIn/Set_off.png", 50, 90},
-    };
-    return row;
-}
+// One file per recorded channel, its header the PXIe's; the window writes the blocks.
+const data_record_format record_format{&SaveFile::write_pxie_record_header, data_record_format::blocks_by_window,
+                                       QStringLiteral(".csv")};
 
 // The numeric unit tree: a Base and a Demodulator row per channel, each quantity with its icon.
 const QString unit_icon_folder = QStringLiteral(":/Numric_Monitor/Icon/Numric_Monitor/");
@@ -125,40 +115,15 @@ void Lockin_Amplifier_PXIE::apply_button_shadows()
 
 void Lockin_Amplifier_PXIE::initialize_popups()
 {
-    hide_phase_popup();
-    hide_channel_output_popup();
-    hide_demodulator_popup();
-    lock_in_windows_auxiliary_tools tools;
-    for (QWidget *popup : {ui->Phase_SubWidget, ui->CH_Out_SubWidget, ui->Demodulator_SubWidget}) {
-        tools.set_widget_drop_shadow(3, 3, popup_shadow_colour, 3, popup);
-        popup_shadow = qobject_cast<QGraphicsDropShadowEffect *>(popup->graphicsEffect());
-    }
-}
-
-void Lockin_Amplifier_PXIE::hide_phase_popup()
-{
-    ui->Phase_SubWidget->hide();
-}
-
-void Lockin_Amplifier_PXIE::hide_channel_output_popup()
-{
-    ui->CH_Out_SubWidget->hide();
-}
-
-void Lockin_Amplifier_PXIE::hide_demodulator_popup()
-{
-    ui->Demodulator_SubWidget->hide();
+    popups = diagram_popups({ui->Phase_SubWidget, ui->CH_Out_SubWidget, ui->Demodulator_SubWidget});
+    popup_shadow = popups.hide_with_shadows(popup_shadow_colour);
 }
 
 void Lockin_Amplifier_PXIE::place_popups()
 {
-    const auto place = [](QWidget *popup, int width, int height, int x, int y) {
-        popup->setFixedSize(width, height);
-        popup->move(x, y);
-    };
-    place(ui->Demodulator_SubWidget, 225, 95, 490, 200);
-    place(ui->Phase_SubWidget, 200, 245, 490, 90);
-    place(ui->CH_Out_SubWidget, 200, 125, 780, 40);
+    popups.place(phase_popup, {490, 90, 200, 245});
+    popups.place(channel_out_popup, {780, 40, 200, 125});
+    popups.place(demodulator_popup, {490, 200, 225, 95});
 }
 
 // One channel has no hub: its "Hub" reference is shown greyed and cannot be chosen, and the hub
@@ -186,41 +151,19 @@ void Lockin_Amplifier_PXIE::initialize_tool_bar()
     show_page(input_page);
 }
 
-void Lockin_Amplifier_PXIE::show_page(int page)
-{
-    apply_page_button_looks(pxie_page_buttons(),
-                            {ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Sample_Button},
-                            {ui->Separator_1, ui->Separator_2, ui->Separator_3}, page);
-    ui->ToolWidget->setCurrentIndex(page);
-}
-
 void Lockin_Amplifier_PXIE::create_tool_panel_buttons()
 {
     tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
 }
 
-// Drag of the bar between the diagram and the display area.
-bool Lockin_Amplifier_PXIE::split_bar_event(QEvent *)
-{
-    return false;
-}
-
-// Collapse and expand of the tool panel.
-bool Lockin_Amplifier_PXIE::tool_panel_button_event(QEvent *)
-{
-    return false;
-}
-
-// A press outside an open pop-up closes it.
-void Lockin_Amplifier_PXIE::close_popups_outside_cursor() {}
-
 void Lockin_Amplifier_PXIE::create_record_file()
 {
     record_file = new SaveFile(this);
+    record_control = std::make_unique<record_file_control>(record_format, record_file, this, ui->SaveFile_Button,
+                                                           ui->Save_Path_textEdit);
     record_period = ethernet_link ? ethernet_record_period : serial_record_period;
     sample_interval = parse_sample_interval(default_sample_interval, sample_limits());
     sample_countdown.restart(sample_interval.decimation);
-    recording = false;
     ui->Sample_Rate_Value->setText(sample_interval.text);
 }
 

@@ -12,20 +12,14 @@ namespace pxie
 
 namespace {
 
-// Value blocks of the store (block b of slot s at b × 1000 + s), channel c from 0.
-constexpr int r_block = 0;            // planes R, X, Y, θ: + plane × 80 + 8c + d
-constexpr int plane_blocks = 80;
+// Value blocks of the store (block b of slot s at b × 1000 + s), channel c from 0; the
+// demodulator values at demodulator_series.
 constexpr int frequency_block = 320;  // + c
 constexpr int x_noise_block = 340;    // + c
 constexpr int y_noise_block = 350;    // + c
 constexpr int adc1_block = 360;
 constexpr int adc2_block = 361;
 constexpr int value_block_count = 370;
-
-constexpr int plane_r = 0;
-constexpr int plane_x = 1;
-constexpr int plane_y = 2;
-constexpr int plane_theta = 3;
 
 constexpr int last_monitor_range = 29;
 
@@ -37,11 +31,6 @@ bool is_ring_slot(const double *value_blocks, int slot)
 double block_value(const double *value_blocks, int block, int slot)
 {
     return value_blocks[std::size_t(block) * ring_slot_count + std::size_t(slot)];
-}
-
-int demodulator_block(int plane, int channel_index, int demodulator)
-{
-    return r_block + plane * plane_blocks + channel_index * demodulators_per_channel + demodulator;
 }
 
 const QRegularExpression &channel_pattern()
@@ -95,7 +84,7 @@ std::optional<record_values> read_record(const double *value_blocks, int slot)
     for (int channel = 0; channel < pxie_hub_channel_count; ++channel) {
         for (int plane = 0; plane < 4; ++plane) {
             for (int d = 0; d < demodulators_per_channel; ++d) {
-                const int block = demodulator_block(plane, channel, d);
+                const int block = demodulator_series(plane, channel, d);
                 values[std::size_t(block)] = block_value(value_blocks, block, slot);
             }
         }
@@ -130,7 +119,7 @@ std::optional<int> chart_series(int quantity, int channel)
         return std::nullopt;
     const int c = channel - 1;
     if (quantity < 32)
-        return demodulator_block(quantity % 4, c, quantity / 4);
+        return demodulator_series(quantity % 4, c, quantity / 4);
     switch (quantity) {
     case 32:
         return x_noise_series + c;
@@ -199,7 +188,7 @@ QVector<qreal> numeric_values(const double *value_blocks, int slot, int channel_
     for (int c = 0; c < channel_count && c < pxie_hub_channel_count; ++c) {
         for (int plane : {plane_x, plane_y, plane_r, plane_theta}) {
             for (int d = 0; d < demodulators_per_channel; ++d)
-                values << block_value(value_blocks, demodulator_block(plane, c, d), slot);
+                values << block_value(value_blocks, demodulator_series(plane, c, d), slot);
         }
         values << block_value(value_blocks, x_noise_block + c, slot) << block_value(value_blocks, y_noise_block + c, slot)
                << block_value(value_blocks, frequency_block + c, slot);

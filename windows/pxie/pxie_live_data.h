@@ -27,7 +27,13 @@ constexpr int ring_slot_count = 1000;
 
 // The chart history's series: plane × 80 + (channel − 1) × 8 + d for R, X, Y, θ (planes 0 .. 3)
 // of demodulator d; 320 + (channel − 1) X noise, 330 + Y noise, 340 + frequency; 350 ADC 1,
-// 351 ADC 2. The keys are kept apart (series 352 of the window's history).
+// 351 ADC 2. The keys are kept apart (series 352 of the window's history). The store's value
+// blocks keep the demodulator values in the same places.
+enum value_plane : int { plane_r, plane_x, plane_y, plane_theta };
+constexpr int demodulator_series(int plane, int channel_index, int demodulator)
+{
+    return plane * 80 + channel_index * demodulators_per_channel + demodulator;
+}
 constexpr int value_series_count = 352;
 constexpr int x_noise_series = 320;
 constexpr int y_noise_series = 330;

@@ -83,15 +83,19 @@ void diagram_popups::close_if_outside_cursor(int which)
         open->hide();
 }
 
-void diagram_popups::show_panel(int which)
+void diagram_popups::show_panel(int which, closing rule)
 {
     QWidget *opened = panel(which);
     if (!opened)
         return;
     opened->show();
     for (int other = 0; other < int(panels.size()); ++other) {
-        if (other != which)
-            close_if_outside_cursor(other);
+        if (other == which)
+            continue;
+        const bool open = !panels[std::size_t(other)]->isHidden();
+        close_if_outside_cursor(other);
+        if (open && rule == closing::first_open_other)
+            return;
     }
 }
 

@@ -19,7 +19,7 @@ class QTabWidget;
 class QWidget;
 
 // Navigation of the lock-in windows whose page is a signal-path diagram with pop-up panels, above
-// a display area, beside a tool panel of settings pages (QK5140, 60M): the page button row, the
+// a display area, beside a tool panel of settings pages (QK5140, 60M, PXIe): the page button row, the
 // pop-ups that a press outside them closes, the collapsible tool panel and the diagram's drag
 // limits. GUI thread only.
 
@@ -46,11 +46,17 @@ void show_lock_in_page(const lock_in_page_row &row, int page, const page_button_
 void show_first_lock_in_page(const lock_in_page_row &row);
 
 // A diagram's pop-up panels, in the order every closing pass takes them. A panel opens through
-// its button, which closes every other open panel the mouse is not over; a press elsewhere in the
-// diagram closes every open panel the mouse is not over.
+// its button, which closes every other open panel the mouse is not over (or, by the window's
+// rule, only the first other open one); a press elsewhere in the diagram closes every open panel
+// the mouse is not over.
 class diagram_popups
 {
 public:
+    enum class closing {
+        every_other,       // every other open panel the mouse is not over
+        first_open_other,  // the first other open panel, in order, if the mouse is not over it
+    };
+
     // True when the mouse cursor lies outside `panel` (its edges count as inside).
     using cursor_outside_test = std::function<bool(QWidget *panel)>;
 
@@ -64,8 +70,8 @@ public:
     QWidget *panel(int which) const;
     // Gives `which` its fixed size and its place in its parent.
     void place(int which, const QRect &geometry);
-    // Opens `which` (kept open when it already is) and closes the others the mouse is not over.
-    void show_panel(int which);
+    // Opens `which` (kept open when it already is) and closes others the mouse is not over.
+    void show_panel(int which, closing rule = closing::every_other);
     // Closes every open panel the mouse is not over; always true.
     bool close_outside_cursor();
 

@@ -42,8 +42,9 @@ void show_record_failure_box(QWidget *parent, const QString &text)
 
 record_file_control::record_file_control(const data_record_format &format, SaveFile *save_file, QWidget *window,
                                          QAbstractButton *button, QTextEdit *file_name_view)
-    : recording(format, save_file), window(window), button(button), file_name_view(file_name_view)
+    : format(format), save_file(save_file), window(window), button(button), file_name_view(file_name_view)
 {
+    recordings.push_back(std::make_unique<data_recording>(format, save_file));
 }
 
 void record_file_control::set_file_chooser(file_chooser chooser)
@@ -58,51 +59,105 @@ void record_file_control::set_failure_notice(failure_notice notice)
 
 void record_file_control::toggle(const QString &rate_text)
 {
-    if (recording.is_recording()) {
-        if (recording.stop())
-            show_idle();
-        else
-            report_failure();
+    toggle(rate_text, [](const QString &answer) { return QStringList{answer}; });
+}
+
+void record_file_control::toggle(const QString &rate_text, const file_set &files)
+{
+    if (is_recording()) {
+        stop();
         return;
     }
 
-    // The window (and this control with it) may be deleted while the dialog runs.
+    // The window (and this control with it) may be deleted while the dialog runs. One file
+    // offers its last name; a set of files the default name.
     const QPointer<QWidget> alive(window);
     const file_chooser chooser = choose_file ? choose_file : ask_record_file;
-    const QString answer = chooser(window, recording.file_name());
+    const QString offered = last_file_count == 1 ? file_name() : QLatin1String(data_recording::default_name_answer);
+    const QString answer = chooser(window, offered);
     if (!alive || answer.isEmpty())
         return;
-    if (!recording.start(answer, rate_text)) {
-        report_failure();
-        return;
+    const QStringList names = files(answer);
+    if (!names.isEmpty())
+        start(rate_text, names);
+}
+
+// Every file gets its header before any row comes; the first that cannot be written ends them all.
+void record_file_control::start(const QString &rate_text, const QStringList &files)
+{
+    while (recordings.size() < std::size_t(files.size()))
+        recordings.push_back(std::make_unique<data_recording>(format, save_file));
+    last_file_count = int(files.size());
+    recording_count = last_file_count;
+    for (int file = 0; file < recording_count; ++file) {
+        if (!recordings[std::size_t(file)]->start(files[file], rate_text)) {
+            report_failure(recordings[std::size_t(file)]->file_name());
+            return;
+        }
     }
     if (file_name_view)
-        file_name_view->setText(recording.file_name());
+        file_name_view->setText(file_names().join(QLatin1Char(',')));
     button->setText(tr("Saving..."));
 }
 
-void record_file_control::add_row(const QString &line)
+void record_file_control::stop()
 {
-    if (recording.is_recording() && !recording.add_row(line))
-        report_failure();
+    QString failed;
+    for (int file = 0; file < recording_count; ++file) {
+        data_recording &recording = *recordings[std::size_t(file)];
+        if (!recording.stop() && failed.isEmpty())
+            failed = recording.file_name();
+    }
+    recording_count = 0;
+    if (failed.isEmpty())
+        show_idle();
+    else
+        report_failure(failed);
 }
 
-void record_file_control::write_block(int count)
+data_recording *record_file_control::recorded(int file) const
 {
-    if (recording.is_recording() && !recording.write_block(count))
-        report_failure();
+    return file >= 0 && file < recording_count ? recordings[std::size_t(file)].get() : nullptr;
+}
+
+void record_file_control::add_row(int file, const QString &line)
+{
+    data_recording *recording = recorded(file);
+    if (recording && !recording->add_row(line))
+        report_failure(recording->file_name());
+}
+
+void record_file_control::write_block(int file, int count)
+{
+    data_recording *recording = recorded(file);
+    if (recording && !recording->write_block(count))
+        report_failure(recording->file_name());
 }
 
 void record_file_control::flush_on_close()
 {
-    recording.flush_on_close();
+    recording_count = 0;
+    for (const std::unique_ptr<data_recording> &recording : recordings)
+        recording->flush_on_close();
 }
 
-void record_file_control::report_failure()
+QStringList record_file_control::file_names() const
 {
+    QStringList names;
+    for (int file = 0; file < last_file_count; ++file)
+        names << recordings[std::size_t(file)]->file_name();
+    return names;
+}
+
+// The other files end too and write what they hold; what cannot be written stays pending.
+void record_file_control::report_failure(const QString &failed)
+{
+    for (int file = 0; file < recording_count; ++file)
+        recordings[std::size_t(file)]->stop();
+    recording_count = 0;
     show_idle();
     const QString text = tr("The data could not be written to %1. Recording has stopped.")
-                             .arg(QDir::toNativeSeparators(recording.file_name()));
+                             .arg(QDir::toNativeSeparators(failed));
     const failure_notice notice = notify_failure ? notify_failure : show_record_failure_box;
     notice(window, text);
 }
