@@ -89,4 +89,23 @@ private:
     double point_key = 0;
 };
 
+// ---- The strip chart over its history (GUI thread) -------------------------------------------
+
+// One kept reading: appended to the history, its point to the graph (the graph emptied first when
+// the keys start again), the value axis fitted to the class's history when `auto_range` is set,
+// and a queued replot asked for.
+void add_strip_chart_reading(chart_history &history, const double *values, std::size_t value_count,
+                             int chart_class, bool auto_range, QCPGraph *graph);
+template <std::size_t count>
+void add_strip_chart_reading(chart_history &history, const std::array<double, count> &values, int chart_class,
+                             bool auto_range, QCPGraph *graph)
+{
+    add_strip_chart_reading(history, values.data(), count, chart_class, auto_range, graph);
+}
+// The graph shows the class's stored readings at their keys; nothing for a class outside the
+// history. No replot.
+void show_chart_class_history(const chart_history &history, int chart_class, QCPGraph *graph);
+// The axis takes the unit and the range the class gives (each only when given).
+void apply_chart_axis_class(const chart_axis_class &axis, QCPAxis *value_axis);
+
 #endif
