@@ -163,34 +163,6 @@ QString automatic_range_icon_path(bool on)
     return chart_icon(on ? "Zoom_On.png" : "ZOOM_Off.png");
 }
 
-QString wave_display_icon_path(bool on)
-{
-    return chart_icon(on ? "Wave_on_Button_A.png" : "Wave_off_Button.png");
-}
-
-void set_strip_chart_zoom_mode(bool automatic, QCustomPlot *chart, QAbstractButton *vertical_button,
-                               QAbstractButton *automatic_button)
-{
-    set_button_icon(vertical_button, vertical_zoom_icon_path(!automatic));
-    set_button_icon(automatic_button, automatic_range_icon_path(automatic));
-    if (automatic)
-        chart->setInteractions(QCP::Interactions());
-    else
-        allow_vertical_drag_and_zoom(chart);
-}
-
-void show_wave_display(bool on, QAbstractButton *wave_button, QWidget *record_button,
-                       const QList<QWidget *> &display_widgets)
-{
-    if (record_button)
-        record_button->setEnabled(on);
-    for (QWidget *widget : display_widgets) {
-        if (widget)
-            widget->setVisible(on);
-    }
-    set_button_icon(wave_button, wave_display_icon_path(on));
-}
-
 QString run_stop_icon_path(int run_state)
 {
     switch (run_state) {

@@ -81,20 +81,10 @@ QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart);
 // The operator drags and wheel-zooms the value axis only.
 void allow_vertical_drag_and_zoom(QCustomPlot *chart);
 
-// The zoom buttons of a strip chart. Vertical: the operator drags and wheel-zooms the value axis.
-// Automatic: the range follows the data and the mouse moves nothing. Either button may be null.
-void set_strip_chart_zoom_mode(bool automatic, QCustomPlot *chart, QAbstractButton *vertical_button,
-                               QAbstractButton *automatic_button);
-// The wave display switch of a lock-in window: its icon, the record button (enabled only while
-// the display is on) and the widgets of the display area, shown or hidden with it.
-void show_wave_display(bool on, QAbstractButton *wave_button, QWidget *record_button,
-                       const QList<QWidget *> &display_widgets);
-
 // Icon paths of the zoom and run/single buttons.
 QString vertical_zoom_icon_path(bool on);
 QString horizontal_zoom_icon_path(bool on);
 QString automatic_range_icon_path(bool on);
-QString wave_display_icon_path(bool on);
 QString run_stop_icon_path(int run_state);     // 0 "Stop", 1 "Run", 2 "Run_Stop_Idle"
 QString single_icon_path(bool on);
 

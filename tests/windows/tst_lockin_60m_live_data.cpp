@@ -6,6 +6,7 @@
 #include "lockin_amplifier_60m.h"
 #include "ui_Lockin_Amplifier_60M.h"
 
+#include "chart_checks.h"
 #include "kelvara_chart_axis_painter.h"
 #include "panel_value_texts.h"
 #include "lockin_60m_feed.h"
@@ -17,31 +18,7 @@
 #include <cmath>
 #include <memory>
 
-Q_DECLARE_METATYPE(QCPRange)
-
-// Found by QCOMPARE for its failure message.
-char *toString(const QCPRange &range)
-{
-    return QTest::toString(QString("%1 .. %2").arg(range.lower, 0, 'g', 17).arg(range.upper, 0, 'g', 17));
-}
-
 namespace {
-
-QVector<double> graph_keys(const QCPGraph *graph)
-{
-    QVector<double> keys;
-    for (auto point = graph->data()->constBegin(); point != graph->data()->constEnd(); ++point)
-        keys << point->key;
-    return keys;
-}
-
-QVector<double> graph_values(const QCPGraph *graph)
-{
-    QVector<double> values;
-    for (auto point = graph->data()->constBegin(); point != graph->data()->constEnd(); ++point)
-        values << point->value;
-    return values;
-}
 
 QVector<int> every(int step, int last, int first = -1)
 {
@@ -351,13 +328,14 @@ void tst_lockin_60m_live_data::confirmed_sensitivity()
 
     ui().Chart_Display_Class->setCurrentIndex(chart_class);
     const auto commands = command_spy(window.get(), &Lockin_Amplifier_60M::Send_Instrument_Command);
+    const int shown_before = ui().Sensitivity_ComboBox->currentIndex();
     window->apply_sensitivity_index(sensitivity);
     QCOMPARE(value_axis()->range(), range);
-    QCOMPARE(window->input_parameters.sensitivity_index, sensitivity);
-    if (sensitivity >= 0 && sensitivity <= 27) {
-        QCOMPARE(ui().Sensitivity_ComboBox->currentIndex(), sensitivity);
-        QCOMPARE(ui().Sensitivity_Combox_Tab->currentIndex(), sensitivity);
-    }
+    // An index beyond the list is neither kept as the setting nor shown.
+    const bool in_list = sensitivity >= 0 && sensitivity <= 27;
+    QCOMPARE(window->input_parameters.sensitivity_index, in_list ? sensitivity : 24);
+    QCOMPARE(ui().Sensitivity_ComboBox->currentIndex(), in_list ? sensitivity : shown_before);
+    QCOMPARE(ui().Sensitivity_Combox_Tab->currentIndex(), in_list ? sensitivity : shown_before);
     QVERIFY(commands->isEmpty());
 }
 

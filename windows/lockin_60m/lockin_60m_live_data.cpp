@@ -2,6 +2,7 @@
 
 #include "lock_in_data_store_layout.h"
 #include "panel_value_texts.h"
+#include "ring_slot_values.h"
 
 #include <QStringList>
 
@@ -39,12 +40,7 @@ constexpr int last_sensitivity_index = 27;
 
 std::optional<lockin_60m_numeric_values> read_record(const double *value_blocks, int slot)
 {
-    if (!value_blocks || slot < 0 || slot >= ring_slots)
-        return std::nullopt;
-    lockin_60m_numeric_values values{};
-    for (std::size_t v = 0; v < values.size(); ++v)
-        values[v] = value_blocks[value_blocks_of_record[v] * ring_slots + slot];
-    return values;
+    return read_ring_slot_values(value_blocks, slot, value_blocks_of_record);
 }
 
 QString record_row(const lockin_60m_numeric_values &values)
@@ -79,9 +75,14 @@ const chart_class_table &chart_classes()
     return classes;
 }
 
+bool is_sensitivity_index(int index)
+{
+    return index >= 0 && index <= last_sensitivity_index;
+}
+
 chart_axis_class sensitivity_axis(int sensitivity_index)
 {
-    if (sensitivity_index < 0 || sensitivity_index > last_sensitivity_index)
+    if (!is_sensitivity_index(sensitivity_index))
         return {QStringLiteral("V"), QCPRange(-1, 1)};
     return amplitude_chart_axis(sensitivity_index, false);
 }

@@ -51,6 +51,8 @@ constexpr int record_block_rows = 100;
 constexpr int chart_class_count = 22;
 const chart_class_table &chart_classes();
 
+// Sensitivity indexes run from 0 (1 nV) to 27 (1 V).
+bool is_sensitivity_index(int index);
 // ±full scale of sensitivity index 0 (1 nV) .. 27 (1 V), "V"; ±1 V for any other index.
 chart_axis_class sensitivity_axis(int sensitivity_index);
 // What the value axis takes when a class is chosen; nothing for a class outside 0 .. 21.

@@ -48,12 +48,15 @@ void Lockin_Amplifier_60M::set_value_range_for_sensitivity(int index)
     apply_chart_axis_class(lockin_60m::sensitivity_axis(index), chart_graph->valueAxis());
 }
 
-// θ, X noise, the frequency and the AUX inputs keep their axes.
+// θ, X noise, the frequency and the AUX inputs keep their axes. An index beyond the list is not
+// kept as the setting (it would be saved and sent); R, X and Y then show ±1 V.
 void Lockin_Amplifier_60M::apply_sensitivity_index(int index)
 {
-    input_parameters.sensitivity_index = index;
-    set_combobox_index_silently(index, ui->Sensitivity_ComboBox);
-    set_combobox_index_silently(index, ui->Sensitivity_Combox_Tab);
+    if (lockin_60m::is_sensitivity_index(index)) {
+        input_parameters.sensitivity_index = index;
+        set_combobox_index_silently(index, ui->Sensitivity_ComboBox);
+        set_combobox_index_silently(index, ui->Sensitivity_Combox_Tab);
+    }
     if (lockin_60m::chart_class_follows_sensitivity(chart_display_class))
         set_value_range_for_sensitivity(index);
 }
