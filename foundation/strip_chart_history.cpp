@@ -4,8 +4,6 @@
 #include "lock_in_chart_tools_feed.h"
 #include "panel_value_texts.h"
 
-#include <QAbstractButton>
-
 #include <algorithm>
 #include <limits>
 #include <utility>
@@ -138,31 +136,4 @@ void apply_chart_axis_class(const chart_axis_class &axis, QCPAxis *value_axis)
         set_tick_label_unit(value_axis, *axis.unit);
     if (axis.range)
         value_axis->setRange(*axis.range);
-}
-
-void set_strip_chart_zoom_mode(bool automatic, QCustomPlot *chart, QAbstractButton *vertical_button,
-                               QAbstractButton *automatic_button)
-{
-    if (vertical_button)
-        vertical_button->setIcon(QIcon(vertical_zoom_icon_path(!automatic)));
-    if (automatic_button)
-        automatic_button->setIcon(QIcon(automatic_range_icon_path(automatic)));
-    if (automatic)
-        chart->setInteractions(QCP::Interactions());
-    else
-        allow_vertical_drag_and_zoom(chart);
-}
-
-void show_wave_display(bool on, QAbstractButton *wave_button, QWidget *record_button,
-                       const QList<QWidget *> &display_widgets)
-{
-    if (record_button)
-        record_button->setEnabled(on);
-    for (QWidget *widget : display_widgets) {
-        if (widget)
-            widget->setVisible(on);
-    }
-    if (wave_button)
-        wave_button->setIcon(QIcon(on ? QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_on_Button_A.png")
-                                      : QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_off_Button.png")));
 }

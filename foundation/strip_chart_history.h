@@ -3,7 +3,6 @@
 
 #include "lock_in_chart_tools.h"
 
-#include <QList>
 #include <QVector>
 
 #include <array>
@@ -14,7 +13,7 @@
 // The chart classes of a lock-in window's strip chart and the history behind it: each window
 // passes its own class table (the quantity each class draws, the value axis it takes, whether a
 // new sensitivity re-ranges it and how its automatic range starts). The history is pure; the
-// functions at the end apply it to the window's chart and its buttons on the GUI thread.
+// functions at the end apply it to the window's chart on the GUI thread.
 
 // One item of a window's chart class box.
 struct chart_class_entry
@@ -108,15 +107,5 @@ void add_strip_chart_reading(chart_history &history, const std::array<double, co
 void show_chart_class_history(const chart_history &history, int chart_class, QCPGraph *graph);
 // The axis takes the unit and the range the class gives (each only when given).
 void apply_chart_axis_class(const chart_axis_class &axis, QCPAxis *value_axis);
-
-// The zoom buttons of a strip chart. Vertical: the operator drags and wheel-zooms the value axis.
-// Automatic: the range follows the data and the mouse moves nothing. Either button may be null.
-void set_strip_chart_zoom_mode(bool automatic, QCustomPlot *chart, QAbstractButton *vertical_button,
-                               QAbstractButton *automatic_button);
-// The wave display switch of a lock-in window: its icon (":/Chart/..." "Wave_on_Button_A" or
-// "Wave_off_Button"), the record button (enabled only while the display is on) and the widgets
-// of the display area, shown or hidden with it. Null widgets are skipped.
-void show_wave_display(bool on, QAbstractButton *wave_button, QWidget *record_button,
-                       const QList<QWidget *> &display_widgets);
 
 #endif

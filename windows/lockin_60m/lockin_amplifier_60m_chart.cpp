@@ -76,7 +76,7 @@ void Lockin_Amplifier_60M::on_Auto_Button_clicked()
 void Lockin_Amplifier_60M::set_zoom_mode(bool automatic)
 {
     chart_auto_range = automatic;
-    set_strip_chart_zoom_mode(automatic, ui->Chart, ui->Vertical_Button, ui->Auto_Button);
+    set_strip_chart_zoom_mode(ui->Chart, ui->Vertical_Button, ui->Auto_Button, automatic);
 }
 
 // A press on the chart reaches the window as a left press at its centre.
@@ -90,8 +90,8 @@ void Lockin_Amplifier_60M::chart_mouse_press_handle(QMouseEvent *)
 void Lockin_Amplifier_60M::toggle_chart_display()
 {
     chart_running = !chart_running;
-    show_wave_display(chart_running, ui->Output_Wave_Button, ui->SaveFile_Button,
-                      {ui->Separate, ui->Display_Option, chart_marker_button});
+    show_wave_display({ui->SaveFile_Button, ui->Separate, ui->Display_Option, chart_marker_button, ui->Output_Wave_Button},
+                      chart_running);
 }
 
 void Lockin_Amplifier_60M::on_Output_Wave_Button_clicked()

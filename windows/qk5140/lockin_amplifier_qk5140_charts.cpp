@@ -71,7 +71,7 @@ void lockin_amplifier_QK5140::on_Auto_Button_clicked()
 void lockin_amplifier_QK5140::set_zoom_mode(bool automatic)
 {
     auto_zoom = automatic;
-    set_strip_chart_zoom_mode(automatic, ui->Chart, ui->Vertical_Button, ui->Auto_Button);
+    set_strip_chart_zoom_mode(ui->Chart, ui->Vertical_Button, ui->Auto_Button, automatic);
 }
 
 // A press on the chart reaches the window as a left press at its centre.
@@ -85,8 +85,8 @@ void lockin_amplifier_QK5140::chart_mouse_press_handle(QMouseEvent *)
 void lockin_amplifier_QK5140::toggle_wave_display()
 {
     wave_display_on = !wave_display_on;
-    show_wave_display(wave_display_on, ui->Output_Wave_Button, ui->SaveFile_Button,
-                      {ui->Separate, ui->Display_Option, zero_marker_button});
+    show_wave_display({ui->SaveFile_Button, ui->Separate, ui->Display_Option, zero_marker_button, ui->Output_Wave_Button},
+                      wave_display_on);
 }
 
 void lockin_amplifier_QK5140::on_Output_Wave_Button_clicked()
