@@ -206,12 +206,7 @@ void display_latency(benchmark::State &state, const latency_case &shape)
             break;
         }
 
-        thread.device_disconnect_handle_activate();
-        wait_until([&] { return thread.current_work_mode() == 0 && !dialog.link_open(); }, 10000);
-        display.stop();
-        display.wait();
-        thread.stop();
-        thread.wait();
+        disconnect_console(dialog, thread, display);
 
         const std::vector<double> measured(window.latencies_ms.begin(), window.latencies_ms.begin() + long(frames));
         state.counters["frames"] = double(measured.size());

@@ -75,12 +75,7 @@ void window_at_rate_1(benchmark::State &state)
         const console_cpu_run run = measure_console_cpu(instrument, measured_seconds(10));
         const double taken = samples() - samples_before;
 
-        thread.device_disconnect_handle_activate();
-        wait_until([&] { return thread.current_work_mode() == 0 && !dialog.link_open(); }, 10000);
-        display.stop();
-        display.wait();
-        thread.stop();
-        thread.wait();
+        disconnect_console(dialog, thread, display);
 
         state.counters["cpu %"] = run.cpu_percent;
         state.counters["samples/s"] = taken / run.elapsed_seconds;

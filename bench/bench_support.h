@@ -5,6 +5,7 @@
 #include "communication.h"
 #include "communication_process_thread.h"
 #include "device_connect_window.h"
+#include "display_process_thread.h"
 #include "sim_data_service.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
@@ -197,6 +198,19 @@ inline bool connect_console(Device_Connect_Window &dialog, Communication_Process
                                        tcp ? tcp_link : serial_link);
     return wait_until([&] { return connected; }, 10000)
         && wait_until([&] { return thread.current_work_mode() == 0; }, 5000);
+}
+
+// Disconnects as the operator would, waits until the link is closed, then stops the display
+// thread and the communication thread.
+inline void disconnect_console(Device_Connect_Window &dialog, Communication_Process_Thread &thread,
+                               Display_Process_Thread &display)
+{
+    thread.device_disconnect_handle_activate();
+    wait_until([&] { return thread.current_work_mode() == 0 && !dialog.link_open(); }, 10000);
+    display.stop();
+    display.wait();
+    thread.stop();
+    thread.wait();
 }
 
 // Serves the event loop for `seconds`: the time that took and the console's CPU in it (the

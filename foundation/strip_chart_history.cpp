@@ -1,5 +1,6 @@
 #include "strip_chart_history.h"
 
+#include "kelvara_chart_axis_painter.h"
 #include "lock_in_chart_tools_feed.h"
 #include "panel_value_texts.h"
 
@@ -102,4 +103,37 @@ std::optional<QCPRange> chart_history::auto_zoom_range(int chart_class) const
     if (bounds.lower == bounds.upper)
         return std::nullopt;
     return QCPRange(std::min(bounds.lower, bounds.upper), std::max(bounds.lower, bounds.upper));
+}
+
+// ---- The strip chart over its history ------------------------------------------------------------
+
+void add_strip_chart_reading(chart_history &history, const double *values, std::size_t value_count,
+                             int chart_class, bool auto_range, QCPGraph *graph)
+{
+    const chart_point point = history.append(values, value_count, chart_class);
+    if (point.restart)
+        graph->data()->clear();
+    lock_in_chart_tools tools;
+    if (point.value)
+        tools.append_chart_strip_point(point.key, *point.value, graph);
+    if (auto_range) {
+        if (const std::optional<QCPRange> range = history.auto_zoom_range(chart_class))
+            graph->valueAxis()->setRange(*range);
+    }
+    tools.replot_chart_queued(graph->parentPlot());
+}
+
+void show_chart_class_history(const chart_history &history, int chart_class, QCPGraph *graph)
+{
+    if (chart_class < 0 || chart_class >= history.class_count())
+        return;
+    graph->setData(history.keys(), history.values(chart_class), true);
+}
+
+void apply_chart_axis_class(const chart_axis_class &axis, QCPAxis *value_axis)
+{
+    if (axis.unit)
+        set_tick_label_unit(value_axis, *axis.unit);
+    if (axis.range)
+        value_axis->setRange(*axis.range);
 }

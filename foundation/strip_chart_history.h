@@ -12,8 +12,8 @@
 
 // The chart classes of a lock-in window's strip chart and the history behind it: each window
 // passes its own class table (the quantity each class draws, the value axis it takes, whether a
-// new sensitivity re-ranges it and how its automatic range starts). No widgets; the window
-// applies the results to its chart on the GUI thread.
+// new sensitivity re-ranges it and how its automatic range starts). The history is pure; the
+// functions at the end apply it to the window's chart on the GUI thread.
 
 // One item of a window's chart class box.
 struct chart_class_entry
@@ -88,5 +88,24 @@ private:
     QVector<double> key_series;
     double point_key = 0;
 };
+
+// ---- The strip chart over its history (GUI thread) -------------------------------------------
+
+// One kept reading: appended to the history, its point to the graph (the graph emptied first when
+// the keys start again), the value axis fitted to the class's history when `auto_range` is set,
+// and a queued replot asked for.
+void add_strip_chart_reading(chart_history &history, const double *values, std::size_t value_count,
+                             int chart_class, bool auto_range, QCPGraph *graph);
+template <std::size_t count>
+void add_strip_chart_reading(chart_history &history, const std::array<double, count> &values, int chart_class,
+                             bool auto_range, QCPGraph *graph)
+{
+    add_strip_chart_reading(history, values.data(), count, chart_class, auto_range, graph);
+}
+// The graph shows the class's stored readings at their keys; nothing for a class outside the
+// history. No replot.
+void show_chart_class_history(const chart_history &history, int chart_class, QCPGraph *graph);
+// The axis takes the unit and the range the class gives (each only when given).
+void apply_chart_axis_class(const chart_axis_class &axis, QCPAxis *value_axis);
 
 #endif

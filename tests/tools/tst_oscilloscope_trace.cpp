@@ -2,6 +2,7 @@
 // over, the keys around the trigger, automatic ranges, the run state's hold on drawing and the
 // range overload tip.
 
+#include "chart_checks.h"
 #include "oscilloscope_test_support.h"
 #include "ui_Oscilloscope.h"
 
@@ -30,22 +31,6 @@ QVector<double> glitch_block()
     for (int i = 4300; i < block.size(); ++i)
         block[i] = 1.0;
     return block;
-}
-
-QVector<double> graph_keys(const QCPGraph *graph)
-{
-    QVector<double> keys;
-    for (const QCPGraphData &point : *graph->data())
-        keys << point.key;
-    return keys;
-}
-
-QVector<double> graph_values(const QCPGraph *graph)
-{
-    QVector<double> values;
-    for (const QCPGraphData &point : *graph->data())
-        values << point.value;
-    return values;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "lockin_amplifier_qk5140.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
+#include "chart_checks.h"
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_data_packet_manager.h"
 #include "qk5140_test_support.h"
@@ -13,12 +14,6 @@
 #include <QtTest>
 
 #include <memory>
-
-// Found by QCOMPARE for its failure message.
-char *toString(const QCPRange &range)
-{
-    return QTest::toString(QString("%1 .. %2").arg(range.lower, 0, 'g', 17).arg(range.upper, 0, 'g', 17));
-}
 
 namespace {
 
@@ -47,22 +42,6 @@ QString reply_text(const reply &r)
     fields << QString::number(int(r.input_overload)) << QString::number(int(r.pll_locked))
            << QString::number(int(r.gain_overload));
     return fields.join(',');
-}
-
-QVector<double> graph_keys(const QCPGraph *graph)
-{
-    QVector<double> keys;
-    for (auto point = graph->data()->constBegin(); point != graph->data()->constEnd(); ++point)
-        keys << point->key;
-    return keys;
-}
-
-QVector<double> graph_values(const QCPGraph *graph)
-{
-    QVector<double> values;
-    for (auto point = graph->data()->constBegin(); point != graph->data()->constEnd(); ++point)
-        values << point->value;
-    return values;
 }
 
 QString overload_style(int level)

@@ -5,6 +5,7 @@
 #include "lock_in_qk6160_window.h"
 #include "ui_lock_in_qk6160_window.h"
 
+#include "chart_checks.h"
 #include "frame_builder.h"
 #include "lock_in_data_packet_manager.h"
 #include "lock_in_data_store_layout.h"
@@ -20,14 +21,6 @@
 namespace {
 
 using store_layout::ring_slots;
-
-QVector<double> graph_values(const QCPGraph *graph)
-{
-    QVector<double> values;
-    for (auto point = graph->data()->constBegin(); point != graph->data()->constEnd(); ++point)
-        values << point->value;
-    return values;
-}
 
 QString file_text(const QString &name)
 {

@@ -8,7 +8,6 @@
 #include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_panels.h"
 #include "panel_geometry.h"
-#include "save_file.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -137,11 +136,6 @@ void Lockin_Amplifier_60M::create_chart_marker_button()
 {
     chart_marker_button = create_chart_zero_marker(QStringLiteral("OSC"), ui->Chart);
     chart_marker_button->hide();
-}
-
-void Lockin_Amplifier_60M::create_save_file()
-{
-    save_file = new SaveFile(this);
 }
 
 bool Lockin_Amplifier_60M::eventFilter(QObject *watched, QEvent *event)

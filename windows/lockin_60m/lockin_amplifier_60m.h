@@ -1,13 +1,16 @@
 #ifndef LOCKIN_AMPLIFIER_60M_H
 #define LOCKIN_AMPLIFIER_60M_H
 
+#include "display_window_sinks.h"
 #include "lock_in_panel_navigation.h"
 #include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
 #include "lockin_60m_chart_rules.h"
 #include "lockin_60m_display_options.h"
+#include "lockin_60m_live_data.h"
 #include "lockin_60m_panel_rules.h"
 #include "lockin_60m_parameters.h"
+#include "record_file_control.h"
 #include "tool_panel_handles.h"
 
 #include <QString>
@@ -19,6 +22,7 @@ class QComboBox;
 class QEvent;
 class QGraphicsDropShadowEffect;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QResizeEvent;
 class QShowEvent;
@@ -31,9 +35,10 @@ class numeric_monitor_panels;
 // panels, the settings pages chosen from a row of page buttons, the chart and numeric monitors
 // below a drag handle. It hands the link its six configuration lines when the lock-in function is
 // first entered. GUI thread only.
-class Lockin_Amplifier_60M : public QWidget, public lock_in_setup_source
+class Lockin_Amplifier_60M : public QWidget, public lock_in_setup_source, public lock_in_data_sink
 {
     Q_OBJECT
+    Q_INTERFACES(lock_in_data_sink)
 
 public:
     explicit Lockin_Amplifier_60M(QWidget *parent);
@@ -54,6 +59,14 @@ public:
 
     // Closes every open pop-up panel the mouse is not over; always true.
     bool close_pop_up_panels_outside_cursor();
+
+    // ---- Data entry, chart and record (lockin_amplifier_60m_live_data.cpp, _chart.cpp, _recording.cpp)
+    // lock_in_data_sink, on the GUI thread: the records of the data store's ring slots, oldest
+    // first, with the status snapshot the decoder wrote last.
+    void update_display_from_packet(const QVector<int> &ring_entries) override;
+    // Seams for tests: the save dialog and the warning of a failed record write.
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
 
 signals:
     void Send_Instrument_Command(QString command);
@@ -147,6 +160,13 @@ private slots:
 
     // ---- Chart controls (lockin_amplifier_60m_chart.cpp) -------------------------------------------
     void on_Sample_Rate_Value_editingFinished();
+    void on_Chart_Display_Class_currentIndexChanged(int index);
+    void on_Vertical_Button_clicked();
+    void on_Auto_Button_clicked();
+    void on_Output_Wave_Button_clicked();
+    void chart_mouse_press_handle(QMouseEvent *event);
+    // ---- Data record (lockin_amplifier_60m_recording.cpp) -----------------------------------------
+    void on_SaveFile_Button_clicked();
 
     // ---- Targets of the window's own signals ----------------------------------------------------
     void frequency_state_display(double frequency_value);
@@ -188,6 +208,31 @@ private:
     void save_settings_file();
     void toggle_chart_display();
     void show_initial_lamps();
+
+    // ---- Data entry (lockin_amplifier_60m_live_data.cpp) ------------------------------------------
+    // One record, in ring order: the chart point, the numeric refresh with the range check and the
+    // record row while the chart runs, the lamps and the status every 100th record.
+    void take_record(const lockin_60m_numeric_values &values, bool trigger_flag,
+                     const lockin_60m_status_record &status);
+    bool sample_record(bool trigger_flag);
+    void refresh_numeric_values(const lockin_60m_numeric_values &values);
+    // True when a point of the graph lies beyond the value axis range (the bounds are inside).
+    bool chart_range_exceeded() const;
+    void report_status(double frequency, const lockin_60m_status_record &status);
+
+    // ---- Chart (lockin_amplifier_60m_chart.cpp) --------------------------------------------------
+    void add_chart_point(const lockin_60m_numeric_values &values, int chart_class);
+    void set_value_range_for_sensitivity(int index);
+    void set_value_axis_for_class(int chart_class, int sensitivity_index);
+    void reload_chart_from_history(int chart_class);
+    void set_zoom_mode(bool automatic);
+    // The sensitivity the instrument confirmed: both lists show it without a command, and the
+    // shown R, X or Y takes its range.
+    void apply_sensitivity_index(int index);
+
+    // ---- Data record (lockin_amplifier_60m_recording.cpp) -----------------------------------------
+    void create_record_file_control();
+    void append_record_row(const lockin_60m_numeric_values &values);
 
     // ---- Instrument status and pushed values (lockin_amplifier_60m_status.cpp) -------------------
     // The instrument's settings as its status reports give them: a setting is taken on its third
@@ -372,6 +417,14 @@ private:
     // The sample interval as typed, and the count of records to the next chart sample.
     sample_interval sample_setting = lockin_60m::initial_sample_interval();
     sample_countdown chart_samples;
+    // ---- Chart and record --------------------------------------------------------------------------
+    QCPGraph *chart_graph = nullptr;
+    int chart_display_class = 0;
+    bool chart_auto_range = false;
+    // The last 1000 points of every chart class, with their keys.
+    chart_history chart_series{lockin_60m::chart_classes()};
+    // After the record writer, which it writes through.
+    std::unique_ptr<record_file_control> recording;
 
     qint32 numeric_area_height = 103;
     // The numeric monitor panels with their list (a child of the window).
@@ -383,6 +436,9 @@ private:
     friend class tst_lockin_60m_chart;
     friend class tst_lockin_60m_status;
     friend struct bench_lockin_60m_status;
+    friend class tst_lockin_60m_live_data;
+    friend class tst_lockin_60m_record;
+    friend class tst_lockin_60m_stress;
 };
 
 #endif

@@ -13,8 +13,6 @@ void Lockin_Amplifier_60M::connect_value_entries() {}
 // Unit menus of the frequencies, amplitudes, AUX voltages and demodulator frequencies.
 void Lockin_Amplifier_60M::create_unit_menus() {}
 
-void Lockin_Amplifier_60M::setup_chart() {}
-
 // The monitor list with its head, so that a resize always finds a tail; no kinds yet.
 void Lockin_Amplifier_60M::create_numeric_monitors()
 {
@@ -28,7 +26,5 @@ void Lockin_Amplifier_60M::build_numeric_unit_tree() {}
 void Lockin_Amplifier_60M::load_settings_file() {}
 
 void Lockin_Amplifier_60M::save_settings_file() {}
-
-void Lockin_Amplifier_60M::toggle_chart_display() {}
 
 void Lockin_Amplifier_60M::dynamic_numericvalue_display(lockin_60m_numeric_values) {}

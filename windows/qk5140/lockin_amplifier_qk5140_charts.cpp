@@ -5,7 +5,6 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "kelvara_chart_axis_painter.h"
 #include "lock_in_chart_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 
@@ -20,17 +19,7 @@ void lockin_amplifier_QK5140::setup_chart()
 // The graph shows the last 1000 keys; at key 1e7 it starts again empty from key 0.
 void lockin_amplifier_QK5140::append_chart_point(const qk5140::reading &reading)
 {
-    const chart_point point = chart_series.append(reading.values, chart_display_class);
-    if (point.restart)
-        chart_graph->data()->clear();
-    lock_in_chart_tools tools;
-    if (point.value)
-        tools.append_chart_strip_point(point.key, *point.value, chart_graph);
-    if (auto_zoom) {
-        if (const std::optional<QCPRange> range = chart_series.auto_zoom_range(chart_display_class))
-            chart_graph->valueAxis()->setRange(*range);
-    }
-    tools.replot_chart_queued(ui->Chart);
+    add_strip_chart_reading(chart_series, reading.values, chart_display_class, auto_zoom, chart_graph);
 }
 
 // The new quantity's range and unit apply at once; its stored readings show with the next point.
@@ -49,18 +38,12 @@ void lockin_amplifier_QK5140::chart_class_range_display(int chart_class)
 
 void lockin_amplifier_QK5140::chart_series_display(int chart_class)
 {
-    if (chart_class < 0 || chart_class >= chart_series.class_count())
-        return;
-    chart_graph->setData(chart_series.keys(), chart_series.values(chart_class), true);
+    show_chart_class_history(chart_series, chart_class, chart_graph);
 }
 
 void lockin_amplifier_QK5140::apply_chart_axis(const chart_axis_class &axis)
 {
-    QCPAxis *value_axis = chart_graph->valueAxis();
-    if (axis.unit)
-        set_tick_label_unit(value_axis, *axis.unit);
-    if (axis.range)
-        value_axis->setRange(*axis.range);
+    apply_chart_axis_class(axis, chart_graph->valueAxis());
 }
 
 // The noise class takes its range from the sensitivity only when it is chosen; θ, frequency

@@ -1,6 +1,7 @@
 #include "qk5140_live_data.h"
 
 #include "lock_in_data_store_layout.h"
+#include "ring_slot_values.h"
 
 #include <QStringList>
 
@@ -26,12 +27,10 @@ constexpr quint32 first_sensitivity = 1;
 
 std::optional<reading> read_reading(const double *value_blocks, int slot)
 {
-    if (!value_blocks || slot < 0 || slot >= ring_slots)
+    const auto values = read_ring_slot_values(value_blocks, slot, quantity_blocks);
+    if (!values)
         return std::nullopt;
-    reading taken;
-    for (int q = 0; q < quantity_count; ++q)
-        taken.values[std::size_t(q)] = value_blocks[quantity_blocks[std::size_t(q)] * ring_slots + slot];
-    return taken;
+    return reading{*values};
 }
 
 QString record_line(const reading &values)

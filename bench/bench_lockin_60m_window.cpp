@@ -1,0 +1,154 @@
+// The 60M window against the simulated QK6151 over TCP at its fastest rate: the communication
+// thread polls with production timing, the data store decodes on the GUI thread, the display
+// thread hands every ring entry to the window, which runs with the chart on and a record file
+// being written, for KELVARA_BENCH_SECONDS seconds (10 by default). Two intervals: the default
+// 0.100 s (one record in 100 a chart point and a row) and 0.001 s (every record). Counters: the
+// console's CPU (the process less the instrument's thread) in percent of one core, records the
+// window took per second and rows written per second.
+//
+// A second case times one chart point on full histories (22 classes of 1000 points) and one
+// record row's text.
+
+#include "bench_support.h"
+#include "communication.h"
+#include "communication_process_thread.h"
+#include "device_connect_window.h"
+#include "display_process_thread.h"
+#include "foundation_resources.h"
+#include "link_seams.h"
+#include "lock_in_chart_tools.h"
+#include "lock_in_data_packet_manager.h"
+#include "lockin_60m_live_data.h"
+#include "lockin_amplifier_60m.h"
+#include "windows_resources.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+int file_rows(const QString &file_name)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return int(file.readAll().count('\n')) - 1;
+}
+
+void window_with_record(benchmark::State &state, const QString &interval)
+{
+    for (auto _ : state) {
+        instrument_thread instrument(QStringLiteral("QK6151"), true);
+        link_seams::set_tcp_port(instrument.port);
+        link_seams::set_system_serial_ports_listed(false);
+        QTemporaryDir dir;
+        const QString record_file = dir.filePath(QStringLiteral("bench.csv"));
+
+        Device_Connect_Window dialog;
+        device_connect_window_instance = &dialog;
+        lock_in_data_packet_manager store;
+        lock_in_data_packet_manager_instance = &store;
+        Lockin_Amplifier_60M window(nullptr);
+        window.resize(1350, 730);
+        window.show();
+        auto *interval_field = window.findChild<QLineEdit *>(QStringLiteral("Sample_Rate_Value"));
+        interval_field->setText(interval);
+        QMetaObject::invokeMethod(interval_field, "editingFinished");
+        window.set_record_file_chooser([&record_file](QWidget *, const QString &) { return record_file; });
+
+        Communication_Process_Thread thread;
+        Display_Process_Thread display(store);
+        QObject::connect(&thread, &Communication_Process_Thread::Send_QK6151_Ethernet_Data_Buffer_Signal, &store,
+                         &lock_in_data_packet_manager::ethernet_packet_analysis_60m);
+        display.set_display_window(display_window_role::lock_in_panel, &window);
+        thread.start();
+        display.start();
+
+        const auto found = [&](connect_instrument_type type) { display.set_connected_instrument(type, tcp_link); };
+        if (!connect_console(dialog, thread, instrument, true, found)) {
+            state.SkipWithError("the simulated instrument could not be connected");
+            break;
+        }
+        store.reset_ring_buffers();
+        thread.device_transfer_type_handle_activate(function_qk6151_panel);
+        display.set_dsiplay_thread_mode(function_qk6151_panel);
+        window.findChild<QPushButton *>(QStringLiteral("SaveFile_Button"))->click();
+        auto *chart = window.findChild<QCustomPlot *>(QStringLiteral("Chart"));
+        if (!wait_until([&] { return chart->graph(0)->dataCount() > 0; }, 20000)) {
+            state.SkipWithError("no data arrived");
+            break;
+        }
+
+        // Status reports come every 100th record: they count the records.
+        int reports = 0;
+        QObject counter;
+        QObject::connect(&window, &Lockin_Amplifier_60M::Send_PLL_State, &counter, [&reports](bool) { ++reports; });
+        const int rows_before = file_rows(record_file);
+        const console_cpu_run run = measure_console_cpu(instrument, measured_seconds(10));
+        const int rows = file_rows(record_file) - rows_before;
+        const int records = reports * 100;
+
+        window.findChild<QPushButton *>(QStringLiteral("SaveFile_Button"))->click();
+        disconnect_console(dialog, thread, display);
+
+        state.counters["cpu %"] = run.cpu_percent;
+        state.counters["records/s"] = records / run.elapsed_seconds;
+        state.counters["rows/s"] = rows / run.elapsed_seconds;
+        lock_in_data_packet_manager_instance = nullptr;
+        device_connect_window_instance = nullptr;
+    }
+}
+
+// One chart point with full histories, and one record row.
+void chart_point_and_row(benchmark::State &state)
+{
+    QCustomPlot chart;
+    chart.resize(1200, 300);
+    QCPGraph *graph = set_up_lock_in_strip_chart(&chart);
+    chart_history history(lockin_60m::chart_classes());
+    lockin_60m_numeric_values values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = 0.001 * double(i + 1);
+    for (int i = 0; i < 2000; ++i)
+        add_strip_chart_reading(history, values, 0, false, graph);
+    double point = 0;
+    double row = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        add_strip_chart_reading(history, values, 0, false, graph);
+        point += clock.nsecsElapsed();
+        clock.start();
+        benchmark::DoNotOptimize(lockin_60m::record_row(values));
+        row += clock.nsecsElapsed();
+    }
+    const double n = double(state.iterations());
+    state.counters["point us"] = point / n / 1000;
+    state.counters["row us"] = row / n / 1000;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    use_offscreen_platform_by_default();
+    QApplication app(argc, argv);
+    init_foundation_resources();
+    init_windows_resources();
+    for (const char *interval : {"0.100", "0.001"}) {
+        benchmark::RegisterBenchmark(QString("60M window, TCP, chart and record at %1 s").arg(interval).toLatin1().constData(),
+                                     window_with_record, QString::fromLatin1(interval))
+            ->Iterations(1)
+            ->Unit(benchmark::kSecond)
+            ->UseRealTime();
+    }
+    benchmark::RegisterBenchmark("one chart point on full histories, one record row", chart_point_and_row)
+        ->Unit(benchmark::kMicrosecond);
+    return run_benchmarks(argc, argv);
+}

@@ -1,0 +1,179 @@
+// The 60M window under load: the display thread hands the window the records of a data store
+// that a worker thread keeps feeding through the decoder's queued slot, while the operator
+// switches chart classes, zooms, turns the chart off and on, changes the interval and starts
+// and stops records. Nothing may crash or trip a sanitizer, and every sampled row reaches its
+// file exactly once, in order.
+
+#include "lockin_amplifier_60m.h"
+#include "ui_Lockin_Amplifier_60M.h"
+
+#include "display_process_thread.h"
+#include "frame_builder.h"
+#include "instrument_types.h"
+#include "communication.h"
+#include "lock_in_data_store_layout.h"
+#include "window_sim_fixture.h"
+
+#include <QSemaphore>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+QStringList file_lines(const QString &file_name)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return {"<missing>"};
+    return QString::fromLatin1(file.readAll()).split('\n');
+}
+
+// Posts numbered TCP frames to the store's decoder, one for each permit it is given, so that the
+// ring never laps the display thread.
+class frame_feeder
+{
+public:
+    explicit frame_feeder(lock_in_data_packet_manager &store) : store(&store) {}
+    ~frame_feeder() { stop(); }
+
+    void start(int frames_ahead)
+    {
+        permits.release(frames_ahead);
+        worker = std::thread([this] { run(); });
+    }
+    void allow_one() { permits.release(); }
+    void stop()
+    {
+        stopping = true;
+        permits.release();
+        if (worker.joinable())
+            worker.join();
+    }
+    int frames() const { return posted.load(); }
+
+private:
+    void run()
+    {
+        frame_builder frame(frame_kind::qk6151_tcp);
+        const int frequency_column = frame.column_of_block(store_layout::block_frequency);
+        int record_number = 0;
+        quint8 sequence = 0;
+        while (true) {
+            permits.acquire();
+            if (stopping)
+                return;
+            for (int record = 0; record < 100; ++record)
+                frame.set_value(frequency_column, record, 1000.0 + record_number++);
+            frame.set_sequence_byte(++sequence);
+            QMetaObject::invokeMethod(store, "ethernet_packet_analysis_60m", Qt::QueuedConnection,
+                                      Q_ARG(QByteArray, frame.frame()));
+            ++posted;
+        }
+    }
+
+    lock_in_data_packet_manager *store;
+    QSemaphore permits;
+    std::atomic<bool> stopping{false};
+    std::atomic<int> posted{0};
+    std::thread worker;
+};
+
+} // namespace
+
+class tst_lockin_60m_stress : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void operator_works_the_chart_while_records_stream_in();
+};
+
+void tst_lockin_60m_stress::initTestCase()
+{
+    init_window_test_resources();
+}
+
+void tst_lockin_60m_stress::operator_works_the_chart_while_records_stream_in()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::unique_ptr<lock_in_data_packet_manager> store = install_data_store();
+    auto window = std::make_unique<Lockin_Amplifier_60M>(nullptr);
+    Ui_Lockin_Amplifier_60M &ui = *window->ui;
+    QStringList files;
+    window->set_record_file_chooser([&](QWidget *, const QString &) {
+        files << QDir(dir.path()).filePath(QString("record%1.csv").arg(files.size()));
+        return files.last();
+    });
+    QStringList notices;
+    window->set_record_failure_notice([&](QWidget *, const QString &text) { notices << text; });
+
+    // Every status report (one in 100 records) lets the feeder post one frame more.
+    frame_feeder feeder(*store);
+    QObject::connect(window.get(), &Lockin_Amplifier_60M::Send_PLL_State, window.get(),
+                     [&feeder](bool) { feeder.allow_one(); });
+    auto display = std::make_unique<Display_Process_Thread>(*store);
+    display->set_display_window(display_window_role::lock_in_panel, window.get());
+    display->set_connected_instrument(instrument_qk6151, tcp_link);
+    display->set_dsiplay_thread_mode(function_qk6151_panel);
+    display->start();
+    feeder.start(3);
+
+    QSignalSpy reports(window.get(), &Lockin_Amplifier_60M::Send_PLL_State);
+    const QStringList intervals{"0.001", "0.003", "0.0004", "0.050"};
+    for (int step = 0; step < 120; ++step) {
+        switch (step % 8) {
+        case 0: window->on_Chart_Display_Class_currentIndexChanged((step * 5) % 24); break;
+        case 1: ui.Auto_Button->click(); break;
+        case 2: ui.SaveFile_Button->click(); break;
+        case 3: window->apply_sensitivity_index(step % 30); break;
+        case 4: ui.Output_Wave_Button->click(); break;
+        case 5: ui.Vertical_Button->click(); break;
+        case 6:
+            ui.Sample_Rate_Value->setText(intervals.at((step / 8) % intervals.size()));
+            emit ui.Sample_Rate_Value->editingFinished();
+            break;
+        case 7: ui.Output_Wave_Button->click(); break;
+        }
+        QVERIFY2(reports.wait(10000), qPrintable(QString("no records after step %1").arg(step)));
+    }
+    QVERIFY(window->chart_running);
+    if (window->recording->is_recording())
+        ui.SaveFile_Button->click();
+
+    feeder.stop();
+    display->stop();
+    display->wait();
+    display.reset();
+    window.reset();
+    lock_in_data_packet_manager_instance = nullptr;
+    store.reset();
+
+    QVERIFY(notices.isEmpty());
+    QVERIFY(files.size() >= 5);
+    QSet<double> recorded;
+    int rows = 0;
+    for (const QString &file : files) {
+        const QStringList lines = file_lines(file);
+        QVERIFY2(lines.size() >= 2 && lines.at(1).startsWith("X,Y,R,Theta,Frequency,"), qPrintable(file));
+        double previous = 0;
+        for (int line = 2; line < lines.size(); ++line) {
+            const QStringList fields = lines.at(line).split(',');
+            QCOMPARE(fields.size(), 23);
+            const double number = fields.at(4).toDouble();
+            QVERIFY2(number > previous, qPrintable(QString("%1, line %2").arg(file).arg(line)));
+            QVERIFY2(!recorded.contains(number), qPrintable(QString("%1 twice").arg(number)));
+            recorded.insert(number);
+            previous = number;
+            ++rows;
+        }
+    }
+    QVERIFY(rows > 0);
+}
+
+QTEST_MAIN(tst_lockin_60m_stress)
+#include "tst_lockin_60m_stress.moc"
