@@ -135,6 +135,11 @@ void numeric_monitor_panels::numeric_monitor_ranges_display(const amplitude_scal
         set_range_texts(node, monitor_range_texts(set, qint32(node->quantity), current_scale));
 }
 
+void numeric_monitor_panels::take_new_panel_scale_from(std::function<amplitude_scale()> source)
+{
+    new_panel_scale = std::move(source);
+}
+
 void numeric_monitor_panels::update_values(const double *values, std::size_t value_count,
                                            const amplitude_scale &scale)
 {
@@ -161,6 +166,8 @@ void numeric_monitor_panels::new_create_numeric_monitor(qint32 numeric_mode)
         next_numeric_monitor_slot(QPoint(tail->x, tail->y), available_width()).position;
     numeric_monitor_node *node = create_numeric_monitor_panel(numeric_mode, position);
     tail = tools.append_numeric_monitor_node(node, tail);
+    if (new_panel_scale)
+        current_scale = new_panel_scale();
     set_range_texts(node, monitor_range_texts(set, numeric_mode, current_scale));
     place_monitor_new_button();
 }

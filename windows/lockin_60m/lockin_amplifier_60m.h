@@ -355,6 +355,7 @@ private:
     friend class tst_lockin_60m_panels;
     friend class tst_lockin_60m_lamps;
     friend class tst_lockin_60m_chart;
+    friend class tst_lockin_60m_monitors;
 };
 
 #endif

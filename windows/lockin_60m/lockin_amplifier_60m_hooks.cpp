@@ -5,8 +5,6 @@
 
 #include "ui_Lockin_Amplifier_60M.h"
 
-#include "numeric_monitor_panels.h"
-
 // The value fields' finished entries.
 void Lockin_Amplifier_60M::connect_value_entries() {}
 
@@ -15,23 +13,11 @@ void Lockin_Amplifier_60M::create_unit_menus() {}
 
 void Lockin_Amplifier_60M::setup_chart() {}
 
-// The monitor list with its head, so that a resize always finds a tail; no kinds yet.
-void Lockin_Amplifier_60M::create_numeric_monitors()
-{
-    numeric_monitors = new numeric_monitor_panels(numeric_monitor_set{},
-                                                  {ui->Display_Option, ui->Monitor_Widget, ui->New, ui->Unit_treeView},
-                                                  amplitude_scale{}, this);
-}
-
-void Lockin_Amplifier_60M::build_numeric_unit_tree() {}
-
 void Lockin_Amplifier_60M::load_settings_file() {}
 
 void Lockin_Amplifier_60M::save_settings_file() {}
 
 void Lockin_Amplifier_60M::toggle_chart_display() {}
-
-void Lockin_Amplifier_60M::dynamic_numericvalue_display(lockin_60m_numeric_values) {}
 
 void Lockin_Amplifier_60M::dynamic_flush_display(int, double, short, display_changeparameters_60m_enum) {}
 
