@@ -3,6 +3,7 @@
 // tested on its form with the window tests.)
 
 #include "foundation_resources.h"
+#include "numeric_monitor_checks.h"
 #include "numeric_monitor_panels.h"
 
 #include <QLabel>
@@ -75,13 +76,7 @@ struct monitor_fixture
         monitors.build_numeric_unit_tree();
     }
 
-    QList<const numeric_monitor_node *> panels() const
-    {
-        QList<const numeric_monitor_node *> nodes;
-        for (const numeric_monitor_node *node = monitors.numeric_monitor_tail(); node->previous; node = node->previous)
-            nodes.prepend(node);
-        return nodes;
-    }
+    QList<const numeric_monitor_node *> panels() const { return monitor_panels(monitors); }
 
     void double_click(const QString &text)
     {

@@ -8,6 +8,7 @@
 
 #include "form_checks.h"
 #include "lockin_60m_numeric_monitors.h"
+#include "numeric_monitor_checks.h"
 #include "numeric_monitor_panels.h"
 #include "text_fit_check.h"
 #include "window_commands.h"
@@ -41,34 +42,6 @@ const QRect full_right(125, 66, 120, 15);
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-// The panels in list order.
-QList<const numeric_monitor_node *> panels_of(const numeric_monitor_panels &monitors)
-{
-    QList<const numeric_monitor_node *> nodes;
-    for (const numeric_monitor_node *node = monitors.numeric_monitor_tail(); node->previous; node = node->previous)
-        nodes.prepend(node);
-    return nodes;
-}
-
-QList<QPoint> positions(const QList<const numeric_monitor_node *> &nodes)
-{
-    QList<QPoint> places;
-    for (const numeric_monitor_node *node : nodes) {
-        if (node->panel->pos() != QPoint(node->x, node->y))
-            return {};
-        places << node->panel->pos();
-    }
-    return places;
-}
-
-QList<int> modes(const QList<const numeric_monitor_node *> &nodes)
-{
-    QList<int> kinds;
-    for (const numeric_monitor_node *node : nodes)
-        kinds << int(node->quantity);
-    return kinds;
-}
-
 } // namespace
 
 class tst_lockin_60m_monitors : public QObject
@@ -100,7 +73,7 @@ private slots:
 
 private:
     Ui_Lockin_Amplifier_60M &ui() { return *window->ui; }
-    QList<const numeric_monitor_node *> panels() const { return panels_of(*window->numeric_monitors); }
+    QList<const numeric_monitor_node *> panels() const { return monitor_panels(*window->numeric_monitors); }
     void show_window(const QSize &size);
     // Shows the window as wide as puts the display area at `width` (1110 at least).
     void show_with_display_width(int width);
@@ -280,7 +253,7 @@ void tst_lockin_60m_monitors::reading_of_one_value()
 void tst_lockin_60m_monitors::default_panels()
 {
     const auto shown = panels();
-    QCOMPARE(modes(shown), (QList<int>{r_base, x_base, y_base, theta_base}));
+    QCOMPARE(monitor_modes(shown), (QList<int>{r_base, x_base, y_base, theta_base}));
     const QStringList symbols{"R=", "X=", "Y=", "θ="};
     const QStringList lower{"-100mV", "-100mV", "-100mV", "-180°"};
     const QStringList upper{"+100mV", "+100mV", "+100mV", "+180°"};
@@ -330,7 +303,7 @@ void tst_lockin_60m_monitors::placement()
     QFETCH(int, minimum_height);
 
     lay_out_for_display_width(display_width);
-    QCOMPARE(positions(panels()), places);
+    QCOMPARE(monitor_positions(panels()), places);
     QCOMPARE(ui().New->pos(), new_button);
     QCOMPARE(window->numeric_area_height, minimum_height);
     QCOMPARE(ui().Monitor_Widget->minimumHeight(), minimum_height);
@@ -341,12 +314,12 @@ void tst_lockin_60m_monitors::placement()
 void tst_lockin_60m_monitors::resizing_lays_the_panels_out_again()
 {
     show_with_display_width(1390);
-    QTRY_COMPARE(positions(panels()), (QList<QPoint>{{25, 10}, {305, 10}, {585, 10}, {865, 10}}));
+    QTRY_COMPARE(monitor_positions(panels()), (QList<QPoint>{{25, 10}, {305, 10}, {585, 10}, {865, 10}}));
     QCOMPARE(ui().Monitor_Widget->minimumHeight(), 240);
 
     window->resize(window->width() - 280, window->height());
     QTRY_COMPARE(ui().Display_Option->width(), 1110);
-    QTRY_COMPARE(positions(panels()), (QList<QPoint>{{25, 10}, {305, 10}, {585, 10}, {25, 130}}));
+    QTRY_COMPARE(monitor_positions(panels()), (QList<QPoint>{{25, 10}, {305, 10}, {585, 10}, {25, 130}}));
     QCOMPARE(ui().Monitor_Widget->minimumHeight(), 240);
 }
 
@@ -389,7 +362,7 @@ void tst_lockin_60m_monitors::tree_of_quantities()
     for (int i = 0; i < 3; ++i)
         double_click("R");
     double_click("Y Demodulator 3");
-    QCOMPARE(modes(panels()), (QList<int>{r_base, x_base, y_base, theta_base, r_base, r_base, r_base, y_demodulator3}));
+    QCOMPARE(monitor_modes(panels()), (QList<int>{r_base, x_base, y_base, theta_base, r_base, r_base, r_base, y_demodulator3}));
     QCOMPARE(panels().last()->title->text(), QString("Demod 3"));
     QCOMPARE(panels().last()->index, 7);
 }
@@ -461,9 +434,9 @@ void tst_lockin_60m_monitors::closing_a_panel_from_its_button()
 
     QVERIFY(closed.isNull() || closed->isHidden());
     const auto rest = panels();
-    QCOMPARE(modes(rest), (QList<int>{r_base, y_base, theta_base}));
+    QCOMPARE(monitor_modes(rest), (QList<int>{r_base, y_base, theta_base}));
     QCOMPARE((QList<int>{rest[0]->index, rest[1]->index, rest[2]->index}), (QList<int>{0, 1, 2}));
-    QCOMPARE(positions(rest), (QList<QPoint>{{25, 10}, {305, 10}, {585, 10}}));
+    QCOMPARE(monitor_positions(rest), (QList<QPoint>{{25, 10}, {305, 10}, {585, 10}}));
     QTRY_VERIFY(closed.isNull());
 }
 
@@ -492,7 +465,7 @@ void tst_lockin_60m_monitors::closing_the_only_panel()
 
     lay_out_for_display_width(1110);
     double_click("X");
-    QCOMPARE(positions(panels()), (QList<QPoint>{{25, 10}}));
+    QCOMPARE(monitor_positions(panels()), (QList<QPoint>{{25, 10}}));
     QCOMPARE(panels()[0]->index, 0);
     QCOMPARE(ui().New->pos(), QPoint(305, 10));
 }
