@@ -120,6 +120,27 @@ void allow_vertical_drag_and_zoom(QCustomPlot *chart)
     chart->axisRect()->setRangeZoom(chart->yAxis->orientation());
 }
 
+void set_strip_chart_zoom_mode(QCustomPlot *chart, QAbstractButton *vertical_button,
+                               QAbstractButton *automatic_button, bool automatic)
+{
+    vertical_button->setIcon(QIcon(vertical_zoom_icon_path(!automatic)));
+    automatic_button->setIcon(QIcon(automatic_range_icon_path(automatic)));
+    if (automatic)
+        chart->setInteractions(QCP::Interactions());
+    else
+        allow_vertical_drag_and_zoom(chart);
+}
+
+void show_wave_display(const wave_display_widgets &widgets, bool on)
+{
+    widgets.record_button->setEnabled(on);
+    widgets.split_bar->setVisible(on);
+    widgets.display_area->setVisible(on);
+    widgets.zero_marker->setVisible(on);
+    widgets.switch_button->setIcon(QIcon(on ? QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_on_Button_A.png")
+                                            : QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_off_Button.png")));
+}
+
 chart_axis_class chart_axis_class_for_wave(quint32 wave_class, int model_type)
 {
     const quint32 c = wave_class;

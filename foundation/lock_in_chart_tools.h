@@ -80,6 +80,21 @@ void style_chart_axis(QCPAxis *axis);
 QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart);
 // The operator drags and wheel-zooms the value axis only.
 void allow_vertical_drag_and_zoom(QCustomPlot *chart);
+// The strip chart's zoom buttons. Vertical: the operator drags and zooms the value axis.
+// Automatic: the window fits the range to the data and the mouse does not move it.
+void set_strip_chart_zoom_mode(QCustomPlot *chart, QAbstractButton *vertical_button,
+                               QAbstractButton *automatic_button, bool automatic);
+// The wave display switch of the one-chart lock-in windows: on, the display area, its split bar
+// and the zero marker show and the record button is enabled; off, the reverse.
+struct wave_display_widgets
+{
+    QWidget *record_button;
+    QWidget *split_bar;
+    QWidget *display_area;
+    QWidget *zero_marker;
+    QAbstractButton *switch_button;
+};
+void show_wave_display(const wave_display_widgets &widgets, bool on);
 
 // Icon paths of the zoom and run/single buttons.
 QString vertical_zoom_icon_path(bool on);

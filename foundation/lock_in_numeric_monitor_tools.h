@@ -33,6 +33,7 @@ struct numeric_monitor_node
     qint32 y = 0;
     qint32 index = -1;              // -1 for the head, then 0, 1, 2 ... without gaps
     quint32 quantity = 0;           // quantity code, see numeric_monitor_quantity()
+    quint16 channel = 1;            // the instrument channel shown (multi-channel windows)
     numeric_monitor_node *previous = nullptr;
     numeric_monitor_node *next = nullptr;
 };

@@ -51,6 +51,8 @@ std::optional<range_end_texts> monitor_range_texts(const numeric_monitor_set &se
         return set.frequency_range;
     if (kind->value == monitor_value_kind::auxiliary)
         return set.auxiliary_range;
+    if (set.amplitude_range)
+        return set.amplitude_range(scale);
     return amplitude_range_end_texts(scale.step, scale.current_input);
 }
 
@@ -67,8 +69,11 @@ std::optional<monitor_reading_display> monitor_reading_display_of(const numeric_
     case monitor_value_kind::frequency:
         return monitor_reading_display{frequency_value_text(value, set.frequency_text),
                                        frequency_bars(value, set.frequency_bar_full_scale), {}};
-    case monitor_value_kind::auxiliary:
     case monitor_value_kind::amplitude:
+        if (set.amplitude_reading)
+            return set.amplitude_reading(value, scale);
+        break;
+    case monitor_value_kind::auxiliary:
         break;
     }
     // The auxiliary inputs keep their 10 V step and their range texts.
@@ -143,14 +148,20 @@ void numeric_monitor_panels::take_new_panel_scale_from(std::function<amplitude_s
 void numeric_monitor_panels::update_values(const double *values, std::size_t value_count,
                                            const amplitude_scale &scale)
 {
+    update_values(values, value_count, [&scale](quint16) { return scale; });
+}
+
+void numeric_monitor_panels::update_values(const double *values, std::size_t value_count,
+                                           const channel_scales &scale_of)
+{
     for (numeric_monitor_node *node = tail; node->previous; node = node->previous) {
         const numeric_monitor_kind *kind = find_monitor_kind(set, qint32(node->quantity));
-        if (!kind)
+        if (!kind || node->channel < 1)
             continue;
-        const double value = values && kind->value_index < value_count
-            ? values[kind->value_index]
-            : std::numeric_limits<double>::quiet_NaN();
-        const auto shown = monitor_reading_display_of(set, kind->mode, value, scale);
+        const std::size_t index = kind->value_index + set.channel_block * (node->channel - 1u);
+        const double value = values && index < value_count ? values[index]
+                                                           : std::numeric_limits<double>::quiet_NaN();
+        const auto shown = monitor_reading_display_of(set, kind->mode, value, scale_of(node->channel));
         node->value->setText(shown->text);
         node->bar_a->setGeometry(shown->bars.bar_a);
         node->bar_b->setGeometry(shown->bars.bar_b);
@@ -160,15 +171,21 @@ void numeric_monitor_panels::update_values(const double *values, std::size_t val
 
 void numeric_monitor_panels::new_create_numeric_monitor(qint32 numeric_mode)
 {
+    if (new_panel_scale)
+        current_scale = new_panel_scale();
+    new_create_numeric_monitor(numeric_mode, 1, current_scale);
+}
+
+void numeric_monitor_panels::new_create_numeric_monitor(qint32 numeric_mode, quint16 channel,
+                                                        const amplitude_scale &scale)
+{
     if (numeric_mode == no_monitor_mode)
         return;
     const QPoint position =
         next_numeric_monitor_slot(QPoint(tail->x, tail->y), available_width()).position;
-    numeric_monitor_node *node = create_numeric_monitor_panel(numeric_mode, position);
+    numeric_monitor_node *node = create_numeric_monitor_panel(numeric_mode, channel, position);
     tail = tools.append_numeric_monitor_node(node, tail);
-    if (new_panel_scale)
-        current_scale = new_panel_scale();
-    set_range_texts(node, monitor_range_texts(set, numeric_mode, current_scale));
+    set_range_texts(node, monitor_range_texts(set, numeric_mode, scale));
     place_monitor_new_button();
 }
 
@@ -184,7 +201,7 @@ quint32 numeric_monitor_panels::available_width() const
 }
 
 // The panel of `mode` at `position` in the monitor area, titled; the node goes with the panel.
-numeric_monitor_node *numeric_monitor_panels::create_numeric_monitor_panel(qint32 mode,
+numeric_monitor_node *numeric_monitor_panels::create_numeric_monitor_panel(qint32 mode, quint16 channel,
                                                                          const QPoint &position)
 {
     const numeric_monitor_kind *kind = find_monitor_kind(set, mode);
@@ -196,11 +213,13 @@ numeric_monitor_node *numeric_monitor_panels::create_numeric_monitor_panel(qint3
 
     numeric_monitor_node *node = tools.create_numeric_monitor_panel(look, widgets.monitor_area);
     node->quantity = quint32(mode);
+    node->channel = channel;
     node->x = position.x();
     node->y = position.y();
     node->panel->move(position);
     if (kind) {
-        node->title->setText(QLatin1String(kind->title));
+        const QString title = QLatin1String(kind->title);
+        node->title->setText(title.contains(QLatin1String("%1")) ? title.arg(channel) : title);
         node->symbol->setText(QString::fromUtf8(kind->symbol));
     }
     connect(node->close, &QPushButton::clicked, this,

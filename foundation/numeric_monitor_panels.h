@@ -32,16 +32,25 @@ enum class monitor_value_kind
     auxiliary,   // on the fixed 10 V step, range texts of their own
 };
 
+// What a panel shows for one reading. `range` is set when the panel's range texts follow the
+// value.
+struct monitor_reading_display
+{
+    QString text;
+    level_bar_rects bars;
+    std::optional<range_end_texts> range;
+};
+
 // One quantity a panel can show.
 struct numeric_monitor_kind
 {
     qint32 mode;             // the window's numeric_mode_enum value
     const char *tree_group;  // top-level tree item the quantity stands under
     const char *tree_text;   // its tree item, the text a double-click is looked up by
-    const char *title;       // panel title ("Demod 2"); may be empty
+    const char *title;       // panel title ("Demod 2"); may be empty; "%1" is the channel
     const char *symbol;      // UTF-8: "θ="
     const char *icon;        // file in the numeric monitor icon folder
-    std::size_t value_index; // the value in the readings the window hands over
+    std::size_t value_index; // the value in the readings (in a channel's block) the window hands over
     monitor_value_kind value;
 };
 
@@ -61,6 +70,13 @@ struct numeric_monitor_set
     // The amplitude panels pick their range step from each value (and show its range texts)
     // rather than from the window's sensitivity.
     bool amplitude_range_follows_value = false;
+    // Multi-channel readings: each channel's values form a block of this many, channel 1 first
+    // (0: one block for every panel).
+    std::size_t channel_block = 0;
+    // A window's own amplitude rules, in place of the shared range steps: the range texts of a
+    // scale and what a value shows (the scale's step is then the window's own numbering).
+    std::function<std::optional<range_end_texts>(const amplitude_scale &)> amplitude_range;
+    std::function<monitor_reading_display(double, const amplitude_scale &)> amplitude_reading;
 };
 
 // The mode that names no panel.
@@ -78,14 +94,7 @@ qint32 monitor_mode_of_tree_text(const numeric_monitor_set &set, const QString &
 std::optional<range_end_texts> monitor_range_texts(const numeric_monitor_set &set, qint32 mode,
                                                    const amplitude_scale &scale);
 
-// What a panel of `mode` shows for one reading; nothing for a mode outside the set. `range` is
-// set when the panel's range texts follow the value.
-struct monitor_reading_display
-{
-    QString text;
-    level_bar_rects bars;
-    std::optional<range_end_texts> range;
-};
+// What a panel of `mode` shows for one reading; nothing for a mode outside the set.
 std::optional<monitor_reading_display> monitor_reading_display_of(const numeric_monitor_set &set,
                                                                   qint32 mode, double value,
                                                                   const amplitude_scale &scale);
@@ -137,6 +146,9 @@ public:
     {
         update_values(values.data(), count, scale);
     }
+    // The same with each panel on the scale of its channel.
+    using channel_scales = std::function<amplitude_scale(quint16 channel)>;
+    void update_values(const double *values, std::size_t value_count, const channel_scales &scale_of);
 
     // The last panel's node; the head (index -1, no widgets) while no panel is open.
     const numeric_monitor_node *numeric_monitor_tail() const { return tail; }
@@ -145,13 +157,15 @@ public slots:
     // Adds a panel of `numeric_mode` after the last one; no_monitor_mode adds nothing, a mode
     // outside the set adds an empty panel.
     void new_create_numeric_monitor(qint32 numeric_mode);
+    // The same for `channel`, its range texts from `scale`.
+    void new_create_numeric_monitor(qint32 numeric_mode, quint16 channel, const amplitude_scale &scale);
 
 private slots:
     void on_Unit_treeView_doubleClicked(const QModelIndex &index);
 
 private:
     quint32 available_width() const;
-    numeric_monitor_node *create_numeric_monitor_panel(qint32 mode, const QPoint &position);
+    numeric_monitor_node *create_numeric_monitor_panel(qint32 mode, quint16 channel, const QPoint &position);
     void set_range_texts(numeric_monitor_node *node, const std::optional<range_end_texts> &ends);
     void relayout();
     void place_monitor_new_button();

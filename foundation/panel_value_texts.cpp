@@ -55,15 +55,6 @@ QString sign_text(double value)
     return value < 0 ? QStringLiteral("-") : QStringLiteral("+");
 }
 
-// The drawn half of a bipolar bar goes left of the centre for negative ratios.
-level_bar_rects bipolar_bars(double ratio)
-{
-    const QRect drawn = bipolar_level_bars(ratio, 1, 1).bar_b;
-    if (ratio < 0)
-        return {drawn, collapsed_level_bar};
-    return {collapsed_level_bar, drawn};
-}
-
 } // namespace
 
 std::optional<double> amplitude_full_scale(int step, bool current_input)
@@ -158,14 +149,23 @@ QString frequency_value_text(double hertz, const frequency_text_style &style)
     return QString::number(shown, 'f', style.decimals) + QLatin1String(bands[chosen].unit);
 }
 
+// The drawn half of a bipolar bar goes left of the centre for negative shares.
+level_bar_rects share_bars(double share)
+{
+    const QRect drawn = bipolar_level_bars(share, 1, 1).bar_b;
+    if (share < 0)
+        return {drawn, collapsed_level_bar};
+    return {collapsed_level_bar, drawn};
+}
+
 level_bar_rects value_bars(double value, int step, bool current_input)
 {
-    return bipolar_bars(value / amplitude_full_scale(step, current_input).value_or(1));
+    return share_bars(value / amplitude_full_scale(step, current_input).value_or(1));
 }
 
 level_bar_rects angle_bars(double degrees)
 {
-    return bipolar_bars(degrees / angle_full_scale);
+    return share_bars(degrees / angle_full_scale);
 }
 
 level_bar_rects frequency_bars(double hertz, double full_scale)

@@ -66,6 +66,8 @@ QString frequency_value_text(double hertz, const frequency_text_style &style);
 // at full scale and never more. NaN draws nothing; infinities draw a full bar. A step without a
 // full scale takes the value itself as the share of the bar.
 level_bar_rects value_bars(double value, int step, bool current_input);
+// The same for a share of full scale (-1 .. +1 fills one side).
+level_bar_rects share_bars(double share);
 level_bar_rects angle_bars(double degrees);   // full at ±180
 // Fills from the left over both bars, full at `full_scale`.
 level_bar_rects frequency_bars(double hertz, double full_scale);

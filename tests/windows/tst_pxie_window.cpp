@@ -7,6 +7,7 @@
 
 #include "form_checks.h"
 #include "kelvara_chart_axis_painter.h"
+#include "numeric_monitor_panels.h"
 #include "text_fit_check.h"
 #include "window_commands.h"
 #include "window_sim_fixture.h"
@@ -205,10 +206,8 @@ void tst_pxie_window::state_after_construction()
         QCOMPARE(ui().trigger_source_combobox_tab->itemData(item, item_flags_role).toInt(), kind.tcp ? 33 : 0);
     QCOMPARE(window->tables.trigger_sample_source, 0);
 
-    // The monitor list starts with its head; the lamps are off.
-    QCOMPARE(window->numeric_monitors, &window->monitor_head);
-    QCOMPARE(window->monitor_head.index, -1);
-    QCOMPARE(QPoint(window->monitor_head.x, window->monitor_head.y), QPoint(-255, 10));
+    // The monitors of channel 1's R and θ are open; the lamps are off.
+    QCOMPARE(window->numeric_monitors->numeric_monitor_tail()->index, 1);
     QVERIFY(ui().Ovld_State_label->isHidden());
     QVERIFY(ui().Chart_Range_Ovld_State_label->isHidden());
     QCOMPARE(ui().PLL_State_label->text(), QString("Unlock"));

@@ -51,11 +51,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> dir;
-    std::unique_ptr<lock_in_data_packet_manager> store;
-    std::unique_ptr<Device_Connect_Window> dialog;
-    std::unique_ptr<Communication_Process_Thread> link_thread;
-    std::unique_ptr<Display_Process_Thread> display_thread;
-    std::unique_ptr<served_instrument> instrument;
+    std::unique_ptr<data_road> road;
 };
 
 void tst_qk5140_recording_road::initTestCase()
@@ -65,34 +61,17 @@ void tst_qk5140_recording_road::initTestCase()
 
 void tst_qk5140_recording_road::init()
 {
-    install_test_link_timing();
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
-    store = install_data_store();
-
-    dialog = std::make_unique<Device_Connect_Window>();
-    device_connect_window_instance = dialog.get();
-    link_thread = std::make_unique<Communication_Process_Thread>();
-    display_thread = std::make_unique<Display_Process_Thread>(*store);
-    connect_dialog_to_thread(*dialog, *link_thread, dialog_requests::connect_and_disconnect);
-    connect(link_thread.get(), &Communication_Process_Thread::Send_QK5140_Usb_Data_Buffer_Signal, store.get(),
-            &lock_in_data_packet_manager::usart_buffer_analysis_qk5140);
-    instrument = serve_on_tcp("QK5140");
+    road = std::make_unique<data_road>("QK5140");
+    connect(road->link_thread.get(), &Communication_Process_Thread::Send_QK5140_Usb_Data_Buffer_Signal,
+            road->store.get(), &lock_in_data_packet_manager::usart_buffer_analysis_qk5140);
 }
 
-// The threads go before the window they hand data to.
 void tst_qk5140_recording_road::cleanup()
 {
-    link_thread.reset();
-    display_thread.reset();
-    instrument.reset();
-    device_connect_window_instance = nullptr;
-    dialog.reset();
-    lock_in_data_packet_manager_instance = nullptr;
-    store.reset();
+    road.reset();
     dir.reset();
-    restore_link_seams();
-    install_production_timing();
 }
 
 void tst_qk5140_recording_road::readings_of_the_instrument_reach_the_record_file()
@@ -102,27 +81,15 @@ void tst_qk5140_recording_road::readings_of_the_instrument_reach_the_record_file
     window.set_record_file_chooser([&record_file](QWidget *, const QString &) { return record_file; });
     QStringList notices;
     window.set_record_failure_notice([&notices](QWidget *, const QString &text) { notices << text; });
-    link_thread->set_setup_source(lock_in_setup_window::qk5140, &window);
-    display_thread->set_display_window(display_window_role::lock_in_panel, &window);
-    link_thread->start();
-    display_thread->start();
-
+    road->link_thread->set_setup_source(lock_in_setup_window::qk5140, &window);
     // Connect, then open the lock-in function on both threads as the main window does.
-    QVERIFY(connect_to_served_instrument(*dialog));
-    display_thread->set_connected_instrument(instrument_qk5140, tcp_link);
-    QTRY_COMPARE(link_thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
-    link_thread->device_transfer_type_handle_activate(function_qk5140_panel);
-    display_thread->set_dsiplay_thread_mode(function_qk5140_panel);
-    store->reset_ring_buffers();
+    QVERIFY(road->open(instrument_qk5140, function_qk5140_panel, &window));
 
     window.findChild<QPushButton *>("SaveFile_Button")->click();
     // Five seconds of polls at the instrument's pace (the link runs at a tenth of its time here).
     QTRY_VERIFY_WITH_TIMEOUT(data_lines(record_file) >= 50, 30000);
     window.findChild<QPushButton *>("SaveFile_Button")->click();
-    link_thread->stop();
-    display_thread->stop();
-    link_thread->wait();
-    display_thread->wait();
+    road->stop();
 
     QFile file(record_file);
     QVERIFY(file.open(QIODevice::ReadOnly));

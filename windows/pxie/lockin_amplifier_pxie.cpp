@@ -13,13 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The tree column beside the monitor area.
-constexpr int unit_tree_column_width = 250;
-
-} // namespace
-
 Lockin_Amplifier_PXIE::Lockin_Amplifier_PXIE(QWidget *parent, int channel_count, double minimum_frequency,
                                              double maximum_frequency, bool ethernet_link)
     : QWidget(parent)
@@ -124,25 +117,6 @@ void Lockin_Amplifier_PXIE::chart_mouse_press_handle(QMouseEvent *)
     lock_in_windows_auxiliary_tools().post_centre_press(this);
 }
 
-// The chart class list of every channel.
-void Lockin_Amplifier_PXIE::fill_chart_class_list() {}
-
-// The list's head sits one slot before the first panel.
-void Lockin_Amplifier_PXIE::create_numeric_monitor_list()
-{
-    monitor_head.x = -255;
-    monitor_head.y = 10;
-    monitor_head.index = -1;
-    numeric_monitors = &monitor_head;
-    create_default_numeric_monitors();
-}
-
-// The R and θ panels of channel 1.
-void Lockin_Amplifier_PXIE::create_default_numeric_monitors() {}
-
-// The chart, the numeric refresh and recording start with the window.
-void Lockin_Amplifier_PXIE::toggle_wave_display() {}
-
 bool Lockin_Amplifier_PXIE::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->Separate) {
@@ -163,12 +137,7 @@ void Lockin_Amplifier_PXIE::resizeEvent(QResizeEvent *event)
     tool_panel.place();
     if (const auto height = panel_minimum_height(process_height_ratio, this->height()))
         ui->Process_widget->setMinimumHeight(*height);
-    lock_in_numeric_monitor_tools tools;
-    const int available = std::max(0, ui->Display_Option->width() - unit_tree_column_width);
-    const int needed = tools.layout_numeric_monitor_nodes(ui->New, quint32(available), numeric_monitors);
-    if (needed > 0)
-        monitor_area_height = needed;
-    ui->Monitor_Widget->setMinimumHeight(monitor_area_height);
+    relayout_monitors();
 }
 
 void Lockin_Amplifier_PXIE::showEvent(QShowEvent *event)

@@ -1,9 +1,11 @@
 #ifndef LOCKIN_AMPLIFIER_PXIE_H
 #define LOCKIN_AMPLIFIER_PXIE_H
 
+#include "display_window_sinks.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_numeric_monitor_tools.h"
 #include "lock_in_setup_source.h"
+#include "pxie_live_data.h"
 #include "pxie_panel_rules.h"
 #include "pxie_parameters.h"
 #include "sample_interval.h"
@@ -24,6 +26,7 @@ class QCPGraph;
 class QEvent;
 class QGraphicsDropShadowEffect;
 class QLineEdit;
+class QModelIndex;
 class QMouseEvent;
 class QPushButton;
 class QResizeEvent;
@@ -31,6 +34,8 @@ class QShowEvent;
 class QToolButton;
 class SaveFile;
 class Ui_Lockin_Amplifier_PXIE;
+class numeric_monitor_panels;
+struct pxie_status_record;
 
 Q_DECLARE_METATYPE(pxie_harmonic_states)
 
@@ -40,9 +45,11 @@ Q_DECLARE_METATYPE(pxie_harmonic_states)
 // every record). Every setting is shown twice, in the block diagram and on a tool page, and
 // showing a value never sends a command. It hands the link its configuration lines when the
 // lock-in function is first entered. GUI thread only.
-class Lockin_Amplifier_PXIE : public QWidget, public lock_in_component_tools, public lock_in_setup_source
+class Lockin_Amplifier_PXIE : public QWidget, public lock_in_component_tools, public lock_in_setup_source,
+                              public lock_in_data_sink
 {
     Q_OBJECT
+    Q_INTERFACES(lock_in_data_sink)
 
 public:
     // `channel_count` 1 for the one-channel lock-ins, 10 for the hub; the frequency limits in hertz.
@@ -67,6 +74,11 @@ public:
 
     // lock_in_setup_source: the line of a section; the channel argument is not used.
     QString configuration_command(lock_in_configuration_part part, int channel) const override;
+
+    // lock_in_data_sink, on the GUI thread: ring slots of the data store, oldest first. The
+    // single entry serves the hub and the serial link, the batch entry the TCP link.
+    void update_display_from_packet(const QVector<int> &ring_entries) override;
+    void update_display_from_packet_batch(const QVector<int> &ring_entries) override;
 
 signals:
     void instrument_command_send(QString command);
@@ -95,6 +107,8 @@ public slots:
     void chart_range_overload_state_display(bool state);
     // Sets both sync filter lists to OFF without touching the tables; nothing emits its signal.
     void dynamic_close_sync_process_display();
+    // The numeric value list of one record into every monitor.
+    void numericvalue_display(QVector<qreal> buffer);
 
 private slots:
     // The output and demodulator the panels show: the window's own choice, nothing is sent.
@@ -105,6 +119,14 @@ private slots:
 
     // A press on the chart reaches the window as a left press at its centre.
     void chart_mouse_press_handle(QMouseEvent *event);
+
+    // Chart class, zoom and the wave display switch (lockin_amplifier_pxie_charts.cpp).
+    void on_Chart_Display_Class_currentIndexChanged(const QString &text);
+    void on_Vertical_Button_clicked();
+    void on_Auto_Button_clicked();
+    void on_Output_Wave_Button_clicked();
+    // A quantity of the tree becomes a monitor (lockin_amplifier_pxie_monitors.cpp).
+    void on_Unit_treeView_doubleClicked(const QModelIndex &index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -217,6 +239,32 @@ private:
     void show_sine_offset(float value, float unit);
     void show_hub_frequency(double value, double unit);
 
+    // ---- Data entry (lockin_amplifier_pxie_live_data.cpp) -------------------------------------------
+    void take_single_record(const double *value_blocks, const pxie_status_record &status, int slot);
+    void take_batch_record(const double *value_blocks, const pxie_status_record &status, quint8 trigger_flag,
+                           int slot);
+    // The harmonic states the link fills: the frame's over TCP, the reply's copy on serial.
+    pxie_harmonic_states reported_harmonics(const pxie_status_record &status) const;
+    void emit_lamps(const double *value_blocks, const pxie_status_record &status, int channel, int slot);
+    // The hub's "*PLL?" and "OVLD?" of the selected channel (every channel while All is chosen).
+    void send_hub_status_queries();
+    void update_chart_from_packet(const double *value_blocks, int slot);
+    void refresh_numeric_values(const double *value_blocks, int slot);
+    // The record file takes the lines of a kept record here.
+    void append_record_lines(const double *value_blocks, int slot, int batch_size);
+    bool is_chart_out_of_range() const;
+
+    // ---- Chart class and zoom (lockin_amplifier_pxie_charts.cpp) -------------------------------------
+    void set_zoom_mode(bool automatic);
+    void apply_chart_axis(const chart_axis_class &axis);
+    void chart_series_display();
+
+    // ---- Numeric monitors (lockin_amplifier_pxie_monitors.cpp) ---------------------------------------
+    // Range of the monitor labels: a channel's input range with the selected channel's source.
+    amplitude_scale monitor_creation_scale(int channel) const;
+    bool is_current_input(int channel) const;
+    void relayout_monitors();
+
     // ---- Chart value axis -----------------------------------------------------------------------
     // The amplitude classes' axis: minus to plus the range's full scale, in V or A.
     void set_value_axis_for_range(qint64 range, qint64 source);
@@ -250,10 +298,11 @@ private:
     quint16 chart_channel = 1;
     qint32 chart_quantity = 0;
 
-    // Numeric monitors: the list starts with a head one slot before the first panel.
-    int monitor_area_height = 103;
-    numeric_monitor_node monitor_head;
-    numeric_monitor_node *numeric_monitors = &monitor_head;
+    // The last 1000 records of every series and their keys.
+    chart_history chart_records{pxie::history_series()};
+
+    // Numeric monitors: the panels of the "Numeric" page.
+    numeric_monitor_panels *numeric_monitors = nullptr;
 
     // Sampling: seconds per data record, and the interval of kept records.
     float record_period = 0.1f;
@@ -265,6 +314,7 @@ private:
     friend class tst_pxie_window;
     friend class tst_pxie_settings;
     friend class tst_pxie_download;
+    friend class tst_pxie_live_data;
 };
 
 #endif

@@ -87,13 +87,8 @@ void lockin_amplifier_QK5140::on_Auto_Button_clicked()
 // move it.
 void lockin_amplifier_QK5140::set_zoom_mode(bool automatic)
 {
-    ui->Vertical_Button->setIcon(QIcon(vertical_zoom_icon_path(!automatic)));
-    ui->Auto_Button->setIcon(QIcon(automatic_range_icon_path(automatic)));
     auto_zoom = automatic;
-    if (automatic)
-        ui->Chart->setInteractions(QCP::Interactions());
-    else
-        allow_vertical_drag_and_zoom(ui->Chart);
+    set_strip_chart_zoom_mode(ui->Chart, ui->Vertical_Button, ui->Auto_Button, automatic);
 }
 
 // A press on the chart reaches the window as a left press at its centre.
@@ -107,13 +102,8 @@ void lockin_amplifier_QK5140::chart_mouse_press_handle(QMouseEvent *)
 void lockin_amplifier_QK5140::toggle_wave_display()
 {
     wave_display_on = !wave_display_on;
-    ui->SaveFile_Button->setEnabled(wave_display_on);
-    ui->Separate->setVisible(wave_display_on);
-    ui->Display_Option->setVisible(wave_display_on);
-    zero_marker_button->setVisible(wave_display_on);
-    ui->Output_Wave_Button->setIcon(QIcon(wave_display_on
-                                              ? QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_on_Button_A.png")
-                                              : QStringLiteral(":/Chart/Icon/Chart_Icon/Wave_off_Button.png")));
+    show_wave_display({ui->SaveFile_Button, ui->Separate, ui->Display_Option, zero_marker_button, ui->Output_Wave_Button},
+                      wave_display_on);
 }
 
 void lockin_amplifier_QK5140::on_Output_Wave_Button_clicked()

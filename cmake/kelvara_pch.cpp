@@ -1,0 +1,1 @@
+// The object the test area precompiled header is built from.
