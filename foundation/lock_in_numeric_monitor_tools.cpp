@@ -24,6 +24,9 @@ const char numeric_panel_style[] =
     "QWidget{border-image: url(:/LockIn/Icon/LockIn/R display.png);border-radius:5px;}";
 const char title_style[] = "QLabel{color: rgb(255, 0, 0);border:none;border-image: none;}";
 const char green_style[] = "QLabel{color: rgb(3, 88, 38);border:none;border-image: none;}";
+// A window's style sheet names one family for all its widgets; the phase symbol keeps its own.
+const char phase_symbol_style[] = "QLabel{color: rgb(3, 88, 38);border:none;border-image: none;"
+                                  "font-family:\"Microsoft YaHei UI\";}";
 const char level_bar_style[] = "QWidget{border: none;background: rgb(0, 160, 230);"
                                "border-image:none;border-radius:0px;}";
 const char numeric_close_style[] = "QPushButton{border:none;border-image:none;}";
@@ -225,7 +228,8 @@ numeric_monitor_node *lock_in_numeric_monitor_tools::create_numeric_monitor_pane
     node->panel = panel;
     node->title = add_label(panel, QRect(10, 5, 150, 15), title_font, title_style);
     node->symbol = add_label(panel, QRect(10, 20, look.auxiliary ? 90 : 40, look.phase ? 36 : 40),
-                             look.phase ? phase_font : value_font, green_style);
+                             look.phase ? phase_font : value_font,
+                             look.phase ? phase_symbol_style : green_style);
     node->value = add_label(panel, look.auxiliary ? QRect(90, 20, 150, 40) : QRect(50, 20, 190, 40),
                             value_font, green_style, right_centred);
     node->lower_end = add_label(panel, QRect(5, 85, 80, 14), scale_font, green_style);

@@ -140,6 +140,11 @@ void numeric_monitor_panels::numeric_monitor_ranges_display(const amplitude_scal
         set_range_texts(node, monitor_range_texts(set, qint32(node->quantity), current_scale));
 }
 
+void numeric_monitor_panels::take_new_panel_scale_from(std::function<amplitude_scale()> source)
+{
+    new_panel_scale = std::move(source);
+}
+
 void numeric_monitor_panels::update_values(const double *values, std::size_t value_count,
                                            const amplitude_scale &scale)
 {
@@ -166,6 +171,8 @@ void numeric_monitor_panels::update_values(const double *values, std::size_t val
 
 void numeric_monitor_panels::new_create_numeric_monitor(qint32 numeric_mode)
 {
+    if (new_panel_scale)
+        current_scale = new_panel_scale();
     new_create_numeric_monitor(numeric_mode, 1, current_scale);
 }
 

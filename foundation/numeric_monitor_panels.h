@@ -135,6 +135,9 @@ public:
     // A new sensitivity or input source: the range texts of every open amplitude panel follow,
     // unless the step has none.
     void numeric_monitor_ranges_display(const amplitude_scale &scale);
+    // Where a new panel's range texts come from when the window keeps no scale in step here (its
+    // amplitude panels follow their values): asked afresh for each new panel.
+    void take_new_panel_scale_from(std::function<amplitude_scale()> source);
     // The value texts and bars of one reading into every open panel; a value outside the
     // reading shows as NaN.
     void update_values(const double *values, std::size_t value_count, const amplitude_scale &scale);
@@ -172,6 +175,7 @@ private:
     numeric_monitor_set set;
     numeric_monitor_widgets widgets;
     amplitude_scale current_scale;
+    std::function<amplitude_scale()> new_panel_scale;
     int minimum_height = 103;
     numeric_monitor_node head;
     numeric_monitor_node *tail = &head;

@@ -3,6 +3,7 @@
 // tested on its form with the window tests.)
 
 #include "foundation_resources.h"
+#include "numeric_monitor_checks.h"
 #include "numeric_monitor_panels.h"
 
 #include <QLabel>
@@ -75,13 +76,7 @@ struct monitor_fixture
         monitors.build_numeric_unit_tree();
     }
 
-    QList<const numeric_monitor_node *> panels() const
-    {
-        QList<const numeric_monitor_node *> nodes;
-        for (const numeric_monitor_node *node = monitors.numeric_monitor_tail(); node->previous; node = node->previous)
-            nodes.prepend(node);
-        return nodes;
-    }
+    QList<const numeric_monitor_node *> panels() const { return monitor_panels(monitors); }
 
     void double_click(const QString &text)
     {
@@ -105,6 +100,7 @@ private slots:
     void tree_of_23_quantities();
     void new_panels_show_their_ranges_data();
     void new_panels_show_their_ranges();
+    void new_panels_ask_the_scale_source();
     void values_with_ranges_that_follow_them_data();
     void values_with_ranges_that_follow_them();
 };
@@ -187,6 +183,31 @@ void tst_numeric_monitor_panels::new_panels_show_their_ranges()
     QCOMPARE(fixture.panels().size(), 1);
     QCOMPARE(fixture.panels()[0]->lower_end->text(), lower);
     QCOMPARE(fixture.panels()[0]->upper_end->text(), upper);
+}
+
+// A window that keeps its scale itself: each new amplitude panel takes the range texts of the
+// step the source gives at that moment; the open panels keep theirs, and a step without a full
+// scale leaves a new panel's range texts empty.
+void tst_numeric_monitor_panels::new_panels_ask_the_scale_source()
+{
+    monitor_fixture fixture;
+    int sensitivity = 21;
+    fixture.monitors.take_new_panel_scale_from([&sensitivity] { return amplitude_scale{sensitivity, false}; });
+    fixture.double_click("R");
+    sensitivity = 5;
+    fixture.double_click("X Demodulator 1");
+    sensitivity = 28;
+    fixture.double_click("Y");
+    fixture.double_click("Xita");
+
+    const auto panels = fixture.panels();
+    QCOMPARE(panels.size(), 4);
+    const QStringList lower{"-10mV", "-50nV", "", "-180°"};
+    const QStringList upper{"+10mV", "+50nV", "", "+180°"};
+    for (int i = 0; i < panels.size(); ++i) {
+        QCOMPARE(panels[i]->lower_end->text(), lower[i]);
+        QCOMPARE(panels[i]->upper_end->text(), upper[i]);
+    }
 }
 
 Q_DECLARE_METATYPE(QRect)

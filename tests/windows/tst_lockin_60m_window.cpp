@@ -277,9 +277,9 @@ void tst_lockin_60m_window::state_right_after_construction()
     QCOMPARE(marker->parentWidget(), static_cast<QWidget *>(ui().Chart));
     QCOMPARE(kelvara_chart_axis_painter::of(ui().Chart->yAxis)->zero_marker.data(), marker);
 
-    // The monitor list starts at its head; the record writer is the window's child.
+    // The four default monitors stand; the record writer is the window's child.
     QVERIFY(window->numeric_monitors);
-    QCOMPARE(window->numeric_monitors->numeric_monitor_tail()->index, -1);
+    QCOMPARE(window->numeric_monitors->numeric_monitor_tail()->index, 3);
     QVERIFY(window->save_file && window->save_file->parent() == window.get());
 
     show_window(QSize(1350, 730));

@@ -6,6 +6,7 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
+#include "numeric_monitor_checks.h"
 #include "qk5140_test_support.h"
 
 #include <QLabel>
@@ -49,14 +50,7 @@ struct monitor_fixture
     void set_available_width(int width) { display_area.resize(width + 250, 300); }
 
     // The open panels in list order.
-    QList<const numeric_monitor_node *> panels() const
-    {
-        QList<const numeric_monitor_node *> nodes;
-        for (const numeric_monitor_node *node = monitors->numeric_monitor_tail(); node->previous;
-             node = node->previous)
-            nodes.prepend(node);
-        return nodes;
-    }
+    QList<const numeric_monitor_node *> panels() const { return monitor_panels(*monitors); }
 
     QModelIndex unit(const QString &text) const
     {
@@ -79,25 +73,6 @@ struct monitor_fixture
             monitors->new_create_numeric_monitor(mode);
     }
 };
-
-QList<QPoint> positions(const QList<const numeric_monitor_node *> &nodes)
-{
-    QList<QPoint> places;
-    for (const numeric_monitor_node *node : nodes) {
-        if (node->panel->pos() != QPoint(node->x, node->y))
-            return {};
-        places << node->panel->pos();
-    }
-    return places;
-}
-
-QList<int> modes(const QList<const numeric_monitor_node *> &nodes)
-{
-    QList<int> shown;
-    for (const numeric_monitor_node *node : nodes)
-        shown << int(node->quantity);
-    return shown;
-}
 
 reading reading_with(quantity q, double value)
 {
@@ -143,8 +118,8 @@ void tst_qk5140_numeric_monitors::default_panels_r_and_theta()
     fixture.monitors->create_default_numeric_monitors();
 
     const auto panels = fixture.panels();
-    QCOMPARE(modes(panels), (QList<int>{r_base, theta_base}));
-    QCOMPARE(positions(panels), (QList<QPoint>{{25, 10}, {305, 10}}));
+    QCOMPARE(monitor_modes(panels), (QList<int>{r_base, theta_base}));
+    QCOMPARE(monitor_positions(panels), (QList<QPoint>{{25, 10}, {305, 10}}));
     QCOMPARE(panels[0]->title->text(), QString("Base"));
     QCOMPARE(panels[0]->symbol->text(), QString("R="));
     QCOMPARE(panels[0]->lower_end->text(), QString("-100mV"));
@@ -161,7 +136,7 @@ void tst_qk5140_numeric_monitors::panel_added_through_the_meta_object()
     QVERIFY(QMetaObject::invokeMethod(fixture.monitors.get(), "new_create_numeric_monitor",
                                       Qt::QueuedConnection,
                                       Q_ARG(qint32, adc_input2)));
-    QTRY_COMPARE(modes(fixture.panels()), QList<int>{adc_input2});
+    QTRY_COMPARE(monitor_modes(fixture.panels()), QList<int>{adc_input2});
 }
 
 void tst_qk5140_numeric_monitors::placement_data()
@@ -191,7 +166,7 @@ void tst_qk5140_numeric_monitors::placement()
     for (int i = 0; i < expected.size(); ++i)
         fixture.monitors->new_create_numeric_monitor(r_base);
 
-    QCOMPARE(positions(fixture.panels()), expected);
+    QCOMPARE(monitor_positions(fixture.panels()), expected);
     QCOMPARE(fixture.ui.New->pos(), new_button);
     QCOMPARE(fixture.monitors->numeric_widget_min_height(), minimum_height);
     QCOMPARE(fixture.ui.Monitor_Widget->minimumHeight(), minimum_height);
@@ -204,14 +179,14 @@ void tst_qk5140_numeric_monitors::resize_replaces_panels_and_button()
 
     fixture.set_available_width(299);
     QCOMPARE(fixture.monitors->layout_numeric_monitor_nodes(), 720);
-    QCOMPARE(positions(fixture.panels()),
+    QCOMPARE(monitor_positions(fixture.panels()),
              (QList<QPoint>{{25, 130}, {25, 250}, {25, 370}, {25, 490}}));
     QCOMPARE(fixture.ui.New->pos(), QPoint(25, 610));
     QCOMPARE(fixture.ui.Monitor_Widget->minimumHeight(), 720);
 
     fixture.set_available_width(860);
     fixture.monitors->layout_numeric_monitor_nodes();
-    QCOMPARE(positions(fixture.panels()),
+    QCOMPARE(monitor_positions(fixture.panels()),
              (QList<QPoint>{{25, 10}, {305, 10}, {585, 10}, {25, 130}}));
     QCOMPARE(fixture.ui.New->pos(), QPoint(305, 130));
 }
@@ -252,10 +227,10 @@ void tst_qk5140_numeric_monitors::close_button_removes_its_panel()
 
     QVERIFY(closed_panel->isHidden());
     const auto panels = fixture.panels();
-    QCOMPARE(modes(panels), remaining);
+    QCOMPARE(monitor_modes(panels), remaining);
     for (int i = 0; i < panels.size(); ++i)
         QCOMPARE(panels[i]->index, i);
-    QCOMPARE(positions(panels), expected);
+    QCOMPARE(monitor_positions(panels), expected);
     QCOMPARE(fixture.ui.New->pos(), new_button);
     QCOMPARE(fixture.monitors->numeric_monitor_tail()->next, nullptr);
     // The walk of a reading no longer reaches the closed panel, before or after it is deleted.
@@ -342,7 +317,7 @@ void tst_qk5140_numeric_monitors::panel_of_each_quantity()
     fixture.double_click(unit);
 
     const auto panels = fixture.panels();
-    QCOMPARE(modes(panels), QList<int>{mode});
+    QCOMPARE(monitor_modes(panels), QList<int>{mode});
     const numeric_monitor_node *node = panels[0];
     QCOMPARE(node->panel->size(), QSize(250, 100));
     QCOMPARE(node->title->text(), title);

@@ -439,6 +439,7 @@ private:
     friend class tst_lockin_60m_live_data;
     friend class tst_lockin_60m_record;
     friend class tst_lockin_60m_stress;
+    friend class tst_lockin_60m_monitors;
 };
 
 #endif
