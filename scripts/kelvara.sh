@@ -11,7 +11,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 packages=(g++ cmake ninja-build pkg-config qtbase5-dev libqt5serialport5-dev qtdeclarative5-dev
           qml-module-qtquick2 qml-module-qtquick-window2 libqcustomplot-dev libfftw3-dev libbenchmark-dev
           fonts-crosextra-carlito fonts-droid-fallback)
-[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev xvfb xauth python3-numpy)
+[ "$mode" = test ] && packages+=(clang libclang-rt-14-dev lld xvfb xauth python3-numpy)
 
 # Starts the simulated instrument in the background (sim_pid) and waits until it serves: it prints
 # HOST:PORT once it listens, and ends with a message when it cannot (the port is taken, for one).
@@ -72,7 +72,9 @@ run)
 test)
     install_missing
     build="$top/build/test"
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON
+    # Precompiled Qt headers and the LLVM linker keep the sanitized build short.
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON -DKELVARA_PCH=ON \
+          -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
     cmake --build "$build" -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     # Fuzzers first (clang only), about 30 s in all; any crash fails the run.

@@ -69,6 +69,9 @@ private:
     QCPAxis *value_axis() { return window->chart_graph->valueAxis(); }
     // A point of class 0 (R) with every other quantity 0.
     void add_r_point(double value);
+    // The trigger sample mode, shown by the panel and reported by the records' status alike, so
+    // that the status pass keeps it.
+    void use_trigger_sample_mode(int mode);
 
     std::unique_ptr<lock_in_data_packet_manager> store;
     std::unique_ptr<lockin_60m_feed> feed;
@@ -88,6 +91,12 @@ void tst_lockin_60m_live_data::init()
     window = std::make_unique<Lockin_Amplifier_60M>(nullptr);
     // The value range the default sensitivity (100 mV) gives R.
     window->set_value_range_for_sensitivity(24);
+}
+
+void tst_lockin_60m_live_data::use_trigger_sample_mode(int mode)
+{
+    window->apply_trigger_sample_mode(mode);
+    feed->frame.set_status_byte(store_layout::qk6151_tcp_status_area + 325, quint8(mode));
 }
 
 void tst_lockin_60m_live_data::cleanup()
@@ -136,7 +145,7 @@ void tst_lockin_60m_live_data::cadence()
 
     if (!chart_on)
         ui().Output_Wave_Button->click();
-    window->apply_trigger_sample_mode(trigger_mode);
+    use_trigger_sample_mode(trigger_mode);
     feed->set_trigger_flags(quint8(trigger_flag));
 
     QSignalSpy refreshes(window.get(), &Lockin_Amplifier_60M::Send_Numericvalue_Flush);
@@ -180,10 +189,10 @@ void tst_lockin_60m_live_data::trigger_mode_keeps_the_interval_countdown()
 {
     feed->set_trigger_flags(0);
     feed->feed(*window, 70);
-    window->apply_trigger_sample_mode(2);
+    use_trigger_sample_mode(2);
     feed->feed(*window, 500);
     QCOMPARE(window->chart_series.keys().size(), 0);
-    window->apply_trigger_sample_mode(0);
+    use_trigger_sample_mode(0);
     feed->feed(*window, 29);
     QCOMPARE(window->chart_series.keys().size(), 0);
     feed->feed(*window, 1);
@@ -277,7 +286,7 @@ void tst_lockin_60m_live_data::class_change_redraws_from_the_history()
 {
     ui().Chart_Display_Class->setCurrentIndex(1);
     QCOMPARE(ui().Chart_Display_Class->currentText(), QString("X Wave"));
-    window->apply_trigger_sample_mode(1);
+    use_trigger_sample_mode(1);
     feed->feed(*window, 500);
     QCOMPARE(graph_values(window->chart_graph).size(), 500);
     QCOMPARE(graph_values(window->chart_graph).at(7), store->value_blocks()[80 * 1000 + 7]);

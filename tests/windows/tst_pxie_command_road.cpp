@@ -30,6 +30,16 @@ void choose(QComboBox *box, int index)
     box->setCurrentIndex(index);
 }
 
+// True when a line the instrument took carries `item` among its commands: the link joins the
+// commands waiting for it into one line.
+bool took_command(const QStringList &lines, const QString &item)
+{
+    for (const QString &line : lines)
+        if (line.split(QLatin1Char(';')).contains(item))
+            return true;
+    return false;
+}
+
 // A slow answer stays well inside the command time-out.
 void wait_longer_for_replies()
 {
@@ -119,14 +129,14 @@ void tst_pxie_command_road::one_channel_answers_come_back_into_both_copies()
         choose(ui.Sync_Combox_Tab, 1);
         QTRY_COMPARE_WITH_TIMEOUT(ui.Internal_Frequency_Value_Tab->text(), QString("2.000"), road_wait_ms);
         QCOMPARE(ui.Internal_Frequency_Unit_Edit->text(), QString("kHz"));
-        QTRY_VERIFY_WITH_TIMEOUT(instrument.lines.contains("SYNC?"), road_wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "SYNC?"), road_wait_ms);
         QTRY_VERIFY_WITH_TIMEOUT(window.pending_replies.isEmpty(), road_wait_ms);
         QVERIFY(window.tables.input_settings[1].sync);
         QCOMPARE(ui.Sync_ComboBox->currentIndex(), 1);
 
         window.tables.reference_settings[1].frequency_value = 0;
         choose(ui.ReferenceSource_Combox, 1);
-        QTRY_VERIFY_WITH_TIMEOUT(instrument.lines.contains("FREQ?1"), road_wait_ms);
+        QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "FREQ?1"), road_wait_ms);
         QTRY_COMPARE_WITH_TIMEOUT(window.tables.reference_settings[1].frequency_value, 2.0, road_wait_ms);
         QCOMPARE(ui.ReferenceSource_Combox_Tab->currentIndex(), 1);
 
