@@ -72,8 +72,8 @@ run)
 test)
     install_missing
     build="$top/build/test"
-    # Precompiled Qt headers and the LLVM linker keep the sanitized build short.
-    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON -DKELVARA_PCH=ON \
+    # The LLVM linker links the sanitized tests in less than half the default linker's time.
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON \
           -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld
     cmake --build "$build" -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

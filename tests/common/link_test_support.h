@@ -56,6 +56,16 @@ struct served_instrument
     QStringList lines;
 };
 
+// True when a line the instrument took carries `item` among its commands: the link joins the
+// commands waiting for it into one line.
+inline bool took_command(const QStringList &lines, const QString &item)
+{
+    for (const QString &line : lines)
+        if (line.split(QLatin1Char(';')).contains(item))
+            return true;
+    return false;
+}
+
 // The profile's times at a tenth (but the longest wait for a networked identification), and a
 // port list that only the test fills.
 inline void install_test_link_timing(double factor = 0.1)

@@ -30,16 +30,6 @@ void choose(QComboBox *box, int index)
     box->setCurrentIndex(index);
 }
 
-// True when a line the instrument took carries `item` among its commands: the link joins the
-// commands waiting for it into one line.
-bool took_command(const QStringList &lines, const QString &item)
-{
-    for (const QString &line : lines)
-        if (line.split(QLatin1Char(';')).contains(item))
-            return true;
-    return false;
-}
-
 // A slow answer stays well inside the command time-out.
 void wait_longer_for_replies()
 {

@@ -1,1 +1,0 @@
-// The object the test area precompiled header is built from.
