@@ -387,8 +387,6 @@ private:
     // The harmonic states the link fills: the frame's over TCP, the reply's copy on serial.
     pxie_harmonic_states reported_harmonics(const pxie_status_record &status) const;
     void emit_lamps(const double *value_blocks, const pxie_status_record &status, int channel, int slot);
-    // The hub's "*PLL?" and "OVLD?" of the selected channel (every channel while All is chosen).
-    void send_hub_status_queries();
     void update_chart_from_packet(const double *value_blocks, int slot);
     void refresh_numeric_values(const double *value_blocks, int slot);
     // While recording, the line of each recorded channel goes to its file, written in blocks of

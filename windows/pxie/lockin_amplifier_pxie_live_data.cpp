@@ -63,8 +63,10 @@ void Lockin_Amplifier_PXIE::take_single_record(const double *value_blocks, const
     if (!multi_channel)
         emit harmonic_state_display_send(reported_harmonics(status));
     emit_lamps(value_blocks, status, std::max(selected_channel, 1), slot);
-    if (multi_channel)
-        send_hub_status_queries();
+    if (multi_channel) {
+        query_pll();
+        query_overload();
+    }
 }
 
 // Up to 100 records a pass: a record is drawn when the sample countdown runs out, or, with an
@@ -110,16 +112,6 @@ void Lockin_Amplifier_PXIE::emit_lamps(const double *value_blocks, const pxie_st
     emit pll_state_display_send(status.pll_locked[c] != 0);
     emit frequency_state_display_send(pxie::record_frequency(value_blocks, slot, int(c) + 1));
     emit overload_state_display_send(status.overload[c] != 0);
-}
-
-void Lockin_Amplifier_PXIE::send_hub_status_queries()
-{
-    const int first = selected_channel == 0 ? 1 : selected_channel;
-    const int last = selected_channel == 0 ? channel_count : selected_channel;
-    for (const char *query : {"*PLL?", "OVLD?"}) {
-        for (int channel = first; channel <= last; ++channel)
-            emit instrument_command_send(QLatin1String(query) + QString::number(channel));
-    }
 }
 
 // The chart holds the last 1000 points and starts again empty at key 1e7; every quantity's
