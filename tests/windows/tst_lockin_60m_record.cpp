@@ -4,6 +4,7 @@
 // them when the window goes.
 
 #include "lockin_amplifier_60m.h"
+#include "record_file_checks.h"
 #include "ui_Lockin_Amplifier_60M.h"
 
 #include "lockin_60m_feed.h"
@@ -22,14 +23,6 @@ const QString titles = "X,Y,R,Theta,Frequency,X Noise,Y Noise,XD1,YD1,RD1,Theta 
 // Store block of each record column, by the titles.
 const std::array<int, 23> column_blocks = {80,  160, 0,   240, 320, 340, 350, 81,  161, 1,   241, 82,
                                            162, 2,   242, 83,  163, 3,   243, 360, 361, 362, 363};
-
-QStringList file_lines(const QString &file_name)
-{
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {"<missing>"};
-    return QString::fromLatin1(file.readAll()).split('\n');
-}
 
 // The field holds the value to the 11 digits it is written with (or to `precision`).
 bool written_as(const QString &field, double value, double precision = 1e-10)

@@ -12,6 +12,7 @@
 #include "instrument_types.h"
 #include "communication.h"
 #include "lock_in_data_store_layout.h"
+#include "record_file_checks.h"
 #include "window_sim_fixture.h"
 
 #include <QSemaphore>
@@ -22,14 +23,6 @@
 #include <thread>
 
 namespace {
-
-QStringList file_lines(const QString &file_name)
-{
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {"<missing>"};
-    return QString::fromLatin1(file.readAll()).split('\n');
-}
 
 // Posts numbered TCP frames to the store's decoder, one for each permit it is given, so that the
 // ring never laps the display thread.

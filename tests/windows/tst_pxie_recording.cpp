@@ -3,6 +3,7 @@
 // shown to the operator with the unwritten lines kept for their own file.
 
 #include "lockin_amplifier_pxie.h"
+#include "record_file_checks.h"
 #include "ui_Lockin_Amplifier_PXIE.h"
 
 #include "frame_builder.h"
@@ -22,29 +23,6 @@ const QString titles = "X,Y,R,Theta,Frequency,X Noise,Y Noise,XD1,YD1,RD1,Theta 
                        "RD3,Theta D3,XD4,YD4,RD4,Theta D4,XD5,YD5,RD5,Theta D5,XD6,YD6,RD6,Theta D6,XD7,YD7,RD7,"
                        "Theta D7,ADC1,ADC2";
 const QString csv_header = "2024-05-06,14:03:59,Sample Rate(S):,0.100";
-
-QStringList file_lines(const QString &file_name)
-{
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {"<missing>"};
-    return QString::fromLatin1(file.readAll()).split('\n');
-}
-
-// The line of record `record` of a TCP frame: its columns are the line's fields but for the
-// frequency, which the frame carries after the two noises.
-QString expected_line(const frame_builder &frame, int record)
-{
-    QVector<int> columns{0, 1, 2, 3, 6, 4, 5};
-    for (int column = 7; column < 37; ++column)
-        columns << column;
-    QStringList fields;
-    for (int column : columns) {
-        const double value = frame.value(column, record);
-        fields << (column == 3 ? QString::number(value, 'g', 6) : QString::number(value, 'e', 10));
-    }
-    return fields.join(',');
-}
 
 } // namespace
 
@@ -227,7 +205,7 @@ void tst_pxie_recording::lines_of_a_frame_go_out_in_blocks_of_100()
     QStringList lines = file_lines(path("a.csv"));
     QCOMPARE(lines.size(), 102);
     for (int record = 0; record < 100; ++record)
-        QCOMPARE(lines[2 + record], expected_line(frame, record));
+        QCOMPARE(lines[2 + record], pxie_record_line(frame, record));
 
     keep_every(100);
     frame.set_sequence_byte(2);
@@ -369,8 +347,8 @@ void tst_pxie_recording::failed_write_ends_the_recording_and_the_lines_go_to_the
     window.reset();
     const QStringList lines = file_lines(path("first.csv"));
     QCOMPARE(lines.size(), 101);
-    QCOMPARE(lines[1], expected_line(frame, 0));
-    QCOMPARE(lines[100], expected_line(frame, 99));
+    QCOMPARE(lines[1], pxie_record_line(frame, 0));
+    QCOMPARE(lines[100], pxie_record_line(frame, 99));
     QCOMPARE(notices.size(), 1);
 }
 

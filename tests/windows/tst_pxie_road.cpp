@@ -12,6 +12,7 @@
 #include "lockin_amplifier_pxie.h"
 #include "numeric_monitor_panels.h"
 #include "panel_value_texts.h"
+#include "record_file_checks.h"
 #include "save_file.h"
 #include "window_sim_fixture.h"
 
@@ -35,34 +36,15 @@ constexpr int numeric_r_base = 16;
 constexpr int numeric_theta_base = 24;
 constexpr int monitor_angle_decimals = 4;
 
-// A record line's fields as columns of a frame: X, Y, R, θ of the base demodulator, the frequency
-// (which the frame carries after the two noises), the noises, then the further demodulators and
-// the ADC inputs as the frame orders them.
 constexpr int frame_r_column = 2;
 constexpr int frame_theta_column = 3;
-QVector<int> record_line_columns()
-{
-    QVector<int> columns{0, 1, frame_r_column, frame_theta_column, 6, 4, 5};
-    for (int column = 7; column < 37; ++column)
-        columns << column;
-    return columns;
-}
 
-// The frame record a written line carries (θ in "g" with 6 digits, the rest in exponent form with
-// 10 decimals), or nothing.
+// The frame record a written line carries, or nothing.
 std::optional<int> record_of_line(const frame_builder &frame, const QString &line)
 {
-    const QVector<int> columns = record_line_columns();
-    for (int record = 0; record < frame.layout().records; ++record) {
-        QStringList fields;
-        for (int column : columns) {
-            const double value = frame.value(column, record);
-            fields << (column == frame_theta_column ? QString::number(value, 'g', 6)
-                                                    : QString::number(value, 'e', 10));
-        }
-        if (fields.join(',') == line)
+    for (int record = 0; record < frame.layout().records; ++record)
+        if (pxie_record_line(frame, record) == line)
             return record;
-    }
     return std::nullopt;
 }
 
@@ -72,14 +54,6 @@ QList<double> column_values(const frame_builder &frame, int column)
     for (int record = 0; record < frame.layout().records; ++record)
         values << frame.value(column, record);
     return values;
-}
-
-QStringList file_lines(const QString &file_name)
-{
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).split(QLatin1Char('\n'));
 }
 
 void type_and_finish(QLineEdit *field, const QString &text)

@@ -3,6 +3,7 @@
 // recording while readings stream in from another thread.
 
 #include "lockin_amplifier_qk5140.h"
+#include "record_file_checks.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "lock_in_data_packet_manager.h"
@@ -37,14 +38,6 @@ QString record_line_of(const QString &value_text)
     for (int column = 0; column < 18; ++column)
         fields << (column == 4 ? QString("1.0000000000e+02") : value_text);
     return fields.join(',');
-}
-
-QStringList file_lines(const QString &file_name)
-{
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return {"<missing>"};
-    return QString::fromLatin1(file.readAll()).split('\n');
 }
 
 // The X column of each data line (after the header and the titles).
