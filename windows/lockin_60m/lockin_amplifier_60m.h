@@ -168,6 +168,8 @@ private slots:
     // ---- Data record (lockin_amplifier_60m_recording.cpp) -----------------------------------------
     void on_SaveFile_Button_clicked();
 
+    // ---- Value entry and unit menus (lockin_amplifier_60m_value_entry.cpp) ------------------------
+
     // ---- Targets of the window's own signals ----------------------------------------------------
     void frequency_state_display(double frequency_value);
     void input_overload_state_display(bool state);
@@ -394,6 +396,10 @@ private:
     void apply_step_sineout(float volts);
     void apply_auxout(float volts, int channel);
 
+    // ---- Value entry and unit menus (lockin_amplifier_60m_value_entry.cpp) ------------------------
+
+    // ---- Settings file (lockin_amplifier_60m_settings.cpp) -----------------------------------------
+
     std::unique_ptr<Ui_Lockin_Amplifier_60M> ui;
 
     lockin_60m_input_parameters input_parameters;
@@ -440,6 +446,9 @@ private:
     friend class tst_lockin_60m_record;
     friend class tst_lockin_60m_stress;
     friend class tst_lockin_60m_monitors;
+    friend class tst_lockin_60m_value_entry;
+    friend class tst_lockin_60m_settings;
+    friend class tst_lockin_60m_road;
 };
 
 #endif
