@@ -45,11 +45,7 @@ private slots:
 private:
     Ui_Lockin_Amplifier_60M &ui() { return *window->ui; }
     QLineEdit *edit(const QString &name) const { return required_child<QLineEdit>(window.get(), name); }
-    // Types `text` over the field's own, as the operator does, and finishes the entry.
-    void type_and_finish(QLineEdit *field, const QString &text);
-    // Shows the window and types `text` over the field's own with the keyboard focus on it.
-    void type_with_focus(QLineEdit *field, const QString &text);
-    QStringList sent() const;
+    QStringList sent() const { return sent_commands(*commands); }
     // The entry marks that are set, by name.
     QStringList set_marks() const;
     // The six configuration lines: what the settings records hold.
@@ -74,32 +70,6 @@ void tst_lockin_60m_value_entry::cleanup()
 {
     commands.reset();
     window.reset();
-}
-
-void tst_lockin_60m_value_entry::type_and_finish(QLineEdit *field, const QString &text)
-{
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
-    emit field->editingFinished();
-}
-
-void tst_lockin_60m_value_entry::type_with_focus(QLineEdit *field, const QString &text)
-{
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
-QStringList tst_lockin_60m_value_entry::sent() const
-{
-    QStringList lines;
-    for (const QList<QVariant> &emission : *commands)
-        lines << emission.at(0).toString();
-    return lines;
 }
 
 QStringList tst_lockin_60m_value_entry::set_marks() const
@@ -295,7 +265,7 @@ void tst_lockin_60m_value_entry::return_sends_once_and_drops_the_focus()
 {
     window->apply_reference_source(1);
     QLineEdit *field = ui().Internal_Frequency_Value_Edit;
-    type_with_focus(field, "1.5");
+    type_with_focus(window.get(), field, "1.5");
     if (QTest::currentTestFailed())
         return;
     QTest::keyClick(field, Qt::Key_Return);
@@ -315,7 +285,7 @@ void tst_lockin_60m_value_entry::return_sends_once_and_drops_the_focus()
 void tst_lockin_60m_value_entry::leaving_an_edited_field_sends_once()
 {
     QLineEdit *field = ui().Phase_Value;
-    type_with_focus(field, "-3");
+    type_with_focus(window.get(), field, "-3");
     if (QTest::currentTestFailed())
         return;
     ui().Sample_Rate_Value->setFocus();

@@ -49,29 +49,32 @@ struct Lockin_Amplifier_60M::typed_field
 void Lockin_Amplifier_60M::connect_value_entries()
 {
     using w = Lockin_Amplifier_60M;
-    const auto connect_edits = [this](std::initializer_list<QLineEdit *> edits, void (w::*slot)()) {
-        for (QLineEdit *edit : edits)
-            connect(edit, &QLineEdit::editingFinished, this, slot);
-    };
-    connect_edits({ui->Phase_Value, ui->Phase_Value_Tab, ui->Internal_Frequency_Value_Edit,
-                   ui->Internal_Frequency_Value_Tab, ui->StartFrequency_Value_SubWidget, ui->StartFrequency_Value_Tab,
-                   ui->StopFrequency_Value_SubWidget, ui->StopFrequency_Value_Tab, ui->StepFrequency_Value_SubWidget,
-                   ui->StepFrequency_Value_Tab, ui->StepPercent_Value_SubWidget, ui->StepPercent_Value_Tab,
-                   ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab},
-                  &w::Confime_Inputfrequency_value);
-    connect_edits({ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, ui->StartSineout_Value_SubWidget,
-                   ui->StartSineout_Value_Tab, ui->StopSineout_Value_SubWidget, ui->StopSineout_Value_Tab,
-                   ui->StepSineout_Value_SubWidget, ui->StepSineout_Value_Tab, ui->StepPercentV_Value_SubWidget,
-                   ui->StepPercentV_Value_Tab, ui->StepTimeSineout_Value_SubWidget, ui->StepTimeSineout_Value_Tab},
-                  &w::Confime_InputSineout_Value);
-    connect_edits({ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab,
-                   ui->Expand_Value_SubWidget, ui->Expand_Value_Tab},
-                  &w::confime_inputchannel_value);
-    connect_edits({ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab, ui->Arbitrary_Frequency_Value_SubWidget,
-                   ui->Arbitrary_Frequency_Value_Tab, ui->Equation_A_Value_SubWidget, ui->Equation_A_Value_Tab,
-                   ui->Equation_B_Value_SubWidget, ui->Equation_B_Value_Tab, ui->Equation_F1_Value_SubWidget,
-                   ui->Equation_F1_Value_Tab, ui->Equation_F2_Value_SubWidget, ui->Equation_F2_Value_Tab},
-                  &w::confime_inputdemodulator_value);
+    connect_finished_entries(this,
+                             {ui->Phase_Value, ui->Phase_Value_Tab, ui->Internal_Frequency_Value_Edit,
+                              ui->Internal_Frequency_Value_Tab, ui->StartFrequency_Value_SubWidget,
+                              ui->StartFrequency_Value_Tab, ui->StopFrequency_Value_SubWidget,
+                              ui->StopFrequency_Value_Tab, ui->StepFrequency_Value_SubWidget,
+                              ui->StepFrequency_Value_Tab, ui->StepPercent_Value_SubWidget, ui->StepPercent_Value_Tab,
+                              ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab},
+                             &w::Confime_Inputfrequency_value);
+    connect_finished_entries(this,
+                             {ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, ui->StartSineout_Value_SubWidget,
+                              ui->StartSineout_Value_Tab, ui->StopSineout_Value_SubWidget, ui->StopSineout_Value_Tab,
+                              ui->StepSineout_Value_SubWidget, ui->StepSineout_Value_Tab,
+                              ui->StepPercentV_Value_SubWidget, ui->StepPercentV_Value_Tab,
+                              ui->StepTimeSineout_Value_SubWidget, ui->StepTimeSineout_Value_Tab},
+                             &w::Confime_InputSineout_Value);
+    connect_finished_entries(this,
+                             {ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab, ui->Offset_Value_SubWidget,
+                              ui->Offset_Value_Tab, ui->Expand_Value_SubWidget, ui->Expand_Value_Tab},
+                             &w::confime_inputchannel_value);
+    connect_finished_entries(this,
+                             {ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab,
+                              ui->Arbitrary_Frequency_Value_SubWidget, ui->Arbitrary_Frequency_Value_Tab,
+                              ui->Equation_A_Value_SubWidget, ui->Equation_A_Value_Tab, ui->Equation_B_Value_SubWidget,
+                              ui->Equation_B_Value_Tab, ui->Equation_F1_Value_SubWidget, ui->Equation_F1_Value_Tab,
+                              ui->Equation_F2_Value_SubWidget, ui->Equation_F2_Value_Tab},
+                             &w::confime_inputdemodulator_value);
 }
 
 // Unit menus of the frequencies, amplitudes, AUX voltages and demodulator frequencies.

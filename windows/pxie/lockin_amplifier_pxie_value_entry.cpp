@@ -63,27 +63,27 @@ QString three_decimals(double value)
 // The time-constant fields connect by their names.
 void Lockin_Amplifier_PXIE::connect_value_entries()
 {
-    const auto connect_edits = [this](std::initializer_list<QLineEdit *> edits, void (Lockin_Amplifier_PXIE::*slot)()) {
-        for (QLineEdit *edit : edits)
-            connect(edit, &QLineEdit::editingFinished, this, slot);
-    };
-    connect_edits({ui->PhaseBase_Value_SubWidget, ui->PhaseBase_Value_Tab, ui->PhaseDemo1_Value_SubWidget,
-                   ui->PhaseDemo1_Value_Tab, ui->PhaseDemo2_Value_SubWidget, ui->PhaseDemo2_Value_Tab,
-                   ui->PhaseDemo3_Value_SubWidget, ui->PhaseDemo3_Value_Tab, ui->PhaseDemo4_Value_SubWidget,
-                   ui->PhaseDemo4_Value_Tab, ui->PhaseDemo5_Value_SubWidget, ui->PhaseDemo5_Value_Tab,
-                   ui->PhaseDemo6_Value_SubWidget, ui->PhaseDemo6_Value_Tab, ui->PhaseDemo7_Value_SubWidget,
-                   ui->PhaseDemo7_Value_Tab, ui->Internal_Frequency_Value_Edit, ui->Internal_Frequency_Value_Tab,
-                   ui->hub_internal_frequency_value_tab},
-                  &Lockin_Amplifier_PXIE::confime_inputfrequency_value);
-    connect_edits({ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, ui->offset_sineout_value,
-                   ui->offset_sineout_value_tab},
-                  &Lockin_Amplifier_PXIE::Confime_InputSineout_Value);
-    connect_edits({ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab,
-                   ui->Expand_Value_SubWidget, ui->Expand_Value_Tab},
-                  &Lockin_Amplifier_PXIE::confime_inputchannel_value);
-    connect_edits({ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab, ui->Arbitrary_Frequency_Value_SubWidget,
-                   ui->Arbitrary_Frequency_Value_Tab},
-                  &Lockin_Amplifier_PXIE::confime_inputdemodulator_value);
+    connect_finished_entries(this,
+                             {ui->PhaseBase_Value_SubWidget, ui->PhaseBase_Value_Tab, ui->PhaseDemo1_Value_SubWidget,
+                              ui->PhaseDemo1_Value_Tab, ui->PhaseDemo2_Value_SubWidget, ui->PhaseDemo2_Value_Tab,
+                              ui->PhaseDemo3_Value_SubWidget, ui->PhaseDemo3_Value_Tab, ui->PhaseDemo4_Value_SubWidget,
+                              ui->PhaseDemo4_Value_Tab, ui->PhaseDemo5_Value_SubWidget, ui->PhaseDemo5_Value_Tab,
+                              ui->PhaseDemo6_Value_SubWidget, ui->PhaseDemo6_Value_Tab, ui->PhaseDemo7_Value_SubWidget,
+                              ui->PhaseDemo7_Value_Tab, ui->Internal_Frequency_Value_Edit,
+                              ui->Internal_Frequency_Value_Tab, ui->hub_internal_frequency_value_tab},
+                             &Lockin_Amplifier_PXIE::confime_inputfrequency_value);
+    connect_finished_entries(
+        this,
+        {ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, ui->offset_sineout_value, ui->offset_sineout_value_tab},
+        &Lockin_Amplifier_PXIE::Confime_InputSineout_Value);
+    connect_finished_entries(this,
+                             {ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab, ui->Offset_Value_SubWidget,
+                              ui->Offset_Value_Tab, ui->Expand_Value_SubWidget, ui->Expand_Value_Tab},
+                             &Lockin_Amplifier_PXIE::confime_inputchannel_value);
+    connect_finished_entries(this,
+                             {ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab,
+                              ui->Arbitrary_Frequency_Value_SubWidget, ui->Arbitrary_Frequency_Value_Tab},
+                             &Lockin_Amplifier_PXIE::confime_inputdemodulator_value);
 }
 
 // In this order: time constant (diagram, tab), frequency (diagram, tab, hub), sine amplitude and

@@ -7,6 +7,7 @@
 
 #include "number_reading.h"
 
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 
@@ -16,7 +17,6 @@
 #include <optional>
 
 class QAction;
-class QLineEdit;
 class QObject;
 class QPushButton;
 
@@ -25,6 +25,15 @@ class QPushButton;
 // sends once, and so does leaving the field. Null while the focus is taken, or for a sender that
 // is no line edit.
 QLineEdit *finished_entry_edit(QObject *sender);
+
+// Each of `edits` finishes its entries in `slot` of `receiver`.
+template <typename receiver_type>
+void connect_finished_entries(receiver_type *receiver, std::initializer_list<QLineEdit *> edits,
+                              void (receiver_type::*slot)())
+{
+    for (QLineEdit *edit : edits)
+        QObject::connect(edit, &QLineEdit::editingFinished, receiver, slot);
+}
 
 // How a number is written into a command: fixed-point with `precision` decimals ('f') or at most
 // `precision` significant digits as C's "%g" writes them ('g').
