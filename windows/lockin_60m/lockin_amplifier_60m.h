@@ -183,6 +183,14 @@ private slots:
     void Confime_InputSineout_Value();
     void confime_inputchannel_value();
     void confime_inputdemodulator_value();
+    // A unit choice relabels both unit buttons of the value and sends its stored number in the
+    // new unit; an item of no unit still sends it.
+    void FrequencyUnit_Menu_Display(QAction *action);
+    void sineoutunit_menu_display(QAction *action);
+    // The AUX voltage of the shown output in the chosen unit, shown in the unit of its size within
+    // -10 V .. 10 V, stored and sent.
+    void chauxoutunit_menu_display(QAction *action);
+    void demodulator_menu_display(QAction *action);
 
     // ---- Targets of the window's own signals ----------------------------------------------------
     void frequency_state_display(double frequency_value);
@@ -420,6 +428,20 @@ private:
     // DEQU's four values of a demodulator, A, F1, B and F2, as the stored members give them.
     QStringList equation_items(std::size_t demodulator) const;
     void send_equation(const QStringList &items, int demodulator);
+    void build_frequency_unit_menus();
+    void build_sineout_unit_menus();
+    void build_auxout_unit_menus();
+    void build_demodulator_unit_menus();
+    QMenu *build_unit_menu(QPushButton *button, const QStringList &items, int width, const QString &border_colour,
+                           void (Lockin_Amplifier_60M::*slot)(QAction *));
+
+    // In the order of their buttons: each value's diagram (or pop-up) button, then its tool page
+    // button. Frequencies: internal, sweep start, stop, step; amplitudes: fixed, sweep start, stop,
+    // step; the AUX voltage; demodulator frequencies: arbitrary, F1, F2.
+    std::array<QMenu *, 8> frequency_unit_menu{};
+    std::array<QMenu *, 8> sineout_unit_menu{};
+    std::array<QMenu *, 2> auxout_unit_menu{};
+    std::array<QMenu *, 6> demodulator_unit_menu{};
 
     // ---- Settings file (lockin_amplifier_60m_settings.cpp) -----------------------------------------
 
