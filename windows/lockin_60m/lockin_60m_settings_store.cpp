@@ -1,5 +1,6 @@
 #include "lockin_60m_settings_store.h"
 
+#include "lock_in_command_tools.h"
 #include "lockin_60m_configuration_lines.h"
 #include "lockin_60m_panel_rules.h"
 #include "number_reading.h"
@@ -14,21 +15,6 @@ namespace lockin_60m {
 namespace {
 
 // ---- Writing -------------------------------------------------------------------------------
-
-QString integer_text(qint64 value)
-{
-    return QString::number(value);
-}
-
-QString fixed_text(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
-QString joined(const QStringList &values)
-{
-    return values.join(QLatin1Char(','));
-}
 
 template <typename T, std::size_t n, typename Text>
 QStringList each(const std::array<T, n> &values, Text text)
@@ -150,41 +136,44 @@ QStringList load_settings_texts()
 
 QString prime_amplifier_settings_text(const lockin_60m_input_parameters &p)
 {
-    return joined({integer_text(p.input_source), integer_text(p.input_grounding), integer_text(p.input_impedance),
-                   integer_text(p.input_coupling), integer_text(p.time_constant), integer_text(p.filter_slope),
-                   integer_text(p.sync_filter), integer_text(p.sensitivity_index), integer_text(p.gain)});
+    return SettingsFile::section_text({
+        integer_value_text(p.input_source), integer_value_text(p.input_grounding),
+        integer_value_text(p.input_impedance), integer_value_text(p.input_coupling),
+        integer_value_text(p.time_constant), integer_value_text(p.filter_slope), integer_value_text(p.sync_filter),
+        integer_value_text(p.sensitivity_index), integer_value_text(p.gain)});
 }
 
 QString frequency_settings_text(const lockin_60m_reference_parameters &p)
 {
-    return joined({phase_text(p.phase), integer_text(p.reference_source), integer_text(p.trigger_mode),
-                   frequency_text(p.internal_frequency, p.internal_frequency_unit), integer_text(p.sweep_type),
-                   frequency_text(p.start_frequency, p.start_frequency_unit),
-                   frequency_text(p.stop_frequency, p.stop_frequency_unit),
-                   frequency_text(p.step_frequency, p.step_frequency_unit), fixed_text(p.step_percent, 2),
-                   integer_text(p.step_time), integer_text(p.sweep_run_mode)});
+    return SettingsFile::section_text({
+        phase_text(p.phase), integer_value_text(p.reference_source), integer_value_text(p.trigger_mode),
+        frequency_text(p.internal_frequency, p.internal_frequency_unit), integer_value_text(p.sweep_type),
+        frequency_text(p.start_frequency, p.start_frequency_unit),
+        frequency_text(p.stop_frequency, p.stop_frequency_unit),
+        frequency_text(p.step_frequency, p.step_frequency_unit), fixed_value_text(p.step_percent, 2),
+        integer_value_text(p.step_time), integer_value_text(p.sweep_run_mode)});
 }
 
 QString sineout_settings_text(const lockin_60m_sineout_parameters &p)
 {
-    return joined({integer_text(p.sineout_add_mode), integer_text(p.sineout_type),
-                   amplitude_text(p.fix_sineout, p.fix_sineout_unit),
-                   amplitude_text(p.start_sineout, p.start_sineout_unit),
-                   amplitude_text(p.stop_sineout, p.stop_sineout_unit),
-                   amplitude_text(p.step_sineout, p.step_sineout_unit), fixed_text(double(p.sineout_step_percent), 2),
-                   integer_text(p.sineout_step_time), integer_text(p.sineout_run_mode)});
+    return SettingsFile::section_text({
+        integer_value_text(p.sineout_add_mode), integer_value_text(p.sineout_type),
+        amplitude_text(p.fix_sineout, p.fix_sineout_unit), amplitude_text(p.start_sineout, p.start_sineout_unit),
+        amplitude_text(p.stop_sineout, p.stop_sineout_unit), amplitude_text(p.step_sineout, p.step_sineout_unit),
+        fixed_value_text(double(p.sineout_step_percent), 2), integer_value_text(p.sineout_step_time),
+        integer_value_text(p.sineout_run_mode)});
 }
 
 QString channel_out_settings_text(const lockin_60m_channel_out_parameters &p)
 {
-    QStringList values{integer_text(p.output_channel)};
-    values << each(p.output_source, integer_text);
+    QStringList values{integer_value_text(p.output_channel)};
+    values << each(p.output_source, integer_value_text);
     for (std::size_t c = 0; c < lockin_60m_output_channels; ++c)
         values << auxout_text(p.auxout[c], p.auxout_unit[c]);
-    values << each(p.offset, [](float percent) { return fixed_text(double(percent), 2); })
-           << each(p.expand, [](qint32 expand) { return fixed_text(expand, 3); })
-           << integer_text(p.output_speed_mode);
-    return joined(values);
+    values << each(p.offset, [](float percent) { return fixed_value_text(double(percent), 2); })
+           << each(p.expand, [](qint32 expand) { return fixed_value_text(expand, 3); })
+           << integer_value_text(p.output_speed_mode);
+    return SettingsFile::section_text(values);
 }
 
 QString demodulator_settings_text(const lockin_60m_demodulator_parameters &p)
@@ -196,17 +185,17 @@ QString demodulator_settings_text(const lockin_60m_demodulator_parameters &p)
             texts << frequency_text(numbers[d], factors[d]);
         return texts;
     };
-    QStringList values{integer_text(p.demodulator_channel)};
-    values << each(p.demodulator_mode, integer_text) << each(p.harmonic, integer_text)
-           << hertz(p.arbitrary_frequency, p.arbitrary_frequency_unit) << each(p.equation_a, integer_text)
-           << each(p.equation_b, integer_text) << hertz(p.equation_f1, p.equation_f1_unit)
+    QStringList values{integer_value_text(p.demodulator_channel)};
+    values << each(p.demodulator_mode, integer_value_text) << each(p.harmonic, integer_value_text)
+           << hertz(p.arbitrary_frequency, p.arbitrary_frequency_unit) << each(p.equation_a, integer_value_text)
+           << each(p.equation_b, integer_value_text) << hertz(p.equation_f1, p.equation_f1_unit)
            << hertz(p.equation_f2, p.equation_f2_unit);
-    return joined(values);
+    return SettingsFile::section_text(values);
 }
 
 QString trigger_sample_settings_text(const lockin_60m_trigger_parameters &p)
 {
-    return integer_text(p.trigger_sample_mode);
+    return integer_value_text(p.trigger_sample_mode);
 }
 
 void read_prime_amplifier_settings(lockin_60m_input_parameters &p, const QString &text)
