@@ -45,6 +45,7 @@ private slots:
     void confirmed_settings_data();
     void confirmed_settings();
     void a_channel_not_shown_keeps_its_widgets();
+    void a_confirmed_sensitivity_ranges_the_chart();
 
     void pushed_values_data();
     void pushed_values();
@@ -457,6 +458,15 @@ void tst_lockin_60m_status::a_channel_not_shown_keeps_its_widgets()
     ui().Output_Channel_Combox_Tab->setCurrentIndex(2);
     QCOMPARE(ui().Offset_Value_SubWidget->text(), QString("42.50"));
     QCOMPARE(ui().Expand_Value_Tab->text(), QString("7"));
+}
+
+// The shown R takes the confirmed sensitivity's range, as an operator's choice would give it.
+void tst_lockin_60m_status::a_confirmed_sensitivity_ranges_the_chart()
+{
+    window->dynamic_flush_display(21, 0, 0, change_sensitivity);
+    check_shown({"Sensitivity_ComboBox=10mV", "Sensitivity_Combox_Tab=10mV"});
+    QCOMPARE(window->input_parameters.sensitivity_index, 21);
+    QCOMPARE(window->chart_graph->valueAxis()->range(), QCPRange(-0.01, 0.01));
 }
 
 // ---- Pushed values ------------------------------------------------------------------------------

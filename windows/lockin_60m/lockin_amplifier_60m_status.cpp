@@ -232,10 +232,7 @@ void Lockin_Amplifier_60M::dynamic_flush_display(int integer_parameter, double d
         apply_confirmed_sync(on);
         emit Send_Sweeper_Parameters_Update_Display(double(integer), parameter_sync_filter);
         break;
-    case change_sensitivity:
-        input_parameters.sensitivity_index = integer;
-        set_combo_pair_silently(integer, ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab);
-        break;
+    case change_sensitivity: apply_sensitivity_index(integer); break;
     case change_reference_source: apply_reference_source(integer); break;
     case change_phase: apply_phase(float(real)); break;
     case change_internal_frequency: apply_internal_frequency(real); break;
