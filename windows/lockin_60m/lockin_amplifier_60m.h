@@ -444,6 +444,21 @@ private:
     std::array<QMenu *, 6> demodulator_unit_menu{};
 
     // ---- Settings file (lockin_amplifier_60m_settings.cpp) -----------------------------------------
+    // The group texts of "QK6151.ini", one per settings record, in the file's group order.
+    QString build_prime_amplifier_settings_text() const;
+    QString build_frequency_settings_text() const;
+    QString build_sineout_settings_text() const;
+    QString build_channel_out_settings_text() const;
+    QString build_demodulator_settings_text() const;
+    QString build_trigger_sample_settings_text() const;
+    // Each reads its group text into its record (an empty or malformed text leaves the record as
+    // it is) and then shows the record in both views, with no command.
+    void apply_prime_amplifier_settings_text(const QString &text);
+    void apply_frequency_settings_text(const QString &text);
+    void apply_sineout_settings_text(const QString &text);
+    void apply_channel_out_settings_text(const QString &text);
+    void apply_demodulator_settings_text(const QString &text);
+    void apply_trigger_sample_settings_text(const QString &text);
 
     std::unique_ptr<Ui_Lockin_Amplifier_60M> ui;
 
