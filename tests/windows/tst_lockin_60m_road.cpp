@@ -18,7 +18,6 @@
 #include "window_sim_fixture.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QtTest>
 
@@ -102,9 +101,7 @@ private:
     std::unique_ptr<data_road> road;
     std::unique_ptr<Lockin_Amplifier_60M> window;
     std::unique_ptr<QSignalSpy> commands;
-    // Every line the instrument takes is stamped with the time it came.
-    QElapsedTimer clock;
-    QList<qint64> arrivals;
+    std::unique_ptr<line_arrivals> arrivals;
 };
 
 void tst_lockin_60m_road::initTestCase()
@@ -127,16 +124,14 @@ void tst_lockin_60m_road::init()
             &lock_in_data_packet_manager::bias_analysis_60m);
     window = std::make_unique<Lockin_Amplifier_60M>(nullptr);
     commands = command_spy(window.get(), &Lockin_Amplifier_60M::Send_Instrument_Command);
-    arrivals.clear();
-    clock.start();
-    connect(&road->instrument->instrument, &simulated_instrument::line_received, this,
-            [this] { arrivals << clock.elapsed(); });
+    arrivals = std::make_unique<line_arrivals>(*road->instrument);
 }
 
 void tst_lockin_60m_road::cleanup()
 {
     // Both threads end before the window they feed goes.
     road->stop();
+    arrivals.reset();
     commands.reset();
     window.reset();
     road.reset();
@@ -154,7 +149,6 @@ bool tst_lockin_60m_road::open_lock_in_panel()
 // followed by the set-up pause, and only then the first entry of the bias table.
 void tst_lockin_60m_road::configuration_goes_out_in_order_with_its_pauses()
 {
-    served_instrument &instrument = *road->instrument;
     const QStringList expected{window->build_input_configuration_command(),
                                window->build_reference_configuration_command(),
                                window->build_sineout_configuration_command(),
@@ -163,27 +157,10 @@ void tst_lockin_60m_road::configuration_goes_out_in_order_with_its_pauses()
                                window->build_trigger_configuration_command()};
     QVERIFY(open_lock_in_panel());
 
-    // A real event loop meanwhile, so that each line is stamped as it comes in.
-    QSignalSpy received(&instrument.instrument, &simulated_instrument::line_received);
-    while (!instrument.lines.contains("BIAS?0") && received.wait(road_wait_ms())) {
-    }
-    const int bias = instrument.lines.indexOf("BIAS?0");
-    QVERIFY2(bias >= 0, qPrintable(instrument.lines.join(" | ")));
-    QCOMPARE(arrivals.size(), instrument.lines.size());
-    const int first = instrument.lines.indexOf(expected.first());
-    QVERIFY2(first >= 0, qPrintable(instrument.lines.join(" | ")));
-    QCOMPARE(bias, first + 6);
-    QCOMPARE(instrument.lines.mid(first, 6), expected);
-
-    // The pause after each line, the last one's included (timers may end a little early; a line
-    // is stamped when the instrument's event loop takes it).
-    const qint64 least_gap = timing_profile::active().link.setup_long_pause_ms * 4 / 5;
-    for (int line = first + 1; line <= bias; ++line) {
-        const qint64 gap = arrivals.at(line) - arrivals.at(line - 1);
-        QVERIFY2(gap >= least_gap, qPrintable(QString("%1 came %2 ms after the line before")
-                                                  .arg(instrument.lines.at(line))
-                                                  .arg(gap)));
-    }
+    const int pause = timing_profile::active().link.setup_long_pause_ms;
+    check_timed_download(
+        *road->instrument, *arrivals, expected, [](const QString &line) { return line == "BIAS?0"; }, pause, pause,
+        road_wait_ms());
 }
 
 // R, X, Y and θ of the frames' records on the chart (R, the default class) and in the four
