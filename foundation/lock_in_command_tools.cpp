@@ -70,6 +70,16 @@ QString single_product_text(float value, float unit, int decimals)
     return QString::number(double(product), 'f', decimals);
 }
 
+QString integer_value_text(qint64 value)
+{
+    return QString::number(value);
+}
+
+QString fixed_value_text(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
 QString lock_in_command_tools::lock_in_command_create(int code, int channel_flag, const QStringList &values,
                                                       qint8 channel) const
 {

@@ -18,6 +18,10 @@ QString general_value_text(double value);
 // value x unit formed in single precision (an amplitude held as a number and its unit) in fixed
 // notation with `decimals` decimals.
 QString single_product_text(float value, float unit, int decimals);
+// A whole number in decimal digits: "12", "-3".
+QString integer_value_text(qint64 value);
+// Fixed notation with `decimals` decimals: "1.500", "-0.25".
+QString fixed_value_text(double value, int decimals);
 
 // Type codes of lock_in_command_create by what they set (the mnemonic in the comment).
 enum lock_in_command_code : int

@@ -89,6 +89,11 @@ void SettingsFile::set_program_directory(const QString &directory)
     program_directory_stand_in() = directory;
 }
 
+QString SettingsFile::section_text(const QStringList &values)
+{
+    return values.join(QLatin1Char(','));
+}
+
 void SettingsFile::set_string_value(const QString &key, const QString &value)
 {
     settings->setValue(key, value);

@@ -42,6 +42,8 @@ public:
     static QString settings_file_path(const QString &model_file_name);
     // Stands in for the program's directory (tests); an empty text restores the real one.
     static void set_program_directory(const QString &directory);
+    // A section text: the section's values joined with ",".
+    static QString section_text(const QStringList &values);
 
     void set_string_value(const QString &key, const QString &value);
     void set_string_list_value(const QString &key, const QStringList &values);

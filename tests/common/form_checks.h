@@ -105,6 +105,26 @@ inline void choose_menu_item(QPushButton *button, const QString &text)
     QFAIL(qPrintable("no menu item " + text));
 }
 
+// Types `text` over the field's own, as the operator does, and finishes the entry.
+inline void type_and_finish(QLineEdit *field, const QString &text)
+{
+    field->selectAll();
+    field->del();
+    QTest::keyClicks(field, text);
+    emit field->editingFinished();
+}
+
+// Shows `window` and types `text` over the field's own with the keyboard focus on it.
+inline void type_with_focus(QWidget *window, QLineEdit *field, const QString &text)
+{
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    field->selectAll();
+    QTest::keyClicks(field, text);
+}
+
 // The nearest ancestor that the form names (the toolkit's own inner widgets skipped).
 inline QString container_of(const QObject *object)
 {

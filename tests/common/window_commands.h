@@ -5,6 +5,7 @@
 
 #include <QSignalSpy>
 #include <QString>
+#include <QStringList>
 #include <QtTest>
 
 #include <memory>
@@ -19,6 +20,15 @@ std::unique_ptr<QSignalSpy> command_spy(Window *window, Signal command_signal)
 inline QString last_command(const QSignalSpy &commands)
 {
     return commands.last().at(0).toString();
+}
+
+// Every line the spy noted, in order.
+inline QStringList sent_commands(const QSignalSpy &commands)
+{
+    QStringList lines;
+    for (const QList<QVariant> &emission : commands)
+        lines << emission.at(0).toString();
+    return lines;
 }
 
 // Answers the window's last command with `answers` (one line per query) through `reply_slot`,

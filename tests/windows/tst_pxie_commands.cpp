@@ -192,10 +192,7 @@ void tst_pxie_commands::senders()
     if (selected != 1 && selected <= 10)
         select(selected);
     act(*window, ui());
-    QStringList lines;
-    for (const QList<QVariant> &emission : *commands)
-        lines << emission.at(0).toString();
-    QCOMPARE(lines, sent);
+    QCOMPARE(sent_commands(*commands), sent);
 }
 
 void tst_pxie_commands::follow_ups_come_later_per_channel()

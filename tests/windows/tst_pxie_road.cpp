@@ -7,6 +7,7 @@
 #include "communication.h"
 #include "communication_process_thread.h"
 #include "display_process_thread.h"
+#include "form_checks.h"
 #include "frame_builder.h"
 #include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_pxie.h"
@@ -53,14 +54,6 @@ QList<double> column_values(const frame_builder &frame, int column)
     for (int record = 0; record < frame.layout().records; ++record)
         values << frame.value(column, record);
     return values;
-}
-
-void type_and_finish(QLineEdit *field, const QString &text)
-{
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
-    emit field->editingFinished();
 }
 
 } // namespace

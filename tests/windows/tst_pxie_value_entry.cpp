@@ -56,11 +56,7 @@ private:
     void make(int channels, bool ethernet = true);
     QLineEdit *edit(const QString &name) const { return required_child<QLineEdit>(window.get(), name); }
     QPushButton *button(const QString &name) const { return required_child<QPushButton>(window.get(), name); }
-    // Types `text` over the field's own, as the operator does, and finishes the entry.
-    void type_and_finish(QLineEdit *field, const QString &text);
-    // Shows the window and types `text` over the field's own with the keyboard focus on it.
-    void type_with_focus(QLineEdit *field, const QString &text);
-    QStringList sent() const;
+    QStringList sent() const { return sent_commands(*commands); }
     // The reply code of the window's oldest query `mnemonic` `argument`, or 0.
     int pending_code(const QString &mnemonic, const QString &argument)
     {
@@ -89,22 +85,6 @@ void tst_pxie_value_entry::make(int channels, bool ethernet)
     commands.reset();
     window = std::make_unique<Lockin_Amplifier_PXIE>(nullptr, channels, 1e-6, 1e6, ethernet);
     commands = command_spy(window.get(), &Lockin_Amplifier_PXIE::instrument_command_send);
-}
-
-void tst_pxie_value_entry::type_and_finish(QLineEdit *field, const QString &text)
-{
-    field->selectAll();
-    field->del();
-    QTest::keyClicks(field, text);
-    emit field->editingFinished();
-}
-
-QStringList tst_pxie_value_entry::sent() const
-{
-    QStringList lines;
-    for (const QList<QVariant> &emission : *commands)
-        lines << emission.at(0).toString();
-    return lines;
 }
 
 void tst_pxie_value_entry::finished_entry_sends_its_value_data()
@@ -215,21 +195,11 @@ void tst_pxie_value_entry::text_that_is_no_number_is_refused()
     QVERIFY(!window->tables.demodulator_settings[1].harmonic_pending);
 }
 
-void tst_pxie_value_entry::type_with_focus(QLineEdit *field, const QString &text)
-{
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
 void tst_pxie_value_entry::return_sends_once_and_drops_the_focus()
 {
     make(1);
     QLineEdit *field = edit("TimeConstant_Value");
-    type_with_focus(field, "2");
+    type_with_focus(window.get(), field, "2");
     QTest::keyClick(field, Qt::Key_Return);
     QTRY_VERIFY(!field->hasFocus());
     QCOMPARE(sent(), QStringList{"OFLT0.002000;OFLT?"});
@@ -247,7 +217,7 @@ void tst_pxie_value_entry::leaving_an_edited_field_sends_once()
 {
     make(1);
     QLineEdit *field = edit("PhaseDemo1_Value_Tab");
-    type_with_focus(field, "45");
+    type_with_focus(window.get(), field, "45");
     edit("Sample_Rate_Value")->setFocus();
     QTRY_VERIFY(!field->hasFocus());
     QCoreApplication::processEvents();

@@ -43,8 +43,6 @@ private:
     {
         return required_child<T>(window.get(), name);
     }
-    // Shows the window and puts the keyboard focus on `edit` with `text` typed over its own.
-    void type_with_focus(QLineEdit *edit, const QString &text);
 
     std::unique_ptr<lockin_amplifier_QK5140> window;
     std::unique_ptr<QSignalSpy> commands;
@@ -65,16 +63,6 @@ void tst_qk5140_value_entry::cleanup()
 {
     commands.reset();
     window.reset();
-}
-
-void tst_qk5140_value_entry::type_with_focus(QLineEdit *edit, const QString &text)
-{
-    window->show();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    edit->setFocus();
-    QTRY_VERIFY(edit->hasFocus());
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
 }
 
 void tst_qk5140_value_entry::finished_entry_sends_its_value_data()
@@ -135,7 +123,7 @@ void tst_qk5140_value_entry::finished_entry_sends_its_value()
 
 void tst_qk5140_value_entry::enter_sends_once()
 {
-    type_with_focus(ui().Phase_Value, "12.5");
+    type_with_focus(window.get(), ui().Phase_Value, "12.5");
     QTest::keyClick(ui().Phase_Value, Qt::Key_Return);
     QVERIFY(!ui().Phase_Value->hasFocus());
     ui().Harmonic1_Value_SubWidget->setFocus();
@@ -147,7 +135,7 @@ void tst_qk5140_value_entry::enter_sends_once()
 
 void tst_qk5140_value_entry::leaving_the_field_sends_once()
 {
-    type_with_focus(ui().Phase_Value, "-3");
+    type_with_focus(window.get(), ui().Phase_Value, "-3");
     ui().Sample_Rate_Value->setFocus();
     QTRY_VERIFY(!ui().Phase_Value->hasFocus());
     QCoreApplication::processEvents();

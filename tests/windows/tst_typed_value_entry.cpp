@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include <cmath>
+
 class tst_typed_value_entry : public QObject
 {
     Q_OBJECT
@@ -15,6 +17,8 @@ private slots:
     void number_texts();
     void reading_data();
     void reading();
+    void whole_numbers_data();
+    void whole_numbers();
     void unit_scales_data();
     void unit_scales();
     void restoring_the_shown_text();
@@ -85,6 +89,48 @@ void tst_typed_value_entry::reading()
     QCOMPARE(result.has_value(), read);
     if (read)
         QCOMPARE(*result, value);
+}
+
+void tst_typed_value_entry::whole_numbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<double>("value");
+
+    const int signed_32 = int(number_kind::signed_32);
+    const int unsigned_16 = int(number_kind::unsigned_16);
+    QTest::newRow("plain") << "42" << signed_32 << true << 42.0;
+    QTest::newRow("written with decimals") << "1.000" << signed_32 << true << 1.0;
+    QTest::newRow("negative with decimals") << "-3.0" << signed_32 << true << -3.0;
+    QTest::newRow("negative zero") << "-0.0" << signed_32 << true << 0.0;
+    QTest::newRow("fraction") << "2.5" << signed_32 << false << 0.0;
+    QTest::newRow("smallest fraction above") << "1.0000001" << signed_32 << false << 0.0;
+    QTest::newRow("largest") << "2147483647" << signed_32 << true << 2147483647.0;
+    QTest::newRow("beyond the largest") << "2147483648.0" << signed_32 << false << 0.0;
+    QTest::newRow("smallest") << "-2147483648" << signed_32 << true << -2147483648.0;
+    QTest::newRow("unsigned 16 beyond") << "65536" << unsigned_16 << false << 0.0;
+    QTest::newRow("unsigned 16 negative") << "-1" << unsigned_16 << false << 0.0;
+    QTest::newRow("empty") << "" << signed_32 << false << 0.0;
+    QTest::newRow("letters") << "abc" << signed_32 << false << 0.0;
+    QTest::newRow("nan") << "nan" << signed_32 << false << 0.0;
+    QTest::newRow("inf") << "inf" << signed_32 << false << 0.0;
+}
+
+void tst_typed_value_entry::whole_numbers()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(bool, read);
+    QFETCH(double, value);
+
+    const std::optional<double> result = read_whole_number(text, number_kind(kind));
+    QCOMPARE(result.has_value(), read);
+    if (read) {
+        QCOMPARE(*result, value);
+        // A command never carries "-0".
+        QCOMPARE(std::signbit(*result), value < 0.0);
+    }
 }
 
 void tst_typed_value_entry::unit_scales_data()

@@ -14,14 +14,21 @@
 #include "tool_panel_handles.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <array>
+#include <cstddef>
 #include <memory>
+#include <optional>
+#include <utility>
 
+class QAction;
 class QComboBox;
 class QEvent;
 class QGraphicsDropShadowEffect;
 class QLineEdit;
+class QMenu;
 class QMouseEvent;
 class QPushButton;
 class QResizeEvent;
@@ -169,6 +176,13 @@ private slots:
     void on_SaveFile_Button_clicked();
 
     // ---- Value entry and unit menus (lockin_amplifier_60m_value_entry.cpp) ------------------------
+    // A finished entry goes out once, in its field's unit and format, and sets the value's entry
+    // mark; the field keeps what was typed. Text that is no number of the field's kind is
+    // refused: nothing goes out and the field shows the panel's value again.
+    void Confime_Inputfrequency_value();
+    void Confime_InputSineout_Value();
+    void confime_inputchannel_value();
+    void confime_inputdemodulator_value();
 
     // ---- Targets of the window's own signals ----------------------------------------------------
     void frequency_state_display(double frequency_value);
@@ -397,8 +411,32 @@ private:
     void apply_auxout(float volts, int channel);
 
     // ---- Value entry and unit menus (lockin_amplifier_60m_value_entry.cpp) ------------------------
+    struct typed_field;
+    // The command text of the entry that finished in `edit`, one of `fields`' pairs, with that
+    // pair; nothing for an edit of none of them, or for a refused entry (the field restored).
+    template <std::size_t n>
+    std::optional<std::pair<const typed_field *, QString>> typed_entry(QLineEdit *edit,
+                                                                      const typed_field (&fields)[n]);
+    // DEQU's four values of a demodulator, A, F1, B and F2, as the stored members give them.
+    QStringList equation_items(std::size_t demodulator) const;
+    void send_equation(const QStringList &items, int demodulator);
 
     // ---- Settings file (lockin_amplifier_60m_settings.cpp) -----------------------------------------
+    // The group texts of "QK6151.ini", one per settings record, in the file's group order.
+    QString build_prime_amplifier_settings_text() const;
+    QString build_frequency_settings_text() const;
+    QString build_sineout_settings_text() const;
+    QString build_channel_out_settings_text() const;
+    QString build_demodulator_settings_text() const;
+    QString build_trigger_sample_settings_text() const;
+    // Each reads its group text into its record (an empty or malformed text leaves the record as
+    // it is) and then shows the record in both views, with no command.
+    void apply_prime_amplifier_settings_text(const QString &text);
+    void apply_frequency_settings_text(const QString &text);
+    void apply_sineout_settings_text(const QString &text);
+    void apply_channel_out_settings_text(const QString &text);
+    void apply_demodulator_settings_text(const QString &text);
+    void apply_trigger_sample_settings_text(const QString &text);
 
     std::unique_ptr<Ui_Lockin_Amplifier_60M> ui;
 

@@ -27,9 +27,6 @@ constexpr unit_choice time_constant_units[] = {
     {" ks", 1000.0, "ks"}, {" s", 1.0, "s"}, {" ms", 0.001, "ms"}, {" us", 0.000001, "us"}};
 constexpr unit_choice frequency_units[] = {
     {" MHz", 1000000.0, "MHz"}, {" kHz", 1000.0, "kHz"}, {" Hz", 1.0, "Hz"}, {" mHz", 0.001, "mHz"}};
-constexpr unit_choice amplitude_units[] = {
-    {" Vrms", 1.0, "Vrms"}, {" mVrms", 0.001, "mVrms"}, {" uVrms", 0.000001, "uVrms"}};
-constexpr unit_choice auxout_units[] = {{" V", 1.0, "V"}, {" mV", 0.001, "mV"}};
 
 constexpr qint8 no_separator = 0;
 constexpr int menu_item_height = 20;
@@ -49,21 +46,6 @@ QString menu_style(menu_look look)
     return unit_menu_style(unit_menu_grey(), menu_item_height);
 }
 
-bool is_one_of(const QObject *object, std::initializer_list<const QObject *> objects)
-{
-    for (const QObject *candidate : objects) {
-        if (candidate == object)
-            return true;
-    }
-    return false;
-}
-
-void set_button_texts(const QString &text, std::initializer_list<QPushButton *> buttons)
-{
-    for (QPushButton *button : buttons)
-        button->setText(text);
-}
-
 QString six_decimals(double value)
 {
     return format_entry_number(value, fixed_6);
@@ -81,27 +63,27 @@ QString three_decimals(double value)
 // The time-constant fields connect by their names.
 void Lockin_Amplifier_PXIE::connect_value_entries()
 {
-    const auto connect_edits = [this](std::initializer_list<QLineEdit *> edits, void (Lockin_Amplifier_PXIE::*slot)()) {
-        for (QLineEdit *edit : edits)
-            connect(edit, &QLineEdit::editingFinished, this, slot);
-    };
-    connect_edits({ui->PhaseBase_Value_SubWidget, ui->PhaseBase_Value_Tab, ui->PhaseDemo1_Value_SubWidget,
-                   ui->PhaseDemo1_Value_Tab, ui->PhaseDemo2_Value_SubWidget, ui->PhaseDemo2_Value_Tab,
-                   ui->PhaseDemo3_Value_SubWidget, ui->PhaseDemo3_Value_Tab, ui->PhaseDemo4_Value_SubWidget,
-                   ui->PhaseDemo4_Value_Tab, ui->PhaseDemo5_Value_SubWidget, ui->PhaseDemo5_Value_Tab,
-                   ui->PhaseDemo6_Value_SubWidget, ui->PhaseDemo6_Value_Tab, ui->PhaseDemo7_Value_SubWidget,
-                   ui->PhaseDemo7_Value_Tab, ui->Internal_Frequency_Value_Edit, ui->Internal_Frequency_Value_Tab,
-                   ui->hub_internal_frequency_value_tab},
-                  &Lockin_Amplifier_PXIE::confime_inputfrequency_value);
-    connect_edits({ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, ui->offset_sineout_value,
-                   ui->offset_sineout_value_tab},
-                  &Lockin_Amplifier_PXIE::Confime_InputSineout_Value);
-    connect_edits({ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab,
-                   ui->Expand_Value_SubWidget, ui->Expand_Value_Tab},
-                  &Lockin_Amplifier_PXIE::confime_inputchannel_value);
-    connect_edits({ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab, ui->Arbitrary_Frequency_Value_SubWidget,
-                   ui->Arbitrary_Frequency_Value_Tab},
-                  &Lockin_Amplifier_PXIE::confime_inputdemodulator_value);
+    connect_finished_entries(this,
+                             {ui->PhaseBase_Value_SubWidget, ui->PhaseBase_Value_Tab, ui->PhaseDemo1_Value_SubWidget,
+                              ui->PhaseDemo1_Value_Tab, ui->PhaseDemo2_Value_SubWidget, ui->PhaseDemo2_Value_Tab,
+                              ui->PhaseDemo3_Value_SubWidget, ui->PhaseDemo3_Value_Tab, ui->PhaseDemo4_Value_SubWidget,
+                              ui->PhaseDemo4_Value_Tab, ui->PhaseDemo5_Value_SubWidget, ui->PhaseDemo5_Value_Tab,
+                              ui->PhaseDemo6_Value_SubWidget, ui->PhaseDemo6_Value_Tab, ui->PhaseDemo7_Value_SubWidget,
+                              ui->PhaseDemo7_Value_Tab, ui->Internal_Frequency_Value_Edit,
+                              ui->Internal_Frequency_Value_Tab, ui->hub_internal_frequency_value_tab},
+                             &Lockin_Amplifier_PXIE::confime_inputfrequency_value);
+    connect_finished_entries(
+        this,
+        {ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, ui->offset_sineout_value, ui->offset_sineout_value_tab},
+        &Lockin_Amplifier_PXIE::Confime_InputSineout_Value);
+    connect_finished_entries(this,
+                             {ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab, ui->Offset_Value_SubWidget,
+                              ui->Offset_Value_Tab, ui->Expand_Value_SubWidget, ui->Expand_Value_Tab},
+                             &Lockin_Amplifier_PXIE::confime_inputchannel_value);
+    connect_finished_entries(this,
+                             {ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab,
+                              ui->Arbitrary_Frequency_Value_SubWidget, ui->Arbitrary_Frequency_Value_Tab},
+                             &Lockin_Amplifier_PXIE::confime_inputdemodulator_value);
 }
 
 // In this order: time constant (diagram, tab), frequency (diagram, tab, hub), sine amplitude and
@@ -117,8 +99,8 @@ void Lockin_Amplifier_PXIE::create_unit_menus()
     using w = Lockin_Amplifier_PXIE;
     const QStringList times = unit_choice_entries(time_constant_units);
     const QStringList frequencies = unit_choice_entries(frequency_units);
-    const QStringList amplitudes = unit_choice_entries(amplitude_units);
-    const QStringList volts = unit_choice_entries(auxout_units);
+    const QStringList amplitudes = unit_choice_entries(sine_amplitude_units);
+    const QStringList volts = unit_choice_entries(aux_voltage_units);
     build(time_constant_unit_menu, ui->TimeConstant_Unit, times, 25, menu_look::plain, &w::TimeConstantUnit_Menu_Display);
     build(time_constant_unit_menu_tab, ui->TimeConstant_Unit_Tab, times, 25, menu_look::plain,
           &w::TimeConstantUnit_Menu_Display);
@@ -271,30 +253,23 @@ void Lockin_Amplifier_PXIE::confime_inputdemodulator_value()
 void Lockin_Amplifier_PXIE::TimeConstantUnit_Menu_Display(QAction *active)
 {
     pxie_input_settings &record = tables.input_settings[size_t(selected_record())];
-    if (const unit_choice *choice = active ? find_unit_choice(time_constant_units, active->text()) : nullptr) {
-        record.time_constant_unit = choice->factor;
-        set_button_texts(QLatin1String(choice->button), {ui->TimeConstant_Unit, ui->TimeConstant_Unit_Tab});
-    }
+    take_unit_choice(time_constant_units, active, record.time_constant_unit,
+                     {ui->TimeConstant_Unit, ui->TimeConstant_Unit_Tab});
     send_time_constant(record.time_constant_value * record.time_constant_unit);
 }
 
 void Lockin_Amplifier_PXIE::frequencyunit_menu_display(QAction *active)
 {
     pxie_reference_settings &record = tables.reference_settings[size_t(selected_record())];
-    if (const unit_choice *choice = active ? find_unit_choice(frequency_units, active->text()) : nullptr) {
-        record.frequency_unit = choice->factor;
-        set_button_texts(QLatin1String(choice->button), {ui->Internal_Frequency_Unit_Edit, ui->Internal_Frequency_Unit_Tab});
-    }
+    take_unit_choice(frequency_units, active, record.frequency_unit,
+                     {ui->Internal_Frequency_Unit_Edit, ui->Internal_Frequency_Unit_Tab});
     send_frequency(six_decimals(record.frequency_value * record.frequency_unit));
 }
 
 void Lockin_Amplifier_PXIE::hub_frequency_unit_menu_display(QAction *active)
 {
     pxie_hub_reference_settings &hub = tables.hub_reference;
-    if (const unit_choice *choice = active ? find_unit_choice(frequency_units, active->text()) : nullptr) {
-        hub.frequency_unit = choice->factor;
-        ui->hub_internal_frequency_unit_tab->setText(QLatin1String(choice->button));
-    }
+    take_unit_choice(frequency_units, active, hub.frequency_unit, {ui->hub_internal_frequency_unit_tab});
     send_hub_frequency(six_decimals(hub.frequency_value * hub.frequency_unit));
 }
 
@@ -303,11 +278,8 @@ void Lockin_Amplifier_PXIE::demodulator_menu_display(QAction *active)
     const int demodulator = shown_demodulator_index();
     pxie_demodulator_settings &record = tables.demodulator_settings[size_t(selected_record())];
     double &unit = record.arbitrary_unit[size_t(demodulator)];
-    if (const unit_choice *choice = active ? find_unit_choice(frequency_units, active->text()) : nullptr) {
-        unit = choice->factor;
-        set_button_texts(QLatin1String(choice->button),
-                         {ui->Arbitrary_Frequency_Unit_SubWidget, ui->Arbitrary_Frequency_Unit_Tab});
-    }
+    take_unit_choice(frequency_units, active, unit,
+                     {ui->Arbitrary_Frequency_Unit_SubWidget, ui->Arbitrary_Frequency_Unit_Tab});
     send_to_channels(int(reply_code::arbitrary_frequency),
                      six_decimals(record.arbitrary_value[size_t(demodulator)] * unit), demodulator);
 }
@@ -320,13 +292,10 @@ void Lockin_Amplifier_PXIE::sineoutunit_menu_display(QAction *active)
         return;
     pxie_sineout_settings &record = tables.sineout_settings[size_t(selected_record())];
     float &unit = amplitude ? record.amplitude_unit : record.offset_unit;
-    if (const unit_choice *choice = active ? find_unit_choice(amplitude_units, active->text()) : nullptr) {
-        unit = float(choice->factor);
-        if (amplitude)
-            set_button_texts(QLatin1String(choice->button), {ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab});
-        else
-            set_button_texts(QLatin1String(choice->button), {ui->offset_sineout_unit, ui->offset_sineout_unit_tab});
-    }
+    if (amplitude)
+        take_unit_choice(sine_amplitude_units, active, unit, {ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab});
+    else
+        take_unit_choice(sine_amplitude_units, active, unit, {ui->offset_sineout_unit, ui->offset_sineout_unit_tab});
     const float value = amplitude ? record.amplitude_value : record.offset_value;
     send_to_channels(int(amplitude ? reply_code::sine_amplitude : reply_code::sine_offset),
                      six_decimals(double(value * unit)));
@@ -337,10 +306,7 @@ void Lockin_Amplifier_PXIE::chauxoutunit_menu_display(QAction *active)
     const int output = shown_output_index();
     pxie_channel_out_settings &record = tables.channel_out_settings[size_t(selected_record())];
     float &unit = record.auxout_unit[size_t(output)];
-    if (const unit_choice *choice = active ? find_unit_choice(auxout_units, active->text()) : nullptr) {
-        unit = float(choice->factor);
-        set_button_texts(QLatin1String(choice->button), {ui->AUXOUT_Unit_SubWidget, ui->AUXOUT_Unit_Tab});
-    }
+    take_unit_choice(aux_voltage_units, active, unit, {ui->AUXOUT_Unit_SubWidget, ui->AUXOUT_Unit_Tab});
     send_to_channels(int(reply_code::auxout), three_decimals(double(record.auxout_value[size_t(output)] * unit)),
                      output);
 }

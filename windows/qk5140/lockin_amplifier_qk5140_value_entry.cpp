@@ -26,34 +26,17 @@
 
 namespace {
 
-bool is_pair_member(const QLineEdit *edit, const QLineEdit *main_edit, const QLineEdit *tab_edit)
-{
-    return edit == main_edit || edit == tab_edit;
-}
-
 constexpr unit_choice frequency_units[] = {{" kHz", 1000.0, "kHz"}, {" Hz", 1.0, "Hz"}, {" mHz", 0.001, "mHz"}};
-constexpr unit_choice amplitude_units[] = {
-    {" Vrms", 1.0, "Vrms"}, {" mVrms", 0.001, "mVrms"}, {" uVrms", 0.000001, "uVrms"}};
 
-// The main unit menus have blue or teal borders, the others grey.
+// The main unit menus have blue or teal borders, the others grey. The menus are kept in pairs
+// (0 internal frequency or fixed amplitude, 1 sweep start, 2 stop, 3 step), each a main and a tab
+// menu.
 constexpr int menu_item_height = 20;
 
 constexpr qint8 frequency_main_menu_width = 45;
 constexpr qint8 frequency_menu_width = 35;
 constexpr qint8 sineout_menu_width = 50;
 constexpr qint8 no_separator = 0;
-
-// The pair (0 internal frequency or fixed amplitude, 1 sweep start, 2 stop, 3 step) of a unit
-// menu; each pair has a main and a tab menu.
-template <std::size_t n>
-std::optional<std::size_t> unit_menu_pair(const std::array<QMenu *, n> &menus, const QObject *menu)
-{
-    for (std::size_t i = 0; i < menus.size(); ++i) {
-        if (menus[i] == menu)
-            return i / 2;
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -77,7 +60,7 @@ struct lockin_amplifier_QK5140::typed_entry
 void lockin_amplifier_QK5140::send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last)
 {
     const typed_entry *entry = std::find_if(
-        first, last, [edit](const typed_entry &e) { return is_pair_member(edit, e.edit, e.tab_edit); });
+        first, last, [edit](const typed_entry &e) { return is_one_of(edit, {e.edit, e.tab_edit}); });
     if (entry == last)
         return;
     const std::optional<double> value = read_typed_value(edit->text(), entry->kind, entry->unit);
@@ -159,8 +142,8 @@ void lockin_amplifier_QK5140::confime_inputchannel_value()
     QLineEdit *edit = finished_entry_edit(sender());
     if (!edit)
         return;
-    const bool offset_entry = is_pair_member(edit, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab);
-    const bool expand_entry = is_pair_member(edit, ui->Expand_Value_SubWidget, ui->Expand_Value_Tab);
+    const bool offset_entry = is_one_of(edit, {ui->Offset_Value_SubWidget, ui->Offset_Value_Tab});
+    const bool expand_entry = is_one_of(edit, {ui->Expand_Value_SubWidget, ui->Expand_Value_Tab});
     if (!offset_entry && !expand_entry)
         return;
     const QLineEdit *offset_edit = offset_entry ? edit : ui->Offset_Value_SubWidget;
@@ -238,7 +221,7 @@ void lockin_amplifier_QK5140::create_frequency_unit_menus()
 
 void lockin_amplifier_QK5140::create_sineout_unit_menus()
 {
-    const QStringList units = unit_choice_entries(amplitude_units);
+    const QStringList units = unit_choice_entries(sine_amplitude_units);
     const std::array<QPushButton *, 8> buttons = unit_menu_buttons(amplitude_field_pairs());
     lock_in_windows_auxiliary_tools tools;
     for (std::size_t i = 0; i < sineout_unit_menus.size(); ++i) {
@@ -274,7 +257,7 @@ void lockin_amplifier_QK5140::frequencyunit_menu_display(QAction *active)
 void lockin_amplifier_QK5140::sineoutunit_menu_display(QAction *active)
 {
     const std::optional<std::size_t> pair = unit_menu_pair(sineout_unit_menus, sender());
-    const unit_choice *choice = active ? find_unit_choice(amplitude_units, active->text()) : nullptr;
+    const unit_choice *choice = active ? find_unit_choice(sine_amplitude_units, active->text()) : nullptr;
     if (!pair || !choice)
         return;
     apply_unit_choice(amplitude_field_pairs()[*pair], choice->factor, QLatin1String(choice->button), 6);

@@ -23,23 +23,6 @@ enum section_value_count : int
     demodulator_value_count = 17,
 };
 
-// ---- Writing -------------------------------------------------------------------------------
-
-QString integer_text(qint64 value)
-{
-    return QString::number(value);
-}
-
-QString fixed_text(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
-
-QString joined(const QStringList &values)
-{
-    return values.join(QLatin1Char(','));
-}
-
 // ---- Reading -------------------------------------------------------------------------------
 
 std::optional<qint32> integer_value(const QString &text)
@@ -128,54 +111,52 @@ void load_settings(settings_records records)
 
 QString build_prime_amplifier_settings_text(const qk5140_prime_amplifier_parameters &p)
 {
-    return joined({integer_text(p.input_source), integer_text(p.grounding),
-                   integer_text(p.coupling), integer_text(p.time_constant),
-                   integer_text(p.filter_slope), integer_text(p.sync_filter),
-                   integer_text(p.sensitivity), integer_text(p.reserve_mode),
-                   integer_text(p.notch_filter)});
+    return SettingsFile::section_text({
+        integer_value_text(p.input_source), integer_value_text(p.grounding), integer_value_text(p.coupling),
+        integer_value_text(p.time_constant), integer_value_text(p.filter_slope), integer_value_text(p.sync_filter),
+        integer_value_text(p.sensitivity), integer_value_text(p.reserve_mode), integer_value_text(p.notch_filter)});
 }
 
 QString build_frequency_settings_text(const qk5140_frequency_parameters &p)
 {
-    return joined({fixed_text(double(p.phase), 2), integer_text(p.reference_source),
-                   integer_text(p.trigger_mode), hertz_text(p.frequency_value, p.frequency_unit),
-                   integer_text(p.sweep_type),
-                   hertz_text(p.start_frequency_value, p.start_frequency_unit),
-                   hertz_text(p.stop_frequency_value, p.stop_frequency_unit),
-                   hertz_text(p.step_frequency_value, p.step_frequency_unit),
-                   fixed_text(p.sweep_step_percent, 2), integer_text(p.sweep_step_time),
-                   integer_text(p.sweep_run_mode)});
+    return SettingsFile::section_text({
+        fixed_value_text(double(p.phase), 2), integer_value_text(p.reference_source),
+        integer_value_text(p.trigger_mode), hertz_text(p.frequency_value, p.frequency_unit),
+        integer_value_text(p.sweep_type), hertz_text(p.start_frequency_value, p.start_frequency_unit),
+        hertz_text(p.stop_frequency_value, p.stop_frequency_unit),
+        hertz_text(p.step_frequency_value, p.step_frequency_unit), fixed_value_text(p.sweep_step_percent, 2),
+        integer_value_text(p.sweep_step_time), integer_value_text(p.sweep_run_mode)});
 }
 
 QString build_sineout_settings_text(const qk5140_sineout_parameters &p)
 {
-    return joined({integer_text(p.sineout_type),
-                   volts_text(p.fix_sineout_value, p.fix_sineout_unit),
-                   volts_text(p.start_sineout_value, p.start_sineout_unit),
-                   volts_text(p.stop_sineout_value, p.stop_sineout_unit),
-                   volts_text(p.step_sineout_value, p.step_sineout_unit),
-                   fixed_text(double(p.sineout_step_percent), 2),
-                   integer_text(p.sineout_step_time), integer_text(p.sineout_run_mode)});
+    return SettingsFile::section_text({
+        integer_value_text(p.sineout_type), volts_text(p.fix_sineout_value, p.fix_sineout_unit),
+        volts_text(p.start_sineout_value, p.start_sineout_unit),
+        volts_text(p.stop_sineout_value, p.stop_sineout_unit),
+        volts_text(p.step_sineout_value, p.step_sineout_unit), fixed_value_text(double(p.sineout_step_percent), 2),
+        integer_value_text(p.sineout_step_time), integer_value_text(p.sineout_run_mode)});
 }
 
 QString build_channel_out_settings_text(const qk5140_channel_out_parameters &p)
 {
-    return joined({integer_text(p.output_channel), integer_text(p.output_source[0]),
-                   integer_text(p.output_source[1]), integer_text(p.offset_source),
-                   fixed_text(double(p.output_offset), 2), integer_text(p.output_expand),
-                   integer_text(p.output_speed)});
+    return SettingsFile::section_text({
+        integer_value_text(p.output_channel), integer_value_text(p.output_source[0]),
+        integer_value_text(p.output_source[1]), integer_value_text(p.offset_source),
+        fixed_value_text(double(p.output_offset), 2), integer_value_text(p.output_expand),
+        integer_value_text(p.output_speed)});
 }
 
 QString build_demodulator_settings_text(const qk5140_demodulator_parameters &p)
 {
-    QStringList values{integer_text(p.harmonic1), integer_text(p.harmonic2),
-                       integer_text(p.equation_channel)};
+    QStringList values{integer_value_text(p.harmonic1), integer_value_text(p.harmonic2),
+                       integer_value_text(p.equation_channel)};
     for (const auto *operands : {&p.equation_unit1, &p.equation_unit2, &p.equation_unit3}) {
         for (qint32 operand : *operands)
-            values << integer_text(operand);
+            values << integer_value_text(operand);
     }
     values << general_text(p.equation_c1) << general_text(p.equation_c2);
-    return joined(values);
+    return SettingsFile::section_text(values);
 }
 
 QStringList build_settings_texts(const settings_records &records)
@@ -316,7 +297,7 @@ QString general_text(float value)
 
 QString hertz_text(double value, double unit)
 {
-    return fixed_text(value * unit, 3);
+    return fixed_value_text(value * unit, 3);
 }
 
 QString volts_text(float value, float unit)

@@ -3,9 +3,12 @@
 #include "lock_in_component_tools.h"
 #include "unit_format.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cmath>
+#include <limits>
 
 QLineEdit *finished_entry_edit(QObject *sender)
 {
@@ -50,6 +53,58 @@ std::optional<double> read_typed_value(const QString &text, number_kind kind, do
     if (!std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+namespace {
+
+template <typename integer>
+bool fits(double value)
+{
+    return value >= double(std::numeric_limits<integer>::min()) && value <= double(std::numeric_limits<integer>::max());
+}
+
+bool fits_kind(double value, number_kind kind)
+{
+    switch (kind) {
+    case number_kind::unsigned_32: return fits<quint32>(value);
+    case number_kind::signed_32: return fits<qint32>(value);
+    case number_kind::unsigned_16: return fits<quint16>(value);
+    case number_kind::signed_16: return fits<qint16>(value);
+    case number_kind::single:
+    case number_kind::double_precision: break;
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<double> read_whole_number(const QString &text, number_kind kind)
+{
+    const std::optional<double> value = read_number(text, number_kind::double_precision);
+    if (!value || std::trunc(*value) != *value || !fits_kind(*value, kind))
+        return std::nullopt;
+    // "-0" reads as 0.
+    return *value + 0.0;
+}
+
+bool is_one_of(const QObject *object, std::initializer_list<const QObject *> objects)
+{
+    for (const QObject *candidate : objects) {
+        if (candidate == object)
+            return true;
+    }
+    return false;
+}
+
+void set_button_texts(const QString &text, std::initializer_list<QPushButton *> buttons)
+{
+    for (QPushButton *button : buttons)
+        button->setText(text);
+}
+
+QString action_text(const QAction *action)
+{
+    return action ? action->text() : QString();
 }
 
 void restore_shown_text(QLineEdit *edit)

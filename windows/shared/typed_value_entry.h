@@ -7,20 +7,33 @@
 
 #include "number_reading.h"
 
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 
-class QLineEdit;
+class QAction;
 class QObject;
+class QPushButton;
 
 // The edit whose entry has finished, once it has lost the focus. While it still has the focus
 // (Return) the focus is taken away, and the editingFinished of that focus loss sends: so Return
 // sends once, and so does leaving the field. Null while the focus is taken, or for a sender that
 // is no line edit.
 QLineEdit *finished_entry_edit(QObject *sender);
+
+// Each of `edits` finishes its entries in `slot` of `receiver`.
+template <typename receiver_type>
+void connect_finished_entries(receiver_type *receiver, std::initializer_list<QLineEdit *> edits,
+                              void (receiver_type::*slot)())
+{
+    for (QLineEdit *edit : edits)
+        QObject::connect(edit, &QLineEdit::editingFinished, receiver, slot);
+}
 
 // How a number is written into a command: fixed-point with `precision` decimals ('f') or at most
 // `precision` significant digits as C's "%g" writes them ('g').
@@ -34,6 +47,7 @@ constexpr number_format fixed_12{'f', 12};
 constexpr number_format fixed_7{'f', 7};
 constexpr number_format fixed_6{'f', 6};
 constexpr number_format fixed_3{'f', 3};
+constexpr number_format fixed_2{'f', 2};
 constexpr number_format general_6{'g', 6};
 
 // C locale, never grouped: ("0.3f" widened, fixed_12) gives "0.300000011921".
@@ -51,6 +65,13 @@ std::optional<double> read_entry_number(const QString &text, number_kind kind, d
 // The number typed times the field's unit, formed in the field's precision: a single-precision
 // field multiplies in float, as its settings do. Nothing when either is not finite.
 std::optional<double> read_typed_value(const QString &text, number_kind kind, double unit);
+
+// A whole number of the integer `kind`, also when written with decimals ("1.000" reads as 1);
+// nothing for a fraction ("2.5"), a number beyond the kind, or text that is no number.
+std::optional<double> read_whole_number(const QString &text, number_kind kind);
+
+// True when `object` is one of `objects`: the field or menu that sent a signal among its kind.
+bool is_one_of(const QObject *object, std::initializer_list<const QObject *> objects);
 
 // A unit menu item (" kHz"), the unit factor it stores and the text of the unit buttons ("kHz").
 struct unit_choice
@@ -79,6 +100,43 @@ QStringList unit_choice_entries(const unit_choice (&units)[n])
     for (const unit_choice &unit : units)
         entries << QLatin1String(unit.entry);
     return entries;
+}
+
+// The amplitude units of the sine outputs and the voltage units of the AUX outputs.
+constexpr unit_choice sine_amplitude_units[] = {
+    {" Vrms", 1.0, "Vrms"}, {" mVrms", 0.001, "mVrms"}, {" uVrms", 0.000001, "uVrms"}};
+constexpr unit_choice aux_voltage_units[] = {{" V", 1.0, "V"}, {" mV", 0.001, "mV"}};
+
+// The same text on every button of a value's unit pair.
+void set_button_texts(const QString &text, std::initializer_list<QPushButton *> buttons);
+
+// The chosen item's text; empty for no action.
+QString action_text(const QAction *action);
+
+// The choice `action` names stored in `factor` (in the value's precision) and written into
+// `buttons`; an item of none of `units` changes nothing. True when it named one.
+template <typename number_type, std::size_t n>
+bool take_unit_choice(const unit_choice (&units)[n], const QAction *action, number_type &factor,
+                      std::initializer_list<QPushButton *> buttons)
+{
+    const unit_choice *choice = find_unit_choice(units, action_text(action));
+    if (!choice)
+        return false;
+    factor = number_type(choice->factor);
+    set_button_texts(QLatin1String(choice->button), buttons);
+    return true;
+}
+
+// The value pair a unit menu belongs to, when menus are kept two by two (diagram, tool page):
+// the index of `menu` halved, or nothing for a menu not among them.
+template <typename menu_type, std::size_t n>
+std::optional<std::size_t> unit_menu_pair(const std::array<menu_type *, n> &menus, const QObject *menu)
+{
+    for (std::size_t i = 0; i < n; ++i) {
+        if (menus[i] == menu)
+            return i / 2;
+    }
+    return std::nullopt;
 }
 
 // Returns the edit to the text the program last set. setText starts a new undo history, so
