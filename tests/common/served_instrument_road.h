@@ -8,8 +8,11 @@
 
 #include "lock_in_data_packet_manager.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QtTest>
 
+#include <functional>
 #include <memory>
 
 // A data store the window and the decoders find through the global pointer; the test clears the
@@ -45,4 +48,61 @@ void wire_window_to_thread(Window &window, Signal command_signal, Slot reply_slo
 {
     QObject::connect(&window, command_signal, &thread, &Communication_Process_Thread::device_command_get_handle_activate);
     QObject::connect(&thread, &Communication_Process_Thread::Send_Command_Line_Reply, &window, reply_slot);
+}
+
+// The time each line the instrument takes from now on came, as the instrument's event loop took
+// it: arrival(n) is that of its line n.
+class line_arrivals
+{
+public:
+    explicit line_arrivals(served_instrument &instrument) : first_line(instrument.lines.size())
+    {
+        clock.start();
+        stamp = QObject::connect(&instrument.instrument, &simulated_instrument::line_received,
+                                 [this] { times << clock.elapsed(); });
+    }
+    ~line_arrivals() { QObject::disconnect(stamp); }
+    line_arrivals(const line_arrivals &) = delete;
+    line_arrivals &operator=(const line_arrivals &) = delete;
+
+    // -1 for a line taken before the stamping began.
+    qint64 arrival(int line) const { return times.value(line - first_line, -1); }
+
+private:
+    const int first_line;
+    QElapsedTimer clock;
+    QList<qint64> times;
+    QMetaObject::Connection stamp;
+};
+
+// A configuration download as the instrument takes it. Waits, in a real event loop so that each
+// line is stamped as it comes, for the line after the download; then checks that the download came
+// whole and in order, a pause of `pause_ms` after each line and the line after it (which `closes`
+// accepts) `final_ms` after its last line. A line is stamped when the instrument's event loop gets
+// to it, which a loaded machine may delay by some milliseconds: each gap must be at least half its
+// time, which still tells a missing pause or wait.
+inline void check_timed_download(served_instrument &instrument, const line_arrivals &arrivals,
+                                 const QStringList &download, const std::function<bool(const QString &)> &closes,
+                                 int pause_ms, int final_ms, int wait_ms)
+{
+    const QStringList &lines = instrument.lines;
+    const int count = download.size();
+    const auto closing_line = [&] {
+        const int first = lines.indexOf(download.first());
+        return first < 0 || lines.size() <= first + count ? -1 : first + count;
+    };
+    QSignalSpy received(&instrument.instrument, &simulated_instrument::line_received);
+    while (closing_line() < 0 && received.wait(wait_ms)) {
+    }
+    const int closing = closing_line();
+    QVERIFY2(closing >= 0, qPrintable(lines.join(" | ")));
+    QCOMPARE(lines.mid(closing - count, count), download);
+    QVERIFY2(arrivals.arrival(closing - count) >= 0, "the download began before the stamping");
+    QVERIFY2(closes(lines.at(closing)), qPrintable(lines.at(closing)));
+    for (int line = closing - count + 1; line <= closing; ++line) {
+        const qint64 gap = arrivals.arrival(line) - arrivals.arrival(line - 1);
+        const qint64 least_gap = (line < closing ? pause_ms : final_ms) / 2;
+        QVERIFY2(gap >= least_gap,
+                 qPrintable(QString("%1 came %2 ms after the line before").arg(lines.at(line)).arg(gap)));
+    }
 }

@@ -49,12 +49,15 @@ public:
     }
 
     // Connects to the instrument and opens `function` on both threads with `window` as the
-    // lock-in panel, from an empty ring; false when the link does not come up.
+    // lock-in panel, from an empty ring; false when the link does not come up. The threads start
+    // with the first connection and serve the ones after a disconnect.
     bool open(connect_instrument_type instrument_type, control_interface_serialnum function, QObject *window)
     {
         display_thread->set_display_window(display_window_role::lock_in_panel, window);
-        link_thread->start();
-        display_thread->start();
+        if (!link_thread->isRunning())
+            link_thread->start();
+        if (!display_thread->isRunning())
+            display_thread->start();
         if (!connect_to_served_instrument(*dialog)) {
             qWarning("data_road: no connection to the simulated instrument");
             return false;
@@ -69,6 +72,29 @@ public:
         link_thread->device_transfer_type_handle_activate(function);
         display_thread->set_dsiplay_thread_mode(function);
         store->reset_ring_buffers();
+        return true;
+    }
+
+    // The operator's disconnect as the main window carries it out: both threads leave the
+    // function, the lock-in panel is fed no more (the test may then delete it), and the link
+    // closes. True once the instrument has lost the connection and the link scans again.
+    bool disconnect()
+    {
+        link_thread->device_transfer_type_handle_activate(function_none);
+        display_thread->set_dsiplay_thread_mode(function_none);
+        display_thread->set_display_window(display_window_role::lock_in_panel, nullptr);
+        QSignalSpy gone(instrument->tcp.get(), &sim_tcp_server::client_disconnected);
+        dialog->disconnect_ethernet_device();
+        if (!QTest::qWaitFor([&gone] { return !gone.isEmpty(); }, connect_step_wait_ms())) {
+            qWarning("data_road: the link did not close");
+            return false;
+        }
+        if (!QTest::qWaitFor(
+                [this] { return link_thread->current_work_mode() == int(Communication_Process_Thread::mode_scan); },
+                connect_step_wait_ms())) {
+            qWarning("data_road: the link did not return to scanning");
+            return false;
+        }
         return true;
     }
 

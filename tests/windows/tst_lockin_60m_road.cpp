@@ -2,12 +2,14 @@
 // communication thread downloads the window's configuration and polls, the data store decodes the
 // frames and their status area, the display thread hands the ring slots to the window. The
 // configuration goes out line by line with its pauses before the bias table is read; the chart
-// and the default monitors carry the frames' values; a setting the instrument changes by itself
-// comes back through the status area of its frames and is taken on the third status pass.
+// and the default monitors carry the frames' values; a typed value and a setting the instrument
+// changes by itself come back through the status area of the frames and are taken on the third
+// status pass; after a disconnect the next window shows them and downloads them.
 
 #include "communication.h"
 #include "communication_process_thread.h"
 #include "display_process_thread.h"
+#include "form_checks.h"
 #include "frame_builder.h"
 #include "lock_in_data_packet_manager.h"
 #include "lockin_60m_numeric_monitors.h"
@@ -18,8 +20,9 @@
 #include "window_sim_fixture.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -91,10 +94,21 @@ private slots:
 
     void configuration_goes_out_in_order_with_its_pauses();
     void chart_and_monitors_show_the_frame_values();
-    void a_setting_the_instrument_changes_comes_back_on_the_third_pass();
+    void settings_come_back_and_outlive_the_window();
 
 private:
+    // A status pass of the window as it starts: the status it applies and what the panel shows.
+    struct status_pass
+    {
+        lockin_60m_status_record status;
+        int gain_shown;
+    };
+
     Ui_Lockin_Amplifier_60M &ui() { return *window->ui; }
+    // A new window whose commands are spied on and whose status passes are logged.
+    void open_window();
+    // The window's six configuration lines, in the order they go out.
+    QStringList window_configuration_lines() const;
     // Connects and chooses the lock-in function with the window as its panel and set-up source;
     // its commands go to the communication thread, as the main window wires them.
     bool open_lock_in_panel();
@@ -102,9 +116,25 @@ private:
     std::unique_ptr<data_road> road;
     std::unique_ptr<Lockin_Amplifier_60M> window;
     std::unique_ptr<QSignalSpy> commands;
-    // Every line the instrument takes is stamped with the time it came.
-    QElapsedTimer clock;
-    QList<qint64> arrivals;
+    std::unique_ptr<line_arrivals> arrivals;
+    // The status passes of the window since it was made, and the settings they confirmed, each
+    // with the number of passes up to and with the one that confirmed it.
+    QList<status_pass> passes;
+    QList<QPair<display_changeparameters_60m_enum, int>> confirmations;
+
+    template <typename Condition>
+    int passes_since(int first, Condition condition) const
+    {
+        return int(std::count_if(passes.cbegin() + first, passes.cend(), condition));
+    }
+    // The passes up to the first after pass `since` that confirmed `option`; -1 when none has.
+    int first_confirmation(display_changeparameters_60m_enum option, int since) const
+    {
+        for (const auto &confirmation : confirmations)
+            if (confirmation.first == option && confirmation.second > since)
+                return confirmation.second;
+        return -1;
+    }
 };
 
 void tst_lockin_60m_road::initTestCase()
@@ -125,21 +155,42 @@ void tst_lockin_60m_road::init()
             road->store.get(), &lock_in_data_packet_manager::ethernet_packet_analysis_60m);
     connect(road->link_thread.get(), &Communication_Process_Thread::Send_Bias_Initial_Signal, road->store.get(),
             &lock_in_data_packet_manager::bias_analysis_60m);
+    open_window();
+    arrivals = std::make_unique<line_arrivals>(*road->instrument);
+}
+
+void tst_lockin_60m_road::open_window()
+{
     window = std::make_unique<Lockin_Amplifier_60M>(nullptr);
     commands = command_spy(window.get(), &Lockin_Amplifier_60M::Send_Instrument_Command);
-    arrivals.clear();
-    clock.start();
-    connect(&road->instrument->instrument, &simulated_instrument::line_received, this,
-            [this] { arrivals << clock.elapsed(); });
+    passes.clear();
+    confirmations.clear();
+    // The lamps are set first in every pass, before the settings are applied.
+    connect(window.get(), &Lockin_Amplifier_60M::Send_PLL_State, this, [this] {
+        passes.append({lock_in_data_packet_manager_instance->lockin_60m_status_snapshot(),
+                       ui().Gain_ComboBox->currentIndex()});
+    });
+    connect(window.get(), &Lockin_Amplifier_60M::Send_Display_Change_State, this,
+            [this](int, double, short, display_changeparameters_60m_enum option) {
+                confirmations.append({option, passes.size()});
+            });
 }
 
 void tst_lockin_60m_road::cleanup()
 {
     // Both threads end before the window they feed goes.
     road->stop();
+    arrivals.reset();
     commands.reset();
     window.reset();
     road.reset();
+}
+
+QStringList tst_lockin_60m_road::window_configuration_lines() const
+{
+    return {window->build_input_configuration_command(),       window->build_reference_configuration_command(),
+            window->build_sineout_configuration_command(),     window->build_output_configuration_command(),
+            window->build_demodulator_configuration_command(), window->build_trigger_configuration_command()};
 }
 
 bool tst_lockin_60m_road::open_lock_in_panel()
@@ -154,36 +205,13 @@ bool tst_lockin_60m_road::open_lock_in_panel()
 // followed by the set-up pause, and only then the first entry of the bias table.
 void tst_lockin_60m_road::configuration_goes_out_in_order_with_its_pauses()
 {
-    served_instrument &instrument = *road->instrument;
-    const QStringList expected{window->build_input_configuration_command(),
-                               window->build_reference_configuration_command(),
-                               window->build_sineout_configuration_command(),
-                               window->build_output_configuration_command(),
-                               window->build_demodulator_configuration_command(),
-                               window->build_trigger_configuration_command()};
+    const QStringList expected = window_configuration_lines();
     QVERIFY(open_lock_in_panel());
 
-    // A real event loop meanwhile, so that each line is stamped as it comes in.
-    QSignalSpy received(&instrument.instrument, &simulated_instrument::line_received);
-    while (!instrument.lines.contains("BIAS?0") && received.wait(road_wait_ms())) {
-    }
-    const int bias = instrument.lines.indexOf("BIAS?0");
-    QVERIFY2(bias >= 0, qPrintable(instrument.lines.join(" | ")));
-    QCOMPARE(arrivals.size(), instrument.lines.size());
-    const int first = instrument.lines.indexOf(expected.first());
-    QVERIFY2(first >= 0, qPrintable(instrument.lines.join(" | ")));
-    QCOMPARE(bias, first + 6);
-    QCOMPARE(instrument.lines.mid(first, 6), expected);
-
-    // The pause after each line, the last one's included (timers may end a little early; a line
-    // is stamped when the instrument's event loop takes it).
-    const qint64 least_gap = timing_profile::active().link.setup_long_pause_ms * 4 / 5;
-    for (int line = first + 1; line <= bias; ++line) {
-        const qint64 gap = arrivals.at(line) - arrivals.at(line - 1);
-        QVERIFY2(gap >= least_gap, qPrintable(QString("%1 came %2 ms after the line before")
-                                                  .arg(instrument.lines.at(line))
-                                                  .arg(gap)));
-    }
+    const int pause = timing_profile::active().link.setup_long_pause_ms;
+    check_timed_download(
+        *road->instrument, *arrivals, expected, [](const QString &line) { return line == "BIAS?0"; }, pause, pause,
+        road_wait_ms());
 }
 
 // R, X, Y and θ of the frames' records on the chart (R, the default class) and in the four
@@ -226,58 +254,89 @@ void tst_lockin_60m_road::chart_and_monitors_show_the_frame_values()
     }
 }
 
-// Gain 2 chosen on the panel goes out and comes back; then the instrument changes the gain to 3
-// by itself. Its frames report 3, and the panel takes it on the third status pass that does (two
-// passes of 3 leave it at 2), in both lists, without a command.
-void tst_lockin_60m_road::a_setting_the_instrument_changes_comes_back_on_the_third_pass()
+// A frequency typed into the panel and a gain the instrument changes by itself come back through
+// the status area of the frames and are taken by the 3-report rule without a command; the
+// disconnect deletes the window, which saves them, and the window of the next connection shows and
+// downloads them.
+void tst_lockin_60m_road::settings_come_back_and_outlive_the_window()
 {
     served_instrument &instrument = *road->instrument;
     QVERIFY(open_lock_in_panel());
     QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "SAMP1"), road_wait_ms());
 
+    // The internal frequency typed in the tool page's unit (kHz). Its mark makes every report
+    // count, the stale ones of frames already under way included: the third pass after the entry
+    // takes what it reports, and three reports of the typed frequency leave the panel showing it.
+    const int entry_pass = passes.size();
+    QLineEdit *frequency = ui().Internal_Frequency_Value_Tab;
+    type_and_finish(frequency, "2.5");
+    QCOMPARE(commands->count(), 1);
+    QCOMPARE(last_command(*commands), QString("FREQ2500.0000000;FREQ?"));
+    QVERIFY(window->reference_parameters.internal_frequency_pending);
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "FREQ2500.0000000"), road_wait_ms());
+    QTRY_VERIFY_WITH_TIMEOUT(passes_since(entry_pass, [](const status_pass &pass) {
+                                 return pass.status.frequency == 2500.0;
+                             }) >= 3,
+                             road_wait_ms());
+    QCOMPARE(first_confirmation(change_internal_frequency, entry_pass) - entry_pass, 3);
+    QCOMPARE(window->reference_parameters.internal_frequency, 2.5);
+    QCOMPARE(window->reference_parameters.internal_frequency_unit, 1000.0);
+    QVERIFY(!window->reference_parameters.internal_frequency_pending);
+    QCOMPARE(frequency->text().toDouble(), 2.5);
+    QCOMPARE(ui().Internal_Frequency_Value_Edit->text(), frequency->text());
+    QCOMPARE(ui().Internal_Frequency_Unit_Tab->text(), QString("kHz"));
+    QCOMPARE(ui().Internal_Frequency_Unit_Edit->text(), QString("kHz"));
+    QCOMPARE(commands->count(), 1);
+
+    // Gain 2 chosen on the panel goes out and comes back; then the instrument changes the gain to
+    // 3 by itself. The panel takes it on the third pass that reports it (two leave it at 2), in
+    // both lists, and sends nothing.
     ui().Gain_Combox_Tab->setCurrentIndex(2);
     QCOMPARE(last_command(*commands), QString("GAIN2;GAIN?"));
     QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "GAIN2"), road_wait_ms());
     QTRY_COMPARE_WITH_TIMEOUT(window->input_parameters.gain, 2, road_wait_ms());
     QCOMPARE(ui().Gain_ComboBox->currentIndex(), 2);
     const int commands_sent = commands->count();
-
-    // Each status pass, as the window starts it: the gain its status reports and what the panel
-    // shows before the pass applies it.
-    struct status_pass
-    {
-        int reported;
-        int shown_before;
-    };
-    QList<status_pass> passes;
-    connect(window.get(), &Lockin_Amplifier_60M::Send_PLL_State, this, [&] {
-        passes.append({lock_in_data_packet_manager_instance->lockin_60m_status_snapshot().gain,
-                       ui().Gain_ComboBox->currentIndex()});
-    });
-    int reports_of_3_when_taken = -1;
-    connect(window.get(), &Lockin_Amplifier_60M::Send_Display_Change_State, this,
-            [&](int, double, short, display_changeparameters_60m_enum option) {
-                if (option == change_gain)
-                    reports_of_3_when_taken =
-                        int(std::count_if(passes.cbegin(), passes.cend(), [](const status_pass &pass) {
-                            return pass.reported == 3;
-                        }));
-            });
     const int lines_before_change = instrument.lines.size();
+    const int change_pass = passes.size();
     instrument.instrument.change_setting("GAIN3");
 
     QTRY_COMPARE_WITH_TIMEOUT(window->input_parameters.gain, 3, road_wait_ms());
-    QCOMPARE(reports_of_3_when_taken, 3);
     QList<int> shown_before_reports_of_3;
-    for (const status_pass &pass : passes)
-        if (pass.reported == 3)
-            shown_before_reports_of_3 << pass.shown_before;
-    QCOMPARE(shown_before_reports_of_3.mid(0, 3), (QList<int>{2, 2, 2}));
+    const int gain_taken = first_confirmation(change_gain, change_pass);
+    QVERIFY(gain_taken > change_pass);
+    for (const status_pass &pass : passes.mid(change_pass, gain_taken - change_pass))
+        if (pass.status.gain == 3)
+            shown_before_reports_of_3 << pass.gain_shown;
+    QCOMPARE(shown_before_reports_of_3, (QList<int>{2, 2, 2}));
     QCOMPARE(ui().Gain_ComboBox->currentIndex(), 3);
     QCOMPARE(ui().Gain_Combox_Tab->currentIndex(), 3);
     QCOMPARE(commands->count(), commands_sent);
     for (const QString &line : instrument.lines.mid(lines_before_change))
-        QVERIFY2(!line.contains("GAIN"), qPrintable(line));
+        QVERIFY2(!line.contains("GAIN") && !line.contains("FREQ"), qPrintable(line));
+
+    // The disconnect, as the main window carries it out: the window is fed no more and goes.
+    QVERIFY(road->disconnect());
+    road->link_thread->set_setup_source(lock_in_setup_window::lockin_60m, nullptr);
+    commands.reset();
+    window.reset();
+
+    open_window();
+    QCOMPARE(window->reference_parameters.internal_frequency, 2.5);
+    QCOMPARE(window->reference_parameters.internal_frequency_unit, 1000.0);
+    QCOMPARE(ui().Internal_Frequency_Value_Tab->text().toDouble(), 2.5);
+    QCOMPARE(ui().Internal_Frequency_Unit_Tab->text(), QString("kHz"));
+    QCOMPARE(ui().Gain_ComboBox->currentIndex(), 3);
+    QCOMPARE(ui().Gain_Combox_Tab->currentIndex(), 3);
+    const QStringList download = window_configuration_lines();
+    QVERIFY2(download.at(0).split(';').contains("GAIN3"), qPrintable(download.at(0)));
+    QVERIFY2(download.at(1).split(';').contains("FREQ2500.0000000"), qPrintable(download.at(1)));
+    QVERIFY(open_lock_in_panel());
+    const int pause = timing_profile::active().link.setup_long_pause_ms;
+    check_timed_download(
+        instrument, *arrivals, download, [](const QString &line) { return line == "BIAS?0"; }, pause, pause,
+        road_wait_ms());
+    QCOMPARE(commands->count(), 0);
 }
 
 QTEST_MAIN(tst_lockin_60m_road)

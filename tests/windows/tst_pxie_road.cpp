@@ -18,7 +18,6 @@
 #include "window_sim_fixture.h"
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -80,14 +79,12 @@ private:
             qFatal("no widget %s", name);
         return widget;
     }
-    // Connects and chooses the lock-in panel; every line the instrument takes from the start is
-    // stamped with the time it came.
+    // Connects and chooses the lock-in panel.
     bool open_lock_in_panel();
 
     std::unique_ptr<data_road> road;
     std::unique_ptr<Lockin_Amplifier_PXIE> window;
-    QElapsedTimer clock;
-    QList<qint64> arrivals;
+    std::unique_ptr<line_arrivals> arrivals;
 };
 
 void tst_pxie_road::initTestCase()
@@ -111,16 +108,14 @@ void tst_pxie_road::init()
                           static_cast<void (Lockin_Amplifier_PXIE::*)(QString, QString)>(
                               &Lockin_Amplifier_PXIE::lcok_in_windows_object_update_slot_set),
                           *road->link_thread);
-    arrivals.clear();
-    clock.start();
-    connect(&road->instrument->instrument, &simulated_instrument::line_received, this,
-            [this] { arrivals << clock.elapsed(); });
+    arrivals = std::make_unique<line_arrivals>(*road->instrument);
 }
 
 void tst_pxie_road::cleanup()
 {
     // Both threads end before the window they feed goes.
     road->stop();
+    arrivals.reset();
     window.reset();
     road.reset();
 }
@@ -141,32 +136,13 @@ void tst_pxie_road::configuration_goes_out_with_its_pauses_and_changes_come_back
                                window->build_trigger_configuration_command()};
     QVERIFY(open_lock_in_panel());
 
-    // The six lines in order, then the first poll. A real event loop meanwhile, so that each line
-    // is stamped as it comes in.
-    QSignalSpy received(&instrument.instrument, &simulated_instrument::line_received);
-    while (!took_command(instrument.lines, "RALL?") && received.wait(road_wait_ms)) {
-    }
-    QVERIFY(took_command(instrument.lines, "RALL?"));
-    QCOMPARE(arrivals.size(), instrument.lines.size());
-    const int first = instrument.lines.indexOf(expected.first());
-    QVERIFY2(first >= 0, qPrintable(instrument.lines.join(" | ")));
-    QVERIFY(instrument.lines.size() > first + 6);
-    QCOMPARE(instrument.lines.mid(first, 6), expected);
-    const QString poll = instrument.lines.at(first + 6);
-    QVERIFY2(poll.split(';').contains("RALL?"), qPrintable(poll));
-
-    // The pause after each line, and the final wait before the poll (timers may end a little
-    // early; a line is stamped when the instrument's event loop takes it).
+    // The six lines in order with the pause after each, and the first poll after the final wait.
     const link_timing timing = timing_profile::active().link;
-    const qint64 least_gap = timing.setup_short_pause_ms * 4 / 5;
-    for (int line = first + 1; line < first + 6; ++line) {
-        const qint64 gap = arrivals.at(line) - arrivals.at(line - 1);
-        QVERIFY2(gap >= least_gap, qPrintable(QString("%1 came %2 ms after the line before")
-                                                  .arg(instrument.lines.at(line))
-                                                  .arg(gap)));
-    }
-    const qint64 poll_gap = arrivals.at(first + 6) - arrivals.at(first + 5);
-    QVERIFY2(poll_gap >= timing.setup_final_wait_ms, qPrintable(QString("first poll after %1 ms").arg(poll_gap)));
+    check_timed_download(
+        instrument, *arrivals, expected, [](const QString &line) { return line.split(';').contains("RALL?"); },
+        timing.setup_short_pause_ms, timing.setup_final_wait_ms, road_wait_ms);
+    if (QTest::currentTestFailed())
+        return;
 
     // A time constant typed in the tool page's unit (ms) and a coupling: the exact setting goes
     // out, and the instrument's read-back fills both copies.
