@@ -86,16 +86,20 @@ void tst_sim_60m_status::settings_reach_the_status_area_data()
         row("AUX output of channel 1", "CAUX1,0.500", {"auxout[1]"}, {0.5});
         row("equation of demodulator 1", "DEQU1,7,1000.0000000,3,2000.0000000",
             {"equation_a[1]", "equation_f1[1]", "equation_b[1]", "equation_f2[1]", "equation_a[0]"},
-            {7, 1000.0, 3, 2000.0, 0});
+            {7, 1000.0, 3, 2000.0, 1});
         row("trigger sample mode", "TRIG3", {"trigger_sample_mode"}, {3});
         row("several on one line", "SYNC1;SYNC?;OFLT12;OFLT?;STLM250;CEXP3,16;HARM2,40000;DMOD0,2",
             {"sync", "time_constant", "step_time", "expand[3]", "harmonic[2]", "demodulator_mode[0]"},
             {1, 12, 250, 16, 40000, 2});
         row("sine amplitude and output speed", "SLVL0.250000;SVTM-5;CSPE1",
             {"fix_sineout", "sineout_step_time", "output_speed_mode"}, {0.25, -5, 1});
-        // A value that is no number of its field's kind leaves the field as it was.
+        // A value that is no number of its field's kind reports the power-on value.
         row("values that do not fit", "GAIN300;OFLT2.5;HARM0,-1;FREQ1x", {"gain", "time_constant", "harmonic[0]",
-                                                                          "frequency"}, {0, 0, 0, 0});
+                                                                          "frequency"}, {0, 13, 1, 1000.0});
+        // Settings never made report what a freshly started instrument has.
+        row("power-on values", "GAIN1",
+            {"time_constant", "equation_a[2]", "equation_f2[0]", "harmonic[1]", "expand[0]", "fix_sineout", "step_time"},
+            {13, 1, 1000.0, 1, 1, 1, 1});
     }
 }
 

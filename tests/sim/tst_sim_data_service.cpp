@@ -1,4 +1,5 @@
 #include "frame_builder.h"
+#include "lockin_60m_status_area.h"
 #include "lock_in_packet.h"
 #include "sim_data_service.h"
 #include "simulated_instrument.h"
@@ -11,6 +12,17 @@
 Q_DECLARE_METATYPE(sim_link)
 
 namespace {
+
+// The frame the instrument serves while no setting has been made: the builder's, with the QK6151
+// family's power-on status area.
+QByteArray served_frame(const frame_builder &builder, frame_kind kind)
+{
+    QByteArray frame = builder.frame();
+    if (kind == frame_kind::qk6151_serial || kind == frame_kind::qk6151_tcp)
+        write_lockin_60m_status(frame, layout_of(kind).status_ranges.constFirst().first,
+                                [](const QString &) { return QString(); });
+    return frame;
+}
 
 // What the instrument writes for one command line, one entry per write.
 QList<QByteArray> answers_to(simulated_instrument &instrument, const QByteArray &line)
@@ -97,7 +109,7 @@ void tst_sim_data_service::frames_count_their_sequence_from_one()
         QCOMPARE(writes.size(), 1);
         QCOMPARE(writes.at(0).size(), size);
         expected.set_sequence_byte(quint8(answer));
-        QCOMPARE(writes.at(0), expected.frame());
+        QCOMPARE(writes.at(0), served_frame(expected, kind));
     }
     QCOMPARE(data.answers_served(), 3);
 }
@@ -215,15 +227,15 @@ void tst_sim_data_service::data_faults()
     const QByteArray frame = answers_to(instrument, "RALL?").join();
 
     if (fault == "truncated") {
-        QCOMPARE(frame, expected.frame().left(8191));
+        QCOMPARE(frame, served_frame(expected, frame_kind::qk6151_serial).left(8191));
     } else if (fault == "extra") {
-        QCOMPARE(frame, expected.frame() + "ZZZZZ");
+        QCOMPARE(frame, served_frame(expected, frame_kind::qk6151_serial) + "ZZZZZ");
     } else {
         // Column 0 (range class 0) of the last record; every other value as sent normally.
         const int offset = layout_of(frame_kind::qk6151_serial).columns.at(0).start + 8 * 49;
         QCOMPARE(big_endian_double(frame, offset), sim_data_service::out_of_range_value);
         expected.set_value(0, 49, sim_data_service::out_of_range_value);
-        QCOMPARE(frame, expected.frame());
+        QCOMPARE(frame, served_frame(expected, frame_kind::qk6151_serial));
     }
     // Text answers take the same faults.
     simulated_instrument qk7210(*find_sim_model("QK7210"), sim_link::serial);

@@ -12,7 +12,7 @@
 namespace {
 
 const data_record_format record_format{&SaveFile::write_lockin_60m_record_header, data_record_format::blocks_by_window,
-                                       QStringLiteral(".csv")};
+                                       QStringLiteral(".csv"), QString()};
 
 } // namespace
 
