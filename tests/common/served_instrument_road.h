@@ -41,6 +41,16 @@ inline bool connect_to_served_instrument(Device_Connect_Window &dialog)
     return wait_for_connect_step(dialog, created);
 }
 
+// Starts the thread on the dialog's connect requests and connects to the served instrument over
+// TCP; returns once the thread scans (a failed QVERIFY otherwise).
+inline void connect_thread_to_served_instrument(Device_Connect_Window &dialog, Communication_Process_Thread &thread)
+{
+    connect_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
+    thread.start();
+    QVERIFY(connect_to_served_instrument(dialog));
+    QTRY_COMPARE(thread.current_work_mode(), int(Communication_Process_Thread::mode_scan));
+}
+
 // The window's commands go out through the thread, and each reply comes back with its line to the
 // window's two-text reply slot.
 template <typename Window, typename Signal, typename Slot>

@@ -25,7 +25,6 @@ private slots:
 
 private:
     // Connects the link to the simulated instrument, as the connect dialog does.
-    void connect_to_instrument(Device_Connect_Window &dialog, Communication_Process_Thread &thread);
     // Chooses the lock-in function and returns the lines the instrument got until the first poll,
     // with the time each came.
     QStringList download(Communication_Process_Thread &thread, QList<qint64> &arrivals);
@@ -57,14 +56,6 @@ void tst_pxie_download::cleanup()
     install_production_timing();
 }
 
-void tst_pxie_download::connect_to_instrument(Device_Connect_Window &dialog, Communication_Process_Thread &thread)
-{
-    connect_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
-    thread.start();
-    QVERIFY(connect_to_served_instrument(dialog));
-    QTRY_COMPARE(thread.current_work_mode(), int(Communication_Process_Thread::mode_scan));
-}
-
 QStringList tst_pxie_download::download(Communication_Process_Thread &thread, QList<qint64> &arrivals)
 {
     QElapsedTimer clock;
@@ -89,7 +80,7 @@ void tst_pxie_download::hub_downloads_its_lines_and_keeps_a_taken_setting()
         Lockin_Amplifier_PXIE window(nullptr, 10, 1e-6, 1e6, false);
         Communication_Process_Thread thread;
         thread.set_setup_source(lock_in_setup_window::pxie, &window);
-        connect_to_instrument(dialog, thread);
+        connect_thread_to_served_instrument(dialog, thread);
         if (QTest::currentTestFailed())
             return;
 
@@ -125,7 +116,7 @@ void tst_pxie_download::hub_downloads_its_lines_and_keeps_a_taken_setting()
     Lockin_Amplifier_PXIE reopened(nullptr, 10, 1e-6, 1e6, false);
     Communication_Process_Thread thread;
     thread.set_setup_source(lock_in_setup_window::pxie, &reopened);
-    connect_to_instrument(dialog, thread);
+    connect_thread_to_served_instrument(dialog, thread);
     if (QTest::currentTestFailed())
         return;
     QList<qint64> arrivals;

@@ -63,7 +63,6 @@ private:
     static QStringList window_state(const lockin_amplifier_QK5140 &window);
     QStringList saved_sections() const;
     // Connects the link to the simulated instrument, as the connect dialog does.
-    void connect_to_instrument(Device_Connect_Window &dialog, Communication_Process_Thread &thread);
 
     std::unique_ptr<QTemporaryDir> directory;
 };
@@ -295,7 +294,7 @@ void tst_qk5140_settings_window::download_after_a_restart_sends_the_saved_settin
         auto window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
         Communication_Process_Thread thread;
         wire_window_to_thread(*window, thread);
-        connect_to_instrument(dialog, thread);
+        connect_thread_to_served_instrument(dialog, thread);
         if (QTest::currentTestFailed())
             return;
 
@@ -322,7 +321,7 @@ void tst_qk5140_settings_window::download_after_a_restart_sends_the_saved_settin
     lockin_amplifier_QK5140 reopened(nullptr);
     Communication_Process_Thread thread;
     thread.set_setup_source(lock_in_setup_window::qk5140, &reopened);
-    connect_to_instrument(dialog, thread);
+    connect_thread_to_served_instrument(dialog, thread);
     if (QTest::currentTestFailed())
         return;
 
@@ -334,15 +333,6 @@ void tst_qk5140_settings_window::download_after_a_restart_sends_the_saved_settin
     QVERIFY2(download.at(1).contains("FREQ2500.000"), qPrintable(download.at(1)));
     QVERIFY2(download.at(2).contains(";SLVL0.000400;"), qPrintable(download.at(2)));
     QVERIFY2(download.at(3).endsWith(";SPED1"), qPrintable(download.at(3)));
-}
-
-void tst_qk5140_settings_window::connect_to_instrument(Device_Connect_Window &dialog,
-                                                       Communication_Process_Thread &thread)
-{
-    connect_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
-    thread.start();
-    QVERIFY(connect_to_served_instrument(dialog));
-    QTRY_COMPARE(thread.current_work_mode(), int(Communication_Process_Thread::mode_scan));
 }
 
 QTEST_MAIN(tst_qk5140_settings_window)
