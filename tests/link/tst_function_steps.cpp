@@ -460,15 +460,20 @@ void tst_function_steps::ten_timeouts_report_link_loss_once()
     timeouts(9);
     set_fault(false);
     // The good pass may take its time: a loaded machine must not turn it into a tenth time-out.
-    // The limits only bound a pass that gets nothing; an answered one ends at once.
+    // The read limit only bounds a pass that gets nothing; an answered one ends at once. A scope
+    // attempt takes its block only when the whole half megabyte has come in one read, so each
+    // attempt waits long enough for it: a block still arriving would be asked for again, and the
+    // reads that follow would never line up with a block.
     use_timing([](link_timing &timing) {
         timing.function_empty_read_limit = 100000;
-        timing.scope_attempt_limit = 100000;
+        timing.scope_attempt_limit = 20;
+        timing.scope_attempt_wait_ms = 1000;
     });
     poll(*functions);
     use_timing([](link_timing &timing) {
         timing.function_empty_read_limit = 20;
         timing.scope_attempt_limit = 2;
+        timing.scope_attempt_wait_ms = 100;
     });
     QCOMPARE(answers.payloads.size(), 1);
     set_fault(true);
