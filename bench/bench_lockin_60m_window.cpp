@@ -66,24 +66,12 @@ void window_with_record(benchmark::State &state, const QString &interval)
         Display_Process_Thread display(store);
         QObject::connect(&thread, &Communication_Process_Thread::Send_QK6151_Ethernet_Data_Buffer_Signal, &store,
                          &lock_in_data_packet_manager::ethernet_packet_analysis_60m);
-        display.set_display_window(display_window_role::lock_in_panel, &window);
-        thread.start();
-        display.start();
-
-        const auto found = [&](connect_instrument_type type) { display.set_connected_instrument(type, tcp_link); };
-        if (!connect_console(dialog, thread, instrument, true, found)) {
-            state.SkipWithError("the simulated instrument could not be connected");
+        if (!enter_lock_in_panel(state, dialog, thread, display, store, &window, instrument, true,
+                                 function_qk6151_panel))
             break;
-        }
-        store.reset_ring_buffers();
-        thread.device_transfer_type_handle_activate(function_qk6151_panel);
-        display.set_dsiplay_thread_mode(function_qk6151_panel);
         window.findChild<QPushButton *>(QStringLiteral("SaveFile_Button"))->click();
-        auto *chart = window.findChild<QCustomPlot *>(QStringLiteral("Chart"));
-        if (!wait_until([&] { return chart->graph(0)->dataCount() > 0; }, 20000)) {
-            state.SkipWithError("no data arrived");
+        if (!wait_for_chart_data(state, window.findChild<QCustomPlot *>(QStringLiteral("Chart"))->graph(0)))
             break;
-        }
 
         // Status reports come every 100th record: they count the records.
         int reports = 0;

@@ -52,23 +52,12 @@ void window_at_rate_1(benchmark::State &state)
         Display_Process_Thread display(store);
         QObject::connect(&thread, &Communication_Process_Thread::Send_Qk6160_Usb_Data_Buffer_Signal, &store,
                          &lock_in_data_packet_manager::qk6160_data_packet_analysis);
-        display.set_display_window(display_window_role::lock_in_panel, &window);
-        thread.start();
-        display.start();
-
-        const auto found = [&](connect_instrument_type type) { display.set_connected_instrument(type, serial_link); };
-        if (!connect_console(dialog, thread, instrument, false, found)) {
-            state.SkipWithError("the simulated instrument could not be connected");
+        if (!enter_lock_in_panel(state, dialog, thread, display, store, &window, instrument, false,
+                                 function_qk6160_panel))
             break;
-        }
-        store.reset_ring_buffers();
-        thread.device_transfer_type_handle_activate(function_qk6160_panel);
-        display.set_dsiplay_thread_mode(function_qk6160_panel);
         auto *chart = window.findChild<QCustomPlot *>(QStringLiteral("chart_a"));
-        if (!wait_until([&] { return chart->graph(0)->dataCount() > 0; }, 20000)) {
-            state.SkipWithError("no data arrived");
+        if (!wait_for_chart_data(state, chart->graph(0)))
             break;
-        }
 
         const auto samples = [&] { return chart->xAxis->range().upper; };
         const double samples_before = samples();

@@ -6,12 +6,15 @@
 #include "communication_process_thread.h"
 #include "device_connect_window.h"
 #include "display_process_thread.h"
+#include "lock_in_data_packet_manager.h"
 #include "sim_data_service.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
 #include "simulated_instrument.h"
 
 #include <benchmark/benchmark.h>
+
+#include <qcustomplot.h>
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -198,6 +201,40 @@ inline bool connect_console(Device_Connect_Window &dialog, Communication_Process
                                        tcp ? tcp_link : serial_link);
     return wait_until([&] { return connected; }, 10000)
         && wait_until([&] { return thread.current_work_mode() == 0; }, 5000);
+}
+
+// What the main window does when the lock-in function of `window` is entered: both threads
+// started with the window as the lock-in panel, the link opened to `instrument`, the function
+// entered on both threads from an empty ring. False, with the benchmark skipped, when the link
+// does not come up.
+inline bool enter_lock_in_panel(benchmark::State &state, Device_Connect_Window &dialog,
+                                Communication_Process_Thread &thread, Display_Process_Thread &display,
+                                lock_in_data_packet_manager &store, QObject *window,
+                                const instrument_thread &instrument, bool tcp, control_interface_serialnum function)
+{
+    display.set_display_window(display_window_role::lock_in_panel, window);
+    thread.start();
+    display.start();
+    const auto found = [&](connect_instrument_type type) {
+        display.set_connected_instrument(type, tcp ? tcp_link : serial_link);
+    };
+    if (!connect_console(dialog, thread, instrument, tcp, found)) {
+        state.SkipWithError("the simulated instrument could not be connected");
+        return false;
+    }
+    store.reset_ring_buffers();
+    thread.device_transfer_type_handle_activate(function);
+    display.set_dsiplay_thread_mode(function);
+    return true;
+}
+
+// Waits until `graph` holds a point; false, with the benchmark skipped, when no data comes.
+inline bool wait_for_chart_data(benchmark::State &state, const QCPGraph *graph)
+{
+    if (wait_until([graph] { return graph->dataCount() > 0; }, 20000))
+        return true;
+    state.SkipWithError("no data arrived");
+    return false;
 }
 
 // Disconnects as the operator would, waits until the link is closed, then stops the display
