@@ -5,10 +5,14 @@
 
 #include "frame_builder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVector>
+
+class QWidget;
 
 // The file's lines (the last one is what follows the last line end); "<missing>" when it cannot be
 // read.
@@ -36,5 +40,52 @@ inline QString pxie_record_line(const frame_builder &frame, int record)
     }
     return fields.join(',');
 }
+
+// The save dialog and the failure notice of a window under test: the dialog hands out the queued
+// answers (an empty name, a cancel, when none is left) and keeps the names it offered, but refuses
+// a parent other than the window; the notices keep what the operator was told.
+struct record_dialog_stand_in
+{
+    QStringList answers;
+    QStringList offered_names;
+    QStringList notices;
+
+    template <typename Window>
+    void install_on(Window &window)
+    {
+        answers.clear();
+        offered_names.clear();
+        notices.clear();
+        window.set_record_file_chooser([this, &window](QWidget *parent, const QString &offered) {
+            if (parent != &window)
+                return QString("<wrong parent>");
+            offered_names << offered;
+            return answers.isEmpty() ? QString() : answers.takeFirst();
+        });
+        window.set_record_failure_notice([this](QWidget *, const QString &text) { notices << text; });
+    }
+};
+
+// A temporary directory that is the current one while it lives (records go to relative names
+// there); the former current directory comes back at the end.
+class temporary_current_directory
+{
+public:
+    temporary_current_directory() : former(QDir::currentPath())
+    {
+        made_current = directory.isValid() && QDir::setCurrent(directory.path());
+    }
+    ~temporary_current_directory() { QDir::setCurrent(former); }
+    temporary_current_directory(const temporary_current_directory &) = delete;
+    temporary_current_directory &operator=(const temporary_current_directory &) = delete;
+
+    bool isValid() const { return made_current; }
+    QString path() const { return directory.path(); }
+
+private:
+    QString former;
+    QTemporaryDir directory;
+    bool made_current = false;
+};
 
 #endif

@@ -59,13 +59,10 @@ private:
     // One serial reply through the single entry.
     void feed_serial(double r);
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QString former_current_dir;
+    std::unique_ptr<temporary_current_directory> dir;
     std::unique_ptr<lock_in_data_packet_manager> store;
     std::unique_ptr<Lockin_Amplifier_PXIE> window;
-    QStringList answers;          // the dialog's next answers
-    QStringList offered_names;    // what the dialog offered
-    QStringList notices;          // what the operator was told
+    record_dialog_stand_in record_dialog;
 };
 
 void tst_pxie_recording::initTestCase()
@@ -75,14 +72,9 @@ void tst_pxie_recording::initTestCase()
 
 void tst_pxie_recording::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
+    dir = std::make_unique<temporary_current_directory>();
     QVERIFY(dir->isValid());
-    former_current_dir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir->path()));
     store = install_data_store();
-    answers.clear();
-    offered_names.clear();
-    notices.clear();
 }
 
 void tst_pxie_recording::cleanup()
@@ -91,7 +83,6 @@ void tst_pxie_recording::cleanup()
     lock_in_data_packet_manager_instance = nullptr;
     store.reset();
     pxie::shared_entry_countdowns() = {};
-    QDir::setCurrent(former_current_dir);
     dir.reset();
 }
 
@@ -99,13 +90,7 @@ void tst_pxie_recording::make_window(int channels, bool tcp)
 {
     window = std::make_unique<Lockin_Amplifier_PXIE>(nullptr, channels, 1e-6, 1e6, tcp);
     window->record_file->set_clock([] { return QDateTime(QDate(2024, 5, 6), QTime(14, 3, 59)); });
-    window->set_record_file_chooser([this](QWidget *parent, const QString &offered) {
-        if (parent != window.get())
-            return QString("<wrong parent>");
-        offered_names << offered;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    });
-    window->set_record_failure_notice([this](QWidget *, const QString &text) { notices << text; });
+    record_dialog.install_on(*window);
     QVERIFY(window->chart_running);   // records become points and lines
 }
 
@@ -168,7 +153,7 @@ void tst_pxie_recording::files_of_a_recording()
     make_window(channels, false);
     window->select_channel(selected);
     keep_every(1);
-    answers << path(answer);
+    record_dialog.answers << path(answer);
     click_record_button();
     QCOMPARE(ui().SaveFile_Button->text(), QString("Saving..."));
     QStringList paths;
@@ -197,7 +182,7 @@ void tst_pxie_recording::lines_of_a_frame_go_out_in_blocks_of_100()
 {
     make_window(1, true);
     keep_every(1);
-    answers << path("a.csv") << path("a.csv");
+    record_dialog.answers << path("a.csv") << path("a.csv");
     click_record_button();
     frame_builder frame(frame_kind::pxie_tcp);
     feed_frame(frame);
@@ -230,7 +215,7 @@ void tst_pxie_recording::serial_lines_go_out_one_by_one()
 {
     make_window(1, false);
     keep_every(1);
-    answers << path("a.csv");
+    record_dialog.answers << path("a.csv");
     click_record_button();
     for (double r : {1.0, 2.0}) {
         feed_serial(r);
@@ -266,9 +251,9 @@ void tst_pxie_recording::default_answer()
     }
     make_window(selected == 0 ? 10 : 1, false);
     window->select_channel(selected);
-    answers << "KVA_Data_Record";
+    record_dialog.answers << "KVA_Data_Record";
     click_record_button();
-    QCOMPARE(offered_names, QStringList{"KVA_Data_Record"});
+    QCOMPARE(record_dialog.offered_names, QStringList{"KVA_Data_Record"});
     for (const QString &name : files)
         QCOMPARE(file_lines(path(name)).value(1), titles);
 }
@@ -277,12 +262,12 @@ void tst_pxie_recording::cancelled_dialog_changes_nothing()
 {
     make_window(1, true);
     click_record_button();
-    QCOMPARE(offered_names.size(), 1);
+    QCOMPARE(record_dialog.offered_names.size(), 1);
     QCOMPARE(ui().SaveFile_Button->text(), QString("Save Data"));
     QVERIFY(ui().Save_Path_textEdit->toPlainText().isEmpty());
     feed_frame(frame_builder(frame_kind::pxie_tcp));
     QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
-    QVERIFY(notices.isEmpty());
+    QVERIFY(record_dialog.notices.isEmpty());
 }
 
 void tst_pxie_recording::unwritable_directory_is_reported_and_nothing_records()
@@ -290,13 +275,13 @@ void tst_pxie_recording::unwritable_directory_is_reported_and_nothing_records()
     make_window(10, false);
     window->select_channel(0);
     const QString unwritable = path("no such folder/run.csv");
-    answers << unwritable;
+    record_dialog.answers << unwritable;
     click_record_button();
     feed_serial(1);
 
     QCOMPARE(ui().SaveFile_Button->text(), QString("Save Data"));
-    QCOMPARE(notices.size(), 1);
-    QVERIFY2(notices.first().contains("run1.csv"), qPrintable(notices.first()));
+    QCOMPARE(record_dialog.notices.size(), 1);
+    QVERIFY2(record_dialog.notices.first().contains("run1.csv"), qPrintable(record_dialog.notices.first()));
     QVERIFY(!QDir(path("no such folder")).exists());
 }
 
@@ -306,7 +291,7 @@ void tst_pxie_recording::channel_change_while_recording_keeps_the_started_files(
     make_window(10, false);
     window->select_channel(3);
     keep_every(1);
-    answers << path("run.csv");
+    record_dialog.answers << path("run.csv");
     click_record_button();
     feed_serial(1);
     window->select_channel(0);
@@ -325,15 +310,15 @@ void tst_pxie_recording::failed_write_ends_the_recording_and_the_lines_go_to_the
 {
     make_window(1, true);
     keep_every(1);
-    answers << path("first.csv") << path("second.csv");
+    record_dialog.answers << path("first.csv") << path("second.csv");
     click_record_button();
     QVERIFY(QFile::remove(path("first.csv")));
     QVERIFY(QDir(dir->path()).mkdir("first.csv"));   // a folder cannot be appended to
     frame_builder frame(frame_kind::pxie_tcp);
     feed_frame(frame);
 
-    QCOMPARE(notices.size(), 1);
-    QVERIFY2(notices.first().contains("first.csv"), qPrintable(notices.first()));
+    QCOMPARE(record_dialog.notices.size(), 1);
+    QVERIFY2(record_dialog.notices.first().contains("first.csv"), qPrintable(record_dialog.notices.first()));
     QCOMPARE(ui().SaveFile_Button->text(), QString("Save Data"));
 
     click_record_button();
@@ -349,7 +334,7 @@ void tst_pxie_recording::failed_write_ends_the_recording_and_the_lines_go_to_the
     QCOMPARE(lines.size(), 101);
     QCOMPARE(lines[1], pxie_record_line(frame, 0));
     QCOMPARE(lines[100], pxie_record_line(frame, 99));
-    QCOMPARE(notices.size(), 1);
+    QCOMPARE(record_dialog.notices.size(), 1);
 }
 
 QTEST_MAIN(tst_pxie_recording)

@@ -76,13 +76,10 @@ private:
     void feed(double value);
     void click_record_button() { QTest::mouseClick(ui().SaveFile_Button, Qt::LeftButton); }
 
-    std::unique_ptr<QTemporaryDir> dir;
-    QString former_current_dir;
+    std::unique_ptr<temporary_current_directory> dir;
     std::unique_ptr<lock_in_data_packet_manager> store;
     std::unique_ptr<lockin_amplifier_QK5140> window;
-    QStringList answers;          // the dialog's next answers
-    QStringList offered_names;    // what the dialog offered
-    QStringList notices;          // what the operator was told
+    record_dialog_stand_in record_dialog;
 };
 
 void tst_qk5140_recording_window::initTestCase()
@@ -92,24 +89,13 @@ void tst_qk5140_recording_window::initTestCase()
 
 void tst_qk5140_recording_window::init()
 {
-    dir = std::make_unique<QTemporaryDir>();
+    dir = std::make_unique<temporary_current_directory>();
     QVERIFY(dir->isValid());
-    former_current_dir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(dir->path()));
     store = install_data_store();
     window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
     window->save_file->set_clock([] { return QDateTime(QDate(2024, 5, 6), QTime(14, 3, 59)); });
 
-    answers.clear();
-    offered_names.clear();
-    notices.clear();
-    window->set_record_file_chooser([this](QWidget *parent, const QString &offered) {
-        if (parent != window.get())
-            return QString("<wrong parent>");
-        offered_names << offered;
-        return answers.isEmpty() ? QString() : answers.takeFirst();
-    });
-    window->set_record_failure_notice([this](QWidget *, const QString &text) { notices << text; });
+    record_dialog.install_on(*window);
 }
 
 void tst_qk5140_recording_window::cleanup()
@@ -117,7 +103,6 @@ void tst_qk5140_recording_window::cleanup()
     window.reset();
     lock_in_data_packet_manager_instance = nullptr;
     store.reset();
-    QDir::setCurrent(former_current_dir);
     dir.reset();
 }
 
@@ -146,7 +131,7 @@ void tst_qk5140_recording_window::recording_through_the_button()
 
     feed(7);   // before the recording
     ui().Sample_Rate_Value->setText("0.5");
-    answers << path(name);
+    record_dialog.answers << path(name);
     click_record_button();
     QCOMPARE(ui().SaveFile_Button->text(), QString("Saving..."));
     QCOMPARE(ui().Save_Path_textEdit->toPlainText(), path(name));
@@ -159,7 +144,7 @@ void tst_qk5140_recording_window::recording_through_the_button()
 
     QCOMPARE(file_lines(path(name)),
              (QStringList{header, titles, record_line_of("5.0000000000e-01"), record_line_of("-1.2345000000e+03")}));
-    QVERIFY(notices.isEmpty());
+    QVERIFY(record_dialog.notices.isEmpty());
 }
 
 void tst_qk5140_recording_window::cancelled_dialog_leaves_the_window_idle()
@@ -167,7 +152,7 @@ void tst_qk5140_recording_window::cancelled_dialog_leaves_the_window_idle()
     click_record_button();
     feed(1);
 
-    QCOMPARE(offered_names, QStringList{"KVA_Data_Record"});
+    QCOMPARE(record_dialog.offered_names, QStringList{"KVA_Data_Record"});
     QCOMPARE(ui().SaveFile_Button->text(), QString("Save Data"));
     QVERIFY(!window->recording->is_recording());
     QVERIFY(QDir(dir->path()).isEmpty());
@@ -175,12 +160,12 @@ void tst_qk5140_recording_window::cancelled_dialog_leaves_the_window_idle()
 
 void tst_qk5140_recording_window::next_dialog_offers_the_last_file()
 {
-    answers << path("first.csv");
+    record_dialog.answers << path("first.csv");
     click_record_button();
     click_record_button();
     click_record_button();   // cancelled
 
-    QCOMPARE(offered_names, (QStringList{"KVA_Data_Record", path("first.csv")}));
+    QCOMPARE(record_dialog.offered_names, (QStringList{"KVA_Data_Record", path("first.csv")}));
 }
 
 void tst_qk5140_recording_window::default_answer_records_into_the_next_free_numbered_file()
@@ -189,7 +174,7 @@ void tst_qk5140_recording_window::default_answer_records_into_the_next_free_numb
         QFile file(path(taken));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
-    answers << "KVA_Data_Record";
+    record_dialog.answers << "KVA_Data_Record";
     click_record_button();
     feed(1);
     click_record_button();
@@ -203,14 +188,14 @@ void tst_qk5140_recording_window::default_answer_records_into_the_next_free_numb
 void tst_qk5140_recording_window::unwritable_target_is_reported_and_nothing_records()
 {
     const QString unwritable = path("no such folder/run.csv");
-    answers << unwritable;
+    record_dialog.answers << unwritable;
     click_record_button();
     feed(1);
 
     QCOMPARE(ui().SaveFile_Button->text(), QString("Save Data"));
     QVERIFY(!window->recording->is_recording());
-    QCOMPARE(notices.size(), 1);
-    QVERIFY2(notices.first().contains("run.csv"), qPrintable(notices.first()));
+    QCOMPARE(record_dialog.notices.size(), 1);
+    QVERIFY2(record_dialog.notices.first().contains("run.csv"), qPrintable(record_dialog.notices.first()));
     QVERIFY(!QFile::exists(unwritable));
 }
 
@@ -220,14 +205,14 @@ void tst_qk5140_recording_window::failed_line_ends_the_recording_and_goes_to_its
 {
     const QString first = path("first.csv");
     const QString second = path("second.csv");
-    answers << first << second;
+    record_dialog.answers << first << second;
     click_record_button();
     feed(1);
     QVERIFY(QFile::remove(first));
     QVERIFY(QDir(dir->path()).mkdir("first.csv"));   // a folder cannot be appended to
     feed(2);
 
-    QCOMPARE(notices.size(), 1);
+    QCOMPARE(record_dialog.notices.size(), 1);
     QCOMPARE(ui().SaveFile_Button->text(), QString("Save Data"));
     QVERIFY(!window->recording->is_recording());
     feed(3);   // idle: not recorded
@@ -240,7 +225,7 @@ void tst_qk5140_recording_window::failed_line_ends_the_recording_and_goes_to_its
 
     QCOMPARE(file_lines(first), (QStringList{"", record_line_of("2.0000000000e+00")}));
     QCOMPARE(recorded_readings(second), QVector<int>{4});
-    QCOMPARE(notices.size(), 1);
+    QCOMPARE(record_dialog.notices.size(), 1);
 }
 
 // A worker hands over readings at 20 Hz, the way the display thread does, while the operator
@@ -282,7 +267,7 @@ void tst_qk5140_recording_window::readings_from_a_worker_thread_are_each_recorde
             return;
         }
         const QString file = path(QString("stress%1.csv").arg(spans.size()));
-        answers << file;
+        record_dialog.answers << file;
         click_record_button();
         spans.append({file, next_reading(), -1});
     };
@@ -314,7 +299,7 @@ void tst_qk5140_recording_window::readings_from_a_worker_thread_are_each_recorde
         toggle_recording();
 
     QVERIFY(spans.size() >= 2);
-    QVERIFY(notices.isEmpty());
+    QVERIFY(record_dialog.notices.isEmpty());
     for (const recording_span &span : spans) {
         QVector<int> expected;
         for (int n = span.first; n < span.end; ++n)
