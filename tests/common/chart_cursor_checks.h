@@ -15,6 +15,23 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+// Each readout label shows its text of `texts`, or is hidden for an empty one; the labels shown
+// stand at `places`, in label order.
+inline void check_readout_labels(const chart_cursor_block &block, const QStringList &texts,
+                                 const QList<QPoint> &places)
+{
+    QList<QPoint> shown_places;
+    for (int label = 0; label < readout_label_count; ++label) {
+        const QLabel *shown = block.labels()[size_t(label)];
+        QCOMPARE(shown->isVisible(), !texts[label].isEmpty());
+        if (shown->isVisible()) {
+            QCOMPARE(shown->text(), texts[label]);
+            shown_places << shown->pos();
+        }
+    }
+    QCOMPARE(shown_places, places);
+}
+
 // A press, one move to `offset` along the cursor's direction and a release on `grip` (a strip or
 // a button), positions in the grip's own pixels.
 inline void drag_cursor_grip(QWidget *grip, int offset, bool vertical_cursor)

@@ -98,16 +98,9 @@ void tst_frequency_analyser_cursors::readout()
     QVERIFY(readout_panel->isVisible());
     QCOMPARE(readout_panel->pos(), QPoint(80, 35));
     QCOMPARE(readout_panel->size(), panel);
-    QList<QPoint> shown_places;
-    for (int label = 0; label < readout_label_count; ++label) {
-        const QLabel *shown = window->cursor_block.labels()[size_t(label)];
-        QCOMPARE(shown->isVisible(), !texts[label].isEmpty());
-        if (shown->isVisible()) {
-            QCOMPARE(shown->text(), texts[label]);
-            shown_places << shown->pos();
-        }
-    }
-    QCOMPARE(shown_places, places);
+    check_readout_labels(window->cursor_block, texts, places);
+    if (QTest::currentTestFailed())
+        return;
 
     const bool vertical = type != 1;
     const bool horizontal = type != 2;

@@ -158,16 +158,9 @@ void tst_oscilloscope_cursors::readout()
         QCOMPARE(readout_box->pos(), QPoint(80, 35));
         QCOMPARE(readout_box->size(), box);
     }
-    QList<QPoint> shown_places;
-    for (int label = 0; label < readout_label_count; ++label) {
-        const QLabel *shown = window->cursor_block.labels()[size_t(label)];
-        QCOMPARE(shown->isVisible(), !texts[label].isEmpty());
-        if (shown->isVisible()) {
-            QCOMPARE(shown->text(), texts[label]);
-            shown_places << shown->pos();
-        }
-    }
-    QCOMPARE(shown_places, places);
+    check_readout_labels(window->cursor_block, texts, places);
+    if (QTest::currentTestFailed())
+        return;
 
     const bool time = type == chart_cursors_vertical || type == chart_cursors_both;
     const bool voltage = type == chart_cursors_horizontal || type == chart_cursors_both;
