@@ -35,8 +35,6 @@ constexpr unit_choice frequency_units[] = {{" MHz", 1000000.0, "MHz"},
                                            {" mHz", 0.001, "mHz"},
                                            {" uHz", 0.000001, "uHz"}};
 
-constexpr qint8 no_separator = 0;
-constexpr int menu_item_height = 20;
 
 } // namespace
 
@@ -252,7 +250,7 @@ QMenu *Lockin_Amplifier_60M::build_unit_menu(QPushButton *button, const QStringL
                                              void (Lockin_Amplifier_60M::*slot)(QAction *))
 {
     QMenu *menu = lock_in_windows_auxiliary_tools().create_push_button_drop_menu(
-        items, qint8(width), no_separator, unit_menu_style(border_colour, menu_item_height), button, this);
+        items, qint8(width), no_menu_separator, unit_menu_style(border_colour, unit_menu_item_height), button, this);
     connect(menu, &QMenu::triggered, this, slot);
     return menu;
 }

@@ -28,8 +28,6 @@ constexpr unit_choice time_constant_units[] = {
 constexpr unit_choice frequency_units[] = {
     {" MHz", 1000000.0, "MHz"}, {" kHz", 1000.0, "kHz"}, {" Hz", 1.0, "Hz"}, {" mHz", 0.001, "mHz"}};
 
-constexpr qint8 no_separator = 0;
-constexpr int menu_item_height = 20;
 
 // The look of a unit menu: the time-constant menus are plain (no item height), the block
 // diagram's reference menu blue, its sine output menus teal, every other menu grey.
@@ -39,11 +37,11 @@ QString menu_style(menu_look look)
 {
     switch (look) {
     case menu_look::plain: return unit_menu_style(unit_menu_grey());
-    case menu_look::blue: return unit_menu_style(unit_menu_blue(), menu_item_height);
-    case menu_look::teal: return unit_menu_style(unit_menu_teal(), menu_item_height);
+    case menu_look::blue: return unit_menu_style(unit_menu_blue(), unit_menu_item_height);
+    case menu_look::teal: return unit_menu_style(unit_menu_teal(), unit_menu_item_height);
     case menu_look::grey: break;
     }
-    return unit_menu_style(unit_menu_grey(), menu_item_height);
+    return unit_menu_style(unit_menu_grey(), unit_menu_item_height);
 }
 
 QString six_decimals(double value)
@@ -93,7 +91,7 @@ void Lockin_Amplifier_PXIE::create_unit_menus()
     lock_in_windows_auxiliary_tools tools;
     const auto build = [this, &tools](QMenu *&menu, QPushButton *button, const QStringList &items, int width,
                                       menu_look look, void (Lockin_Amplifier_PXIE::*slot)(QAction *)) {
-        menu = tools.create_push_button_drop_menu(items, qint8(width), no_separator, menu_style(look), button, this);
+        menu = tools.create_push_button_drop_menu(items, qint8(width), no_menu_separator, menu_style(look), button, this);
         connect(menu, &QMenu::triggered, this, slot);
     };
     using w = Lockin_Amplifier_PXIE;
@@ -125,9 +123,9 @@ void Lockin_Amplifier_PXIE::create_demodulator_unit_menus()
     lock_in_windows_auxiliary_tools tools;
     const QStringList frequencies = unit_choice_entries(frequency_units);
     const QString style = menu_style(menu_look::grey);
-    arbitrary_unit_menu = tools.create_push_button_drop_menu(frequencies, 35, no_separator, style,
+    arbitrary_unit_menu = tools.create_push_button_drop_menu(frequencies, 35, no_menu_separator, style,
                                                              ui->Arbitrary_Frequency_Unit_SubWidget, this);
-    arbitrary_unit_menu_tab = tools.create_push_button_drop_menu(frequencies, 35, no_separator, style,
+    arbitrary_unit_menu_tab = tools.create_push_button_drop_menu(frequencies, 35, no_menu_separator, style,
                                                                  ui->Arbitrary_Frequency_Unit_Tab, this);
     for (QMenu *menu : {arbitrary_unit_menu, arbitrary_unit_menu_tab})
         connect(menu, &QMenu::triggered, this, &Lockin_Amplifier_PXIE::demodulator_menu_display);

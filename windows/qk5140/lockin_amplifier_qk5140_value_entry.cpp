@@ -31,12 +31,10 @@ constexpr unit_choice frequency_units[] = {{" kHz", 1000.0, "kHz"}, {" Hz", 1.0,
 // The main unit menus have blue or teal borders, the others grey. The menus are kept in pairs
 // (0 internal frequency or fixed amplitude, 1 sweep start, 2 stop, 3 step), each a main and a tab
 // menu.
-constexpr int menu_item_height = 20;
 
 constexpr qint8 frequency_main_menu_width = 45;
 constexpr qint8 frequency_menu_width = 35;
 constexpr qint8 sineout_menu_width = 50;
-constexpr qint8 no_separator = 0;
 
 } // namespace
 
@@ -213,8 +211,8 @@ void lockin_amplifier_QK5140::create_frequency_unit_menus()
     for (std::size_t i = 0; i < frequency_unit_menus.size(); ++i) {
         const bool main_menu = i == 0;
         frequency_unit_menus[i] = tools.create_push_button_drop_menu(
-            units, main_menu ? frequency_main_menu_width : frequency_menu_width, no_separator,
-            unit_menu_style(main_menu ? unit_menu_blue() : unit_menu_grey(), menu_item_height), buttons[i], this);
+            units, main_menu ? frequency_main_menu_width : frequency_menu_width, no_menu_separator,
+            unit_menu_style(main_menu ? unit_menu_blue() : unit_menu_grey(), unit_menu_item_height), buttons[i], this);
         connect(frequency_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::frequencyunit_menu_display);
     }
 }
@@ -226,7 +224,7 @@ void lockin_amplifier_QK5140::create_sineout_unit_menus()
     lock_in_windows_auxiliary_tools tools;
     for (std::size_t i = 0; i < sineout_unit_menus.size(); ++i) {
         sineout_unit_menus[i] = tools.create_push_button_drop_menu(
-            units, sineout_menu_width, no_separator, unit_menu_style(i == 0 ? unit_menu_teal() : unit_menu_grey(), menu_item_height),
+            units, sineout_menu_width, no_menu_separator, unit_menu_style(i == 0 ? unit_menu_teal() : unit_menu_grey(), unit_menu_item_height),
             buttons[i], this);
         connect(sineout_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::sineoutunit_menu_display);
     }

@@ -8,6 +8,7 @@
 #include "ui_lock_in_qk6160_window.h"
 
 #include "panel_style_texts.h"
+#include "typed_value_entry.h"
 
 #include <QAction>
 #include <QMenu>
@@ -24,7 +25,6 @@ constexpr int bypass_item = 2;
 constexpr int item_flags_role = Qt::UserRole - 1;
 
 constexpr int channel_form = 2;
-constexpr qint8 no_separator = 0;
 
 } // namespace
 
@@ -37,7 +37,7 @@ void lock_in_qk6160_window::create_unit_menus()
     const std::array<QPushButton *, qk6160::unit_menu_count> buttons = unit_menu_buttons();
     for (int i = 0; i < qk6160::unit_menu_count; ++i) {
         const qk6160::unit_menu_rule &rule = qk6160::unit_menus()[i];
-        unit_menus[i] = create_push_button_drop_menu(rule.items, rule.width, no_separator, style, buttons[i], this);
+        unit_menus[i] = create_push_button_drop_menu(rule.items, rule.width, no_menu_separator, style, buttons[i], this);
         connect(unit_menus[i], &QMenu::triggered, this, &lock_in_qk6160_window::lock_in_qk6160_unit_display_slot);
     }
 }
