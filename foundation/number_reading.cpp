@@ -28,10 +28,12 @@ std::optional<qint32> read_list_entry(const QString &text, int size, int first)
     return value;
 }
 
-std::optional<QStringList> split_values(const QString &text, int count)
+std::optional<QStringList> split_values(const QString &text, int count, value_count rule)
 {
+    if (text.isEmpty())
+        return std::nullopt;
     const QStringList values = text.split(QLatin1Char(','));
-    if (values.size() < count)
+    if (values.size() < count || (rule == value_count::exactly && values.size() != count))
         return std::nullopt;
     return values;
 }

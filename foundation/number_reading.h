@@ -27,7 +27,31 @@ std::optional<T> read_number_as(const QString &text, number_kind kind)
 std::optional<qint32> read_list_entry(const QString &text, int size, int first = 0);
 
 // The values of a settings section text (joined with ","), or nothing when it holds fewer than
-// `count`.
-std::optional<QStringList> split_values(const QString &text, int count);
+// `count`, or with `exactly` any other number of them. An empty text holds none.
+enum class value_count { at_least, exactly };
+std::optional<QStringList> split_values(const QString &text, int count, value_count rule = value_count::at_least);
+
+// The value when it is 0 or more (a frequency, an amplitude, a time), else nothing.
+template <typename T>
+std::optional<T> non_negative(std::optional<T> value)
+{
+    return value && *value >= T(0) ? value : std::nullopt;
+}
+
+// A saved amount (hertz, volts, seconds) kept as a number in the unit of its size and that unit's
+// factor, number = amount / factor in the amount's precision; `factor_of` picks the unit. No
+// amount gives the defaults.
+template <typename T, typename FactorOf>
+void keep_in_unit(std::optional<T> amount, FactorOf factor_of, T &number, T &factor, T default_number,
+                  T default_factor)
+{
+    if (amount) {
+        factor = T(factor_of(*amount));
+        number = *amount / factor;
+    } else {
+        number = default_number;
+        factor = default_factor;
+    }
+}
 
 #endif

@@ -4,6 +4,8 @@
 // Group texts of "QK6151.ini" for the 60M settings tests: those of fresh records, and a set in
 // which every value is valid and away from its default, that reads back into the same texts.
 
+#include "settings_texts.h"
+
 #include <QStringList>
 
 namespace lockin_60m_texts {
@@ -32,11 +34,9 @@ inline const QStringList changed{
 inline QStringList with_values_of(QStringList texts, const QStringList &from, int group,
                                   std::initializer_list<int> positions)
 {
-    QStringList values = texts.at(group).split(',');
     const QStringList source = from.at(group).split(',');
     for (int position : positions)
-        values[position] = source.at(position);
-    texts[group] = values.join(',');
+        texts = with_section_value(texts, group, position, source.at(position));
     return texts;
 }
 

@@ -6,6 +6,8 @@
 #include "lockin_amplifier_60m.h"
 #include "ui_Lockin_Amplifier_60M.h"
 
+#include "communication_process_thread.h"
+#include "lock_in_setup_source.h"
 #include "lockin_60m_settings_store.h"
 #include "lockin_60m_settings_texts.h"
 #include "settings_file.h"
@@ -51,10 +53,7 @@ const QStringList demodulator_items{"DMOD", "HARM", "DARB", "DEQU"};
 // The items of the six lines whose code, channel or number is out of range.
 QStringList out_of_range_items(const Lockin_Amplifier_60M &window)
 {
-    const QStringList lines{window.build_input_configuration_command(), window.build_reference_configuration_command(),
-                            window.build_sineout_configuration_command(), window.build_output_configuration_command(),
-                            window.build_demodulator_configuration_command(),
-                            window.build_trigger_configuration_command()};
+    const QStringList lines = configuration_lines(Communication_Process_Thread::mode_qk6151_setup, &window);
     QStringList wrong;
     for (const QString &item : lines.join(';').split(';', Qt::SkipEmptyParts)) {
         const QString mnemonic = item.left(4);

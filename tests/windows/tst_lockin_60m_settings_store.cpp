@@ -5,6 +5,7 @@
 #include "lockin_60m_settings_store.h"
 
 #include "lockin_60m_settings_texts.h"
+#include "settings_texts.h"
 
 #include <QtTest>
 
@@ -44,14 +45,6 @@ QStringList read_back(const QStringList &texts)
     records r;
     r.read(texts);
     return r.texts();
-}
-
-QStringList with_value(QStringList texts, int group, int position, const QString &value)
-{
-    QStringList values = texts.at(group).split(',');
-    values[position] = value;
-    texts[group] = values.join(',');
-    return texts;
 }
 
 const char *const group_names[] = {"prime amplifier", "frequency", "sine output", "channel output", "demodulator",
@@ -104,7 +97,7 @@ void tst_lockin_60m_settings_store::bad_value_gives_its_default_only()
         for (int position = 0; position < count; ++position) {
             const QStringList expected =
                 lockin_60m_texts::with_values_of(changed, lockin_60m_texts::defaults, group, {position});
-            QVERIFY2(read_back(with_value(changed, group, position, bad)) == expected,
+            QVERIFY2(read_back(with_section_value(changed, group, position, bad)) == expected,
                      qPrintable(QString("%1 value %2").arg(group_names[group]).arg(position)));
         }
     }
@@ -152,7 +145,7 @@ void tst_lockin_60m_settings_store::out_of_range_value_gives_its_default()
     QFETCH(int, position);
     QFETCH(QString, value);
     const QStringList &changed = lockin_60m_texts::changed;
-    QCOMPARE(read_back(with_value(changed, group, position, value)),
+    QCOMPARE(read_back(with_section_value(changed, group, position, value)),
              lockin_60m_texts::with_values_of(changed, lockin_60m_texts::defaults, group, {position}));
 }
 

@@ -8,7 +8,9 @@
 #include "lockin_amplifier_60m.h"
 #include "ui_Lockin_Amplifier_60M.h"
 
+#include "communication_process_thread.h"
 #include "form_checks.h"
+#include "lock_in_setup_source.h"
 #include "panel_style_texts.h"
 #include "window_commands.h"
 #include "window_sim_fixture.h"
@@ -132,9 +134,7 @@ QStringList tst_lockin_60m_value_entry::set_marks() const
 
 QString tst_lockin_60m_value_entry::records() const
 {
-    return window->build_input_configuration_command() + window->build_reference_configuration_command()
-           + window->build_sineout_configuration_command() + window->build_output_configuration_command()
-           + window->build_demodulator_configuration_command() + window->build_trigger_configuration_command();
+    return configuration_lines(Communication_Process_Thread::mode_qk6151_setup, window.get()).join('\n');
 }
 
 void tst_lockin_60m_value_entry::finished_entry_sends_its_value_data()

@@ -1,5 +1,6 @@
 #include "qk5140_settings_store.h"
 #include "settings_file.h"
+#include "settings_texts.h"
 
 #include <QtTest>
 
@@ -295,9 +296,7 @@ void tst_qk5140_settings_store::bad_value_falls_back_to_its_default_data()
     QTest::addColumn<QString>("expected");
 
     const auto changed_with = [](int section, int position, const QString &value) {
-        QStringList values = changed_texts.at(section).split(',');
-        values[position] = value;
-        return values.join(',');
+        return with_section_value(changed_texts, section, position, value).at(section);
     };
     const auto row = [](const char *name, const char *key, const QVariant &stored, int section,
                         const QString &expected) {

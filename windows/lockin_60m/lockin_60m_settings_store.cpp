@@ -30,12 +30,7 @@ QStringList each(const std::array<T, n> &values, Text text)
 // The values of a group text holding exactly `count`.
 std::optional<QStringList> group_values(const QString &text, int count)
 {
-    if (text.isEmpty())
-        return std::nullopt;
-    const QStringList values = text.split(QLatin1Char(','));
-    if (values.size() != count)
-        return std::nullopt;
-    return values;
+    return split_values(text, count, value_count::exactly);
 }
 
 template <typename T>
@@ -53,8 +48,7 @@ T number_value(const QString &text, number_kind kind, T fallback)
 
 std::optional<double> hertz_value(const QString &text)
 {
-    const std::optional<double> hertz = read_number(text, number_kind::double_precision);
-    return hertz && *hertz >= 0.0 ? hertz : std::nullopt;
+    return non_negative(read_number(text, number_kind::double_precision));
 }
 
 std::optional<float> single_value(const QString &text)
@@ -64,34 +58,18 @@ std::optional<float> single_value(const QString &text)
 
 std::optional<float> sine_volts_value(const QString &text)
 {
-    const std::optional<float> volts = single_value(text);
-    return volts && *volts >= 0.0f ? volts : std::nullopt;
-}
-
-// An amount (hertz or volts) as the number in the unit of its size and that unit's factor; no
-// amount gives the defaults.
-template <typename T>
-void read_in_unit(std::optional<T> amount, T (*factor_of)(T), T &number, T &factor, T default_number,
-                  T default_factor)
-{
-    if (amount) {
-        factor = factor_of(*amount);
-        number = *amount / factor;
-    } else {
-        number = default_number;
-        factor = default_factor;
-    }
+    return non_negative(single_value(text));
 }
 
 void read_frequency(const QString &text, double &number, double &factor, double default_number,
                     double default_factor)
 {
-    read_in_unit(hertz_value(text), frequency_factor_of, number, factor, default_number, default_factor);
+    keep_in_unit(hertz_value(text), frequency_factor_of, number, factor, default_number, default_factor);
 }
 
 void read_sineout(const QString &text, float &number, float &factor, float default_number, float default_factor)
 {
-    read_in_unit(sine_volts_value(text), sineout_factor_of, number, factor, default_number, default_factor);
+    keep_in_unit(sine_volts_value(text), sineout_factor_of, number, factor, default_number, default_factor);
 }
 
 // The expand factor is written with decimals and read truncated; it is the instrument's
@@ -265,7 +243,7 @@ void read_channel_out_settings(lockin_60m_channel_out_parameters &p, const QStri
         source = list_value(value, list_size::output_source, d.output_source[c]);
     });
     read_each(*v, 5, p.auxout, [&p, &d](const QString &value, float &number, std::size_t c) {
-        read_in_unit(single_value(value), auxout_factor_of, number, p.auxout_unit[c], d.auxout[c], d.auxout_unit[c]);
+        keep_in_unit(single_value(value), auxout_factor_of, number, p.auxout_unit[c], d.auxout[c], d.auxout_unit[c]);
     });
     read_each(*v, 9, p.offset, [&d](const QString &value, float &percent, std::size_t c) {
         percent = single_value(value).value_or(d.offset[c]);

@@ -61,10 +61,17 @@ std::optional<float> single_value(const QString &text)
 }
 
 // An amount in base units that cannot be negative (a time, a frequency, an amplitude).
-std::optional<double> amount_value(const QString &text, number_kind kind = number_kind::double_precision)
+std::optional<double> amount_value(const QString &text)
 {
-    const std::optional<double> value = read_number(text, kind);
-    return value && *value >= 0 ? value : std::nullopt;
+    return non_negative(read_number(text, number_kind::double_precision));
+}
+
+// The factor of the unit of `ladder` that an amount reaches (its magnitude with `by_magnitude`).
+auto ladder_factor(unit_ladder_kind ladder, bool by_magnitude = false)
+{
+    return [ladder, by_magnitude](auto amount) {
+        return decltype(amount)(value_in_unit_of(double(amount), ladder, by_magnitude, false).multiplier);
+    };
 }
 
 // The values of one record of a section's table, taken by position.
@@ -100,14 +107,8 @@ void read_input(pxie_input_settings &r, const record_values &v)
     if (r.input_source != current_input_source)
         r.differential = r.input_source != 0;
     r.coupling = flag_value(v[1]).value_or(d.coupling);
-    if (const std::optional<double> seconds = amount_value(v[2])) {
-        const value_in_unit kept = value_in_unit_of(*seconds, unit_ladder_kind::time_constant, false, false);
-        r.time_constant_value = kept.number;
-        r.time_constant_unit = kept.multiplier;
-    } else {
-        r.time_constant_value = d.time_constant_value;
-        r.time_constant_unit = d.time_constant_unit;
-    }
+    keep_in_unit(amount_value(v[2]), ladder_factor(unit_ladder_kind::time_constant), r.time_constant_value,
+                 r.time_constant_unit, d.time_constant_value, d.time_constant_unit);
     r.filter_slope = list_value(v[3], last_filter_slope).value_or(d.filter_slope);
     r.sync = flag_value(v[4]).value_or(d.sync);
     r.input_range = list_value(v[5], last_input_range).value_or(d.input_range);
@@ -116,14 +117,8 @@ void read_input(pxie_input_settings &r, const record_values &v)
 // A frequency in hertz as value and unit (mHz below 1 Hz ... MHz from 1 MHz), or the defaults.
 void read_frequency(const QString &text, double &value, double &unit, double default_value, double default_unit)
 {
-    if (const std::optional<double> hertz = amount_value(text)) {
-        const value_in_unit kept = value_in_unit_of(*hertz, unit_ladder_kind::frequency, false, false);
-        value = kept.number;
-        unit = kept.multiplier;
-    } else {
-        value = default_value;
-        unit = default_unit;
-    }
+    keep_in_unit(amount_value(text), ladder_factor(unit_ladder_kind::frequency), value, unit, default_value,
+                 default_unit);
 }
 
 void read_reference(pxie_reference_settings &r, const record_values &v)
@@ -140,15 +135,8 @@ void read_sineout(pxie_sineout_settings &r, const record_values &v)
 {
     const pxie_sineout_settings d;
     r.sine_on = flag_value(v[0]).value_or(d.sine_on);
-    if (const std::optional<double> volts = amount_value(v[1], number_kind::single)) {
-        const float amplitude = float(*volts);
-        const value_in_unit kept = value_in_unit_of(double(amplitude), unit_ladder_kind::amplitude, false, false);
-        r.amplitude_unit = float(kept.multiplier);
-        r.amplitude_value = amplitude / r.amplitude_unit;
-    } else {
-        r.amplitude_value = d.amplitude_value;
-        r.amplitude_unit = d.amplitude_unit;
-    }
+    keep_in_unit(non_negative(single_value(v[1])), ladder_factor(unit_ladder_kind::amplitude), r.amplitude_value,
+                 r.amplitude_unit, d.amplitude_value, d.amplitude_unit);
 }
 
 void read_channel_out(pxie_channel_out_settings &r, const record_values &v)
@@ -158,15 +146,8 @@ void read_channel_out(pxie_channel_out_settings &r, const record_values &v)
     for (int k = 0; k < pxie_output_count; ++k) {
         const size_t o = size_t(k);
         r.output_source[o] = list_value(v[1 + k], last_output_source).value_or(d.output_source[o]);
-        if (const std::optional<float> volts = single_value(v[3 + k])) {
-            const value_in_unit kept =
-                value_in_unit_of(double(*volts), unit_ladder_kind::signed_voltage, true, false);
-            r.auxout_unit[o] = float(kept.multiplier);
-            r.auxout_value[o] = *volts / r.auxout_unit[o];
-        } else {
-            r.auxout_value[o] = d.auxout_value[o];
-            r.auxout_unit[o] = d.auxout_unit[o];
-        }
+        keep_in_unit(single_value(v[3 + k]), ladder_factor(unit_ladder_kind::signed_voltage, true),
+                     r.auxout_value[o], r.auxout_unit[o], d.auxout_value[o], d.auxout_unit[o]);
         r.offset[o] = single_value(v[5 + k]).value_or(d.offset[o]);
         r.expand[o] = single_value(v[7 + k]).value_or(d.expand[o]);
     }

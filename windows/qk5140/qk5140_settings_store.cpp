@@ -45,32 +45,18 @@ std::optional<double> double_value(const QString &text)
     return read_number(text, number_kind::double_precision);
 }
 
-// A saved amount (hertz or volts) as the value and unit of `saved_pair`; text that is not an
-// amount of 0 or more gives the defaults.
-template <typename number, typename pair_type>
-void read_unit_pair(std::optional<number> amount, pair_type (*saved_pair)(number), number &value, number &unit,
-                    number default_value, number default_unit)
-{
-    if (amount && *amount >= number(0)) {
-        const pair_type pair = saved_pair(*amount);
-        value = pair.value;
-        unit = pair.unit;
-    } else {
-        value = default_value;
-        unit = default_unit;
-    }
-}
-
 void read_frequency(const QString &text, double &value, double &unit, double default_value,
                     double default_unit)
 {
-    read_unit_pair(double_value(text), saved_frequency_pair, value, unit, default_value, default_unit);
+    keep_in_unit(non_negative(double_value(text)), [](double hertz) { return saved_frequency_pair(hertz).unit; },
+                 value, unit, default_value, default_unit);
 }
 
 void read_amplitude(const QString &text, float &value, float &unit, float default_value,
                     float default_unit)
 {
-    read_unit_pair(float_value(text), saved_amplitude_pair, value, unit, default_value, default_unit);
+    keep_in_unit(non_negative(float_value(text)), [](float volts) { return saved_amplitude_pair(volts).unit; },
+                 value, unit, default_value, default_unit);
 }
 
 // One operand of the four equations, from `first` on.
