@@ -12,12 +12,15 @@
 #include <QDir>
 #include <QIcon>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QPair>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
@@ -222,6 +225,22 @@ inline void check_style_sheet(const QWidget *widget, const QString &sheet)
 {
     QVERIFY(widget);
     QCOMPARE(widget->styleSheet().simplified(), sheet.simplified());
+}
+
+// The by-name slots "on_<object>_<signal>" that `stand_in` declares itself, as (object, signal)
+// in declaration order; no signal name holds an underscore.
+inline QList<QPair<QString, QString>> by_name_slots(const QMetaObject &stand_in)
+{
+    QList<QPair<QString, QString>> found;
+    for (int i = stand_in.methodOffset(); i < stand_in.methodCount(); ++i) {
+        const QMetaMethod method = stand_in.method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() != QMetaMethod::Slot || !name.startsWith(QLatin1String("on_")))
+            continue;
+        const int split = name.lastIndexOf('_');
+        found << qMakePair(name.mid(3, split - 3), name.mid(split + 1));
+    }
+    return found;
 }
 
 // Makes `object` send the signal that a by-name slot of its kind listens to (a button's click, a

@@ -72,6 +72,11 @@ inline QList<text_fit_exception> known_cut_texts()
         // The frequency analyser's page buttons (120 + 60 + 60 wide by their styles) share 238 pixels:
         // the chosen Cursor button keeps 60 for its icon and caption.
         {"FrequencyAnalyser", "Cursor_Button", "&Cursor", 60},
+        // The QK5230 form: the QK5140's input buttons, input source box and tool-bar button.
+        {"Lockin_amplifier_qk5230", "Intput_A", "A", 44},
+        {"Lockin_amplifier_qk5230", "Intput_B", "B", 44},
+        {"Lockin_amplifier_qk5230", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
+        {"Lockin_amplifier_qk5230", "LockIn_Button", "Input", 48},
         // The QK6160 form: the input buttons (a 38-pixel picture in 44 x 28), the tool-bar
         // button's first caption (10 pt bold in its share of the 240-pixel column) and the
         // 110-pixel input source box.

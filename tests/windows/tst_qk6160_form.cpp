@@ -1156,17 +1156,10 @@ void tst_qk6160_form::slots_connected_by_name_data()
 {
     QTest::addColumn<QString>("widget");
 
-    // "on_<widget>_<signal>": no signal name holds an underscore.
-    const QMetaObject &probe = slot_probe::staticMetaObject;
-    int count = 0;
-    for (int i = probe.methodOffset(); i < probe.methodCount(); ++i) {
-        const QString slot = QString::fromLatin1(probe.method(i).name());
-        if (!slot.startsWith(QLatin1String("on_")))
-            continue;
-        QTest::newRow(qPrintable(slot)) << slot.mid(3, slot.lastIndexOf('_') - 3);
-        ++count;
-    }
-    QCOMPARE(count, 88);
+    const auto found = by_name_slots(slot_probe::staticMetaObject);
+    for (const auto &slot : found)
+        QTest::newRow(qPrintable("on_" + slot.first + "_" + slot.second)) << slot.first;
+    QCOMPARE(found.size(), 88);
 }
 
 // The operator's action on each widget runs its slot and no other.
