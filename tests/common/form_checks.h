@@ -55,6 +55,17 @@ QStringList set_up_form(Ui &ui, QWidget &window)
     return warnings;
 }
 
+// A form built on a test's stand-in for its window, with what the by-name connection step said.
+template <typename Window, typename Ui>
+struct form_on_stand_in
+{
+    Window window;
+    Ui ui;
+    QStringList by_name_warnings;
+
+    form_on_stand_in() { by_name_warnings = set_up_form(ui, window); }
+};
+
 // Whether the form named `object`, as opposed to the toolkit's own inner widgets ("qt_" names,
 // a tab bar's scroll buttons).
 inline bool is_form_object(const QObject *object)

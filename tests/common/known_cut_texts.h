@@ -84,5 +84,8 @@ inline QList<text_fit_exception> known_cut_texts()
         {"lock_in_qk6160_window", "intput_minus_a", "B", 44},
         {"lock_in_qk6160_window", "lock_in_tool_button", "Lock-in", 54},
         {"lock_in_qk6160_window", "intput_combobox_tab_a", "A-B(Differential Voltage)", 85},
+        // The sweeper's chart read-outs: "Value" with its full-width colon in a 41-pixel label.
+        {"sweeper_window", "sweeper_chart_1_intput_value_label", "Value：", 41},
+        {"sweeper_window", "sweeper_chart_2_intput_value_label", "Value：", 41},
     };
 }

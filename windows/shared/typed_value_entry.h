@@ -74,11 +74,6 @@ std::optional<double> read_whole_number(const QString &text, number_kind kind);
 // True when `object` is one of `objects`: the field or menu that sent a signal among its kind.
 bool is_one_of(const QObject *object, std::initializer_list<const QObject *> objects);
 
-// The unit menus of the lock-in windows: no separator between their items, and items at least
-// this high where the menu sets one.
-constexpr qint8 no_menu_separator = 0;
-constexpr int unit_menu_item_height = 20;
-
 // A unit menu item (" kHz"), the unit factor it stores and the text of the unit buttons ("kHz").
 struct unit_choice
 {
