@@ -402,3 +402,46 @@ inline void save_screenshot(QWidget &widget, const QString &file_name)
     QVERIFY2(widget.grab().save(path), qPrintable(path));
     qInfo("screenshot: %s", qPrintable(path));
 }
+
+// The form `Ui` set up on a `Window` (a bare QWidget, or a probe that declares the window's by-name
+// slots), with what the by-name connection step said meanwhile.
+template <typename Ui, typename Window>
+struct form_on_window
+{
+    Window window;
+    Ui ui;
+    QStringList by_name_warnings;
+
+    form_on_window() { by_name_warnings = set_up_form(ui, window); }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        return window.template findChild<T *>(name);
+    }
+
+    // Shows the window at its own size and waits until it is drawn.
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Shows the window at `size` and waits until it has that size.
+    bool show_at(const QSize &size)
+    {
+        if (!show())
+            return false;
+        window.resize(size);
+        return QTest::qWaitFor([this, size] { return window.size() == size; });
+    }
+};
+
+// Window sizes a layout test runs at: a lock-in form's own, and wider and taller ones.
+inline void add_window_size_rows()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("initial") << QSize(1350, 730);
+    QTest::newRow("wide") << QSize(1920, 730);
+    QTest::newRow("large") << QSize(2400, 1300);
+}
