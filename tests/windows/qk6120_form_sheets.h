@@ -49,6 +49,46 @@ inline const QHash<QString, QString> &qk6120_form_sheets()
         {"bar_grey_light_blue_vertical_style",
          "background-color: qlineargradient(spread:pad, x1:1, y1:0, x2:1, y2:1, stop:0 rgb(171,171, 171), stop:1 rgb(115 , 201 , 230));"},
         {"dot_teal_style", "background-color: rgb(0 , 169 , 174); border-radius:7px;"},
+        // Tool bar and tool pages
+        {"tool_bar_menu_style",
+         "QWidget#tool_bar_widget { background-color: rgb(226, 226, 226); border-top-style:none; border-right-style:none; border-bottom-style:none; border-left-style:solid; border-left-width:2px; border-color:rgb(226, 226, 226); } "
+         "QWidget#tool_bar_menu { background-color: rgb(226, 226, 226); }"},
+        {"tool_button_selected_style",
+         "QPushButton { background-color: rgb(250, 250, 250); border-style:none; text-align : center; color: rgb(70, 80, 98); } "
+         "QPushButton:hover { background:rgb(216, 234, 249); }"},
+        {"tool_button_style",
+         "QPushButton { background-color: rgb(226, 226, 226); border-style:none; text-align : center; color: rgb(70, 80, 124); } "
+         "QPushButton:hover { background:rgb(216, 234, 249); }"},
+        {"tool_bar_separator_style", "background-color: rgb(226, 226, 226);"},
+        {"tool_bar_widget_style",
+         "QTabWidget { border-style:none; } "
+         "QLabel { background-color: rgb(250, 250, 250); } "
+         "Line { background-color: rgb(250, 250, 250); }"},
+        {"tool_page_style",
+         "QTabWidget { border-style:none; font-size:12px; } "
+         "QTabWidget::pane { border:none; } "
+         "QTabBar::tab { font-size:13px; width:100px; height:20px; color: rgb(84, 100, 120); } "
+         "#%1_a,#%1_b { border:none ; background-color: rgb(250, 250, 250); }"},
+        {"zero_size_tab_style", "QTabBar::tab { height:0px; width:0px; }"},
+        {"sample_page_style",
+         "#sample_content_widget_tab { font-size:12px; border:none ; background-color: rgb(250, 250, 250); }"},
+        // Chart and numeric area
+        {"display_option_style",
+         "QTabWidget { border:none; } "
+         "QTabBar::tab { font-size:13px; width:100px; height:20px; color: rgb(84, 100, 120); } "
+         "QTabBar::tab:hover { } "
+         "QTabBar::tab:first:!selected { } "
+         "QTabBar::tab:selected { }"},
+        {"chart_background_style", "#%1 { border:none; background-color: rgb(255, 255, 255); }"},
+        {"chart_combo_style",
+         "QComboBox { background-color: rgb(255, 255, 255); border:1px solid rgb(225, 225, 225); color: rgb(70, 80, 98); border-radius:5px; } "
+         "QComboBox::drop-down { margin-right:10px; border:none; } "
+         "QComboBox::down-arrow { width:12px; height:10px; left:4px; border-image: url(:/Icon/Icon/Down.png); } "
+         "QComboBox:hover { border-color:rgb(194, 194, 194); } "
+         "QComboBox QAbstractItemView::item:selected { color:#FFFFFF; background-color: lightgreen; } "
+         "QComboBox QAbstractScrollArea QScrollBar:vertical { width:10px; background-color: #d0d2d4; } "
+         "QComboBox QAbstractScrollArea QScrollBar::handle:vertical { border-radius:5px; background: rgb(160,160,160); } "
+         "QComboBox QAbstractScrollArea QScrollBar::handle:vertical:hover { background: rgb(90, 91, 93); }"},
     };
     return sheets;
 }

@@ -67,6 +67,51 @@ private slots:
     void on_equation_a_value_editingFinished() { ran(__func__); }
     void on_equation_b_value_editingFinished() { ran(__func__); }
     void on_equation_f2_value_editingFinished() { ran(__func__); }
+    // tool bar, tool pages, charts and numeric area
+    void on_lock_in_tool_button_clicked() { ran(__func__); }
+    void on_reference_tool_button_clicked() { ran(__func__); }
+    void on_output_tool_button_clicked() { ran(__func__); }
+    void on_sample_tool_button_clicked() { ran(__func__); }
+    void on_save_file_button_tab_clicked() { ran(__func__); }
+    void on_chart_vertical_button_a_clicked() { ran(__func__); }
+    void on_chart_auto_button_a_clicked() { ran(__func__); }
+    void on_chart_vertical_button_b_clicked() { ran(__func__); }
+    void on_chart_auto_button_b_clicked() { ran(__func__); }
+    void on_input_source_combobox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_coupling_combox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_grounding_combox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_filter_combox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_sync_combox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_voltage_gain_combobox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_current_gain_combobox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_reference_source_combobox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_slope_mode_combox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_demo_channel_combox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_demo_mode_combox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_equation_osc_tab_currentIndexChanged(int) { ran(__func__); }
+    void on_equation_freq_tab_currentIndexChanged(int) { ran(__func__); }
+    void on_sineout_output_mode_combox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_ttl_output_mode_combox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_ch_out_channel_combobox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_ch_out_source_combobox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_ch_out_sensitivity_combox_tab_a_currentIndexChanged(int) { ran(__func__); }
+    void on_chart_display_wave_class_combobox_a_currentIndexChanged(const QString &) { ran(__func__); }
+    void on_chart_display_wave_class_combobox_b_currentIndexChanged(const QString &) { ran(__func__); }
+    void on_time_constant_value_tab_a_editingFinished() { ran(__func__); }
+    void on_demo_phase_value_edit_tab_a_editingFinished() { ran(__func__); }
+    void on_internal_ref_value_edit_tab_a_editingFinished() { ran(__func__); }
+    void on_demo_harm_value_edit_tab_a_editingFinished() { ran(__func__); }
+    void on_demo_frequency_value_tab_a_editingFinished() { ran(__func__); }
+    void on_equation_a_value_tab_editingFinished() { ran(__func__); }
+    void on_equation_b_value_tab_editingFinished() { ran(__func__); }
+    void on_equation_f2_value_tab_editingFinished() { ran(__func__); }
+    void on_fix_sineout_value_tab_a_editingFinished() { ran(__func__); }
+    void on_offset_sineout_value_tab_a_editingFinished() { ran(__func__); }
+    void on_offset_value_edit_tab_a_editingFinished() { ran(__func__); }
+    void on_expand_value_edit_tab_a_editingFinished() { ran(__func__); }
+    void on_auxout_value_tab_a_editingFinished() { ran(__func__); }
+    void on_sample_rate_value_tab_editingFinished() { ran(__func__); }
+    void on_numeric_unit_tree_view_doubleClicked(const QModelIndex &) { ran(__func__); }
 };
 
 // The form set up on a `Window` (a bare QWidget or the probe).
@@ -188,6 +233,73 @@ inline const QList<qk6120_sheet_users> &qk6120_sheet_table()
         {"sheet_arc_mask_top_left", {"lock_in_ttl_reference_mask_a"}},
         {"sheet_arc_blue", {"not_self_point_label_a"}},
         {"sheet_arc_mask_bottom_left", {"not_self_mask_label_a"}},
+        // channel selector and tool bar
+        {"sheet_channel_option_buttons", {"mutiple_channel_option_widget"}},
+        {"tool_bar_menu_style", {"tool_bar_menu"}},
+        {"sheet_white", {"tab_gap_widget", "numeric_monitor"}},
+        {"tool_button_selected_style", {"lock_in_tool_button"}},
+        {"tool_button_style", {"reference_tool_button", "output_tool_button", "sample_tool_button"}},
+        {"tool_bar_separator_style", {"tool_bar_separator_1", "tool_bar_separator_2", "tool_bar_separator_3"}},
+        {"tool_bar_widget_style", {"tool_bar_widget"}},
+        {"sheet_page_background", {"tool_bar_gap_widget"}},
+        {"tool_page_style", {"lock_in_content_widget_tab"}, "lock_in_menu"},
+        {"tool_page_style", {"frequency_content_widget_tab"}, "reference_menu"},
+        {"tool_page_style", {"output_content_widget_tab"}, "output_menu"},
+        {"zero_size_tab_style", {"lock_in_menu_tab_widget", "reference_menu_widget_tab", "output_menu_tab_widget"}},
+        {"sample_page_style", {"sample_content_widget_tab"}},
+        // tool pages
+        {"sheet_section_mark_green",
+         {"input_source_segarator_sign_tab_a", "reference_segarator_sign_tab_a", "sineout_segarator_tab_a",
+          "sample_segarator_tab"}},
+        {"sheet_section_mark_blue",
+         {"filter_segarator_sign_tab_a", "demodulator_segarator_sign_tab_a", "ch_out_segarator_sign_tab_a"}},
+        {"sheet_section_mark_red", {"range_segarator_sign_tab_a"}},
+        {"sheet_section_title",
+         {"input_source_segarator_label_tab_a", "range_segarator_label_tab_a", "reference_segarator_label_tab_a",
+          "demodulator_segarator_label_tab_a", "ch_out_segarator_label_tab_a", "numeric_tree_view_label"}},
+        {"sheet_label",
+         {"filter_segarator_label_tab_a", "input_source_label_tab_a", "coupling_label_a", "grounding_label_a",
+          "time_label_tab_a", "filter_label_tab_a", "sync_label_tab_a", "range_label_tab_a", "demo_phase_label_tab_a",
+          "reference_source_label_tab_a", "internal_ref_label_tab_a", "slope_mode_label_tab_a",
+          "demodulator_channel_label_tab_a", "demodulator_mode_label_tab_a", "harmonic_label_tab_a",
+          "demo_frequency_label_tab_a", "equation_label", "sineout_segarator_label_tab_a",
+          "ttl_output_mode_label_tab_a", "sineout_output_mode_label_tab_a", "fix_sineout_label_tab_a",
+          "offset_sineout_label_tab_a", "ch_out_channel_label_tab_a", "ch_out_source_label_tab_a",
+          "offset_label_tab_a", "expand_label_tab_a", "ch_out_sensitivity_label_tab_a", "auxout_label_tab_a",
+          "sampe_segarator_label_tab", "sample_rate_label_tab", "save_path_label_tab"}},
+        {"sheet_combo_list_140", {"input_source_combobox_tab_a"}},
+        {"sheet_value_left",
+         {"time_constant_value_tab_a", "demo_phase_value_edit_tab_a", "internal_ref_value_edit_tab_a",
+          "demo_frequency_value_tab_a", "offset_value_edit_tab_a", "auxout_value_tab_a"}},
+        {"sheet_unit_button_right",
+         {"time_constant_unit_tab_a", "internal_ref_unit_button_tab_a", "demo_frequency_unit_tab_a",
+          "auxout_unit_tab_a"}},
+        {"sheet_unit_right", {"demo_phase_unit_label_tab_a"}},
+        {"sheet_value_left_nohover", {"equation_f2_value_tab", "fix_sineout_value_tab_a", "offset_sineout_value_tab_a"}},
+        {"sheet_unit_button_right_nohover",
+         {"equation_f2_unit_tab", "fix_sineout_unit_tab_a", "offset_sineout_unit_tab_a", "offset_unit_button_tab_a"}},
+        {"panel_round_edit_style", {"equation_a_value_tab", "equation_b_value_tab"}},
+        {"sheet_value_round", {"demo_harm_value_edit_tab_a", "expand_value_edit_tab_a"}},
+        {"sheet_combo_list_110", {"demo_mode_combox_tab_a", "equation_osc_tab", "equation_freq_tab"}},
+        {"sheet_font_12", {"voltage_gain_combobox_tab_a", "current_gain_combobox_tab_a"}},
+        {"panel_combo_style", {"ch_out_sensitivity_combox_tab_a"}},
+        {"sheet_sample_rate_edit", {"sample_rate_value_tab"}},
+        {"sheet_save_path_box", {"save_path_text_tab"}},
+        {"sheet_save_button", {"save_file_button_tab"}},
+        // display area
+        {"sheet_divider_bar", {"separate", "chart_separate"}},
+        {"display_option_style", {"display_option"}},
+        {"chart_background_style", {"chart_a"}, "chart_a"},
+        {"chart_background_style", {"chart_b"}, "chart_b"},
+        {"sheet_transparent", {"chart_tips_widget_a", "chart_zoom_widget_a", "chart_tips_widget_b", "chart_zoom_widget_b"}},
+        {"sheet_alarm", {"chart_range_overload_state_label_a", "chart_range_overload_state_label_b"}},
+        {"sheet_corners_5",
+         {"chart_vertical_button_a", "chart_auto_button_a", "chart_vertical_button_b", "chart_auto_button_b"}},
+        {"chart_combo_style", {"chart_display_wave_class_combobox_a", "chart_display_wave_class_combobox_b"}},
+        {"sheet_scroll_area_borderless", {"numeric_unit_option_scroll_area"}},
+        {"sheet_bare_button", {"numeric_new"}},
+        {"sheet_unit_panel", {"numeric_display_unit_widget"}},
+        {"sheet_unit_tree", {"numeric_unit_tree_view"}},
     };
     return table;
 }
