@@ -426,13 +426,7 @@ void tst_qk6120_diagram::covering()
     QFETCH(QString, on_top);
 
     bare_form built;
-    QWidget *container = built.find(holder);
-    QVERIFY(container);
-    if (holder_size.isValid())
-        container->resize(holder_size);
-    const QWidget *hit = direct_child_at(container, point);
-    QVERIFY(hit);
-    QCOMPARE(hit->objectName(), on_top);
+    check_child_on_top(built.find(holder), holder_size, point, on_top);
 }
 
 void tst_qk6120_diagram::colours_data()
@@ -533,16 +527,12 @@ void tst_qk6120_diagram::block_icons()
 
     const auto *button = form->find<QToolButton>(QTest::currentDataTag());
     QVERIFY(button);
-    QCOMPARE(button->iconSize(), icon_size);
-    const QIcon icon = button->icon();
     if (path.isEmpty()) {
-        QVERIFY(icon.isNull());
+        QCOMPARE(button->iconSize(), icon_size);
+        QVERIFY(button->icon().isNull());
         return;
     }
-    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, path), qPrintable(path));
-    QVERIFY(icon_shows(icon, QIcon::Disabled, QIcon::Off, when_disabled ? path : QString()));
-    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
-    QVERIFY(icon_shows(icon, QIcon::Active, QIcon::Off, QString()));
+    check_block_icon(button, path, icon_size, when_disabled);
 }
 
 void tst_qk6120_diagram::fonts_data()

@@ -417,17 +417,7 @@ void tst_qk6120_form::tool_bar_icons()
     QFETCH(QString, active);
     QFETCH(QSize, icon_size);
 
-    const auto *button = form->find<QPushButton>(QTest::currentDataTag());
-    QVERIFY(button);
-    QCOMPARE(button->iconSize(), icon_size);
-    const QIcon icon = button->icon();
-    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, normal), qPrintable(normal));
-    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
-    QVERIFY(icon_shows(icon, QIcon::Disabled, QIcon::Off, QString()));
-    for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected}) {
-        for (QIcon::State state : {QIcon::Off, QIcon::On})
-            QVERIFY2(icon_shows(icon, mode, state, active), qPrintable(active));
-    }
+    check_page_button_icon(form->find<QPushButton>(QTest::currentDataTag()), normal, active, icon_size);
 }
 
 // Pages 0 to 2 wrap one page in a tab widget whose tab has no size, so the page fills it; the
@@ -571,9 +561,7 @@ void tst_qk6120_form::covering()
 
     bare_form built;
     built.ui.tool_bar_content_widget->setCurrentIndex(page);
-    const QWidget *hit = direct_child_at(built.find(holder), point);
-    QVERIFY(hit);
-    QCOMPARE(hit->objectName(), on_top);
+    check_child_on_top(built.find(holder), QSize(), point, on_top);
 }
 
 void tst_qk6120_form::display_area_data()
