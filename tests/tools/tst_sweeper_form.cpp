@@ -163,7 +163,7 @@ const struct
 {
     const char *widget;
     const char *slot;
-} by_name_slots[] = {
+} slot_senders[] = {
     {"sweeper_singal_button", "on_sweeper_singal_button_clicked"},
     {"sweeper_loop_button", "on_sweeper_loop_button_clicked"},
     {"sweeper_stop_button", "on_sweeper_stop_button_clicked"},
@@ -373,7 +373,7 @@ void tst_sweeper_form::building_runs_no_slot()
 void tst_sweeper_form::slots_connected_by_name_data()
 {
     QTest::addColumn<QString>("slot");
-    for (const auto &row : by_name_slots)
+    for (const auto &row : slot_senders)
         QTest::newRow(row.widget) << QString::fromLatin1(row.slot);
 }
 
