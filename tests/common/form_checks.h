@@ -13,7 +13,10 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QMouseEvent>
+#include <QPair>
 #include <QPushButton>
 #include <QIcon>
 #include <QImage>
@@ -70,6 +73,32 @@ public:
 protected:
     void ran(const char *slot) { calls << QString::fromLatin1(slot); }
 };
+
+// The by-name slots "on_<object>_<signal>" that a stand-in window's class declares, as
+// (object, signal): no signal name holds an underscore.
+inline QList<QPair<QString, QString>> by_name_slots(const QMetaObject &window)
+{
+    QList<QPair<QString, QString>> found;
+    for (int i = window.methodOffset(); i < window.methodCount(); ++i) {
+        const QString name = QString::fromLatin1(window.method(i).name());
+        if (!name.startsWith(QLatin1String("on_")))
+            continue;
+        const int split = name.lastIndexOf('_');
+        found << qMakePair(name.mid(3, split - 3), name.mid(split + 1));
+    }
+    return found;
+}
+
+// One row per by-name slot of `window`, tagged with the slot's name, holding its object's name
+// ("widget"); returns how many.
+inline int add_by_name_slot_rows(const QMetaObject &window)
+{
+    QTest::addColumn<QString>("widget");
+    const QList<QPair<QString, QString>> found = by_name_slots(window);
+    for (const auto &slot : found)
+        QTest::newRow(qPrintable("on_" + slot.first + '_' + slot.second)) << slot.first;
+    return found.size();
+}
 
 // The named child of `parent`; a missing one ends the test program.
 template <typename T>

@@ -1154,19 +1154,7 @@ void tst_qk6160_form::building_runs_no_slot()
 
 void tst_qk6160_form::slots_connected_by_name_data()
 {
-    QTest::addColumn<QString>("widget");
-
-    // "on_<widget>_<signal>": no signal name holds an underscore.
-    const QMetaObject &probe = slot_probe::staticMetaObject;
-    int count = 0;
-    for (int i = probe.methodOffset(); i < probe.methodCount(); ++i) {
-        const QString slot = QString::fromLatin1(probe.method(i).name());
-        if (!slot.startsWith(QLatin1String("on_")))
-            continue;
-        QTest::newRow(qPrintable(slot)) << slot.mid(3, slot.lastIndexOf('_') - 3);
-        ++count;
-    }
-    QCOMPARE(count, 88);
+    QCOMPARE(add_by_name_slot_rows(slot_probe::staticMetaObject), 88);
 }
 
 // The operator's action on each widget runs its slot and no other.
