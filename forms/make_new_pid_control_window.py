@@ -210,7 +210,7 @@ RATES = ["4 MHz", "2 MHz", "1 MHz", "500 KHz", "250 KHz", "125 KHz", "62.5 KHz",
 
 
 def rate_items():
-    return [f"<item>{text('')}</item>" for _ in RATES]
+    return [f"<item>{text(rate)}</item>" for rate in RATES]
 
 
 def rate_combo():
@@ -505,13 +505,180 @@ def channel_tabs():
                   [channel_page(0), channel_page(1)])
 
 
+# --- tool bar and tool panel -----------------------------------------------------------------
+
+LABEL_STYLE = "color: rgb(70, 80, 98);"
+BORDERLESS = "\tborder:none;\n\tbackground-color: rgb(250, 250, 250);"
+
+
+def field_style(cls):
+    return (f"{cls}\n{{\n\tbackground-color: rgb(255, 255, 255);\n\tborder:1px solid rgb(225, 225, 225);\n"
+            "\tcolor: rgb(70, 80, 98);\n\tborder-radius:5px;\n}")
+
+
+BUTTON_STYLE = ("QPushButton\n{\n\tbackground-color: rgb(244, 244, 244);\n\tborder:1px solid rgb(225, 225, 225);\n"
+                "\tcolor: rgb(70, 80, 98);\n\tborder-radius:5px;\n}\n"
+                "QPushButton:hover\n{\n\tbackground-color: rgb(185, 185, 185);\n}\n"
+                "QPushButton:pressed\n{\n\tbackground-color: rgb(165, 165, 165);\n}")
+RIGHT = prop("alignment", "<set>Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter</set>")
+
+
+def dot(colour):
+    return [sheet(f"background-color: {colour};\nborder-radius:4px;"), text("")]
+
+
+def panel_label(value):
+    return [font(), sheet(LABEL_STYLE), text(value)]
+
+
+def panel_field(value):
+    return [font(), sheet(field_style("QLineEdit")), text(value), RIGHT]
+
+
+SUNKEN_RULE = [enum("frameShadow", "QFrame::Sunken"), enum("orientation", "Qt::Horizontal")]
+
+# The configuration page of channel 1, bottom to top: (name, class, x, y, w, h, looks, items).
+# Each section label lies over the start of its line.
+CONFIGURATION = [
+    ("pid_input_segarator_sign", "QLabel", 0, 3, 9, 9, dot(GREEN)),
+    ("pid_input_segarator_line", "Line", 70, 2, 130, 12, SUNKEN_RULE),
+    ("pid_input_segarator_label", "QLabel", 15, 0, 61, 16, panel_label("PID Input")),
+    ("pid_input_surce_label", "QLabel", 0, 27, 91, 25, panel_label("Input Source")),
+    ("pid_input_source_combox_tab", "QComboBox", 120, 27, 80, 25, [font(), sheet("font-size:12px;")]),
+    ("reference_source_label", "QLabel", 0, 62, 101, 25, panel_label("Set Point Value")),
+    ("set_point_value_tab", "QLineEdit", 129, 62, 71, 25, panel_field("1.000 V")),
+    ("pid_output_segarator_sign", "QLabel", 0, 108, 9, 9, dot("rgb(66, 83, 232)")),
+    ("pid_output_segarator_line", "Line", 70, 107, 130, 12, SUNKEN_RULE),
+    ("pid_output_segarator_label", "QLabel", 15, 105, 70, 16, panel_label("PID Output")),
+    ("up_limit_tab", "QLabel", 0, 132, 71, 25, panel_label("Up Limit")),
+    ("up_limit_range_value_tab", "QLineEdit", 129, 132, 71, 25, panel_field("1.000 V")),
+    ("down_limit_range_Tab", "QLabel", 0, 167, 71, 25, panel_label("Dn Limit")),
+    ("down_limit_range_value_tab", "QLineEdit", 129, 167, 71, 25, panel_field("1.000 mV")),
+    ("pid_center_label_tab", "QLabel", 0, 202, 71, 25, panel_label("Offset")),
+    ("pid_center_value_tab", "QLineEdit", 129, 202, 71, 25, panel_field("0.000 n")),
+    ("output_Select_label", "QLabel", 0, 237, 91, 25, panel_label("Output Source")),
+    ("output_source_combox_tab", "QComboBox", 100, 237, 100, 25, [font(), sheet(
+        "QComboBox\n{\n\tfont-size:12px;\n}\nQComboBox QAbstractItemView\n{\n\tmin-width:110px;\n}")]),
+    ("pid_setting_segarator_sign", "QLabel", 0, 283, 9, 9, dot(RED)),
+    ("pid_setting_segarator_line", "Line", 70, 282, 130, 12, SUNKEN_RULE),
+    ("pid_setting_segarator_label", "QLabel", 15, 280, 70, 16, panel_label("PID Setting")),
+    ("p_label_tab", "QLabel", 0, 307, 71, 25, panel_label("P Value")),
+    ("p_value_tab", "QLineEdit", 129, 307, 71, 25, panel_field("100.000 m")),
+    ("i_label_Tab", "QLabel", 0, 342, 71, 25, panel_label("I Value(1/s)")),
+    ("i_value_tab", "QLineEdit", 129, 342, 71, 25, panel_field("10.000 m")),
+    ("d_label_tab", "QLabel", 0, 377, 71, 25, panel_label("D Value(s)")),
+    ("d_value_tab", "QLineEdit", 129, 377, 71, 25, panel_field("0.000 n")),
+    ("pid_up_limit_integral_label_tab", "QLabel", 1, 412, 90, 25, panel_label("Integral Up Limit")),
+    ("pid_up_limit_integral_value_tab", "QLineEdit", 130, 412, 71, 25, panel_field("0.000 n")),
+    ("pid_down_limit_integral_label_tab", "QLabel", 0, 447, 105, 25, panel_label("Integral Down Limit")),
+    ("pid_down_limit_integral_value_tab", "QLineEdit", 129, 447, 71, 25, panel_field("0.000 n")),
+    ("pid_differential_filter_label_tab", "QLabel", 0, 482, 90, 25, panel_label("Filter BW(Hz)")),
+    ("pid_filter_value_tab", "QLineEdit", 129, 482, 71, 25, panel_field("0.000 n")),
+    ("pid_sample_interval_label_tab", "QLabel", 0, 517, 80, 25, panel_label("Sampling Rate")),
+    ("pid_sample_interval_value_combox_tab", "QComboBox", 115, 517, 85, 25, rate_combo(), rate_items()),
+    ("pid_output_switch_label_tab", "QLabel", 0, 552, 91, 25, panel_label("PID Enable")),
+    ("pid_output_switch_button_tab", "QPushButton", 130, 552, 71, 25, [
+        size_policy("Maximum", "Fixed"), size_prop("minimumSize", 71, 25), size_prop("maximumSize", 100, 25), font(),
+        sheet(BUTTON_STYLE), text("ENABLE"), boolean("checkable", False)]),
+]
+
+
+def channel_2_name(name):
+    """Channel 2's configuration widgets append "_2", but for one lower-case "tab"."""
+    return "down_limit_range_tab_2" if name == "down_limit_range_Tab" else name + "_2"
+
+
+def configuration_page(channel):
+    rows = []
+    for name, cls, x, y, w, h, looks, *items in CONFIGURATION:
+        own = name if channel == 1 else channel_2_name(name)
+        rows.append(Widget(cls, own, [geometry(x, y, w, h)] + looks + (items[0] if items else [])))
+    return Widget("QWidget", f"pid_tab_channel_{channel}", [], rows,
+                  attributes=[f'<attribute name="title">{string(f"PID {channel}")}</attribute>'])
+
+
+SAVE_PATH_DOCUMENT = (
+    '<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.0//EN" "http://www.w3.org/TR/REC-html40/strict.dtd">\n'
+    '<html><head><meta name="qrichtext" content="1" /><style type="text/css">\n'
+    "p, li { white-space: pre-wrap; }\n"
+    f"</style></head><body style=\" font-family:'{FAMILY}'; font-size:12px; font-weight:400; font-style:normal;\">\n"
+    '<p style="-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; '
+    '-qt-block-indent:0; text-indent:0px;"><br /></p></body></html>')
+
+
+def sample_page():
+    def place(cls, name, x, y, w, h, looks):
+        return Widget(cls, name, [geometry(x, y, w, h)] + looks)
+    return Widget("QWidget", "sample_tab", [sheet("font-size:12px;")], [
+        place("QLabel", "sineout_segarator_tab_5", 0, 16, 9, 9, dot(GREEN)),
+        place("Line", "sineout_segarator_line_tab_5", 65, 15, 135, 12, SUNKEN_RULE),
+        place("QLabel", "sineout_segarator_label_tab_5", 15, 13, 41, 16, panel_label("Sample")),
+        place("QLabel", "sample_rate_label", 0, 40, 100, 25, panel_label("Sample Rate(S):")),
+        place("QLineEdit", "sample_rate_value", 120, 40, 80, 25, panel_field("0.100")),
+        place("QLabel", "path_label", 0, 75, 61, 25, panel_label("Save Path\uff1a")),
+        place("QTextEdit", "save_path_textEdit", 0, 100, 201, 101,
+              [sheet(field_style("QTextEdit")), prop("html", string(SAVE_PATH_DOCUMENT))]),
+        place("QPushButton", "save_file_button", 0, 205, 200, 25,
+              [size_policy("Maximum", "Fixed")] + fixed(200, 25) + [font(), sheet(BUTTON_STYLE), text("Save Data")]),
+    ], attributes=[f'<attribute name="title">{string("")}</attribute>'])
+
+
+def page_button(name, label, background, text_colour, pictures, icon_size):
+    rules = (f"QPushButton\n{{\n\tbackground-color: {background};\n\tborder:none;\n\ttext-align:center;\n"
+             f"\tcolor: {text_colour};\n}}\nQPushButton:hover\n{{\n\tbackground-color: rgb(216, 234, 249);\n}}")
+    normal, shown = pictures
+    images = [("normaloff", normal)] + [(tag, shown) for tag in ("activeoff", "activeon", "selectedoff", "selectedon")]
+    return Widget("QPushButton", name, [
+        size_policy("Expanding", "Fixed"), size_prop("minimumSize", 0, 26), font(point_size=10, bold=True),
+        sheet(rules), text(label), icon("foundation.qrc", images), size_prop("iconSize", icon_size, icon_size)])
+
+
+def tool_panel():
+    tabs_sheet = ("QTabWidget\n{\n\tborder:none;\n\tfont-size:12px;\n}\n"
+                  f"QWidget#pid_tab_channel_1, QWidget#pid_tab_channel_2\n{{\n{BORDERLESS}\n}}\n"
+                  + tab_widget_sheet())
+    tabs = Widget("QTabWidget", "tabwidget", [font(bold=True), sheet(tabs_sheet), number("currentIndex", 0)],
+                  [configuration_page(1), configuration_page(2)])
+    configure = Widget("QWidget", "pid_lockin_configure_tab", [
+        boolean("mouseTracking", True), focus("ClickFocus"), boolean("autoFillBackground", False),
+        sheet("font-size:12px;")], layout=grid("gridLayout_12", [(0, 0, tabs)]),
+        attributes=[f'<attribute name="title">{string("")}</attribute>'])
+    pages = Widget("QTabWidget", "pid_tool_widget", [
+        size_prop("minimumSize", 190, 0), boolean("mouseTracking", True), focus("ClickFocus"),
+        number("currentIndex", 0), size_prop("iconSize", 16, 16), boolean("movable", False),
+        boolean("tabBarAutoHide", False)], [configure, sample_page()])
+    outside_sheet = (f"QTabWidget\n{{\n\tborder:none;\n}}\nQWidget#sample_tab\n{{\n{BORDERLESS}\n}}\n"
+                     "QLabel\n{\n\tbackground-color: rgb(250, 250, 250);\n}")
+    separate = Widget("QWidget", "pid_separate_widget", [
+        size_prop("minimumSize", 20, 0), size_prop("maximumSize", 20, MAX),
+        sheet("background-color: rgb(250, 250, 250);")])
+    return Widget("QWidget", "pid_tool_widget_outside", [sheet(outside_sheet)],
+                  layout=grid("gridLayout_3", [(0, 0, separate), (0, 1, pages)]))
+
+
+def tool_bar():
+    rules = ("QWidget#pid_toolbar_widget\n{\n\tbackground-color: rgb(226, 226, 226);\n\tborder-top-style:none;\n"
+             "\tborder-right-style:none;\n\tborder-bottom-style:none;\n\tborder-left:2px solid rgb(226, 226, 226);\n"
+             "\tfont-size:12px;\n}")
+    line = Widget("QWidget", "widget", fixed(242, 1) + [sheet("background-color: rgb(255, 255, 255);")])
+    configure = page_button("pid_configure_button", "Configure", "rgb(250, 250, 250)", "rgb(70, 80, 98)",
+                            (":/Icon/Icon/Set_off.png", ":/Icon/Icon/Set_on.png"), 13)
+    sample = page_button("pid_sample_button", "", "rgb(226, 226, 226)", "rgb(70, 80, 124)",
+                         (":/Icon/Icon/Measure_Off.png", ":/Icon/Icon/Measure_On.png"), 11)
+    return Widget("QWidget", "pid_toolbar_widget", [
+        size_policy("Preferred", "Preferred"), size_prop("minimumSize", 240, 730), size_prop("maximumSize", 240, MAX),
+        boolean("mouseTracking", False), focus("ClickFocus"), sheet(rules)],
+        layout=grid("gridLayout_5", [(0, 0, 1, 2, line), (1, 0, configure), (1, 1, sample),
+                                     (2, 0, 1, 2, tool_panel())], margin=(2, 0, 0, 0)))
+
+
 # --- the whole form ---------------------------------------------------------------------------
 
 def form():
     root = Widget("QWidget", "new_pid_control_window", [
         geometry(0, 0, 1350, 730), size_prop("minimumSize", 1350, 730), prop("windowTitle", string("Form")),
         sheet(f'font-family:"{FAMILY}";')],
-        layout=grid("gridLayout", [(0, 0, channel_tabs())]))
+        layout=grid("gridLayout", [(0, 0, channel_tabs()), (0, 1, tool_bar())]))
     lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">',
              " <class>new_pid_control_window</class>"]
     lines += root.lines(1)

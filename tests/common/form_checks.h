@@ -201,6 +201,22 @@ inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, 
                   == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The button's icon at `icon_size`: `normal` in the normal mode when off and nothing when on;
+// `active` (empty: nothing) in the active and selected modes, on and off.
+inline void check_button_icon(const QAbstractButton *button, const QString &normal, const QString &active,
+                              const QSize &icon_size)
+{
+    QVERIFY(button);
+    QCOMPARE(button->iconSize(), icon_size);
+    const QIcon icon = button->icon();
+    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, normal), qPrintable(normal));
+    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
+    for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected}) {
+        for (QIcon::State state : {QIcon::Off, QIcon::On})
+            QVERIFY2(icon_shows(icon, mode, state, active), qPrintable(active));
+    }
+}
+
 // Rows of the window sizes asked for and got: a lock-in window never becomes smaller than its
 // 1350 x 730 minimum.
 inline void add_lock_in_window_size_rows()

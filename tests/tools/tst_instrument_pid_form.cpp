@@ -1,7 +1,8 @@
 // The instrument PID window's form: the two channel pages with their process diagrams and
-// charts (page 2's irregular names, its few differences, the stacking of the drawing), the
-// initial texts and states, the focus that ends a field's editing, and the by-name wiring, which
-// runs no slot while the form is built.
+// charts (page 2's irregular names, its few differences, the stacking of the drawing), the tool
+// bar with its configuration pages and sample page, the initial texts, items and states, the
+// focus that ends a field's editing, and the by-name wiring, which runs no slot while the form is
+// built.
 //
 // The screenshots go to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
@@ -12,6 +13,7 @@
 #include "text_fit_check.h"
 #include "tools_resources.h"
 
+#include <QTextEdit>
 #include <QtTest>
 
 #include <memory>
@@ -54,6 +56,36 @@ private slots:
     void on_pid_sample_interval_value_combox_2_currentIndexChanged(int) { ran(__func__); }
     void on_pid_output_switch_button_2_clicked() { ran(__func__); }
 
+    void on_set_point_value_tab_editingFinished() { ran(__func__); }
+    void on_up_limit_range_value_tab_editingFinished() { ran(__func__); }
+    void on_down_limit_range_value_tab_editingFinished() { ran(__func__); }
+    void on_pid_center_value_tab_editingFinished() { ran(__func__); }
+    void on_p_value_tab_editingFinished() { ran(__func__); }
+    void on_i_value_tab_editingFinished() { ran(__func__); }
+    void on_d_value_tab_editingFinished() { ran(__func__); }
+    void on_pid_up_limit_integral_value_tab_editingFinished() { ran(__func__); }
+    void on_pid_down_limit_integral_value_tab_editingFinished() { ran(__func__); }
+    void on_pid_filter_value_tab_editingFinished() { ran(__func__); }
+    void on_pid_input_source_combox_tab_currentIndexChanged(const QString &) { ran(__func__); }
+    void on_output_source_combox_tab_currentIndexChanged(const QString &) { ran(__func__); }
+    void on_pid_sample_interval_value_combox_tab_currentIndexChanged(int) { ran(__func__); }
+    void on_pid_output_switch_button_tab_clicked() { ran(__func__); }
+
+    void on_set_point_value_tab_2_editingFinished() { ran(__func__); }
+    void on_up_limit_range_value_tab_2_editingFinished() { ran(__func__); }
+    void on_down_limit_range_value_tab_2_editingFinished() { ran(__func__); }
+    void on_pid_center_value_tab_2_editingFinished() { ran(__func__); }
+    void on_p_value_tab_2_editingFinished() { ran(__func__); }
+    void on_i_value_tab_2_editingFinished() { ran(__func__); }
+    void on_d_value_tab_2_editingFinished() { ran(__func__); }
+    void on_pid_up_limit_integral_value_tab_2_editingFinished() { ran(__func__); }
+    void on_pid_down_limit_integral_value_tab_2_editingFinished() { ran(__func__); }
+    void on_pid_filter_value_tab_2_editingFinished() { ran(__func__); }
+    void on_pid_input_source_combox_tab_2_currentIndexChanged(const QString &) { ran(__func__); }
+    void on_output_source_combox_tab_2_currentIndexChanged(const QString &) { ran(__func__); }
+    void on_pid_sample_interval_value_combox_tab_2_currentIndexChanged(int) { ran(__func__); }
+    void on_pid_output_switch_button_tab_2_clicked() { ran(__func__); }
+
     void on_vertical_button_channel_1_input_clicked() { ran(__func__); }
     void on_auto_button_channel_1_input_clicked() { ran(__func__); }
     void on_vertical_button_channel_1_output_clicked() { ran(__func__); }
@@ -62,6 +94,11 @@ private slots:
     void on_auto_button_channel_2_input_clicked() { ran(__func__); }
     void on_vertical_button_channel_2_output_clicked() { ran(__func__); }
     void on_auto_button_channel_2_output_clicked() { ran(__func__); }
+
+    void on_pid_configure_button_clicked() { ran(__func__); }
+    void on_pid_sample_button_clicked() { ran(__func__); }
+    void on_sample_rate_value_editingFinished() { ran(__func__); }
+    void on_save_file_button_clicked() { ran(__func__); }
 };
 
 struct built_form
@@ -79,8 +116,8 @@ struct built_form
     }
 };
 
-// The frame of the channel pages: pages, diagram containers, canvases, separators, charts and
-// the layouts that the window's names reach.
+// The frame of the form: the channel pages' diagram containers, canvases, separators and
+// charts, the tool bar and its panel, with the layouts the names reach.
 const form_object frame_objects[] = {
     {"gridLayout", "QGridLayout", "new_pid_control_window"},
     {"pid_tab_widget", "QTabWidget", "new_pid_control_window"},
@@ -108,7 +145,88 @@ const form_object frame_objects[] = {
     {"gridLayout_6", "QGridLayout", "chart_pid_channel_1_output"},
     {"gridLayout_8", "QGridLayout", "chart_pid_channel_2_input"},
     {"gridLayout_10", "QGridLayout", "chart_pid_channel_2_output"},
+    // the tool bar, its tool panel and the sample page
+    {"pid_toolbar_widget", "QWidget", "new_pid_control_window"},
+    {"gridLayout_5", "QGridLayout", "pid_toolbar_widget"},
+    {"widget", "QWidget", "pid_toolbar_widget"},
+    {"pid_configure_button", "QPushButton", "pid_toolbar_widget"},
+    {"pid_sample_button", "QPushButton", "pid_toolbar_widget"},
+    {"pid_tool_widget_outside", "QWidget", "pid_toolbar_widget"},
+    {"gridLayout_3", "QGridLayout", "pid_tool_widget_outside"},
+    {"pid_separate_widget", "QWidget", "pid_tool_widget_outside"},
+    {"pid_tool_widget", "QTabWidget", "pid_tool_widget_outside"},
+    {"pid_lockin_configure_tab", "QWidget", "pid_tool_widget"},
+    {"gridLayout_12", "QGridLayout", "pid_lockin_configure_tab"},
+    {"tabwidget", "QTabWidget", "pid_lockin_configure_tab"},
+    {"pid_tab_channel_1", "QWidget", "tabwidget"},
+    {"pid_tab_channel_2", "QWidget", "tabwidget"},
+    {"sample_tab", "QWidget", "pid_tool_widget"},
+    {"sineout_segarator_tab_5", "QLabel", "sample_tab"},
+    {"sineout_segarator_label_tab_5", "QLabel", "sample_tab"},
+    {"sineout_segarator_line_tab_5", "QFrame", "sample_tab"},
+    {"sample_rate_label", "QLabel", "sample_tab"},
+    {"sample_rate_value", "QLineEdit", "sample_tab"},
+    {"path_label", "QLabel", "sample_tab"},
+    {"save_path_textEdit", "QTextEdit", "sample_tab"},
+    {"save_file_button", "QPushButton", "sample_tab"},
 };
+
+// The configuration page of channel 1, misspellings as they stand; channel 2 appends "_2".
+const form_object configuration_objects[] = {
+    {"pid_input_segarator_sign", "QLabel", "pid_tab_channel_1"},
+    {"pid_input_segarator_label", "QLabel", "pid_tab_channel_1"},
+    {"pid_input_segarator_line", "QFrame", "pid_tab_channel_1"},
+    {"pid_input_surce_label", "QLabel", "pid_tab_channel_1"},
+    {"pid_input_source_combox_tab", "QComboBox", "pid_tab_channel_1"},
+    {"reference_source_label", "QLabel", "pid_tab_channel_1"},
+    {"set_point_value_tab", "QLineEdit", "pid_tab_channel_1"},
+    {"pid_output_segarator_sign", "QLabel", "pid_tab_channel_1"},
+    {"pid_output_segarator_label", "QLabel", "pid_tab_channel_1"},
+    {"pid_output_segarator_line", "QFrame", "pid_tab_channel_1"},
+    {"up_limit_tab", "QLabel", "pid_tab_channel_1"},
+    {"up_limit_range_value_tab", "QLineEdit", "pid_tab_channel_1"},
+    {"down_limit_range_Tab", "QLabel", "pid_tab_channel_1"},
+    {"down_limit_range_value_tab", "QLineEdit", "pid_tab_channel_1"},
+    {"pid_center_label_tab", "QLabel", "pid_tab_channel_1"},
+    {"pid_center_value_tab", "QLineEdit", "pid_tab_channel_1"},
+    {"output_Select_label", "QLabel", "pid_tab_channel_1"},
+    {"output_source_combox_tab", "QComboBox", "pid_tab_channel_1"},
+    {"pid_setting_segarator_sign", "QLabel", "pid_tab_channel_1"},
+    {"pid_setting_segarator_label", "QLabel", "pid_tab_channel_1"},
+    {"pid_setting_segarator_line", "QFrame", "pid_tab_channel_1"},
+    {"p_label_tab", "QLabel", "pid_tab_channel_1"},
+    {"p_value_tab", "QLineEdit", "pid_tab_channel_1"},
+    {"i_label_Tab", "QLabel", "pid_tab_channel_1"},
+    {"i_value_tab", "QLineEdit", "pid_tab_channel_1"},
+    {"d_label_tab", "QLabel", "pid_tab_channel_1"},
+    {"d_value_tab", "QLineEdit", "pid_tab_channel_1"},
+    {"pid_up_limit_integral_label_tab", "QLabel", "pid_tab_channel_1"},
+    {"pid_up_limit_integral_value_tab", "QLineEdit", "pid_tab_channel_1"},
+    {"pid_down_limit_integral_label_tab", "QLabel", "pid_tab_channel_1"},
+    {"pid_down_limit_integral_value_tab", "QLineEdit", "pid_tab_channel_1"},
+    {"pid_differential_filter_label_tab", "QLabel", "pid_tab_channel_1"},
+    {"pid_filter_value_tab", "QLineEdit", "pid_tab_channel_1"},
+    {"pid_sample_interval_label_tab", "QLabel", "pid_tab_channel_1"},
+    {"pid_sample_interval_value_combox_tab", "QComboBox", "pid_tab_channel_1"},
+    {"pid_output_switch_label_tab", "QLabel", "pid_tab_channel_1"},
+    {"pid_output_switch_button_tab", "QPushButton", "pid_tab_channel_1"},
+};
+
+// The channel-2 name of a configuration widget: channel 1's with "_2", but for one lower-case "tab".
+QString channel_2_name(const QString &name)
+{
+    return name == QLatin1String("down_limit_range_Tab") ? QStringLiteral("down_limit_range_tab_2") : name + "_2";
+}
+
+// Item i of every sampling-rate box stands for 4 MHz / 2^i.
+const QStringList sampling_rates = {
+    "4 MHz",    "2 MHz",    "1 MHz",     "500 KHz",   "250 KHz",   "125 KHz",   "62.5 KHz",  "31.25 KHz",
+    "15.63 KHz", "7.81 KHz", "3.91 KHz",  "1.95 KHz",  "976.56 Hz", "488.28 Hz", "244.14 Hz", "122.07 Hz",
+    "61.04 Hz", "30.52 Hz", "15.26 Hz",  "7.629 Hz",  "3.815 Hz",  "1.907 Hz",  "0.954 Hz",  "0.477 Hz",
+    "0.238 Hz", "0.119 Hz", "0.0596 Hz", "0.0298 Hz", "0.0149 Hz", "0.0075 Hz", "0.0037 Hz", "0.0019 Hz"};
+
+const char *const rate_boxes[] = {"pid_sample_interval_value_combox", "pid_sample_interval_value_combox_2",
+                                  "pid_sample_interval_value_combox_tab", "pid_sample_interval_value_combox_tab_2"};
 
 // The widgets of the diagram that the window reaches, by their page-1 and page-2 names: page 2
 // does not simply append "_2".
@@ -226,8 +344,11 @@ private slots:
     void geometry();
     void size_limits_data();
     void size_limits();
-    void canvas_centred_data();
-    void canvas_centred();
+    void frame_follows_the_window_data();
+    void frame_follows_the_window();
+    void tool_bar_and_panel();
+    void button_icons_data();
+    void button_icons();
 
     void symbols_data();
     void symbols();
@@ -238,6 +359,9 @@ private slots:
     void stacking();
     void texts_data();
     void texts();
+    void save_path_document();
+    void panel_fields_and_fonts();
+    void combo_boxes_data();
     void combo_boxes();
 
     void building_runs_no_slot();
@@ -261,6 +385,10 @@ void tst_instrument_pid_form::initTestCase()
 void tst_instrument_pid_form::objects_data()
 {
     add_form_object_rows(frame_objects);
+    for (const form_object &o : configuration_objects) {
+        QTest::newRow(o.name) << QString(o.cls) << QString(o.container);
+        QTest::newRow(qPrintable(channel_2_name(o.name))) << QString(o.cls) << QString("pid_tab_channel_2");
+    }
     for (const diagram_widget &w : diagram_widgets) {
         QTest::newRow(w.page_1) << QString(w.cls) << QString(canvases[0]);
         QTest::newRow(w.page_2) << QString(w.cls) << QString(canvases[1]);
@@ -317,6 +445,7 @@ void tst_instrument_pid_form::window_and_pages()
 
     const QTabWidget *pages = form->ui.pid_tab_widget;
     QCOMPARE(form->ui.gridLayout->itemAtPosition(0, 0)->widget(), pages);
+    QCOMPARE(form->ui.gridLayout->itemAtPosition(0, 1)->widget(), form->ui.pid_toolbar_widget);
     QCOMPARE(pages->count(), 2);
     QCOMPARE(pages->widget(0), form->ui.pid_channel_1);
     QCOMPARE(pages->widget(1), form->ui.pid_channel_2);
@@ -395,6 +524,14 @@ void tst_instrument_pid_form::size_limits_data()
         QTest::newRow(rule) << QSize(1110, 2) << QSize(open, 2);
     QTest::newRow("pid_process_widget") << QSize(1100, 363) << QSize(open, open);
     QTest::newRow("tips_widget_channel_2_output") << QSize(105, 35) << QSize(105, 35);
+    QTest::newRow("pid_toolbar_widget") << QSize(240, 730) << QSize(240, open);
+    QTest::newRow("widget") << QSize(242, 1) << QSize(242, 1);
+    QTest::newRow("pid_configure_button") << QSize(0, 26) << QSize(open, open);
+    QTest::newRow("pid_sample_button") << QSize(0, 26) << QSize(open, open);
+    QTest::newRow("pid_separate_widget") << QSize(20, 0) << QSize(20, open);
+    QTest::newRow("pid_tool_widget") << QSize(190, 0) << QSize(open, open);
+    QTest::newRow("pid_output_switch_button_tab_2") << QSize(71, 25) << QSize(100, 25);
+    QTest::newRow("save_file_button") << QSize(200, 25) << QSize(200, 25);
 }
 
 void tst_instrument_pid_form::size_limits()
@@ -404,20 +541,26 @@ void tst_instrument_pid_form::size_limits()
     check_size_limits(form->window, QTest::currentDataTag(), minimum, maximum);
 }
 
-void tst_instrument_pid_form::canvas_centred_data()
+void tst_instrument_pid_form::frame_follows_the_window_data()
 {
     add_resize_rows(QSize(1350, 730));
 }
 
-// The window never shrinks below 1350 x 730; the canvas keeps its height of 370 and at least its
-// width of 1080, centred between the spacers as the window widens.
-void tst_instrument_pid_form::canvas_centred()
+// The window never shrinks below 1350 x 730; the tool bar keeps its 240 pixels down the right
+// edge; the canvas keeps its height of 370 and at least its width of 1080, centred between the
+// spacers as the window widens.
+void tst_instrument_pid_form::frame_follows_the_window()
 {
     QFETCH(QSize, requested);
     QFETCH(QSize, expected);
 
     built_form built;
     check_resize(built.window, QSize(1350, 730), requested, expected);
+    const int left = expected.width() - 240;
+    QCOMPARE(built.ui.pid_toolbar_widget->geometry(), QRect(left, 0, 240, expected.height()));
+    QCOMPARE(built.ui.pid_tab_widget->geometry(), QRect(0, 0, left, expected.height()));
+    QCOMPARE(built.ui.pid_separate_widget->width(), 20);
+    QCOMPARE(built.ui.pid_configure_button->height(), 26);
     for (int page = 0; page < 2; ++page) {
         built.ui.pid_tab_widget->setCurrentIndex(page);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -429,6 +572,75 @@ void tst_instrument_pid_form::canvas_centred()
         const int right = container->width() - canvas->geometry().right() - 1;
         QVERIFY2(qAbs(left - right) <= 1, qPrintable(QString("%1 left, %2 right").arg(left).arg(right)));
     }
+}
+
+// The tool bar: the white top line, the two page buttons side by side, the panel under them; the
+// panel's pages carry no titles, the configuration pages "PID 1" and "PID 2"; every tab widget
+// starts on its first page.
+void tst_instrument_pid_form::tool_bar_and_panel()
+{
+    const Ui_new_pid_control_window &ui = form->ui;
+    const auto cell = [](const QGridLayout *grid, const QWidget *widget) {
+        int row, column, rows, columns;
+        grid->getItemPosition(grid->indexOf(const_cast<QWidget *>(widget)), &row, &column, &rows, &columns);
+        return QRect(column, row, columns, rows);
+    };
+    QCOMPARE(cell(ui.gridLayout_5, ui.widget), QRect(0, 0, 2, 1));
+    QCOMPARE(cell(ui.gridLayout_5, ui.pid_configure_button), QRect(0, 1, 1, 1));
+    QCOMPARE(cell(ui.gridLayout_5, ui.pid_sample_button), QRect(1, 1, 1, 1));
+    QCOMPARE(cell(ui.gridLayout_5, ui.pid_tool_widget_outside), QRect(0, 2, 2, 1));
+    QCOMPARE(ui.gridLayout_5->contentsMargins(), QMargins(2, 0, 0, 0));
+    QCOMPARE(cell(ui.gridLayout_3, ui.pid_separate_widget), QRect(0, 0, 1, 1));
+    QCOMPARE(cell(ui.gridLayout_3, ui.pid_tool_widget), QRect(1, 0, 1, 1));
+    QCOMPARE(ui.pid_toolbar_widget->focusPolicy(), Qt::ClickFocus);
+    QVERIFY(!ui.pid_toolbar_widget->hasMouseTracking());
+
+    const QTabWidget *panel = ui.pid_tool_widget;
+    QCOMPARE(panel->count(), 2);
+    QCOMPARE(panel->widget(0), ui.pid_lockin_configure_tab);
+    QCOMPARE(panel->widget(1), ui.sample_tab);
+    QCOMPARE(panel->tabText(0), QString());
+    QCOMPARE(panel->tabText(1), QString());
+    QCOMPARE(panel->currentIndex(), 0);
+    QVERIFY(!panel->tabBarAutoHide());
+    QCOMPARE(panel->focusPolicy(), Qt::ClickFocus);
+
+    const QTabWidget *channels = ui.tabwidget;
+    QCOMPARE(channels->count(), 2);
+    QCOMPARE(channels->widget(0), ui.pid_tab_channel_1);
+    QCOMPARE(channels->widget(1), ui.pid_tab_channel_2);
+    QCOMPARE(channels->tabText(0), QString("PID 1"));
+    QCOMPARE(channels->tabText(1), QString("PID 2"));
+    QCOMPARE(channels->currentIndex(), 0);
+    QVERIFY(channels->font().bold());
+}
+
+void tst_instrument_pid_form::button_icons_data()
+{
+    QTest::addColumn<QString>("normal");
+    QTest::addColumn<QString>("active"); // for the Active and Selected modes; empty: none
+    QTest::addColumn<QSize>("icon_size");
+
+    QTest::newRow("pid_configure_button") << ":/Icon/Icon/Set_off.png" << ":/Icon/Icon/Set_on.png" << QSize(13, 13);
+    QTest::newRow("pid_sample_button") << ":/Icon/Icon/Measure_Off.png" << ":/Icon/Icon/Measure_On.png"
+                                       << QSize(11, 11);
+    const QString chart = ":/Chart/Icon/Chart_Icon/";
+    for (const char *channel : {"channel_1", "channel_2"}) {
+        for (const char *side : {"input", "output"}) {
+            const QString suffix = QStringLiteral("%1_%2").arg(channel, side);
+            QTest::newRow(qPrintable("vertical_button_" + suffix)) << chart + "vertical_Zoom_On.png" << QString()
+                                                                    << QSize(35, 35);
+            QTest::newRow(qPrintable("auto_button_" + suffix)) << chart + "ZOOM_Off.png" << QString() << QSize(35, 35);
+        }
+    }
+}
+
+void tst_instrument_pid_form::button_icons()
+{
+    QFETCH(QString, normal);
+    QFETCH(QString, active);
+    QFETCH(QSize, icon_size);
+    check_button_icon(form->find<QPushButton>(QTest::currentDataTag()), normal, active, icon_size);
 }
 
 void tst_instrument_pid_form::symbols_data()
@@ -598,6 +810,34 @@ void tst_instrument_pid_form::texts_data()
         QTest::newRow(t.page_1) << QString::fromUtf8(t.text);
         QTest::newRow(t.page_2) << QString::fromUtf8(t.text);
     }
+
+    // The tool side; a configuration page words its limits apart from a channel page.
+    const struct
+    {
+        const char *name;
+        const char *text;
+    } tool_texts[] = {
+        {"pid_configure_button", "Configure"},
+        {"pid_sample_button", ""},
+        {"reference_source_label", "Set Point Value"},
+        {"set_point_value_tab_2", "1.000 V"},
+        {"down_limit_range_Tab", "Dn Limit"},
+        {"down_limit_range_tab_2", "Dn Limit"},
+        {"down_limit_range_value_tab", "1.000 mV"},
+        {"pid_up_limit_integral_label_tab", "Integral Up Limit"},
+        {"pid_down_limit_integral_label_tab_2", "Integral Down Limit"},
+        {"p_value_tab", "100.000 m"},
+        {"pid_output_switch_label_tab", "PID Enable"},
+        {"pid_output_switch_button_tab", "ENABLE"},
+        {"pid_output_switch_button_tab_2", "ENABLE"},
+        {"pid_setting_segarator_sign_2", ""},
+        {"sample_rate_label", "Sample Rate(S):"},
+        {"sample_rate_value", "0.100"},
+        {"path_label", "Save Path\uFF1A"}, // a full-width colon
+        {"save_file_button", "Save Data"},
+    };
+    for (const auto &t : tool_texts)
+        QTest::newRow(t.name) << QString::fromUtf8(t.text);
 }
 
 void tst_instrument_pid_form::texts()
@@ -606,23 +846,69 @@ void tst_instrument_pid_form::texts()
     check_text(form->find<QObject>(QTest::currentDataTag()), text);
 }
 
-// The sampling-rate boxes hold their 32 items on item 0; the source boxes stay empty for the
-// window to fill.
+// The record path starts as one empty rich-text paragraph in the form's family at 12 pixels; the
+// box sets no font of its own.
+void tst_instrument_pid_form::save_path_document()
+{
+    const QTextEdit *box = form->ui.save_path_textEdit;
+    QVERIFY(box->toPlainText().isEmpty());
+    QVERIFY(!box->testAttribute(Qt::WA_SetFont));
+    QVERIFY(box->toHtml().contains(
+        "font-family:'Microsoft New Tai Lue'; font-size:12px; font-weight:400; font-style:normal;"));
+    QCOMPARE(box->document()->blockCount(), 1);
+}
+
+// The panel's fields are free text aligned right; its labels, fields, lists and buttons take the
+// form's family alone, its dots, lines and the path box no font.
+void tst_instrument_pid_form::panel_fields_and_fonts()
+{
+    int fields = 0;
+    for (const QLineEdit *edit : form->ui.pid_tool_widget->findChildren<QLineEdit *>()) {
+        QCOMPARE(edit->alignment(), Qt::AlignRight | Qt::AlignTrailing | Qt::AlignVCenter);
+        QVERIFY(!edit->validator());
+        QVERIFY(!edit->isReadOnly());
+        ++fields;
+    }
+    QCOMPARE(fields, 21);
+    for (const QWidget *w : form->ui.pid_tool_widget->findChildren<QWidget *>()) {
+        if (!is_form_object(w) || w->parentWidget()->objectName().isEmpty())
+            continue;
+        const bool dot = w->objectName().contains(QLatin1String("segarator_sign"))
+                         || w->objectName() == QLatin1String("sineout_segarator_tab_5");
+        const bool plain_font = !dot && (qobject_cast<const QLabel *>(w) || qobject_cast<const QLineEdit *>(w)
+                                         || qobject_cast<const QComboBox *>(w) || qobject_cast<const QPushButton *>(w));
+        QVERIFY2(w->testAttribute(Qt::WA_SetFont) == plain_font || qobject_cast<const QTabWidget *>(w),
+                 qPrintable(w->objectName()));
+        if (plain_font) {
+            QCOMPARE(w->font().family(), QString("Microsoft New Tai Lue"));
+            QVERIFY(!w->font().bold());
+        }
+    }
+}
+
+void tst_instrument_pid_form::combo_boxes_data()
+{
+    add_combo_box_columns();
+    QTest::addColumn<int>("visible");
+    for (const char *box : rate_boxes)
+        QTest::newRow(box) << sampling_rates << no_maximum << 0 << 19;
+    for (const char *box : {"pid_input_source_combox", "pid_input_source_combox_2", "output_source_combox",
+                            "output_source_combox_2", "pid_input_source_combox_tab", "pid_input_source_combox_tab_2",
+                            "output_source_combox_tab", "output_source_combox_tab_2"})
+        QTest::newRow(box) << QStringList() << no_maximum << -1 << 10;
+}
+
+// The sampling-rate boxes hold their 32 items on item 0; the source boxes stay empty, with no
+// current item, for the window to fill.
 void tst_instrument_pid_form::combo_boxes()
 {
-    for (const char *name : {"pid_sample_interval_value_combox", "pid_sample_interval_value_combox_2"}) {
-        const auto *box = form->find<QComboBox>(name);
-        QCOMPARE(box->count(), 32);
-        QCOMPARE(box->maxVisibleItems(), 19);
-        QCOMPARE(box->currentIndex(), 0);
-        QVERIFY(box->styleSheet().isEmpty());
-    }
-    for (const char *name :
-         {"pid_input_source_combox", "pid_input_source_combox_2", "output_source_combox", "output_source_combox_2"}) {
-        const auto *box = form->find<QComboBox>(name);
-        QCOMPARE(box->count(), 0);
-        QCOMPARE(box->currentIndex(), -1);
-    }
+    QFETCH(QStringList, items);
+    QFETCH(int, maximum);
+    QFETCH(int, initial);
+    QFETCH(int, visible);
+    const auto *box = form->find<QComboBox>(QTest::currentDataTag());
+    check_combo_box(box, items, maximum, initial);
+    QCOMPARE(box->maxVisibleItems(), visible);
 }
 
 // The start items are chosen before the slots are bound: building the form runs none, and every
@@ -636,7 +922,7 @@ void tst_instrument_pid_form::building_runs_no_slot()
 
 void tst_instrument_pid_form::slots_connected_by_name_data()
 {
-    QCOMPARE(add_by_name_slot_rows(slot_recorder::staticMetaObject), 36);
+    QCOMPARE(add_by_name_slot_rows(slot_recorder::staticMetaObject), 68);
 }
 
 // The operator's action on each widget runs its slot and no other.
@@ -659,9 +945,14 @@ void tst_instrument_pid_form::screenshots()
     built.ui.pid_tab_widget->setCurrentIndex(1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     save_screenshot(built.window, "instrument_pid_form_page_2.png");
+    built.ui.tabwidget->setCurrentIndex(1);
+    built.ui.pid_tool_widget->setCurrentIndex(1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    save_screenshot(*built.ui.pid_toolbar_widget, "instrument_pid_form_sample_page.png");
 }
 
-// With the console's fonts every text of the bare form fits, on both channel pages.
+// With the console's fonts every text of the bare form fits: both channel pages and every page
+// of the tool panel.
 void tst_instrument_pid_form::texts_fit()
 {
     const console_look look;
