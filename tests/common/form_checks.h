@@ -15,7 +15,9 @@
 #include <QList>
 #include <QMenu>
 #include <QMetaMethod>
+#include <QMetaObject>
 #include <QMouseEvent>
+#include <QPair>
 #include <QPushButton>
 #include <QIcon>
 #include <QImage>
@@ -252,6 +254,17 @@ inline QList<QPair<QString, QString>> by_name_slots(const QMetaObject &stand_in)
         found << qMakePair(name.mid(3, split - 3), name.mid(split + 1));
     }
     return found;
+}
+
+// One row per by-name slot of `window`, tagged with the slot's name, holding its object's name
+// ("widget"); returns how many.
+inline int add_by_name_slot_rows(const QMetaObject &window)
+{
+    QTest::addColumn<QString>("widget");
+    const QList<QPair<QString, QString>> found = by_name_slots(window);
+    for (const auto &slot : found)
+        QTest::newRow(qPrintable("on_" + slot.first + '_' + slot.second)) << slot.first;
+    return found.size();
 }
 
 // Makes `object` send the signal that a by-name slot of its kind listens to (a button's click, a
@@ -504,8 +517,8 @@ inline void check_block_icon(const QAbstractButton *button, const QString &path,
 
 // A tool-bar page button's or chart button's icon: `normal` for the normal mode and off state,
 // `active` (empty: nothing) for the active and selected modes in both states, nothing else.
-inline void check_page_button_icon(const QAbstractButton *button, const QString &normal, const QString &active,
-                                   const QSize &icon_size)
+inline void check_button_icon(const QAbstractButton *button, const QString &normal, const QString &active,
+                              const QSize &icon_size)
 {
     QVERIFY(button);
     QCOMPARE(button->iconSize(), icon_size);

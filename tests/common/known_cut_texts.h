@@ -17,7 +17,7 @@ struct text_fit_exception
 
 inline QList<text_fit_exception> known_cut_texts()
 {
-    return {
+    QList<text_fit_exception> cut = {
         // Input selector buttons: a 40-pixel picture beside the letter in a 44-pixel button.
         {"lockin_amplifier_QK5140", "Intput_A", "A", 44},
         {"lockin_amplifier_QK5140", "Intput_B", "B", 44},
@@ -166,4 +166,12 @@ inline QList<text_fit_exception> known_cut_texts()
         {"lock_in_qk6120_window", "sync_combox_tab_a", "OFF", 20},
         {"lock_in_qk6120_window", "sync_combox_tab_a", "ON", 20},
     };
+    // The instrument PID form's sampling-rate boxes on the channel pages set no text size: at the
+    // toolkit's default size the longer rates need up to 69 of the 60 pixels an 85-pixel box leaves.
+    for (const char *box : {"pid_sample_interval_value_combox", "pid_sample_interval_value_combox_2"}) {
+        for (const char *rate : {"31.25 KHz", "15.63 KHz", "976.56 Hz", "488.28 Hz", "244.14 Hz", "122.07 Hz",
+                                 "0.0596 Hz", "0.0298 Hz", "0.0149 Hz", "0.0075 Hz", "0.0037 Hz", "0.0019 Hz"})
+            cut.append({"new_pid_control_window", box, rate, 60});
+    }
+    return cut;
 }

@@ -1105,7 +1105,6 @@ void tst_pxie_form::by_name_slots()
     probe_form built;
     QVERIFY2(built.by_name_warnings.isEmpty(), qPrintable(built.by_name_warnings.join('\n')));
     QVERIFY(built.window.calls.isEmpty());
-
     QCOMPARE(::by_name_slots(*built.window.metaObject()).size(), 53);
 }
 

@@ -417,7 +417,7 @@ void tst_qk6120_form::tool_bar_icons()
     QFETCH(QString, active);
     QFETCH(QSize, icon_size);
 
-    check_page_button_icon(form->find<QPushButton>(QTest::currentDataTag()), normal, active, icon_size);
+    check_button_icon(form->find<QPushButton>(QTest::currentDataTag()), normal, active, icon_size);
 }
 
 // Pages 0 to 2 wrap one page in a tab widget whose tab has no size, so the page fills it; the

@@ -1053,7 +1053,7 @@ void tst_qk6160_form::tool_bar_icons()
     QFETCH(QString, active);
     QFETCH(QSize, icon_size);
 
-    check_page_button_icon(form->find<QPushButton>(QTest::currentDataTag()), normal, active, icon_size);
+    check_button_icon(form->find<QPushButton>(QTest::currentDataTag()), normal, active, icon_size);
 }
 
 void tst_qk6160_form::diagram_icons_data()
@@ -1139,12 +1139,7 @@ void tst_qk6160_form::building_runs_no_slot()
 
 void tst_qk6160_form::slots_connected_by_name_data()
 {
-    QTest::addColumn<QString>("widget");
-
-    const auto found = by_name_slots(slot_probe::staticMetaObject);
-    for (const auto &slot : found)
-        QTest::newRow(qPrintable("on_" + slot.first + "_" + slot.second)) << slot.first;
-    QCOMPARE(found.size(), 88);
+    QCOMPARE(add_by_name_slot_rows(slot_probe::staticMetaObject), 88);
 }
 
 // The operator's action on each widget runs its slot and no other.
