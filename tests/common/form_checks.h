@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenu>
@@ -172,6 +173,22 @@ inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, 
                   == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// The button shows `normal` in the Normal mode and, where `active` is given, that picture in the
+// Active and Selected modes in both states (otherwise nothing there), at `icon_size`.
+inline void check_mode_icon(const QAbstractButton *button, const QString &normal, const QString &active,
+                            const QSize &icon_size)
+{
+    QVERIFY(button);
+    QCOMPARE(button->iconSize(), icon_size);
+    const QIcon icon = button->icon();
+    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, normal), qPrintable(normal));
+    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
+    for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected}) {
+        for (QIcon::State state : {QIcon::Off, QIcon::On})
+            QVERIFY2(icon_shows(icon, mode, state, active), qPrintable(active));
+    }
+}
+
 // Rows of the window sizes asked for and got: a lock-in window never becomes smaller than its
 // 1350 x 730 minimum.
 inline void add_lock_in_window_size_rows()
@@ -204,6 +221,21 @@ void check_lock_in_frame(const Ui &ui, const QSize &size)
     const QWidget &window = *ui.ToolBar_widget->parentWidget();
     QCOMPARE(window.size(), size);
     check_column_frame(window, ui.Process_widget, ui.Separate, 4, ui.Display_Option, ui.ToolBar_widget, 240);
+}
+
+// The cell of `item` in `grid` as columns (x, width) and rows (y, height).
+inline QRect grid_cell(QGridLayout *grid, QLayoutItem *item)
+{
+    int row, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(item), &row, &column, &rows, &columns);
+    return QRect(column, row, columns, rows);
+}
+
+inline QRect grid_cell(QGridLayout *grid, QWidget *widget)
+{
+    int row, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
+    return QRect(column, row, columns, rows);
 }
 
 // The child widgets of `parent` from bottom to top: raising a widget moves it to the end.

@@ -678,15 +678,7 @@ void tst_lockin_60m_form::icons()
     QFETCH(QString, active);
     QFETCH(QSize, size);
 
-    const auto *button = form->find<QAbstractButton>(QTest::currentDataTag());
-    QCOMPARE(button->iconSize(), size);
-    const QIcon icon = button->icon();
-    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, normal), qPrintable(normal));
-    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
-    for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected}) {
-        for (QIcon::State state : {QIcon::Off, QIcon::On})
-            QVERIFY2(icon_shows(icon, mode, state, active), qPrintable(active));
-    }
+    check_mode_icon(form->find<QAbstractButton>(QTest::currentDataTag()), normal, active, size);
 }
 
 // Every slot of the window finds its widget, and none runs while the form is built: the first

@@ -681,17 +681,7 @@ void tst_qk5140_form::tool_bar_icons()
     QFETCH(QString, active);
     QFETCH(QSize, icon_size);
 
-    const auto *button = form->find<QPushButton>(QTest::currentDataTag());
-    QVERIFY(button);
-    QCOMPARE(button->iconSize(), icon_size);
-
-    const QIcon icon = button->icon();
-    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, normal), qPrintable(normal));
-    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
-    for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected}) {
-        for (QIcon::State state : {QIcon::Off, QIcon::On})
-            QVERIFY(icon_shows(icon, mode, state, active));
-    }
+    check_mode_icon(form->find<QPushButton>(QTest::currentDataTag()), normal, active, icon_size);
 }
 
 void tst_qk5140_form::tool_bar_hover_data()
