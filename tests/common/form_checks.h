@@ -249,6 +249,18 @@ inline QStringList child_widget_names(const QWidget *parent)
     return names;
 }
 
+// The child widgets of `parent` in the order they were made: the focus chain keeps it whatever
+// raising did to the stacking.
+inline QStringList creation_order(const QWidget *parent)
+{
+    QStringList names;
+    for (QWidget *w = parent->nextInFocusChain(); w != parent; w = w->nextInFocusChain()) {
+        if (w->parentWidget() == parent)
+            names << w->objectName();
+    }
+    return names;
+}
+
 // The widget's own style sheet is `sheet`; line breaks and indentation do not count.
 inline void check_style_sheet(const QWidget *widget, const QString &sheet)
 {

@@ -43,8 +43,13 @@ inline QList<text_fit_exception> known_cut_texts()
         {"lockin_amplifier_QK5140", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
         // The tool bar's page button: its icon leaves 48 pixels for "Input".
         {"lockin_amplifier_QK5140", "LockIn_Button", "Input", 48},
-        // The QK5140D form: the same tool-bar button as the QK5140's.
+        // The QK5140D form: the same tool-bar button and input buttons as the QK5140's, on both
+        // diagram pages.
         {"lockin_amplifier_qk5140d", "LockIn_Button", "Input", 48},
+        {"lockin_amplifier_qk5140d", "Intput_A", "A", 44},
+        {"lockin_amplifier_qk5140d", "Intput_B", "B", 44},
+        {"lockin_amplifier_qk5140d", "Intput_A_B", "A", 44},
+        {"lockin_amplifier_qk5140d", "Intput_B_B", "B", 44},
         // The 60M form: the same input buttons, tool-bar button and boxes as the QK5140's, and the
         // demodulator mode boxes (85 x 25 with their list style).
         {"Lockin_Amplifier_60M", "Intput_A", "A", 44},

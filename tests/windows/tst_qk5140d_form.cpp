@@ -6,6 +6,7 @@
 
 #include "kelvara_chart.h"
 #include "lock_in_form_sheets.h"
+#include "lock_in_item_lists.h"
 #include "qk5140d_form_support.h"
 #include "text_fit_check.h"
 
@@ -76,11 +77,24 @@ private slots:
     void first_changes_reach_slots_data();
     void first_changes_reach_slots();
 
+    void diagram_order_data();
+    void diagram_order();
+    void diagram_objects_data();
+    void diagram_objects();
+    void diagram_geometry_data();
+    void diagram_geometry();
+    void diagram_combos_data();
+    void diagram_combos();
+    void diagram_overlaps_data();
+    void diagram_overlaps();
+    void diagram_state();
+
     void texts_fit();
     void screenshot();
 
 private:
     std::unique_ptr<bare_qk5140d_form> form; // built and shown once; only read by the tests that use it
+    std::unique_ptr<probe_qk5140d_form> probe; // its widgets are worked one by one, its calls cleared
 };
 
 void tst_qk5140d_form::initTestCase()
@@ -88,6 +102,7 @@ void tst_qk5140d_form::initTestCase()
     init_foundation_resources();
     form = std::make_unique<bare_qk5140d_form>();
     QVERIFY(form->show());
+    probe = std::make_unique<probe_qk5140d_form>();
 }
 
 void tst_qk5140d_form::objects_data()
@@ -417,15 +432,477 @@ void tst_qk5140d_form::first_changes_reach_slots_data()
     QTest::newRow("Demodulator_Button") << "on_Demodulator_Button_clicked";
     QTest::newRow("Sample_Rate_Value") << "on_Sample_Rate_Value_editingFinished";
     QTest::newRow("Unit_treeView") << "on_Unit_treeView_doubleClicked";
+    // the diagram: block buttons and switches, the input, reference and output selectors
+    for (const QString channel : {"", "_B"}) {
+        for (const char *button : {"Diff_Swtich", "Ground_Float_Swtich", "Current_Gain_Button", "Coupling_Button",
+                                   "Sensitivity_Button", "Notch_Button", "Filter_Button", "Sync_Button", "Phase_Button",
+                                   "Harm_Button", "Frequency_Button", "TriggerMode_Button", "Sineout_Button",
+                                   "Channel_Button", "Output_Wave_Button"}) {
+            const QString name = button + channel;
+            QTest::newRow(qPrintable(name)) << "on_" + name + "_clicked";
+        }
+        for (const char *box : {"InputMode_ComboBox", "Current_Gain_ComboBox", "Coupling_ComboBox", "Sensitivity_ComboBox",
+                                "Sensitivity_A_ComboBox", "TimeConstant_ComboBox", "Filter_ComboBox", "Sync_ComboBox",
+                                "Reserve_ComboBox", "Notch_ComboBox", "ReferenceSource_Combox", "TriggerMode_Combox",
+                                "Sweep_Type_Combox_SubWidget", "SweepRunMode_Combox_SubWidget",
+                                "Output_Channel_Combox_SubWidget", "Output_Source_Combox_SubWidget",
+                                "SweepVoltage_Type_Combox_SubWidget", "SweepSineoutRunMode_Combox_SubWidget",
+                                "SineoutMode_Combox"}) {
+            const QString name = box + channel;
+            QTest::newRow(qPrintable(name)) << "on_" + name + "_currentIndexChanged";
+        }
+        // the window wires these itself, or not at all
+        for (const char *other : {"TTL_Button", "PLL_Button", "Phase_Value", "Phase_Unit", "Internal_Frequency_Value_Edit",
+                                  "Internal_Frequency_Unit_Edit", "FixSineout_Value_Edit", "FixSineout_Unit_Edit"})
+            QTest::newRow(qPrintable(other + channel)) << QString();
+    }
+    QTest::newRow("output_speed_combox_subwidget") << "on_output_speed_combox_subwidget_currentIndexChanged";
+    QTest::newRow("output_speed_combox_subwidget_b") << "on_output_speed_combox_subwidget_b_currentIndexChanged";
+    for (const char *input : {"Intput_A", "Intput_B", "Intput_A_B", "Intput_B_B"})
+        QTest::newRow(input) << QString();
 }
 
-// After the set-up, one change of a widget calls its own slot exactly once.
+// After the set-up, one change of a widget calls its own slot exactly once; the widgets the
+// window wires itself reach none by name.
 void tst_qk5140d_form::first_changes_reach_slots()
 {
     QFETCH(QString, slot);
-    probe_qk5140d_form probe;
-    send_by_name_signal(probe.find<QObject>(QTest::currentDataTag()));
-    QCOMPARE(probe.window.calls, QStringList{slot});
+    probe->window.calls.clear();
+    QObject *widget = probe->find<QObject>(QTest::currentDataTag());
+    QVERIFY(widget);
+    send_by_name_signal(widget);
+    QCOMPARE(probe->window.calls, slot.isEmpty() ? QStringList() : QStringList{slot});
+}
+
+void tst_qk5140d_form::diagram_order_data()
+{
+    QTest::addColumn<QStringList>("creation");
+    QTest::addColumn<QStringList>("stacking"); // empty: as made
+
+    const auto row = [](const char *container, const QStringList &creation, const QStringList &stacking) {
+        QTest::newRow(container) << creation << stacking;
+    };
+    row("Top_widget_A",
+        {"Filter_ComboBox", "Gain_Line_1", "Output_offset1_Label", "Filter_Button", "Phase_Button",
+         "Output_Wave_Button", "Input_Widget", "LockIn", "Rect_Line_3", "LockIn_Line_17", "LockIn_Line_18",
+         "Arc_Line_3", "Rect_Line_7", "Frequency_Widget", "Channel_Button_Road_4", "Gain_Label_5", "Gain_Label_6",
+         "Gain_Label_8", "ADC", "Rect_Line_8", "Gain_Label_9", "Gain_Label_10", "Sync_Button",
+         "Channel_Button_Road_1", "Harm_Button", "Channel_Button", "Gain_Label_11", "Sensitivity_ComboBox",
+         "Sineout_Switch_Road", "Sync_ComboBox", "Amplitude_Line_11", "CH_Out_SubWidget", "Diff_Switch_Line",
+         "Lowepass_Filter_Line_1", "Sensitivity_Button", "Coupling_ComboBox", "Sensitivity_Label",
+         "InputA_To_Coupling_Line", "LockIn_Line_14", "Coupling_Button", "Gain_Label_4", "LockIn_Line_8",
+         "Current_To_Coupling_Line", "Sensitivity_A_ComboBox", "Sineout_Label_2", "TTL_Button",
+         "Line_Local_Oscillartor_6", "Arc_Line_4", "LockIn_Line_19", "Channel_Button_Road_7", "Arc_Line_Mask_2",
+         "Phase_Unit", "Phase_Value", "Phase_Label", "Phase_Label_3", "Line_Local_Oscillartor_3",
+         "Sineout_Sweep_SubWidget", "Sineout_Widget", "Line_Local_Oscillartor_7", "Input_Ovld_State_label",
+         "Gain_Ovld_State_label", "Internal_SweeoFrequency_SubWidget", "Demodulator_SubWidget",
+         "TimeConstant_ComboBox", "Current_widget", "Reserve_ComboBox", "Notch_ComboBox", "Notch_Button",
+         "Gain_Label_18", "Lowepass_Filter_Line_7"},
+        {"Current_To_Coupling_Line", "Input_Widget", "Channel_Button_Road_7", "Sensitivity_A_ComboBox",
+         "Sensitivity_ComboBox", "Line_Local_Oscillartor_3", "Sineout_Switch_Road", "Filter_ComboBox", "Gain_Line_1",
+         "Phase_Button", "Rect_Line_3", "LockIn_Line_17", "LockIn_Line_18", "Arc_Line_3", "Channel_Button_Road_4",
+         "LockIn", "Gain_Label_5", "Gain_Label_6", "Rect_Line_8", "Rect_Line_7", "Filter_Button", "Gain_Label_9",
+         "Gain_Label_10", "Sync_Button", "Channel_Button_Road_1", "Harm_Button", "Channel_Button", "Sync_ComboBox",
+         "Amplitude_Line_11", "Diff_Switch_Line", "Lowepass_Filter_Line_1", "Coupling_ComboBox", "Sensitivity_Label",
+         "LockIn_Line_14", "Gain_Label_4", "LockIn_Line_8", "Frequency_Widget", "Sensitivity_Button",
+         "Sineout_Label_2", "Line_Local_Oscillartor_6", "TTL_Button", "Arc_Line_4", "LockIn_Line_19",
+         "Arc_Line_Mask_2", "Output_offset1_Label", "Output_Wave_Button", "Gain_Label_11", "Phase_Unit",
+         "Phase_Value", "Phase_Label", "Phase_Label_3", "Sineout_Widget", "Line_Local_Oscillartor_7",
+         "Input_Ovld_State_label", "TimeConstant_ComboBox", "InputA_To_Coupling_Line", "Coupling_Button",
+         "Sineout_Sweep_SubWidget", "CH_Out_SubWidget", "Internal_SweeoFrequency_SubWidget", "Current_widget",
+         "Reserve_ComboBox", "Notch_ComboBox", "Gain_Label_18", "Lowepass_Filter_Line_7", "Notch_Button", "ADC",
+         "Demodulator_SubWidget", "Gain_Label_8", "Gain_Ovld_State_label"});
+    row("Top_widget_B",
+        {"Filter_ComboBox_B", "Gain_Line_B", "Output_offset1_Label_2", "Filter_Button_B", "Phase_Button_B",
+         "Output_Wave_Button_B", "Input_Widget_B", "LockIn_2", "Rect_Line_4", "LockIn_Line_20", "LockIn_Line_21",
+         "Arc_Line_3_B", "Rect_Line_9", "Frequency_Widget_B", "Channel_Button_Road_1_B", "Gain_Label_7",
+         "Gain_Label_12", "Gain_Label_13", "ADC_B", "Rect_Line_10", "Gain_Label_14", "Gain_Label_15",
+         "Sync_Button_B", "Channel_Button_Road_7_B", "Harm_Button_B", "Channel_Button_B", "Gain_Label_16",
+         "Sensitivity_ComboBox_B", "Sineout_Switch_Road_B", "Sync_ComboBox_B", "Amplitude_Line_11_B",
+         "CH_Out_SubWidget_B", "Diff_Switch_Line_B", "Lowepass_Filter_Line_6", "Sensitivity_Button_B",
+         "Coupling_ComboBox_B", "Sensitivity_Label_B", "InputA_To_Coupling_Line_B", "LockIn_Line_15",
+         "Coupling_Button_B", "Gain_Label_17", "LockIn_Line_9", "Current_To_Coupling_Line_B",
+         "Sensitivity_A_ComboBox_B", "Sineout_Label_3", "TTL_Button_B", "Line_Local_Oscillartor_6_B", "Arc_Line_4_B",
+         "LockIn_Line_22", "Channel_Button_Road_4_B", "Arc_Line_Mask_2_B", "Phase_Unit_B", "Phase_Value_B",
+         "Phase_Label_B", "Phase_Label_4", "Line_Local_Oscillartor_3_B", "Sineout_Widget_B",
+         "Line_Local_Oscillartor_7_B", "Input_Ovld_State_label_B", "Gain_Ovld_State_label_B",
+         "Internal_SweeoFrequency_SubWidget_B", "Demodulator_SubWidget_B", "TimeConstant_ComboBox_B",
+         "Sineout_Sweep_SubWidget_B", "Current_widget_B", "Reserve_ComboBox_B", "Notch_ComboBox_B", "Notch_Button_B",
+         "Gain_Label_19", "Lowepass_Filter_Line_8"},
+        {"Current_To_Coupling_Line_B", "Sensitivity_A_ComboBox_B", "Input_Widget_B", "Filter_ComboBox_B",
+         "Gain_Line_B", "Output_offset1_Label_2", "Phase_Button_B", "Output_Wave_Button_B", "LockIn_2",
+         "Rect_Line_4", "LockIn_Line_20", "LockIn_Line_21", "Arc_Line_3_B", "Rect_Line_9", "Frequency_Widget_B",
+         "Channel_Button_Road_1_B", "Gain_Label_7", "Gain_Label_12", "Rect_Line_10", "Gain_Label_14",
+         "Gain_Label_15", "Sync_Button_B", "Channel_Button_Road_7_B", "Harm_Button_B", "Channel_Button_B",
+         "Gain_Label_16", "Sensitivity_ComboBox_B", "Sineout_Switch_Road_B", "Sync_ComboBox_B",
+         "Amplitude_Line_11_B", "Diff_Switch_Line_B", "Lowepass_Filter_Line_6", "Sensitivity_Button_B",
+         "Coupling_ComboBox_B", "Sensitivity_Label_B", "InputA_To_Coupling_Line_B", "LockIn_Line_15",
+         "Coupling_Button_B", "Gain_Label_17", "LockIn_Line_9", "Sineout_Label_3", "TTL_Button_B",
+         "Line_Local_Oscillartor_6_B", "Arc_Line_4_B", "LockIn_Line_22", "Channel_Button_Road_4_B",
+         "Arc_Line_Mask_2_B", "Phase_Unit_B", "Phase_Value_B", "Phase_Label_B", "Phase_Label_4",
+         "Line_Local_Oscillartor_3_B", "Sineout_Widget_B", "Line_Local_Oscillartor_7_B", "Input_Ovld_State_label_B",
+         "TimeConstant_ComboBox_B", "Filter_Button_B", "Internal_SweeoFrequency_SubWidget_B",
+         "Sineout_Sweep_SubWidget_B", "Current_widget_B", "CH_Out_SubWidget_B", "Reserve_ComboBox_B",
+         "Notch_ComboBox_B", "Gain_Label_19", "Lowepass_Filter_Line_8", "Notch_Button_B", "ADC_B",
+         "Gain_Ovld_State_label_B", "Gain_Label_13", "Demodulator_SubWidget_B"});
+    row("Input_Widget",
+        {"Diff_Swtich", "Intput_A", "Intput_B", "InputB_Line", "InputMode_ComboBox", "Ground_Switch_Road",
+         "Ground_Float_Swtich", "LockIn_Line_5", "Ground_Label"},
+        {"InputMode_ComboBox", "Intput_A", "Ground_Switch_Road", "LockIn_Line_5", "Ground_Label",
+         "Ground_Float_Swtich", "Intput_B", "InputB_Line", "Diff_Swtich"});
+    row("Input_Widget_B",
+        {"Diff_Swtich_B", "Intput_A_B", "Intput_B_B", "InputB_Line_B", "InputMode_ComboBox_B",
+         "Ground_Switch_Road_B", "Ground_Float_Swtich_B", "LockIn_Line_5_B", "Ground_Label_B"},
+        {"Intput_A_B", "InputB_Line_B", "InputMode_ComboBox_B", "Ground_Switch_Road_B", "Ground_Float_Swtich_B",
+         "LockIn_Line_5_B", "Ground_Label_B", "Diff_Swtich_B", "Intput_B_B"});
+    row("Current_widget",
+        {"Self__Point_2", "Current", "Lowepass_Filter_Line_3", "frame", "Lowepass_Filter_Line_2",
+         "Channel_Button_Road_5", "Channel_Button_Road_6", "Lowepass_Filter_Line_4", "Lowepass_Filter_Line_5",
+         "Self__Point_3", "InputA_To_Current_Line", "InputA_To_Current_Line_2", "IntputA_To_InputA_Line",
+         "Current_Gain_Button", "Current_Gain_ComboBox", "Current_Gain_Labe"},
+        {"Self__Point_2", "Current", "Lowepass_Filter_Line_3", "frame", "Lowepass_Filter_Line_2",
+         "Channel_Button_Road_5", "Channel_Button_Road_6", "Lowepass_Filter_Line_4", "Lowepass_Filter_Line_5",
+         "Self__Point_3", "InputA_To_Current_Line", "InputA_To_Current_Line_2", "IntputA_To_InputA_Line",
+         "Current_Gain_ComboBox", "Current_Gain_Labe", "Current_Gain_Button"});
+    row("Current_widget_B",
+        {"Self__Point_2_B", "Current_B", "Lowepass_Filter_Line_4_B", "frame_B", "Lowepass_Filter_Line_3_B",
+         "Channel_Button_Road_5_B", "Channel_Button_Road_6_B", "Lowepass_Filter_Line_5_B",
+         "Lowepass_Filter_Line_2_B", "Self__Point_3_B", "InputA_To_Current_Line_B", "InputA_To_Current_Line_2_B",
+         "IntputA_To_InputA_Line_B", "Current_Gain_Button_B", "Current_Gain_ComboBox_B", "Current_Gain_Labe_B"},
+        {"Self__Point_2_B", "Current_B", "Lowepass_Filter_Line_4_B", "frame_B", "Lowepass_Filter_Line_3_B",
+         "Channel_Button_Road_5_B", "Channel_Button_Road_6_B", "Lowepass_Filter_Line_5_B",
+         "Lowepass_Filter_Line_2_B", "Self__Point_3_B", "InputA_To_Current_Line_B", "InputA_To_Current_Line_2_B",
+         "IntputA_To_InputA_Line_B", "Current_Gain_ComboBox_B", "Current_Gain_Labe_B", "Current_Gain_Button_B"});
+    row("Frequency_Widget",
+        {"ReferenceSource_Combox", "Internal_External_widget", "PLL_Button", "Not_Self_Road",
+         "Frequency_State_label", "PLL_Label", "PLL_State_label"},
+        {"ReferenceSource_Combox", "Internal_External_widget", "Not_Self_Road", "Frequency_State_label",
+         "PLL_State_label", "PLL_Button", "PLL_Label"});
+    row("Frequency_Widget_B",
+        {"ReferenceSource_Combox_B", "Internal_External_widget_B", "PLL_Button_B", "Not_Self_Road_B",
+         "Frequency_State_label_B", "PLL_Label_B", "PLL_State_label_B"},
+        {"ReferenceSource_Combox_B", "Internal_External_widget_B", "Not_Self_Road_B", "Frequency_State_label_B",
+         "PLL_Label_B", "PLL_State_label_B", "PLL_Button_B"});
+    row("Internal_External_widget",
+        {"TriggerMode_Combox", "Slope_Oscillatorlabel", "Local_Oscillatorlabel", "TriggerMode_Button",
+         "Internal_Frequency_Value_Edit", "Frequency_Button", "Line_Local_Oscillartor",
+         "Internal_Frequency_Unit_Edit", "REFIN_Label"},
+        {"TriggerMode_Combox", "Slope_Oscillatorlabel", "Local_Oscillatorlabel", "Internal_Frequency_Value_Edit",
+         "Line_Local_Oscillartor", "Internal_Frequency_Unit_Edit", "TriggerMode_Button", "Frequency_Button",
+         "REFIN_Label"});
+    row("Internal_External_widget_B",
+        {"TriggerMode_Combox_B", "Slope_Oscillatorlabel_B", "Local_Oscillatorlabel_B", "TriggerMode_Button_B",
+         "Internal_Frequency_Value_Edit_B", "Frequency_Button_B", "Line_Local_Oscillartor_B",
+         "Internal_Frequency_Unit_Edit_B", "REFIN_Label_B"},
+        {"TriggerMode_Combox_B", "Slope_Oscillatorlabel_B", "Local_Oscillatorlabel_B",
+         "Internal_Frequency_Value_Edit_B", "Frequency_Button_B", "Line_Local_Oscillartor_B",
+         "Internal_Frequency_Unit_Edit_B", "REFIN_Label_B", "TriggerMode_Button_B"});
+    row("Internal_SweeoFrequency_SubWidget",
+        {"Sweep_Type_label__SubWidget", "Sweep_Type_Combox_SubWidget", "StopFrequency_Value_SubWidget",
+         "StartFrequency_Label_SubWidget", "StartFrequency_Unit_SubWidget", "StepFrequency_Unit_SubWidget",
+         "StopFrequency_Label_SubWidget", "StartFrequency_Value_SubWidget", "StepFrequency_Label_SubWidget",
+         "StopFrequency_Unit_SubWidget", "StepFrequency_Value_SubWidget", "StepTime_Label_SubWidget",
+         "StepTime_Unit_SubWidget", "StepTime_Value_SubWidget", "SweepRunMode_Label__SubWidget",
+         "SweepRunMode_Combox_SubWidget", "StepPercent_Label_SubWidget", "StepPercent_Value_SubWidget",
+         "StepPercent_Unit_SubWidget"},
+        {"Sweep_Type_label__SubWidget", "Sweep_Type_Combox_SubWidget", "StartFrequency_Label_SubWidget",
+         "StartFrequency_Unit_SubWidget", "StopFrequency_Label_SubWidget", "StartFrequency_Value_SubWidget",
+         "StopFrequency_Value_SubWidget", "StopFrequency_Unit_SubWidget", "StepTime_Label_SubWidget",
+         "StepTime_Unit_SubWidget", "SweepRunMode_Label__SubWidget", "SweepRunMode_Combox_SubWidget",
+         "StepTime_Value_SubWidget", "StepPercent_Label_SubWidget", "StepPercent_Value_SubWidget",
+         "StepPercent_Unit_SubWidget", "StepFrequency_Value_SubWidget", "StepFrequency_Unit_SubWidget",
+         "StepFrequency_Label_SubWidget"});
+    row("Internal_SweeoFrequency_SubWidget_B",
+        {"Sweep_Type_label__SubWidget_B", "Sweep_Type_Combox_SubWidget_B", "StopFrequency_Value_SubWidget_B",
+         "StartFrequency_Label_SubWidget_B", "StartFrequency_Unit_SubWidget_B", "StepFrequency_Unit_SubWidget_B",
+         "StopFrequency_Label_SubWidget_B", "StartFrequency_Value_SubWidget_B", "StepFrequency_Label_SubWidget_B",
+         "StopFrequency_Unit_SubWidget_B", "StepFrequency_Value_SubWidget_B", "StepTime_Label_SubWidget_B",
+         "StepTime_Unit_SubWidget_B", "StepTime_Value_SubWidget_B", "SweepRunMode_Label__SubWidget_B",
+         "SweepRunMode_Combox_SubWidget_B", "StepPercent_Label_SubWidget_B", "StepPercent_Value_SubWidget_B",
+         "StepPercent_Unit_SubWidget_B"},
+        {"StepPercent_Unit_SubWidget_B", "StepPercent_Value_SubWidget_B", "StepPercent_Label_SubWidget_B",
+         "Sweep_Type_label__SubWidget_B", "Sweep_Type_Combox_SubWidget_B", "StopFrequency_Value_SubWidget_B",
+         "StartFrequency_Label_SubWidget_B", "StartFrequency_Unit_SubWidget_B", "StepFrequency_Unit_SubWidget_B",
+         "StopFrequency_Label_SubWidget_B", "StartFrequency_Value_SubWidget_B", "StepFrequency_Label_SubWidget_B",
+         "StopFrequency_Unit_SubWidget_B", "StepFrequency_Value_SubWidget_B", "StepTime_Label_SubWidget_B",
+         "StepTime_Unit_SubWidget_B", "StepTime_Value_SubWidget_B", "SweepRunMode_Label__SubWidget_B",
+         "SweepRunMode_Combox_SubWidget_B"});
+    row("CH_Out_SubWidget",
+        {"Output_Channel_Label_SubWidget", "Output_Source_Label_SubWidget", "Output_Channel_Combox_SubWidget",
+         "Output_Source_Combox_SubWidget", "Offset_Expand_Subwidget", "AUXOUT_Subwidget"},
+        {"AUXOUT_Subwidget", "Output_Source_Label_SubWidget", "Output_Channel_Combox_SubWidget",
+         "Output_Channel_Label_SubWidget", "Output_Source_Combox_SubWidget", "Offset_Expand_Subwidget"});
+    row("CH_Out_SubWidget_B",
+        {"Output_Channel_Label_SubWidget_B", "Output_Source_Label_SubWidget_B", "Output_Channel_Combox_SubWidget_B",
+         "Output_Source_Combox_SubWidget_B", "Offset_Expand_Subwidget_b", "AUXOUT_Subwidget_b"},
+        {"Output_Channel_Label_SubWidget_B", "Output_Source_Label_SubWidget_B", "Output_Channel_Combox_SubWidget_B",
+         "Output_Source_Combox_SubWidget_B", "AUXOUT_Subwidget_b", "Offset_Expand_Subwidget_b"});
+    row("Sineout_Sweep_SubWidget",
+        {"StopSineout_Value_SubWidget", "StartVoltage_Label_SubWidget", "StartFSineout_Unit_SubWidget",
+         "StopSineout_Label_SubWidget", "StartSineout_Value_SubWidget", "StopSineout_Unit_SubWidget",
+         "StepSineoutTime_Label_SubWidget", "StepTimeSineout_Unit_SubWidget", "StepTimeSineout_Value_SubWidget",
+         "SweepSineoutRunMode_Label_SubWidget", "SweepSineoutRunMode_Combox_SubWidget",
+         "StepPercentV_widget_SubWidget", "StepSineout_widget_SubWidget", "SweepVoltage_Type_label__SubWidget",
+         "SweepVoltage_Type_Combox_SubWidget"},
+        {"StepPercentV_widget_SubWidget", "StepSineout_widget_SubWidget", "StopSineout_Value_SubWidget",
+         "StartVoltage_Label_SubWidget", "StopSineout_Label_SubWidget", "StartSineout_Value_SubWidget",
+         "StopSineout_Unit_SubWidget", "StepSineoutTime_Label_SubWidget", "StepTimeSineout_Unit_SubWidget",
+         "StepTimeSineout_Value_SubWidget", "SweepSineoutRunMode_Label_SubWidget",
+         "SweepSineoutRunMode_Combox_SubWidget", "StartFSineout_Unit_SubWidget",
+         "SweepVoltage_Type_label__SubWidget", "SweepVoltage_Type_Combox_SubWidget"});
+    row("Sineout_Sweep_SubWidget_B",
+        {"StopSineout_Value_SubWidget_B", "StartVoltage_Label_SubWidget_B", "StartFSineout_Unit_SubWidget_B",
+         "StopSineout_Label_SubWidget_B", "StartSineout_Value_SubWidget_B", "StopSineout_Unit_SubWidget_B",
+         "StepSineoutTime_Label_SubWidget_B", "StepTimeSineout_Unit_SubWidget_B",
+         "StepTimeSineout_Value_SubWidget_B", "SweepSineoutRunMode_Label_SubWidget_B",
+         "SweepSineoutRunMode_Combox_SubWidget_B", "StepPercentV_widget_SubWidget_B",
+         "StepSineout_widget_SubWidget_B", "SweepVoltage_Type_label__SubWidget_B",
+         "SweepVoltage_Type_Combox_SubWidget_B"},
+        {});
+    row("Sineout_Widget",
+        {"Sineout_Label", "Sineout_Button", "SineoutMode_Combox", "FixSineout_Value_Edit", "FixSineout_Unit_Edit"},
+        {"Sineout_Label", "SineoutMode_Combox", "FixSineout_Value_Edit", "FixSineout_Unit_Edit", "Sineout_Button"});
+    row("Sineout_Widget_B",
+        {"Sineout_Label_4", "Sineout_Button_B", "SineoutMode_Combox_B", "FixSineout_Value_Edit_B",
+         "FixSineout_Unit_Edit_B"},
+        {});
+    row("Offset_Expand_Subwidget_b",
+        {"expand_label_subwidget_b", "offset_label_subwidget_b", "offset_unit_subwidget_b",
+         "offset_value_subwidget_b", "expand_value_subwidget_b", "output_speed_label_subwidget_b",
+         "output_speed_combox_subwidget_b"},
+        {});
+    row("StepSineout_widget_SubWidget",
+        {"StepSineout_Unit_SubWidget", "StepSineout_Label_SubWidget", "StepSineout_Value_SubWidget"},
+        {});
+}
+
+// Each canvas and panel makes its children in the order the drawing needs and stacks them by its
+// own list (or as made): the later one lies over the earlier where they overlap.
+void tst_qk5140d_form::diagram_order()
+{
+    QFETCH(QStringList, creation);
+    QFETCH(QStringList, stacking);
+    const QWidget *container = form->find(QTest::currentDataTag());
+    QVERIFY(container);
+    QCOMPARE(creation_order(container), creation);
+    const QStringList stacked = stacking.isEmpty() ? creation : stacking;
+    QCOMPARE(child_widget_names(container), stacked);
+    QCOMPARE(stacking_rank(form->find(stacked.last())), stacked.size());
+}
+
+void tst_qk5140d_form::diagram_objects_data()
+{
+    static const form_object objects[] = {
+        // channel B's names that break the rule
+        {"Channel_Button_Road_1", "QLabel", "Top_widget_A"},
+        {"Channel_Button_Road_1_B", "QFrame", "Top_widget_B"},
+        {"Channel_Button_Road_4_B", "QLabel", "Top_widget_B"},
+        {"Channel_Button_Road_7_B", "QLabel", "Top_widget_B"},
+        {"Gain_Line_B", "QFrame", "Top_widget_B"},
+        {"LockIn_2", "QLabel", "Top_widget_B"},
+        {"Rect_Line_4", "QFrame", "Top_widget_B"},
+        {"Lowepass_Filter_Line_6", "QFrame", "Top_widget_B"},
+        {"Lowepass_Filter_Line_2_B", "QFrame", "Current_widget_B"},
+        {"Sineout_Label_4", "QLabel", "Sineout_Widget_B"},
+        {"Offset_Expand_Subwidget_b", "QWidget", "CH_Out_SubWidget_B"},
+        {"output_speed_combox_subwidget_b", "QComboBox", "Offset_Expand_Subwidget_b"},
+        {"auxout_unit_subwidget_b", "QPushButton", "AUXOUT_Subwidget_b"},
+        {"Intput_A_B", "QToolButton", "Input_Widget_B"},
+        {"Sweep_Type_label__SubWidget_B", "QLabel", "Internal_SweeoFrequency_SubWidget_B"},
+        // the pop-ups and panels on the canvas
+        {"Input_Widget", "QWidget", "Top_widget_A"},
+        {"Current_widget", "QWidget", "Top_widget_A"},
+        {"Frequency_Widget_B", "QWidget", "Top_widget_B"},
+        {"Internal_External_widget", "QWidget", "Frequency_Widget"},
+        {"Demodulator_SubWidget_B", "QWidget", "Top_widget_B"},
+        {"StepPercentV_widget_SubWidget", "QWidget", "Sineout_Sweep_SubWidget"},
+        {"frame", "QFrame", "Current_widget"},
+        {"Phase_Unit_B", "QPushButton", "Top_widget_B"},
+        {"Phase_Value", "QLineEdit", "Top_widget_A"},
+    };
+    add_form_object_rows(objects);
+}
+
+void tst_qk5140d_form::diagram_objects()
+{
+    QFETCH(QString, cls);
+    QFETCH(QString, container);
+    check_form_object(form->window, QTest::currentDataTag(), cls, container);
+}
+
+void tst_qk5140d_form::diagram_geometry_data()
+{
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("Lowepass_Filter_Line_1") << QRect(455, 63, 40, 5);
+    QTest::newRow("Lowepass_Filter_Line_6") << QRect(455, 63, 30, 5);
+    QTest::newRow("Lowepass_Filter_Line_5") << QRect(68, 13, 25, 5);
+    QTest::newRow("Lowepass_Filter_Line_2_B") << QRect(68, 13, 25, 5);
+    QTest::newRow("Sensitivity_ComboBox") << QRect(400, 100, 61, 20);
+    QTest::newRow("Sensitivity_A_ComboBox") << QRect(400, 100, 61, 20);
+    QTest::newRow("Sensitivity_A_ComboBox_B") << QRect(400, 100, 61, 20);
+    QTest::newRow("Input_Widget") << QRect(0, 5, 281, 181);
+    QTest::newRow("Current_widget_B") << QRect(30, 3, 241, 121);
+    QTest::newRow("Frequency_Widget") << QRect(0, 211, 481, 155);
+    // the pop-ups' starting rectangles, which the window replaces
+    QTest::newRow("Internal_SweeoFrequency_SubWidget") << QRect(0, 180, 71, 31);
+    QTest::newRow("Internal_SweeoFrequency_SubWidget_B") << QRect(0, 190, 71, 21);
+    QTest::newRow("CH_Out_SubWidget") << QRect(980, 100, 51, 21);
+    QTest::newRow("CH_Out_SubWidget_B") << QRect(970, 100, 61, 31);
+    QTest::newRow("Sineout_Sweep_SubWidget") << QRect(897, 215, 81, 31);
+    QTest::newRow("Sineout_Sweep_SubWidget_B") << QRect(890, 210, 81, 31);
+    QTest::newRow("Demodulator_SubWidget") << QRect(560, 200, 91, 31);
+    QTest::newRow("Demodulator_SubWidget_B") << QRect(580, 200, 71, 21);
+    QTest::newRow("Sineout_Widget_B") << QRect(893, 245, 153, 108);
+    // value and unit pairs share a column
+    QTest::newRow("Internal_Frequency_Value_Edit") << QRect(0, 80, 51, 20);
+    QTest::newRow("Internal_Frequency_Unit_Edit") << QRect(50, 80, 45, 20);
+    QTest::newRow("Phase_Value_B") << QRect(580, 150, 50, 20);
+    QTest::newRow("Phase_Unit_B") << QRect(629, 150, 20, 20);
+    QTest::newRow("StepFrequency_Label_SubWidget") << QRect(5, 95, 91, 25);
+    QTest::newRow("StepTime_Label_SubWidget_B") << QRect(5, 125, 61, 25);
+}
+
+void tst_qk5140d_form::diagram_geometry()
+{
+    QFETCH(QRect, geometry);
+    const QWidget *widget = form->find(QTest::currentDataTag());
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), geometry);
+}
+
+void tst_qk5140d_form::diagram_combos_data()
+{
+    add_combo_box_columns();
+    const QStringList slopes = {"6 dB/oct", "12 dB/oct", "18 dB/oct", "24 dB/oct"};
+    const QStringList references = {"External", "Internal", "Sweep"};
+    QStringList output_sources;
+    for (const char *channel : {"A-", "B-"}) {
+        for (const char *quantity : {"R", "X", "Y", "Xita", "R H1", "X H1", "Y H1", "Xita H1", "R H2", "X H2", "Y H2",
+                                     "Xita H2", "Noise", "E1", "E2", "E3", "E4"})
+            output_sources << QString(channel) + quantity;
+    }
+    output_sources << "Auxout";
+    for (const QString channel : {"", "_B"}) {
+        const auto row = [&channel](const char *box, const QStringList &items, int maximum, int initial) {
+            QTest::newRow(qPrintable(box + channel)) << items << maximum << initial;
+        };
+        row("Sensitivity_ComboBox", voltage_sensitivities, 31, 24);
+        row("Sensitivity_A_ComboBox", current_sensitivities, 31, 24);
+        row("Filter_ComboBox", slopes, 8, 1);
+        row("TimeConstant_ComboBox", time_constants, no_maximum, 9);
+        row("Reserve_ComboBox", {"Low Reserve", "Normal Reserve", "High Reserve"}, 3, 1);
+        row("Notch_ComboBox", {"None", "Line", "Both", "2xLine"}, 4, 0);
+        row("Coupling_ComboBox", {"AC", "DC"}, 2, 0);
+        row("Sync_ComboBox", {"OFF", "ON"}, 2, 0);
+        row("InputMode_ComboBox", {"Voltage", "Current"}, 2, 0);
+        row("Current_Gain_ComboBox", {"1M", "100M"}, 2, 0);
+        row("TriggerMode_Combox", {"TTL Rising Edge", "TTL Falling Edge", "Sine"}, 3, 0);
+        row("Sweep_Type_Combox_SubWidget", {"Linear", "Log"}, no_maximum, 0);
+        row("SweepRunMode_Combox_SubWidget", run_modes, no_maximum, 0);
+        row("SweepVoltage_Type_Combox_SubWidget", {"Linear", "Log"}, no_maximum, 0);
+        row("SweepSineoutRunMode_Combox_SubWidget", run_modes, no_maximum, 0);
+        row("SineoutMode_Combox", {"Fix", "Sweep"}, no_maximum, 0);
+        row("Output_Channel_Combox_SubWidget", {"CH1", "CH2"}, 2, 0);
+        row("Output_Source_Combox_SubWidget", output_sources, 35, 0);
+    }
+    QTest::newRow("ReferenceSource_Combox") << references << 3 << 0;
+    QTest::newRow("ReferenceSource_Combox_B") << references + QStringList{"Channel-A"} << 4 << 0;
+    QTest::newRow("output_speed_combox_subwidget") << QStringList{"Slow", "Fast"} << no_maximum << 0;
+    QTest::newRow("output_speed_combox_subwidget_b") << QStringList{"Slow", "Fast"} << no_maximum << 0;
+}
+
+// Every selector of the diagram holds its list, is full where its maximum says so, and starts
+// where the form sets it.
+void tst_qk5140d_form::diagram_combos()
+{
+    QFETCH(QStringList, items);
+    QFETCH(int, maximum);
+    QFETCH(int, initial);
+    check_combo_box(form->find<QComboBox>(QTest::currentDataTag()), items, maximum, initial);
+}
+
+void tst_qk5140d_form::diagram_overlaps_data()
+{
+    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QPoint>("point");
+
+    // the current input panel over the voltage one, the voltage sensitivity over the current one
+    QTest::newRow("Current_widget") << "Top_widget_A" << QPoint(100, 50);
+    QTest::newRow("Current_widget_B") << "Top_widget_B" << QPoint(100, 50);
+    QTest::newRow("Sensitivity_ComboBox") << "Top_widget_A" << QPoint(430, 110);
+    QTest::newRow("Sensitivity_ComboBox_B") << "Top_widget_B" << QPoint(430, 110);
+    // the reference line: under the oscillator button's rim on A, over it on B
+    QTest::newRow("Frequency_Button") << "Internal_External_widget" << QPoint(69, 47);
+    QTest::newRow("Line_Local_Oscillartor_B") << "Internal_External_widget_B" << QPoint(69, 47);
+    // the elbow's mask over its teal square; the caption over the converter picture
+    QTest::newRow("Arc_Line_Mask_2") << "Top_widget_A" << QPoint(870, 192);
+    QTest::newRow("Arc_Line_Mask_2_B") << "Top_widget_B" << QPoint(870, 192);
+    QTest::newRow("Gain_Label_8") << "Top_widget_A" << QPoint(597, 40);
+    QTest::newRow("Gain_Label_13") << "Top_widget_B" << QPoint(597, 40);
+    // the output bars: under the wave button on A, over it on B
+    QTest::newRow("Output_Wave_Button") << "Top_widget_A" << QPoint(922, 65);
+    QTest::newRow("Channel_Button_Road_7_B") << "Top_widget_B" << QPoint(922, 65);
+}
+
+// Where children overlap, the one the drawing needs on top is there.
+void tst_qk5140d_form::diagram_overlaps()
+{
+    QFETCH(QString, holder);
+    QFETCH(QPoint, point);
+    const QWidget *parent = form->find(holder);
+    QVERIFY(parent);
+    const QWidget *hit = direct_child_at(parent, point);
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), QString::fromLatin1(QTest::currentDataTag()));
+}
+
+// The diagram as built: both canvases fixed at 370 high, the phase units disabled, every other
+// widget enabled, the captions and values as the text setter gives them.
+void tst_qk5140d_form::diagram_state()
+{
+    const Ui_lockin_amplifier_qk5140d &ui = form->ui;
+    QCOMPARE(ui.Top_widget_A->height(), 370);
+    for (QPushButton *unit : {ui.Phase_Unit, ui.Phase_Unit_B}) {
+        QVERIFY(!unit->isEnabled());
+        QCOMPARE(unit->text(), QString::fromUtf8("\u00b0"));
+    }
+    for (QLineEdit *phase : {ui.Phase_Value, ui.Phase_Value_B}) {
+        QCOMPARE(phase->text(), QString("0.00"));
+        QCOMPARE(phase->alignment(), Qt::AlignCenter);
+    }
+    for (QWidget *canvas : {ui.Top_widget_A, ui.Top_widget_B}) {
+        for (const QWidget *w : canvas->findChildren<QWidget *>()) {
+            if (!is_form_object(w))
+                continue;
+            QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
+            const bool phase_unit = w == ui.Phase_Unit || w == ui.Phase_Unit_B;
+            QVERIFY2(w->isEnabled() != phase_unit, qPrintable(w->objectName()));
+        }
+    }
+    QCOMPARE(ui.Sensitivity_Label->text(), QString("Sensivity"));
+    QCOMPARE(ui.Phase_Label_B->text(), QString("Phase "));
+    QCOMPARE(ui.Internal_Frequency_Unit_Edit->text(), QString("kHz"));
+    QCOMPARE(ui.StartFrequency_Unit_SubWidget->text(), QString("khz"));
+    QCOMPARE(ui.FixSineout_Unit_Edit_B->text(), QString("Vrms"));
+    QCOMPARE(ui.offset_value_subwidget_b->text(), QString("100.00"));
+    QCOMPARE(ui.StepTime_Value_SubWidget->text(), QString("1000"));
+    QCOMPARE(ui.StepTimeSineout_Value_SubWidget->text(), QString("1.000"));
+    QCOMPARE(ui.Frequency_State_label->text(), QString("1.23565 kHz"));
+    QCOMPARE(ui.PLL_State_label_B->text(), QString("Unlock"));
+    QCOMPARE(ui.Intput_A_B->text(), QString("A"));
+    QCOMPARE(ui.Current_Gain_Labe->text(), QString("Gain"));
+    QCOMPARE(ui.TTL_Button->cursor().shape(), Qt::ArrowCursor);
+    QCOMPARE(ui.Frequency_Button_B->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(ui.Filter_Button->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(ui.Coupling_Button->focusPolicy(), Qt::TabFocus);
+    QVERIFY(!form->find("Offset_Expand_Subwidget_B"));
+
+    // In the pop-ups, clipped to their starting size, the voltage step row lies over the percent
+    // one and the offset panel over the AUXOUT one.
+    QVERIFY(stacking_rank(ui.StepSineout_widget_SubWidget) > stacking_rank(ui.StepPercentV_widget_SubWidget));
+    QVERIFY(stacking_rank(ui.StepSineout_widget_SubWidget_B) > stacking_rank(ui.StepPercentV_widget_SubWidget_B));
+    QVERIFY(stacking_rank(ui.Offset_Expand_Subwidget) > stacking_rank(ui.AUXOUT_Subwidget));
+    QVERIFY(stacking_rank(ui.Offset_Expand_Subwidget_b) > stacking_rank(ui.AUXOUT_Subwidget_b));
 }
 
 // With the console's fonts every text of the bare form fits, every settings page counted.
@@ -447,6 +924,8 @@ void tst_qk5140d_form::screenshot()
     built.ui.Display_Option->setCurrentWidget(built.ui.Scope);
     built.ui.ToolWidget->setCurrentWidget(built.ui.Sample_tab);
     save_screenshot(built.window, "qk5140d_form_charts.png");
+    built.ui.Process_tabWidget->setCurrentIndex(1);
+    save_screenshot(*built.ui.Process_tabWidget, "qk5140d_form_diagram_b.png");
 }
 
 QTEST_MAIN(tst_qk5140d_form)
