@@ -17,7 +17,7 @@ struct text_fit_exception
 
 inline QList<text_fit_exception> known_cut_texts()
 {
-    return {
+    QList<text_fit_exception> cut = {
         // Input selector buttons: a 40-pixel picture beside the letter in a 44-pixel button.
         {"lockin_amplifier_QK5140", "Intput_A", "A", 44},
         {"lockin_amplifier_QK5140", "Intput_B", "B", 44},
@@ -87,4 +87,21 @@ inline QList<text_fit_exception> known_cut_texts()
         {"lock_in_qk6160_window", "lock_in_tool_button", "Lock-in", 54},
         {"lock_in_qk6160_window", "intput_combobox_tab_a", "A-B(Differential Voltage)", 85},
     };
+    // The QK5140D form: its boxes, of the QK5140's sizes, on both channels' pages and pop-ups.
+    for (const char *box : {"SweepSineout_Type_Combox_Tab", "SweepSineout_Type_Combox_Tab_B"}) {
+        cut << text_fit_exception{"lockin_amplifier_qk5140d", box, "Sweep Linear", 35}
+            << text_fit_exception{"lockin_amplifier_qk5140d", box, "Sweep Log", 35};
+    }
+    for (const char *box : {"IntputSource_Combobox_Tab", "IntputSource_Combobox_Tab_B"})
+        cut << text_fit_exception{"lockin_amplifier_qk5140d", box, "A-B(Differential Voltage)", 85};
+    static const char *const operand_boxes[] = {
+        "Equation_Unit1_Combox_Tab",         "Equation_Unit2_Combox_Tab",         "Equation_Unit3_Combox_Tab",
+        "Equation_Unit1_Combox_Tab_B",       "Equation_Unit2_Combox_Tab_B",       "Equation_Unit3_Combox_Tab_B",
+        "Equation_Unit1_Combox_SubWidget",   "Equation_Unit2_Combox_SubWidget",   "Equation_Unit3_Combox_SubWidget",
+        "Equation_Unit1_Combox_SubWidget_B", "Equation_Unit2_Combox_SubWidget_B", "Equation_Unit3_Combox_SubWidget_B"};
+    for (const char *box : operand_boxes) {
+        cut << text_fit_exception{"lockin_amplifier_qk5140d", box, "Xita h1", 33}
+            << text_fit_exception{"lockin_amplifier_qk5140d", box, "Xita h2", 33};
+    }
+    return cut;
 }

@@ -10,6 +10,7 @@
 #include "qk5140d_form_support.h"
 #include "text_fit_check.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <memory>
@@ -35,11 +36,23 @@ struct catalogue_entry
 const QList<catalogue_entry> &catalogue()
 {
     static const QList<catalogue_entry> entries = {
-        {"label_text_style", "sheet_label", {"Path_Label", "Sample_Rate_Label"}},
-        {"small_font_style", "sheet_font_12", {"Sample_tab"}},
-        {"green_marker_style", "sheet_section_mark_green", {"Sineout_Segarator_Tab_5"}},
-        {"alarm_text_style", "sheet_alarm", {"Chart_Range_Ovld_State_label_A", "Chart_Range_Ovld_State_label_B"}},
-        {"rounded_edit_style", "rounded_edit_style", {"Sample_Rate_Value"}},
+        {"label_text_style", "sheet_label", {"Path_Label", "Coupling_label_B", "StepPercentV_Label_SubWidget"}},
+        {"small_font_style", "sheet_font_12", {"Sample_tab", "Sensitivity_ComboBox", "Frequency_Channel_B"}},
+        {"green_line_style", "sheet_line_green", {"Gain_Line_1", "Lowepass_Filter_Line_2_B"}},
+        {"blue_line_style", "sheet_line_blue", {"LockIn_Line_17", "Not_Self_Road_B"}},
+        {"green_marker_style", "sheet_section_mark_green", {"Sineout_Segarator_Tab_5", "Sineout_Segarator_Tab_B_2"}},
+        {"blue_marker_style", "sheet_section_mark_blue", {"Filter_Segarator_Sign", "Output_Segarator_Sign_Tab_B"}},
+        {"diagram_caption_style", "sheet_caption", {"Gain_Label_4", "Sineout_Label_4"}},
+        {"alarm_text_style", "sheet_alarm", {"Chart_Range_Ovld_State_label_A", "Gain_Ovld_State_label_B"}},
+        {"white_panel_style", "sheet_popup_row", {"Harmonic_SubWidget", "StepSineout_widget_SubWidget_B"}},
+        {"cyan_green_gradient_style", "sheet_road_blue_to_green", {"InputA_To_Coupling_Line", "InputB_Line_B"}},
+        {"blue_round_button_style", "sheet_blue_disc_30", {"Phase_Button", "TriggerMode_Button_B"}},
+        {"unit_button_style", "sheet_unit_button_right_nohover", {"StepTime_Unit_Tab", "auxout_unit_subwidget_b"}},
+        {"value_edit_style", "sheet_value_left_nohover", {"Phase_Value_Tab", "StopSineout_Value_SubWidget_B"}},
+        {"rounded_edit_style", "rounded_edit_style", {"Sample_Rate_Value", "C2_Value_SubWidget_B"}},
+        {"wide_popup_combo_style", "wide_popup_combo_style", {"Output_Source_Combox_Tab", "Output_Source_Combox_SubWidget_B"}},
+        {"gain_button_style", "sheet_switch_gain", {"Sensitivity_Button", "Current_Gain_Button_B"}},
+        {"panel_font_style", "sheet_popup_font_12", {"CH_Out_SubWidget", "Demodulator_SubWidget_B"}},
     };
     return entries;
 }
@@ -83,11 +96,20 @@ private slots:
     void diagram_objects();
     void diagram_geometry_data();
     void diagram_geometry();
-    void diagram_combos_data();
-    void diagram_combos();
+    void combo_boxes_data();
+    void combo_boxes();
     void diagram_overlaps_data();
     void diagram_overlaps();
     void diagram_state();
+
+    void totals();
+    void disabled_widgets();
+    void captions_data();
+    void captions();
+    void channel_b_names();
+    void page_stacking();
+    void demodulator_groups_data();
+    void demodulator_groups();
 
     void texts_fit();
     void screenshot();
@@ -260,6 +282,8 @@ void tst_qk5140d_form::catalogue_sheets_data()
     QTest::newRow("window lockin_amplifier_qk5140d") << "sheet_form_font";
     QTest::newRow("empty Numeric") << QString();
     QTest::newRow("empty ToolWidget") << QString();
+    QTest::newRow("empty TriggerMode_Combox_Tab_B") << QString();
+    QTest::newRow("empty Internal_External_widget") << QString();
 }
 
 // Each named sheet on its widgets.
@@ -284,6 +308,13 @@ void tst_qk5140d_form::fonts_data()
     QTest::newRow("large_bold Display_Option") << 10 << int(QFont::Bold);
     QTest::newRow("large_bold Demodulator_Button") << 10 << int(QFont::Bold);
     QTest::newRow("small_bold Process_tabWidget") << 9 << int(QFont::Bold);
+    QTest::newRow("large Filter_Button_B") << 10 << -1;
+    QTest::newRow("large Current_Gain_Button") << 10 << -1;
+    QTest::newRow("small Sensitivity_A_ComboBox_B") << 9 << -1;
+    QTest::newRow("normal_weight LockIn_tab") << -1 << int(QFont::Normal);
+    QTest::newRow("bold Output_Channel_tabWidget") << -1 << int(QFont::Bold);
+    QTest::newRow("bold label_10") << -1 << int(QFont::Bold);
+    QTest::newRow("plain Phase_Unit_Tab_B") << -1 << -1;
 }
 
 // The fonts of the form set the family and, as named, the size and weight; what they leave unset
@@ -418,48 +449,41 @@ void tst_qk5140d_form::layout()
 // No slot runs while the form is built, though items are inserted and indexes set.
 void tst_qk5140d_form::no_slot_during_set_up()
 {
-    probe_qk5140d_form probe;
-    QVERIFY(probe.window.calls.isEmpty());
+    QVERIFY2(probe->by_name_warnings.isEmpty(), qPrintable(probe->by_name_warnings.join('\n')));
+    QVERIFY(probe->window.calls.isEmpty());
 }
 
 void tst_qk5140d_form::first_changes_reach_slots_data()
 {
-    QTest::addColumn<QString>("slot");
-    QTest::newRow("Chart_Display_Class_A") << "on_Chart_Display_Class_A_currentIndexChanged";
-    QTest::newRow("Chart_Display_Class_B") << "on_Chart_Display_Class_B_currentIndexChanged";
-    QTest::newRow("Vertical_Button_A") << "on_Vertical_Button_A_clicked";
-    QTest::newRow("Auto_Button_B") << "on_Auto_Button_B_clicked";
-    QTest::newRow("Demodulator_Button") << "on_Demodulator_Button_clicked";
-    QTest::newRow("Sample_Rate_Value") << "on_Sample_Rate_Value_editingFinished";
-    QTest::newRow("Unit_treeView") << "on_Unit_treeView_doubleClicked";
-    // the diagram: block buttons and switches, the input, reference and output selectors
-    for (const QString channel : {"", "_B"}) {
-        for (const char *button : {"Diff_Swtich", "Ground_Float_Swtich", "Current_Gain_Button", "Coupling_Button",
-                                   "Sensitivity_Button", "Notch_Button", "Filter_Button", "Sync_Button", "Phase_Button",
-                                   "Harm_Button", "Frequency_Button", "TriggerMode_Button", "Sineout_Button",
-                                   "Channel_Button", "Output_Wave_Button"}) {
-            const QString name = button + channel;
-            QTest::newRow(qPrintable(name)) << "on_" + name + "_clicked";
-        }
-        for (const char *box : {"InputMode_ComboBox", "Current_Gain_ComboBox", "Coupling_ComboBox", "Sensitivity_ComboBox",
-                                "Sensitivity_A_ComboBox", "TimeConstant_ComboBox", "Filter_ComboBox", "Sync_ComboBox",
-                                "Reserve_ComboBox", "Notch_ComboBox", "ReferenceSource_Combox", "TriggerMode_Combox",
-                                "Sweep_Type_Combox_SubWidget", "SweepRunMode_Combox_SubWidget",
-                                "Output_Channel_Combox_SubWidget", "Output_Source_Combox_SubWidget",
-                                "SweepVoltage_Type_Combox_SubWidget", "SweepSineoutRunMode_Combox_SubWidget",
-                                "SineoutMode_Combox"}) {
-            const QString name = box + channel;
-            QTest::newRow(qPrintable(name)) << "on_" + name + "_currentIndexChanged";
-        }
-        // the window wires these itself, or not at all
-        for (const char *other : {"TTL_Button", "PLL_Button", "Phase_Value", "Phase_Unit", "Internal_Frequency_Value_Edit",
-                                  "Internal_Frequency_Unit_Edit", "FixSineout_Value_Edit", "FixSineout_Unit_Edit"})
-            QTest::newRow(qPrintable(other + channel)) << QString();
+    QTest::addColumn<QString>("slot"); // empty: the widget has no slot by name
+
+    QStringList clicked = {"LockIn_Button", "Reference_Button", "Output_Button", "Demodulator_Button", "Sample_Button",
+                           "SaveFile_Button", "Vertical_Button_A", "Auto_Button_A", "Vertical_Button_B", "Auto_Button_B"};
+    for (const char *button : {"Diff_Swtich", "Ground_Float_Swtich", "Current_Gain_Button", "Coupling_Button",
+                               "Sensitivity_Button", "Notch_Button", "Filter_Button", "Sync_Button", "Phase_Button",
+                               "Harm_Button", "Frequency_Button", "TriggerMode_Button", "Sineout_Button", "Channel_Button",
+                               "Output_Wave_Button"})
+        clicked << button << QString(button) + "_B";
+    int with_slot = 0;
+    for (const QWidget *w : form->window.findChildren<QWidget *>()) {
+        if (!is_form_object(w))
+            continue;
+        const QString name = w->objectName();
+        QString slot;
+        if (qobject_cast<const QComboBox *>(w))
+            slot = "on_" + name + "_currentIndexChanged";
+        else if (qobject_cast<const QAbstractButton *>(w))
+            slot = clicked.contains(name) ? "on_" + name + "_clicked" : QString();
+        else if (qobject_cast<const QLineEdit *>(w))
+            slot = name == "Sample_Rate_Value" ? "on_" + name + "_editingFinished" : QString();
+        else if (qobject_cast<const QAbstractItemView *>(w))
+            slot = "on_" + name + "_doubleClicked";
+        else
+            continue;
+        QTest::newRow(qPrintable(name)) << slot;
+        with_slot += slot.isEmpty() ? 0 : 1;
     }
-    QTest::newRow("output_speed_combox_subwidget") << "on_output_speed_combox_subwidget_currentIndexChanged";
-    QTest::newRow("output_speed_combox_subwidget_b") << "on_output_speed_combox_subwidget_b_currentIndexChanged";
-    for (const char *input : {"Intput_A", "Intput_B", "Intput_A_B", "Intput_B_B"})
-        QTest::newRow(input) << QString();
+    QCOMPARE(with_slot, 142);
 }
 
 // After the set-up, one change of a widget calls its own slot exactly once; the widgets the
@@ -770,11 +794,12 @@ void tst_qk5140d_form::diagram_geometry()
     QCOMPARE(widget->geometry(), geometry);
 }
 
-void tst_qk5140d_form::diagram_combos_data()
+void tst_qk5140d_form::combo_boxes_data()
 {
     add_combo_box_columns();
     const QStringList slopes = {"6 dB/oct", "12 dB/oct", "18 dB/oct", "24 dB/oct"};
     const QStringList references = {"External", "Internal", "Sweep"};
+    const QStringList sweep_types = {"Linear", "Log"};
     QStringList output_sources;
     for (const char *channel : {"A-", "B-"}) {
         for (const char *quantity : {"R", "X", "Y", "Xita", "R H1", "X H1", "Y H1", "Xita H1", "R H2", "X H2", "Y H2",
@@ -782,38 +807,75 @@ void tst_qk5140d_form::diagram_combos_data()
             output_sources << QString(channel) + quantity;
     }
     output_sources << "Auxout";
-    for (const QString channel : {"", "_B"}) {
-        const auto row = [&channel](const char *box, const QStringList &items, int maximum, int initial) {
-            QTest::newRow(qPrintable(box + channel)) << items << maximum << initial;
-        };
-        row("Sensitivity_ComboBox", voltage_sensitivities, 31, 24);
-        row("Sensitivity_A_ComboBox", current_sensitivities, 31, 24);
-        row("Filter_ComboBox", slopes, 8, 1);
-        row("TimeConstant_ComboBox", time_constants, no_maximum, 9);
-        row("Reserve_ComboBox", {"Low Reserve", "Normal Reserve", "High Reserve"}, 3, 1);
-        row("Notch_ComboBox", {"None", "Line", "Both", "2xLine"}, 4, 0);
-        row("Coupling_ComboBox", {"AC", "DC"}, 2, 0);
-        row("Sync_ComboBox", {"OFF", "ON"}, 2, 0);
-        row("InputMode_ComboBox", {"Voltage", "Current"}, 2, 0);
-        row("Current_Gain_ComboBox", {"1M", "100M"}, 2, 0);
-        row("TriggerMode_Combox", {"TTL Rising Edge", "TTL Falling Edge", "Sine"}, 3, 0);
-        row("Sweep_Type_Combox_SubWidget", {"Linear", "Log"}, no_maximum, 0);
-        row("SweepRunMode_Combox_SubWidget", run_modes, no_maximum, 0);
-        row("SweepVoltage_Type_Combox_SubWidget", {"Linear", "Log"}, no_maximum, 0);
-        row("SweepSineoutRunMode_Combox_SubWidget", run_modes, no_maximum, 0);
-        row("SineoutMode_Combox", {"Fix", "Sweep"}, no_maximum, 0);
-        row("Output_Channel_Combox_SubWidget", {"CH1", "CH2"}, 2, 0);
-        row("Output_Source_Combox_SubWidget", output_sources, 35, 0);
+    QStringList chart_quantities = {"R Wave", "X Wave", "Y Wave", "Xita Wave"};
+    for (const char *demodulator : {"D1", "D2"}) {
+        for (const char *quantity : {"R", "X", "Y", "Xita"})
+            chart_quantities << QString(quantity) + demodulator + " Wave";
     }
+    chart_quantities << "Noise_Wave" << "Freq_Wave" << "Aux IN 1" << "Aux IN 2" << "Aux IN 3" << "Aux IN 4";
+
+    // Each list with the boxes that carry it, channel A's name written; `twin` adds channel B's.
+    const auto twin = [](const QString &box, const QStringList &items, int maximum, int initial, const char *b = "_B") {
+        QTest::newRow(qPrintable(box)) << items << maximum << initial;
+        QTest::newRow(qPrintable(box + b)) << items << maximum << initial;
+    };
+    QTest::newRow("Chart_Display_Class_A") << chart_quantities << no_maximum << 0;
+    QTest::newRow("Chart_Display_Class_B") << chart_quantities << no_maximum << 0;
+    twin("IntputSource_Combobox_Tab", {"A(Single-Ended)", "A-B(Differential Voltage)", "I_1M", "I_10M"}, 4, 0);
+    twin("InputMode_ComboBox", {"Voltage", "Current"}, 2, 0);
+    twin("Current_Gain_ComboBox", {"1M", "100M"}, 2, 0);
+    for (const char *box : {"Sensitivity_Combox_Tab", "Sensitivity_ComboBox"})
+        twin(box, voltage_sensitivities, 31, 24);
+    for (const char *box : {"Sensitivity_A_Combox_Tab", "Sensitivity_A_ComboBox"})
+        twin(box, current_sensitivities, 31, 24);
+    for (const char *box : {"TimeConstant_ComboBox_Tab", "TimeConstant_ComboBox"})
+        twin(box, time_constants, no_maximum, 9);
+    for (const char *box : {"Filter_Combox_Tab", "Filter_ComboBox"})
+        twin(box, slopes, 8, 1);
+    for (const char *box : {"Coupling_Combox_Tab", "Coupling_ComboBox"})
+        twin(box, {"AC", "DC"}, 2, 0);
+    twin("Grounding_ComBox_Tab", {"Float", "Ground"}, no_maximum, 1);
+    for (const char *box : {"Sync_Combox_Tab", "Sync_ComboBox"})
+        twin(box, {"OFF", "ON"}, 2, 0);
+    const QStringList reserves = {"Low Reserve", "Normal Reserve", "High Reserve"};
+    twin("Reserve_Combox_Tab", reserves, 31, 0);
+    twin("Reserve_ComboBox", reserves, 3, 1);
+    for (const char *box : {"Notch_Combox_Tab", "Notch_ComboBox"})
+        twin(box, {"None", "Line", "Both", "2xLine"}, 4, 0);
+    QTest::newRow("ReferenceSource_Combox_Tab") << references << no_maximum << 0;
+    QTest::newRow("ReferenceSource_Combox_Tab_B") << references + QStringList{"Channel-A"} << no_maximum << 0;
     QTest::newRow("ReferenceSource_Combox") << references << 3 << 0;
     QTest::newRow("ReferenceSource_Combox_B") << references + QStringList{"Channel-A"} << 4 << 0;
-    QTest::newRow("output_speed_combox_subwidget") << QStringList{"Slow", "Fast"} << no_maximum << 0;
-    QTest::newRow("output_speed_combox_subwidget_b") << QStringList{"Slow", "Fast"} << no_maximum << 0;
+    const QStringList trigger_modes = {"TTL Rising Edge", "TTL Falling Edge", "Sine"};
+    twin("TriggerMode_Combox_Tab", trigger_modes, no_maximum, 0);
+    twin("TriggerMode_Combox", trigger_modes, 3, 0);
+    for (const char *box : {"Sweep_Type_Combox_Tab", "Sweep_Type_Combox_SubWidget", "SweepVoltage_Type_Combox_SubWidget"})
+        twin(box, sweep_types, no_maximum, 0);
+    for (const char *box : {"SweepRunMode_Combox_Tab", "SweepRunMode_Combox_SubWidget", "SweepSineoutRunMode_Combox_Tab",
+                            "SweepSineoutRunMode_Combox_SubWidget"})
+        twin(box, run_modes, no_maximum, 0);
+    twin("SweepSineout_Type_Combox_Tab", {"Fix", "Sweep Linear", "Sweep Log"}, no_maximum, 0);
+    twin("SineoutMode_Combox", {"Fix", "Sweep"}, no_maximum, 0);
+    twin("Output_Channel_Combox_Tab", {"CH1", "CH2"}, no_maximum, 0);
+    twin("Output_Channel_Combox_SubWidget", {"CH1", "CH2"}, 2, 0);
+    for (const char *box : {"Output_Source_Combox_Tab", "Output_Source_Combox_SubWidget"})
+        twin(box, output_sources, 35, 0);
+    for (const char *box : {"output_speed_combox_tab", "output_speed_combox_subwidget"})
+        twin(box, {"Slow", "Fast"}, no_maximum, 0, "_b");
+    for (const char *box : {"Demodulator_Mode_Combox_Tab", "Demodulator_Mode_Combox_SubWidget"})
+        twin(box, {"Harmonic", "Equation"}, no_maximum, 0);
+    for (const char *box : {"Demodulator_Channel_Combox_Tab", "Demodulator_Channel_Combox_SubWidget"})
+        twin(box, {"CH1", "CH2", "CH3", "CH4"}, no_maximum, 0);
+    for (const char *view : {"Tab", "SubWidget"}) {
+        twin(QString("Equation_Unit1_Combox_%1").arg(view), equation_operands, no_maximum, 0);
+        twin(QString("Equation_Unit2_Combox_%1").arg(view), equation_operands, no_maximum, 18);
+        twin(QString("Equation_Unit3_Combox_%1").arg(view), equation_operands, no_maximum, 19);
+    }
 }
 
-// Every selector of the diagram holds its list, is full where its maximum says so, and starts
-// where the form sets it.
-void tst_qk5140d_form::diagram_combos()
+// Every box holds its list (an item's index is the value the window sends), accepts no more than
+// its maximum and starts where the form sets it.
+void tst_qk5140d_form::combo_boxes()
 {
     QFETCH(QStringList, items);
     QFETCH(int, maximum);
@@ -905,6 +967,178 @@ void tst_qk5140d_form::diagram_state()
     QVERIFY(stacking_rank(ui.Offset_Expand_Subwidget_b) > stacking_rank(ui.AUXOUT_Subwidget_b));
 }
 
+// The finished form: its objects by class, the spacers in the grids, the items over all boxes.
+void tst_qk5140d_form::totals()
+{
+    QMap<QString, int> classes;
+    for (const QObject *object : form->window.findChildren<QObject *>()) {
+        if (is_form_object(object))
+            ++classes[object->metaObject()->className()];
+    }
+    const QMap<QString, int> expected = {
+        {"QLabel", 260},    {"QComboBox", 100}, {"QWidget", 86},    {"QLineEdit", 83},    {"QFrame", 75},
+        {"QPushButton", 69}, {"QToolButton", 38}, {"QGridLayout", 15}, {"QTabWidget", 7}, {"kelvara_chart", 2},
+        {"QScrollArea", 1}, {"QTreeView", 1},   {"QTextEdit", 1}};
+    QCOMPARE(classes, expected);
+
+    int spacers = 0;
+    for (const QGridLayout *grid : form->window.findChildren<QGridLayout *>()) {
+        for (int i = 0; i < grid->count(); ++i)
+            spacers += grid->itemAt(i)->spacerItem() ? 1 : 0;
+    }
+    QCOMPARE(spacers, 11);
+
+    int items = 0;
+    for (const QComboBox *box : form->window.findChildren<QComboBox *>())
+        items += box->count();
+    QCOMPARE(items, 904);
+    QCOMPARE(form->ui.ToolWidget->count(), 5);
+    for (QTabWidget *tabs : {form->ui.LockIn_Channel_tabWidget, form->ui.Frequency_Channel_tabWidget,
+                             form->ui.Output_Channel_tabWidget, form->ui.Demodulator_Channel_tabWidget}) {
+        QCOMPARE(tabs->count(), 2);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(tabs->tabText(0), QString("A"));
+        QCOMPARE(tabs->tabText(1), QString("B"));
+    }
+}
+
+// Exactly the save button and the two phase units start disabled; texts again change nothing.
+void tst_qk5140d_form::disabled_widgets()
+{
+    QStringList disabled;
+    for (const QWidget *w : form->window.findChildren<QWidget *>()) {
+        if (is_form_object(w) && w->testAttribute(Qt::WA_ForceDisabled))
+            disabled << w->objectName();
+    }
+    disabled.sort();
+    QCOMPARE(disabled, (QStringList{"Phase_Unit", "Phase_Unit_B", "SaveFile_Button"}));
+
+    bare_qk5140d_form built;
+    const QStringList before = panel_state(&built.window);
+    built.ui.retranslateUi(&built.window);
+    QCOMPARE(panel_state(&built.window), before);
+}
+
+void tst_qk5140d_form::captions_data()
+{
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *name, const QString &text) { QTest::newRow(name) << text; };
+    // trailing blanks and the form's own spellings
+    row("IntputSignal_Segarator_label", "Input Signal ");
+    row("IntputSignal_Segarator_label_B", "Input Signal ");
+    row("Reference_Segarator_label_B", "Reference ");
+    row("Equation_label", "Equation = ");
+    row("Equation_label_SubWidget_B", "Equation = ");
+    row("Demodulator_Channel_label_Tab", "Equation Channel ");
+    row("Demodulator_Channel_label_SubWidget", "Demodulator Channel ");
+    row("Phase_Label", "Phase ");
+    row("Grounding_Label_B", "Shied Grounding");
+    row("Sensitivity_Label_B", "Sensivity");
+    row("INPUT1_Segarator_label_B", "Sensitivity");
+    row("Path_Label", QString::fromUtf8("Save Path\uff1a"));
+    // the same setting's two views
+    row("Internal_Frequency_Unit_Tab", "khz");
+    row("StepFrequency_Unit_SubWidget_B", "khz");
+    row("Internal_Frequency_Unit_Edit", "kHz");
+    row("offset_value_tab_b", "0.00");
+    row("offset_value_subwidget", "100.00");
+    row("Phase_Value_Tab", "+0.00");
+    row("Phase_Value_B", "0.00");
+    row("FixFSineout_Unit_Tab", "mVrms");
+    row("FixSineout_Unit_Edit", "Vrms");
+    row("StepTime_Value_Tab_B", "1000");
+    row("StepTimeSineout_Value_Tab", "1.000");
+    row("Phase_Unit_Tab_B", QString::fromUtf8("\u00b0"));
+    row("expand_value_tab", "1");
+    row("auxout_unit_tab_b", "V");
+    // the multiplication signs: channel A's pop-up has one, channel B's none
+    row("label_7", "*");
+    row("label_10", "*");
+    row("label_9", "*");
+    row("Sineout_Segarator_label_Tab", "Sine Out");
+    row("Output_Segarator_label_Tab_B", "Channel Out");
+    row("Harmonic2_Label_SubWidget_B", "Harmonic 2");
+    row("Sineout_Segarator_Tab_B_2", "");
+}
+
+// The texts the window shows as the text setter gives them, spellings and blanks included.
+void tst_qk5140d_form::captions()
+{
+    QFETCH(QString, text);
+    check_text(form->find<QObject>(QTest::currentDataTag()), text);
+}
+
+// Channel B's names that do not follow the rule, and their look-ups by the rule that find nothing.
+void tst_qk5140d_form::channel_b_names()
+{
+    for (const char *name : {"Notch_label_2", "INPUT1_Segarator_Sign_B", "INPUT1_Segarator_label_B",
+                             "INPUT1_Segarator_line_B", "output_speed_combox_tab_b", "Offset_Expand_Widget_Tab_b",
+                             "auxout_value_tab_b", "Sineout_Segarator_Tab_B_2", "line_4", "line_5", "label_10"})
+        QVERIFY2(form->find(name), name);
+    for (const char *name : {"Notch_label_B", "INPUT1_Segarator_Sign_3_B", "output_speed_combox_tab_B",
+                             "Offset_Expand_Widget_Tab_B", "label_9_B", "label_7_B", "line_B"})
+        QVERIFY2(!form->find(name), name);
+    // channel B's equation pop-up has no multiplication sign
+    for (const QLabel *label : form->ui.Equation_widget_SubWidget_B->findChildren<QLabel *>())
+        QVERIFY2(label->text() != "*", qPrintable(label->objectName()));
+    QCOMPARE(form->ui.TriggerMode_label_Tab->geometry(), QRect(0, 0, 81, 25));
+    QCOMPARE(form->ui.TriggerMode_label_Tab_B->geometry(), QRect(0, 0, 91, 25));
+    QCOMPARE(form->ui.Reserve_Combox_Tab->maxCount(), 31);
+    QCOMPARE(form->ui.Reserve_Combox_Tab->count(), 3);
+}
+
+// On the pages, the voltage sensitivity lies over the current one, and the reference rows over
+// each other: trigger mode over internal frequency, both over the sweep panel.
+void tst_qk5140d_form::page_stacking()
+{
+    const Ui_lockin_amplifier_qk5140d &ui = form->ui;
+    QCOMPARE(ui.Sensitivity_Combox_Tab->geometry(), ui.Sensitivity_A_Combox_Tab->geometry());
+    QVERIFY(stacking_rank(ui.Sensitivity_Combox_Tab) > stacking_rank(ui.Sensitivity_A_Combox_Tab));
+    QVERIFY(stacking_rank(ui.Sensitivity_Combox_Tab_B) > stacking_rank(ui.Sensitivity_A_Combox_Tab_B));
+    for (const QString channel : {"", "_B"}) {
+        const QWidget *trigger = form->find("External_Frequency_widget_Tab" + channel);
+        const QWidget *internal = form->find("Internal_Frequency_widget_Tab" + channel);
+        const QWidget *sweep = form->find("Sweep_Frequency_widget_Tab" + channel);
+        QVERIFY(stacking_rank(trigger) > stacking_rank(internal));
+        QVERIFY(stacking_rank(internal) > stacking_rank(sweep));
+        QCOMPARE(trigger->y(), 97);
+        QCOMPARE(sweep->y(), 97);
+    }
+    QCOMPARE(creation_order(ui.LockIn_Channel_B).first(), QString("Coupling_label_B"));
+    QCOMPARE(child_widget_names(ui.LockIn_Channel_B), creation_order(ui.LockIn_Channel_B));
+    QCOMPARE(child_widget_names(ui.Output_Channel_B).last(), QString("FixSineout_widget_Tab_B"));
+    QVERIFY(stacking_rank(ui.StepSineout_widget_Tab) > stacking_rank(ui.StepPercentV_widget_Tab));
+    QVERIFY(stacking_rank(ui.Offset_Expand_Widget_Tab_b) > stacking_rank(ui.AUXOUT_widget_Tab_b));
+}
+
+void tst_qk5140d_form::demodulator_groups_data()
+{
+    QTest::addColumn<QString>("harmonic");
+    QTest::addColumn<int>("harmonic_y");
+    QTest::addColumn<QString>("equation");
+    QTest::addColumn<int>("equation_y");
+    QTest::newRow("Demodulator_Channel_A") << "Harmonic_widget_Tab" << 27 << "Equation_widget_Tab" << 62;
+    QTest::newRow("Demodulator_Channel_B") << "Harmonic_widget_Tab_B" << 27 << "Equation_widget_Tab_B" << 62;
+    QTest::newRow("Demodulator_SubWidget") << "Harmonic_SubWidget" << 5 << "Equation_widget_SubWidget" << 35;
+    QTest::newRow("Demodulator_SubWidget_B") << "Harmonic_SubWidget_B" << 5 << "Equation_widget_SubWidget_B" << 35;
+}
+
+// In all four places the harmonic group starts at the mode row's top and lies on top of it; the
+// equation group starts below the mode row.
+void tst_qk5140d_form::demodulator_groups()
+{
+    QFETCH(QString, harmonic);
+    QFETCH(int, harmonic_y);
+    QFETCH(QString, equation);
+    QFETCH(int, equation_y);
+    const QWidget *place = form->find(QTest::currentDataTag());
+    QVERIFY(place);
+    QCOMPARE(child_widget_names(place).last(), harmonic);
+    QCOMPARE(form->find(harmonic)->y(), harmonic_y);
+    QCOMPARE(form->find(equation)->y(), equation_y);
+    QCOMPARE(stacking_rank(form->find(equation)), 1);
+}
+
 // With the console's fonts every text of the bare form fits, every settings page counted.
 void tst_qk5140d_form::texts_fit()
 {
@@ -926,6 +1160,32 @@ void tst_qk5140d_form::screenshot()
     save_screenshot(built.window, "qk5140d_form_charts.png");
     built.ui.Process_tabWidget->setCurrentIndex(1);
     save_screenshot(*built.ui.Process_tabWidget, "qk5140d_form_diagram_b.png");
+
+    // every settings page of both channels side by side
+    const Ui_lockin_amplifier_qk5140d &ui = built.ui;
+    const QList<QTabWidget *> channels = {ui.LockIn_Channel_tabWidget, ui.Frequency_Channel_tabWidget,
+                                          ui.Output_Channel_tabWidget, ui.Demodulator_Channel_tabWidget};
+    QTabWidget *pages = ui.ToolWidget;
+    QImage strip(pages->width() * channels.size(), pages->height() * 2 + 200, QImage::Format_ARGB32);
+    strip.fill(Qt::white);
+    QPainter painter(&strip);
+    for (int page = 0; page < channels.size(); ++page) {
+        pages->setCurrentIndex(page);
+        for (int channel = 0; channel < 2; ++channel) {
+            channels.at(page)->setCurrentIndex(channel);
+            painter.drawPixmap(page * pages->width(), channel * pages->height(), pages->grab());
+        }
+    }
+    // the demodulator pop-ups opened to show their whole contents
+    for (QWidget *popup : {ui.Demodulator_SubWidget, ui.Demodulator_SubWidget_B}) {
+        popup->resize(210, 195);
+        painter.drawPixmap(popup == ui.Demodulator_SubWidget ? 0 : 220, pages->height() * 2, popup->grab());
+    }
+    painter.end();
+    const QString directory = qEnvironmentVariable("KELVARA_TEST_OUTPUT_DIR", QDir::currentPath());
+    const QString path = QDir(directory).filePath("qk5140d_form_pages.png");
+    QVERIFY2(strip.save(path), qPrintable(path));
+    qInfo("screenshot: %s", qPrintable(path));
 }
 
 QTEST_MAIN(tst_qk5140d_form)
