@@ -53,6 +53,40 @@ QStringList set_up_form(Ui &ui, QWidget &window)
     return warnings;
 }
 
+// A form `Ui` set up on a `Window` (a bare QWidget or a test's stand-in for the window), with
+// what the by-name connection step said meanwhile.
+template <typename Ui, typename Window>
+struct form_on_window
+{
+    Window window;
+    Ui ui;
+    QStringList by_name_warnings;
+
+    form_on_window() { by_name_warnings = set_up_form(ui, window); }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        return window.template findChild<T *>(name);
+    }
+
+    // Shows the window at its own size and waits until it is drawn.
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Shows the window at `size` and waits until it has that size.
+    bool show_at(const QSize &size)
+    {
+        if (!show())
+            return false;
+        window.resize(size);
+        return QTest::qWaitFor([this, size] { return window.size() == size; });
+    }
+};
+
 // Whether the form named `object`, as opposed to the toolkit's own inner widgets ("qt_" names,
 // a tab bar's scroll buttons).
 inline bool is_form_object(const QObject *object)

@@ -166,30 +166,6 @@ private slots:
     void on_output_speed_combox_subwidget_b_currentIndexChanged(int) { ran(__func__); }
 };
 
-// The form set up on a `Window` (a bare QWidget or the probe), with what the by-name connection
-// step said meanwhile.
-template <typename Window>
-struct built_qk5140d_form
-{
-    Window window;
-    Ui_lockin_amplifier_qk5140d ui;
-    QStringList by_name_warnings;
-
-    built_qk5140d_form() { by_name_warnings = set_up_form(ui, window); }
-
-    template <typename T = QWidget>
-    T *find(const QString &name) const
-    {
-        return window.template findChild<T *>(name);
-    }
-
-    // Shows the window at its own size and waits until it is drawn.
-    bool show()
-    {
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
-    }
-};
-
-using bare_qk5140d_form = built_qk5140d_form<QWidget>;
-using probe_qk5140d_form = built_qk5140d_form<qk5140d_form_probe>;
+// The form set up on a bare QWidget, or on the probe.
+using bare_qk5140d_form = form_on_window<Ui_lockin_amplifier_qk5140d, QWidget>;
+using probe_qk5140d_form = form_on_window<Ui_lockin_amplifier_qk5140d, qk5140d_form_probe>;
