@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGridLayout>
 #include <QIcon>
 #include <QLineEdit>
 #include <QList>
@@ -56,17 +57,6 @@ QStringList set_up_form(Ui &ui, QWidget &window)
     form_checks_detail::collected = nullptr;
     return warnings;
 }
-
-// A form built on a test's stand-in for its window, with what the by-name connection step said.
-template <typename Window, typename Ui>
-struct form_on_stand_in
-{
-    Window window;
-    Ui ui;
-    QStringList by_name_warnings;
-
-    form_on_stand_in() { by_name_warnings = set_up_form(ui, window); }
-};
 
 // Whether the form named `object`, as opposed to the toolkit's own inner widgets ("qt_" names,
 // a tab bar's scroll buttons).
@@ -222,6 +212,21 @@ void check_lock_in_frame(const Ui &ui, const QSize &size)
     check_column_frame(window, ui.Process_widget, ui.Separate, 4, ui.Display_Option, ui.ToolBar_widget, 240);
 }
 
+// The cell of `item` in `grid` as columns (x, width) and rows (y, height).
+inline QRect grid_cell(QGridLayout *grid, QLayoutItem *item)
+{
+    int row, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(item), &row, &column, &rows, &columns);
+    return QRect(column, row, columns, rows);
+}
+
+inline QRect grid_cell(QGridLayout *grid, QWidget *widget)
+{
+    int row, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
+    return QRect(column, row, columns, rows);
+}
+
 // The child widgets of `parent` from bottom to top: raising a widget moves it to the end.
 inline QStringList child_widget_names(const QWidget *parent)
 {
@@ -229,6 +234,18 @@ inline QStringList child_widget_names(const QWidget *parent)
     for (const QObject *child : parent->children()) {
         if (child->isWidgetType())
             names << child->objectName();
+    }
+    return names;
+}
+
+// The child widgets of `parent` in the order they were made: the focus chain keeps it whatever
+// raising did to the stacking.
+inline QStringList creation_order(const QWidget *parent)
+{
+    QStringList names;
+    for (QWidget *w = parent->nextInFocusChain(); w != parent; w = w->nextInFocusChain()) {
+        if (w->parentWidget() == parent)
+            names << w->objectName();
     }
     return names;
 }

@@ -43,6 +43,13 @@ inline QList<text_fit_exception> known_cut_texts()
         {"lockin_amplifier_QK5140", "IntputSource_Combobox_Tab", "A-B(Differential Voltage)", 85},
         // The tool bar's page button: its icon leaves 48 pixels for "Input".
         {"lockin_amplifier_QK5140", "LockIn_Button", "Input", 48},
+        // The QK5140D form: the same tool-bar button and input buttons as the QK5140's, on both
+        // diagram pages.
+        {"lockin_amplifier_qk5140d", "LockIn_Button", "Input", 48},
+        {"lockin_amplifier_qk5140d", "Intput_A", "A", 44},
+        {"lockin_amplifier_qk5140d", "Intput_B", "B", 44},
+        {"lockin_amplifier_qk5140d", "Intput_A_B", "A", 44},
+        {"lockin_amplifier_qk5140d", "Intput_B_B", "B", 44},
         // The 60M form: the same input buttons, tool-bar button and boxes as the QK5140's, and the
         // demodulator mode boxes (85 x 25 with their list style).
         {"Lockin_Amplifier_60M", "Intput_A", "A", 44},
@@ -172,6 +179,22 @@ inline QList<text_fit_exception> known_cut_texts()
         for (const char *rate : {"31.25 KHz", "15.63 KHz", "976.56 Hz", "488.28 Hz", "244.14 Hz", "122.07 Hz",
                                  "0.0596 Hz", "0.0298 Hz", "0.0149 Hz", "0.0075 Hz", "0.0037 Hz", "0.0019 Hz"})
             cut.append({"new_pid_control_window", box, rate, 60});
+    }
+    // The QK5140D form: its boxes, of the QK5140's sizes, on both channels' pages and pop-ups.
+    for (const char *box : {"SweepSineout_Type_Combox_Tab", "SweepSineout_Type_Combox_Tab_B"}) {
+        cut << text_fit_exception{"lockin_amplifier_qk5140d", box, "Sweep Linear", 35}
+            << text_fit_exception{"lockin_amplifier_qk5140d", box, "Sweep Log", 35};
+    }
+    for (const char *box : {"IntputSource_Combobox_Tab", "IntputSource_Combobox_Tab_B"})
+        cut << text_fit_exception{"lockin_amplifier_qk5140d", box, "A-B(Differential Voltage)", 85};
+    static const char *const operand_boxes[] = {
+        "Equation_Unit1_Combox_Tab",         "Equation_Unit2_Combox_Tab",         "Equation_Unit3_Combox_Tab",
+        "Equation_Unit1_Combox_Tab_B",       "Equation_Unit2_Combox_Tab_B",       "Equation_Unit3_Combox_Tab_B",
+        "Equation_Unit1_Combox_SubWidget",   "Equation_Unit2_Combox_SubWidget",   "Equation_Unit3_Combox_SubWidget",
+        "Equation_Unit1_Combox_SubWidget_B", "Equation_Unit2_Combox_SubWidget_B", "Equation_Unit3_Combox_SubWidget_B"};
+    for (const char *box : operand_boxes) {
+        cut << text_fit_exception{"lockin_amplifier_qk5140d", box, "Xita h1", 33}
+            << text_fit_exception{"lockin_amplifier_qk5140d", box, "Xita h2", 33};
     }
     return cut;
 }

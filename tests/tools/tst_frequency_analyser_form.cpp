@@ -40,7 +40,7 @@ private slots:
     void on_Sample_Length_Value_Combox_pxie_currentIndexChanged(int) { calls << "Sample_Length_Value_Combox_pxie"; }
 };
 
-using built_form = form_on_stand_in<slot_recorder, Ui_FrequencyAnalyser>;
+using built_form = form_on_window<Ui_FrequencyAnalyser, slot_recorder>;
 
 // The misspelt objects, the pairs that share one place, and the widgets the window works with.
 const form_object form_objects[] = {

@@ -41,7 +41,7 @@ private slots:
     void on_New_clicked() { ran(__func__); }
 };
 
-using built_form = form_on_stand_in<slot_recorder, Ui_Oscilloscope>;
+using built_form = form_on_window<Ui_Oscilloscope, slot_recorder>;
 
 // The objects the window's logic reaches by name, with their class and the named widget that
 // holds them.

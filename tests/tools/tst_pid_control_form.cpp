@@ -78,7 +78,7 @@ private slots:
     void on_pid_switch_button_tab_channel_2_output_clicked() { ran(__func__); }
 };
 
-using built_form = form_on_stand_in<slot_recorder, Ui_PID_Control_Window>;
+using built_form = form_on_window<Ui_PID_Control_Window, slot_recorder>;
 
 // The frame and the tool area.
 const form_object frame_objects[] = {

@@ -60,7 +60,7 @@ private slots:
     void on_sweeper_stop_button_clicked() { ran(__func__); }
 };
 
-using built_form = form_on_stand_in<slot_recorder, Ui_sweeper_window>;
+using built_form = form_on_window<Ui_sweeper_window, slot_recorder>;
 
 // The objects the window reaches by name, with their class and the named widget holding them.
 const form_object form_objects[] = {

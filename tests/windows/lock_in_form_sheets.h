@@ -1,8 +1,9 @@
 #pragma once
 
 // The named style sheets of the lock-in forms drawn in the PXIe look (the PXIe form, and the QK6120
-// form, which carries the same sheets): each distinct text once, under its name. Texts are kept
-// whitespace-normalised; line breaks and indentation in a form's copy carry no meaning.
+// form, which carries the same sheets), and the few the QK5140D form adds to those it shares with
+// them: each distinct text once, under its name. Texts are kept whitespace-normalised; line breaks
+// and indentation in a form's copy carry no meaning.
 
 #include <QHash>
 #include <QString>
@@ -207,6 +208,17 @@ inline const QHash<QString, QString> &lock_in_form_sheets()
          "QPushButton { background-color: none; border:none; color: none; } "
          "QPushButton:hover { background-color: none; } "
          "QPushButton:pressed { background-color: none; }"},
+    };
+    return sheets;
+}
+
+// The QK5140D form's own named sheets; its other named sheets are the ones above.
+inline const QHash<QString, QString> &qk5140d_form_sheets()
+{
+    static const QHash<QString, QString> sheets = {
+        {"rounded_edit_style",
+         "QLineEdit { background-color: rgb(255, 255, 255); border-style:solid; border-width:1px; border-color:rgb(225, 225, 225); color: rgb(70, 80, 98); border-radius:5px; }"},
+        {"wide_popup_combo_style", "QComboBox { font-size:12px; } QComboBox QAbstractItemView { min-width: 80px; }"},
     };
     return sheets;
 }

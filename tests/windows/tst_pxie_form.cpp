@@ -238,20 +238,6 @@ QList<QWidget *> named_widgets(const QWidget *root)
     return named;
 }
 
-QRect grid_cell(QGridLayout *grid, QLayoutItem *item)
-{
-    int row, column, rows, columns;
-    grid->getItemPosition(grid->indexOf(item), &row, &column, &rows, &columns);
-    return QRect(column, row, columns, rows);
-}
-
-QRect grid_cell(QGridLayout *grid, QWidget *widget)
-{
-    int row, column, rows, columns;
-    grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
-    return QRect(column, row, columns, rows);
-}
-
 } // namespace
 
 class tst_pxie_form : public QObject

@@ -39,13 +39,6 @@ QStringList output_sources()
     return sources << "AUXIN1" << "AUXIN2" << "AUXIN3" << "AUXIN4";
 }
 
-QRect grid_cell(QGridLayout *grid, QWidget *widget)
-{
-    int row, column, rows, columns;
-    grid->getItemPosition(grid->indexOf(widget), &row, &column, &rows, &columns);
-    return QRect(column, row, columns, rows);
-}
-
 } // namespace
 
 class tst_qk6120_form : public QObject
