@@ -179,6 +179,7 @@ void auxiliary_transfer_processer::poll_scope()
         answered(step_scope, 0);
         break;
     case collection::timed_out:
+        reply_bytes = QByteArray();   // a read of the wrong size keeps no memory
         timed_out(step_scope, 0, 0);
         break;
     case collection::stopped:

@@ -167,6 +167,7 @@ void lock_in_transfer_processer::poll_hub(const QString &commands)
         answered(step_hub, timing.text_step_ms);
         break;
     case collection::timed_out:
+        reply_bytes = QByteArray();   // an oversized answer keeps no memory
         timed_out(step_hub, timing.text_step_ms);
         break;
     case collection::stopped:
