@@ -1,5 +1,7 @@
 #include "lock_in_packet.h"
 
+#include "data_stream_log.h"
+
 #include <QDebug>
 
 #include <algorithm>
@@ -61,15 +63,18 @@ void lock_in_chunk_packet::cut_streams(QByteArray &buffer, int &searched)
         if (parse_chunk_stream(buffer.mid(start, stop - start), stream))
             streams.append(stream);
         else
-            qDebug() << "error";
+            qCDebug(data_stream_log) << "error";
         start = stop;
         from = stop;
     }
     const int searched_end = std::max(start, buffer.size() - (stream_terminator.size() - 1));
     buffer.remove(0, start);
+    // The tail left keeps no more memory than it needs.
+    if (buffer.capacity() > 2 * buffer.size())
+        buffer.squeeze();
     searched = searched_end - start;
     if (buffer.size() > max_pending_bytes) {
-        qDebug() << "error";
+        qCDebug(data_stream_log) << "error";
         buffer.clear();
         searched = 0;
     }
@@ -198,7 +203,7 @@ void lock_in_packet::route_streams()
         current_stream = take_chunk_stream();
         const QList<chunk_record> &chunks = current_stream.chunks;
         if (chunks.size() < 2) {
-            qDebug() << "error";
+            qCDebug(data_stream_log) << "error";
             continue;
         }
         const QByteArray &name = chunks.at(1).payload;
@@ -207,7 +212,7 @@ void lock_in_packet::route_streams()
             continue;
         }
         if (chunks.size() < 4) {
-            qDebug() << "error";
+            qCDebug(data_stream_log) << "error";
             continue;
         }
         if (name == "*PLL" || name == "OVLD")

@@ -5,6 +5,7 @@
 
 #include "frame_builder.h"
 #include "fuzz_data_store.h"
+#include "fuzz_input_layout.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -15,6 +16,8 @@
 
 namespace {
 
+using namespace frame_decoder_input;
+
 using frame_slot = void (lock_in_data_packet_manager::*)(const QByteArray &);
 using text_slot = void (lock_in_data_packet_manager::*)(const QString &);
 
@@ -24,7 +27,7 @@ struct frame_target
     frame_slot decode;
 };
 
-const frame_target frame_targets[] = {
+const frame_target frame_targets[frame_selectors] = {
     {frame_kind::qk6151_serial, &lock_in_data_packet_manager::usb_packet_analysis_60m},
     {frame_kind::qk6151_tcp, &lock_in_data_packet_manager::ethernet_packet_analysis_60m},
     {frame_kind::qk5140d_serial, &lock_in_data_packet_manager::usb_packet_analysis_qk5140d},
@@ -33,7 +36,7 @@ const frame_target frame_targets[] = {
     {frame_kind::qk6120, &lock_in_data_packet_manager::qk6120_data_packet_analysis},
 };
 
-const text_slot text_targets[] = {
+const text_slot text_targets[reset_selector - first_text_selector] = {
     &lock_in_data_packet_manager::usart_buffer_analysis_qk5140,
     &lock_in_data_packet_manager::usart_buffer_analysis_qk5230,
     &lock_in_data_packet_manager::usart_buffer_analysis_qk7210,
@@ -43,7 +46,7 @@ const text_slot text_targets[] = {
 
 const QByteArray &well_formed_frame(int target)
 {
-    static QByteArray frames[6];
+    static QByteArray frames[frame_selectors];
     if (frames[target].isEmpty()) {
         frame_builder builder(frame_targets[target].kind);
         builder.fill_status_pattern();
@@ -58,9 +61,9 @@ QByteArray frame_block(int target, quint8 shape, const QByteArray &data)
     const int frames = 1 + (shape >> 2) % 3;
     const int tail = (shape >> 4) * 97;
     switch (shape % 3) {
-    case 0:
+    case raw_shape:
         return data;
-    case 1: {
+    case patched_shape: {
         // Sequence bytes follow the data, so that most blocks are not repeats; then
         // (offset high, offset low, byte) triples patch the frames.
         QByteArray block = frame.repeated(frames);
@@ -89,15 +92,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2 || size > 1 << 20)
         return 0;
-    const int selector = data[0] % 12;
+    const int selector = data[0] % selector_count;
     const quint8 shape = data[1];
     const QByteArray payload(reinterpret_cast<const char *>(data + 2), int(size - 2));
     lock_in_data_packet_manager &s = fuzzed_store();
 
-    if (selector < 6) {
+    if (selector < frame_selectors) {
         (s.*frame_targets[selector].decode)(frame_block(selector, shape, payload));
-    } else if (selector < 11) {
-        (s.*text_targets[selector - 6])(QString::fromUtf8(payload));
+    } else if (selector < reset_selector) {
+        (s.*text_targets[selector - first_text_selector])(QString::fromUtf8(payload));
     } else {
         s.reset_ring_buffers();
         s.perform_requested_ring_reset();

@@ -5,6 +5,7 @@
 
 #include "function_frames.h"
 #include "fuzz_data_store.h"
+#include "fuzz_input_layout.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,6 +16,8 @@
 #include <cstdint>
 
 namespace {
+
+using namespace function_decoder_input;
 
 struct fuzz_input
 {
@@ -89,36 +92,36 @@ QString reply_input(const fuzz_input &in)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 5 || size > 1 << 20)
+    if (size < size_t(header_size) || size > 1 << 20)
         return 0;
     fuzz_input in;
-    in.selector = data[0] % 8;
+    in.selector = data[0] % selector_count;
     in.model = data[1];
-    in.count = (data[2] << 8 | data[3]) + (data[4] & 0x80 ? 0x8000 : 0) - (data[4] & 0x40 ? 0x10000 : 0);
+    in.count = sample_count(data[2], data[3], data[4]);
     in.shape = data[4];
-    in.data = QByteArray(reinterpret_cast<const char *>(data + 5), int(size - 5));
+    in.data = QByteArray(reinterpret_cast<const char *>(data + header_size), int(size - header_size));
     lock_in_data_packet_manager &s = fuzzed_store();
 
     switch (in.selector) {
-    case 0:
+    case scope:
         s.oscilloscope_data_packet_analysis(sample_block_input(in), in.count, in.model);
         break;
-    case 1:
+    case spectrum:
         s.fft_data_packet_analysis(sample_block_input(in), in.count, in.model);
         break;
-    case 2:
+    case adc:
         s.adc_data_packet_qk6160_analysis(adc_input(in));
         break;
-    case 3:
+    case hub:
         s.chunk_packet_analysis_pxie(hub_input(in));
         break;
-    case 4:
+    case qk6151_chunks:
         s.qk6151_new_data_packet_analysis(hub_input(in));
         break;
-    case 5:
+    case pid:
         s.pid_buffer_analysis(reply_input(in), connect_instrument_type(in.model % 20));
         break;
-    case 6:
+    case sweeper:
         s.sweeper_buffer_analysis(reply_input(in), connect_instrument_type(in.model % 20));
         break;
     default:

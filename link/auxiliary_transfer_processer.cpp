@@ -153,8 +153,8 @@ auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_s
         if (empty_reads >= timing.function_empty_read_limit)
             return collection::timed_out;
         sleep_ms(timing.function_read_interval_ms);
-        if (stopped())
-            return collection::stopped;
+        if (const auto cut = cut_short())
+            return *cut;
         const int count = link_device().read_into_buffer(frame_buffer.data() + received, block_size - received);
         if (count > 0) {
             received += count;
@@ -179,6 +179,7 @@ void auxiliary_transfer_processer::poll_scope()
         answered(step_scope, 0);
         break;
     case collection::timed_out:
+        reply_bytes = QByteArray();   // a read of the wrong size keeps no memory
         timed_out(step_scope, 0, 0);
         break;
     case collection::stopped:
@@ -193,8 +194,8 @@ auxiliary_transfer_processer::collection auxiliary_transfer_processer::collect_s
     for (int attempt = 0; attempt < timing.scope_attempt_limit; ++attempt) {
         link_device().write_line(scope_block_query);
         sleep_ms(timing.scope_attempt_wait_ms);
-        if (stopped())
-            return collection::stopped;
+        if (const auto cut = cut_short())
+            return *cut;
         reply_bytes = link_device().read_bytes();
         if (reply_bytes.size() == scope_block_size)
             return collection::answered;

@@ -2,6 +2,7 @@
 
 #include "communication.h"
 #include "device_connect_window.h"
+#include "link_step_exchange.h"
 #include "timing_profile.h"
 #include "worker_sleeper.h"
 
@@ -66,8 +67,10 @@ QString command_transfer_processer::collect_replies(const QString &text)
     return reply;
 }
 
-// What arrives until it holds a line end; empty when the empty-poll limit is reached first, or
-// when the link ends from the other side (the poll step after the pass reports that).
+// What arrives until it holds a line end; empty when the empty-poll limit is reached first, when
+// the link ends from the other side or floods (it dropped bytes, so no line can be trusted whole),
+// or when more than a reply's text comes without a line end. The poll step after the pass counts
+// a lost or flooded link.
 QString command_transfer_processer::collect_reply_line()
 {
     const link_timing timing = timing_profile::active().link;
@@ -77,11 +80,15 @@ QString command_transfer_processer::collect_reply_line()
         if (empty_polls >= timing.command_empty_poll_limit || link_device().link_lost())
             return QString();
         sleep_ms(timing.command_poll_ms);
+        if (link_device().link_flooded())
+            return QString();
         const QString received = link_device().read_text();
         if (received.isEmpty())
             ++empty_polls;
         else
             partial += received;
+        if (partial.size() > link_step_exchange::reply_text_capacity)
+            return QString();
     }
     return partial;
 }

@@ -1,5 +1,8 @@
 #include "communication.h"
 
+#include "instrument_types.h"
+#include "receive_bound.h"
+
 namespace {
 
 QByteArray up_to_first_zero(QByteArray bytes)
@@ -12,7 +15,10 @@ QByteArray up_to_first_zero(QByteArray bytes)
 
 } // namespace
 
-communication::communication() = default;
+communication::communication()
+{
+    set_receive_bound(receive_bound::bytes_for_model(instrument_none));
+}
 
 communication::~communication() = default;
 
@@ -113,4 +119,34 @@ void communication::clear_port_buffers(int link_type)
         serial_driver.clear_port_buffers();
     else if (link_type == tcp_link)
         tcp_driver.drop_received();
+}
+
+void communication::set_receive_bound(int bytes)
+{
+    serial_driver.set_receive_limit(bytes);
+    tcp_driver.set_receive_limit(bytes);
+}
+
+bool communication::is_link_flooded(int link_type) const
+{
+    switch (link_type) {
+    case serial_link:
+        return serial_driver.is_flooded();
+    case tcp_link:
+        return tcp_driver.is_flooded();
+    default:
+        return false;
+    }
+}
+
+receive_state communication::received(int link_type) const
+{
+    switch (link_type) {
+    case serial_link:
+        return serial_driver.received();
+    case tcp_link:
+        return tcp_driver.received();
+    default:
+        return receive_state();
+    }
 }

@@ -45,6 +45,13 @@ public:
     // reading or what the socket holds. What was written is kept.
     void clear_port_buffers(int link_type);
 
+    // The most received bytes either transport keeps for a take; more is dropped as it
+    // arrives. Until set, what receive_bound gives for no model.
+    void set_receive_bound(int bytes);
+    // The link has dropped received bytes beyond its bound and has not been found quiet since.
+    bool is_link_flooded(int link_type) const;
+    receive_state received(int link_type) const;
+
 private:
     usb_driver serial_driver;
     ethernet_driver tcp_driver;

@@ -195,6 +195,21 @@ void Device_Connect_Window::clear_port_buffers()
     link.clear_port_buffers();
 }
 
+void Device_Connect_Window::set_receive_bound(int bytes)
+{
+    link.set_receive_bound(bytes);
+}
+
+bool Device_Connect_Window::link_flooded() const
+{
+    return link.link_flooded();
+}
+
+receive_state Device_Connect_Window::received() const
+{
+    return link.received();
+}
+
 Device_Connect_Window::panel Device_Connect_Window::usb_panel()
 {
     return {ui->USB_Connect_Button, ui->USB_Connect_State, ui->USB_Device, &usb_state,

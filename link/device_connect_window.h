@@ -68,6 +68,11 @@ public:
     QByteArray read_bytes();
     int read_into_buffer(char *destination, int capacity);
     void clear_port_buffers();
+    // See device_link_facade: the received bytes kept at most, and whether the link has
+    // dropped some beyond that.
+    void set_receive_bound(int bytes);
+    bool link_flooded() const;
+    receive_state received() const;
 
     void set_usb_panel_state(int state);
     void set_ethernet_panel_state(int state);

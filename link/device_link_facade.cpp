@@ -1,9 +1,12 @@
 #include "device_link_facade.h"
 
 #include "communication.h"
+#include "instrument_types.h"
+#include "receive_bound.h"
 
 device_link_facade::device_link_facade()
     : current_link_type(serial_link)
+    , receive_bound_bytes(receive_bound::bytes_for_model(instrument_none))
 {
 }
 
@@ -22,6 +25,7 @@ void device_link_facade::set_link_type(int type)
 void device_link_facade::create_communication()
 {
     communication_object = std::make_unique<communication>();
+    communication_object->set_receive_bound(receive_bound_bytes);
 }
 
 void device_link_facade::destroy_communication()
@@ -87,4 +91,21 @@ void device_link_facade::clear_port_buffers()
 {
     if (communication_object)
         communication_object->clear_port_buffers(current_link_type);
+}
+
+void device_link_facade::set_receive_bound(int bytes)
+{
+    receive_bound_bytes = bytes;
+    if (communication_object)
+        communication_object->set_receive_bound(bytes);
+}
+
+bool device_link_facade::link_flooded() const
+{
+    return communication_object && communication_object->is_link_flooded(current_link_type);
+}
+
+receive_state device_link_facade::received() const
+{
+    return communication_object ? communication_object->received(current_link_type) : receive_state();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "link_receive_buffer.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -51,8 +53,16 @@ public:
     int read_into_buffer(char *destination, int capacity);
     // Drops whatever the link has received and nobody has taken, on serial and TCP alike.
     void clear_port_buffers();
+    // Received bytes the transports keep for a take at most: receive_bound's for the connected
+    // model. Kept for a transport made later.
+    void set_receive_bound(int bytes);
+    // The link in use has dropped received bytes beyond its bound: no answer collected
+    // meanwhile can be whole. Ends when a clear finds the link quiet.
+    bool link_flooded() const;
+    receive_state received() const;
 
 private:
     std::atomic<int> current_link_type;
+    int receive_bound_bytes;
     std::unique_ptr<communication> communication_object;
 };

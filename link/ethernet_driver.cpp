@@ -28,6 +28,7 @@ bool ethernet_driver::open(const QString &address)
     tcp_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, socket_buffer_size);
     connect(tcp_socket.get(), &QTcpSocket::readyRead, this, &ethernet_driver::ethernet_read_handle);
     connection_opened = true;
+    receive_buffer.start_link();
     return true;
 }
 
@@ -69,19 +70,34 @@ int ethernet_driver::take_into(char *destination, int capacity)
 }
 
 // A zero wait takes in what the system holds for the socket without waiting for more (and
-// notices a peer that has gone meanwhile); its time-out is no fault of the connection. The
-// rounds are bounded, so a peer that floods the link cannot hold the thread here.
+// notices a peer that has gone meanwhile); its time-out is no fault of the connection. All of it
+// is taken in before the drop, so that a peer that keeps sending is not taken for a quiet one; the
+// rounds are bounded, so such a peer cannot hold the thread here.
 void ethernet_driver::drop_received()
 {
     constexpr int most_rounds = 16;
     for (int round = 0; round < most_rounds && is_open(); ++round) {
-        receive_buffer.clear();
         if (!tcp_socket->waitForReadyRead(0))
             break;
     }
     if (is_open())
-        tcp_socket->readAll();
+        receive_buffer.append_available(*tcp_socket);
     receive_buffer.clear();
+}
+
+void ethernet_driver::set_receive_limit(int bytes)
+{
+    receive_buffer.set_limit(bytes);
+}
+
+bool ethernet_driver::is_flooded() const
+{
+    return receive_buffer.flooded();
+}
+
+receive_state ethernet_driver::received() const
+{
+    return receive_buffer.state();
 }
 
 void ethernet_driver::ethernet_read_handle()

@@ -36,6 +36,11 @@ public:
     // signalled yet.
     void drop_received();
 
+    // The most received bytes kept for a take; see link_receive_buffer.
+    void set_receive_limit(int bytes);
+    bool is_flooded() const;
+    receive_state received() const;
+
 public slots:
     void ethernet_read_handle();
 

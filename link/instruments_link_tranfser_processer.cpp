@@ -4,6 +4,7 @@
 #include "device_connect_window.h"
 #include "firmware_transfer.h"
 #include "instrument_identification.h"
+#include "receive_bound.h"
 #include "timing_profile.h"
 #include "worker_sleeper.h"
 
@@ -15,6 +16,23 @@ const QStringList baud_list = {QStringLiteral("-1"), QStringLiteral("921600"), Q
 const QString reset_command = QStringLiteral("CPLCLUP\r");
 const QString identification_query = QStringLiteral("*IDN?\r");
 const QChar line_end = QLatin1Char('\r');
+// An identification reply is one short line.
+constexpr int identification_reply_capacity = 4096;
+
+// Until the reply holds its line end; a longer reply without one, or a link that floods, is
+// no identification.
+bool collecting_identification(const QString &reply)
+{
+    return !reply.contains(line_end) && reply.size() <= identification_reply_capacity
+        && !link_device().link_flooded();
+}
+
+// The connected model, and what the link keeps of its answers at most.
+void set_connected_model(connect_instrument_type type)
+{
+    link_device().set_instrument_type(type);
+    link_device().set_receive_bound(receive_bound::bytes_for_model(type));
+}
 
 } // namespace
 
@@ -83,7 +101,7 @@ QString instruments_link_tranfser_processer::probe_identification()
     const link_timing timing = timing_profile::active().link;
     QString reply;
     link_device().write_text(identification_query);
-    for (int poll = 0; poll < timing.scan_poll_limit && !reply.contains(line_end); ++poll) {
+    for (int poll = 0; poll < timing.scan_poll_limit && collecting_identification(reply); ++poll) {
         sleep_ms(timing.identification_poll_ms);
         reply += link_device().read_text();
     }
@@ -109,7 +127,7 @@ void instruments_link_tranfser_processer::connect_serial_instrument(const QStrin
             continue;
         reset_instrument_and_query_identification(&Device_Connect_Window::emit_usb_connect_progress);
         int empty_polls = 0;
-        while (!reply_text.contains(line_end) && empty_polls < timing.connect_empty_poll_limit) {
+        while (collecting_identification(reply_text) && empty_polls < timing.connect_empty_poll_limit) {
             sleep_ms(timing.identification_poll_ms);
             const QString text = link_device().read_text();
             if (text.isEmpty())
@@ -142,7 +160,7 @@ void instruments_link_tranfser_processer::connect_tcp_instrument(const QString &
     reset_instrument_and_query_identification(&Device_Connect_Window::emit_ethernet_connect_progress);
     // A networked instrument may take a while to answer: the reply is read until its line is
     // whole, the wait is over or the peer has gone.
-    for (int waited = 0; !reply_text.contains(line_end) && waited < timing.tcp_identification_wait_ms
+    for (int waited = 0; collecting_identification(reply_text) && waited < timing.tcp_identification_wait_ms
                          && !link_device().link_lost();
          waited += timing.identification_poll_ms) {
         sleep_ms(timing.identification_poll_ms);
@@ -175,12 +193,12 @@ void instruments_link_tranfser_processer::reset_instrument_and_query_identificat
 // is no connection: false, with the link closed and no model set.
 bool instruments_link_tranfser_processer::finish_connection(connect_instrument_type type, progress_entry progress)
 {
-    link_device().set_instrument_type(type);
+    set_connected_model(type);
     (link_device().*progress)(100);
     sleep_ms(timing_profile::active().link.connect_success_wait_ms);
     if (link_device().link_lost()) {
         link_device().close_link();
-        link_device().set_instrument_type(instrument_none);
+        set_connected_model(instrument_none);
         return false;
     }
     link_device().publish_version_and_serial(instrument_identification::extract_version(reply_text),
@@ -191,7 +209,7 @@ bool instruments_link_tranfser_processer::finish_connection(connect_instrument_t
 void instruments_link_tranfser_processer::disconnect_instrument()
 {
     link_device().close_link();
-    link_device().set_instrument_type(instrument_none);
+    set_connected_model(instrument_none);
 }
 
 void instruments_link_tranfser_processer::set_firmware_transfer_client(firmware_transfer_client *client)

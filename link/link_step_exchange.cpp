@@ -34,6 +34,25 @@ bool link_step_exchange::stopped() const
     return waits.interrupted() || link_device().link_lost();
 }
 
+std::optional<link_step_exchange::collection> link_step_exchange::cut_short()
+{
+    if (stopped())
+        return collection::stopped;
+    if (!link_device().link_flooded())
+        return std::nullopt;
+    // A clear that finds nothing after a wait ends the flood.
+    const link_timing timing = timing_profile::active().link;
+    for (int read = 0; read < timing.lock_in_empty_read_limit; ++read) {
+        link_device().clear_port_buffers();
+        if (!link_device().link_flooded())
+            break;
+        sleep_ms(timing.lock_in_read_interval_ms);
+        if (stopped())
+            return collection::stopped;
+    }
+    return collection::timed_out;
+}
+
 void link_step_exchange::download_configuration(const QStringList &lines, int pause_ms, int final_wait_ms)
 {
     for (const QString &line : lines) {
@@ -51,8 +70,8 @@ link_step_exchange::collection link_step_exchange::collect_reply(QString &text, 
     int empty_reads = 0;
     for (;;) {
         sleep_ms(end.read_interval_ms);
-        if (stopped())
-            return collection::stopped;
+        if (const auto cut = cut_short())
+            return *cut;
         const QString received = link_device().read_text();
         if (received.isEmpty()) {
             ++empty_reads;

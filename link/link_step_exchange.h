@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class worker_sleeper;
@@ -55,6 +56,12 @@ protected:
     // A stop request, or the link ended from the other side: a step then ends at once, without
     // counting a time-out or emitting; the thread reports a lost link.
     bool stopped() const;
+    // After a wait, whether the collection under way ends: stopped (as stopped() says), or
+    // timed out when the link is flooded (it has dropped received bytes beyond its bound, so no
+    // answer can be whole). A flooded link is then read out until it goes quiet, for at most as
+    // long as a silent pass waits, so that the answers to the queries of a flood's passes do not
+    // keep it flooded once the flood is over.
+    std::optional<collection> cut_short();
     // Writes each line, pausing pause_ms after each, then waits final_wait_ms (when above 0); a
     // stop request ends it before the next line.
     void download_configuration(const QStringList &lines, int pause_ms, int final_wait_ms = 0);

@@ -167,6 +167,7 @@ void lock_in_transfer_processer::poll_hub(const QString &commands)
         answered(step_hub, timing.text_step_ms);
         break;
     case collection::timed_out:
+        reply_bytes = QByteArray();   // an oversized answer keeps no memory
         timed_out(step_hub, timing.text_step_ms);
         break;
     case collection::stopped:
@@ -260,8 +261,8 @@ lock_in_transfer_processer::collection lock_in_transfer_processer::collect_fixed
         if (empty_reads >= empty_read_limit)
             return collection::timed_out;
         sleep_ms(step.read_interval_ms);
-        if (stopped())
-            return collection::stopped;
+        if (const auto cut = cut_short())
+            return *cut;
         if (received == frame_buffer_size)
             return collection::timed_out;
         const int count = read_into_frame_buffer(received);
@@ -289,8 +290,8 @@ lock_in_transfer_processer::collection lock_in_transfer_processer::collect_frame
         if (empty_reads >= timing.lock_in_empty_read_limit)
             return collection::timed_out;
         sleep_ms(timing.lock_in_read_interval_ms);
-        if (stopped())
-            return collection::stopped;
+        if (const auto cut = cut_short())
+            return *cut;
         const int count = read_into_frame_buffer(received_bytes);
         if (count > 0) {
             received_bytes += count;
@@ -332,8 +333,8 @@ lock_in_transfer_processer::collection lock_in_transfer_processer::collect_hub_c
         if (reply_bytes.isEmpty() && empty_reads >= timing.lock_in_empty_read_limit)
             return collection::timed_out;
         sleep_ms(timing.lock_in_read_interval_ms);
-        if (stopped())
-            return collection::stopped;
+        if (const auto cut = cut_short())
+            return *cut;
         const QByteArray received = link_device().read_bytes();
         if (received.isEmpty()) {
             if (!reply_bytes.isEmpty())
@@ -354,8 +355,8 @@ lock_in_transfer_processer::collection lock_in_transfer_processer::collect_qk616
     for (int attempt = 0; attempt < timing.qk6160_attempt_limit; ++attempt) {
         link_device().write_line(data_query);
         sleep_ms(timing.qk6160_attempt_wait_ms);
-        if (stopped())
-            return collection::stopped;
+        if (const auto cut = cut_short())
+            return *cut;
         if (read_into_frame_buffer(0) == qk6160_frame_size)
             return collection::answered;
     }
@@ -464,11 +465,12 @@ QString lock_in_transfer_processer::read_bias_table()
 }
 
 // The next line of pending and what arrives, without its line end; empty when no whole
-// line comes within the poll limit. A partial line given up is dropped.
+// line comes within the poll limit (or the link floods). A partial line given up is dropped.
 QString lock_in_transfer_processer::take_reply_line(QString &pending, const link_timing &timing)
 {
     for (int poll = 0; !pending.contains(line_end); ++poll) {
-        if (poll >= timing.bias_reply_poll_limit || stopped() || pending.size() > reply_text_capacity) {
+        if (poll >= timing.bias_reply_poll_limit || stopped() || link_device().link_flooded()
+            || pending.size() > reply_text_capacity) {
             pending.clear();
             return QString();
         }

@@ -80,6 +80,7 @@ bool usb_driver::open(const QString &port_name, quint32 baud_rate)
     port->setRequestToSend(true);
     port->setDataTerminalReady(true);
     serial_port = std::move(port);
+    receive_buffer.start_link();
     return true;
 }
 
@@ -126,10 +127,30 @@ void usb_driver::clear_port_buffers()
 {
     if (!serial_port)
         return;
+    // What the system holds for the port is taken in first, so that a line that keeps sending
+    // is not taken for a quiet one. A zero wait that finds nothing is no fault of the port; a
+    // failed port keeps its error.
+    if (!is_lost())
+        serial_port->waitForReadyRead(0);
+    receive_buffer.clear();
     // Only the input: clearing the output as well would discard a line just written that has not
     // left yet (on a pseudo-terminal, one its reader has not taken yet).
     serial_port->clear(QSerialPort::Input);
-    receive_buffer.clear();
+}
+
+void usb_driver::set_receive_limit(int bytes)
+{
+    receive_buffer.set_limit(bytes);
+}
+
+bool usb_driver::is_flooded() const
+{
+    return receive_buffer.flooded();
+}
+
+receive_state usb_driver::received() const
+{
+    return receive_buffer.state();
 }
 
 void usb_driver::usb_read_handle()

@@ -42,6 +42,11 @@ public:
     // What was written still goes out: a line written just before is never lost.
     void clear_port_buffers();
 
+    // The most received bytes kept for a take; see link_receive_buffer.
+    void set_receive_limit(int bytes);
+    bool is_flooded() const;
+    receive_state received() const;
+
 public slots:
     void usb_read_handle();
 

@@ -1,5 +1,7 @@
 #include "lock_in_data_packet_manager.h"
 
+#include "data_stream_log.h"
+
 #include <QDebug>
 #include <QTime>
 
@@ -195,14 +197,14 @@ bool lock_in_data_packet_manager::accept_sequence_byte(quint8 sequence, const fr
     if (gap != 0 && gap != 1) {
         switch (format.log) {
         case gap_log::error_then_gap:
-            qDebug() << "error";
-            qDebug() << gap;
+            qCDebug(data_stream_log) << "error";
+            qCDebug(data_stream_log) << gap;
             break;
         case gap_log::gap_only:
-            qDebug() << gap;
+            qCDebug(data_stream_log) << gap;
             break;
         case gap_log::gap_with_time:
-            qDebug().noquote() << gap << QTime::currentTime().toString("hh:mm:ss");
+            qCDebug(data_stream_log).noquote() << gap << QTime::currentTime().toString("hh:mm:ss");
             break;
         }
     }

@@ -70,13 +70,14 @@ void lock_in_data_packet_manager::store_hub_measurements()
         advance_ring_write_index();
 }
 
-// A payload of 19 numbers fills the channel's values; any other payload clears them for
-// channels 5 to 10 and leaves them for channels 1 to 4.
+// A payload of 19 numbers fills the channel's values, a "nan" or an infinity among them as
+// not a number (never as a reading of 0); any other payload clears them for channels 5 to 10
+// and leaves them for channels 1 to 4.
 void lock_in_data_packet_manager::store_hub_channel(int channel, const QString &text, int slot)
 {
     const QStringList fields = text.split(QLatin1Char(','));
     std::array<double, hub_entry_fields> values{};
-    const bool valid = fields.size() == hub_entry_fields && to_reals(fields, values);
+    const bool valid = fields.size() == hub_entry_fields && to_reals(fields, values, to_real_or_nan);
     if (!valid) {
         if (channel < hub_first_cleared_channel)
             return;

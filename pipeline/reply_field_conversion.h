@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 namespace reply_fields {
 
@@ -21,12 +22,27 @@ inline bool to_real(const QString &field, double &value)
     return ok && std::isfinite(value);
 }
 
-// Reals of the first N fields.
+// A real field that may hold no number: a finite number is taken as it is; "nan", an infinity
+// or a number too large for a double is NaN; a text that is no number gives nothing.
+inline bool to_real_or_nan(const QString &field, double &value)
+{
+    bool ok = false;
+    value = field.toDouble(&ok);
+    if (ok && std::isfinite(value))
+        return true;
+    if (!ok && !std::isinf(value))
+        return false;
+    value = std::numeric_limits<double>::quiet_NaN();
+    return true;
+}
+
+// Reals of the first N fields, each read by convert.
 template <std::size_t N>
-bool to_reals(const QStringList &fields, std::array<double, N> &values)
+bool to_reals(const QStringList &fields, std::array<double, N> &values,
+              bool (*convert)(const QString &, double &) = to_real)
 {
     for (std::size_t i = 0; i < N; ++i)
-        if (!to_real(fields.at(int(i)), values[i]))
+        if (!convert(fields.at(int(i)), values[i]))
             return false;
     return true;
 }

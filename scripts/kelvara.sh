@@ -78,7 +78,8 @@ test)
           -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_CXX_FLAGS_DEBUG=-g1
     cmake --build "$build" -j "$jobs"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    # Fuzzers first (clang only), about 30 s in all; any crash fails the run.
+    # Fuzzers first (clang only), about 30 s in all; any crash fails the run. Each starts from
+    # the seed corpus the fuzz build writes (well-formed frames and streams of every model).
     if command -v clang++ >/dev/null; then
         fuzz="$top/build/fuzz"
         CXX=clang++ CC=clang cmake -S "$top" -B "$fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_FUZZ=ON
@@ -91,7 +92,9 @@ test)
         for t in "${targets[@]}"; do
             echo "Fuzzing $(basename "$t") for ${per}s"
             corpus=$(mktemp -d)
-            LSAN_OPTIONS=suppressions="$top/tests/lsan.supp" "$t" -max_total_time="$per" -print_final_stats=0 "$corpus" 2>&1 | tail -n 3
+            seeds="$fuzz/fuzz/seeds/$(basename "$t")"
+            [ -d "$seeds" ] || seeds=""
+            LSAN_OPTIONS=suppressions="$top/tests/lsan.supp" "$t" -max_total_time="$per" -print_final_stats=0 "$corpus" ${seeds:+"$seeds"} 2>&1 | tail -n 3
             rm -rf "$corpus"
         done
     fi

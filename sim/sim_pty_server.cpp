@@ -17,6 +17,10 @@ sim_pty_server::sim_pty_server(simulated_instrument &instrument, QObject *parent
 {
     connect(&instrument, &simulated_instrument::transmit, this, &sim_pty_server::send);
     connect(&instrument, &simulated_instrument::hang_up, this, &sim_pty_server::hang_up);
+    connect(&instrument, &simulated_instrument::flooding_changed, this, [this] {
+        if (master_fd >= 0)
+            write_pending();
+    });
 }
 
 sim_pty_server::~sim_pty_server()
@@ -119,9 +123,14 @@ void sim_pty_server::send(const QByteArray &bytes)
     write_pending();
 }
 
+// A flooding instrument writes until the terminal takes no more, and goes on when it can.
 void sim_pty_server::write_pending()
 {
-    while (!pending_output.isEmpty()) {
+    for (;;) {
+        if (pending_output.isEmpty() && instrument.is_flooding())
+            pending_output = simulated_instrument::flood_chunk();
+        if (pending_output.isEmpty())
+            break;
         const ssize_t count = ::write(master_fd, pending_output.constData(), size_t(pending_output.size()));
         if (count > 0) {
             pending_output.remove(0, int(count));
@@ -132,6 +141,7 @@ void sim_pty_server::write_pending()
             return;
         } else {
             pending_output.clear();
+            break;   // the terminal has failed: nothing more goes out
         }
     }
     write_notifier->setEnabled(false);

@@ -18,6 +18,7 @@ sim_tcp_server::sim_tcp_server(simulated_instrument &instrument, QObject *parent
     connect(&server, &QTcpServer::newConnection, this, &sim_tcp_server::serve_next_client);
     connect(&instrument, &simulated_instrument::transmit, this, &sim_tcp_server::send);
     connect(&instrument, &simulated_instrument::hang_up, this, [this] { hang_up(hang_up_kind::close); });
+    connect(&instrument, &simulated_instrument::flooding_changed, this, &sim_tcp_server::keep_flooding);
 }
 
 sim_tcp_server::~sim_tcp_server()
@@ -74,11 +75,13 @@ void sim_tcp_server::serve_next_client()
     instrument.reset_connection();
     connect(client, &QTcpSocket::readyRead, this, &sim_tcp_server::read_client);
     connect(client, &QTcpSocket::disconnected, this, &sim_tcp_server::drop_client);
+    connect(client, &QTcpSocket::bytesWritten, this, &sim_tcp_server::keep_flooding);
     emit client_connected();
     // What the client sent, or its leaving, while it waited has not been signalled.
     read_client();
     if (client && client->state() != QAbstractSocket::ConnectedState)
         drop_client();
+    keep_flooding();
 }
 
 void sim_tcp_server::read_client()
@@ -103,4 +106,15 @@ void sim_tcp_server::send(const QByteArray &bytes)
 {
     if (client && client->state() == QAbstractSocket::ConnectedState)
         client->write(bytes);
+}
+
+// A flooding instrument keeps a backlog queued for its client: whenever some has left, more
+// follows, so the client's side never runs dry.
+void sim_tcp_server::keep_flooding()
+{
+    constexpr qint64 backlog = 1 << 20;
+    if (!instrument.is_flooding() || !client || client->state() != QAbstractSocket::ConnectedState)
+        return;
+    while (client->bytesToWrite() < backlog)
+        client->write(simulated_instrument::flood_chunk());
 }

@@ -40,6 +40,7 @@ private:
     void read_client();
     void drop_client();
     void send(const QByteArray &bytes);
+    void keep_flooding();
 
     simulated_instrument &instrument;
     QTcpServer server;

@@ -103,6 +103,28 @@ void simulated_instrument::set_hang_up_after_identification(bool on)
     hang_up_after_identification = on;
 }
 
+void simulated_instrument::set_flooding(bool on)
+{
+    flooding = on;
+    emit flooding_changed(on);
+}
+
+bool simulated_instrument::is_flooding() const
+{
+    return flooding;
+}
+
+QByteArray simulated_instrument::flood_chunk()
+{
+    static const QByteArray chunk = [] {
+        QByteArray bytes(65536, '\0');
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i % 251);
+        return bytes;
+    }();
+    return chunk;
+}
+
 void simulated_instrument::receive(const QByteArray &bytes)
 {
     input.append(bytes);
@@ -222,7 +244,7 @@ void simulated_instrument::store_value(const QString &key, const QString &value)
 
 void simulated_instrument::send_replies(const QVector<QByteArray> &replies, bool then_hang_up)
 {
-    if (silent)
+    if (silent || flooding)
         return;
     const qint64 due = clock.elapsed() + reply_delay_ms;
     for (const QByteArray &reply : replies) {

@@ -70,6 +70,11 @@ public:
     void set_late_replies(bool on);
     // The instrument hangs up (hang_up) right after its "*IDN?" reply has left.
     void set_hang_up_after_identification(bool on);
+    // Flooding: the instrument answers nothing and its transport sends flood_chunk after
+    // flood_chunk without pause, as fast as the other side takes them.
+    void set_flooding(bool on);
+    bool is_flooding() const;
+    static QByteArray flood_chunk();
 
 public slots:
     void receive(const QByteArray &bytes);
@@ -85,6 +90,7 @@ signals:
     void line_received(const QString &line);
     // The instrument ends the connection: the server closes its side of the link.
     void hang_up();
+    void flooding_changed(bool on);
 
 private:
     struct pending_write
@@ -118,6 +124,7 @@ private:
     std::atomic<bool> garbage{false};
     std::atomic<bool> late_replies{false};
     std::atomic<bool> hang_up_after_identification{false};
+    std::atomic<bool> flooding{false};
 
     QByteArray input;
     QVector<QByteArray> late_reply_queue;

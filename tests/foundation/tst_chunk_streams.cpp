@@ -65,6 +65,7 @@ class tst_chunk_streams : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void mtrl_example();
     void routing_data();
     void routing();
@@ -76,6 +77,12 @@ private slots:
     void any_split_gives_the_same_queues();
     void oversized_tail_is_dropped();
 };
+
+// The "error" lines of streams that do not parse are asked for: they are off by default.
+void tst_chunk_streams::initTestCase()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("kelvara.stream.debug=true"));
+}
 
 void tst_chunk_streams::mtrl_example()
 {

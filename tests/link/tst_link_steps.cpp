@@ -48,6 +48,7 @@ private slots:
     void exchange_rules_data();
     void exchange_rules();
     void exchange_ends_when_every_reply_is_in();
+    void exchange_gives_up_on_a_flooded_link();
     void qk5230_line_is_written_twice_and_answered_once();
 
     void function_table_data();
@@ -287,6 +288,7 @@ void tst_link_steps::tcp_connect_failures_data()
     QTest::newRow("no known model") << "127.0.0.1" << int(sim_identification::unknown_model) << "";
     QTest::newRow("no reply within the wait") << "127.0.0.1" << int(sim_identification::model) << "late";
     QTest::newRow("hangs up after answering") << "127.0.0.1" << int(sim_identification::model) << "hang up";
+    QTest::newRow("floods the link") << "127.0.0.1" << int(sim_identification::model) << "flood";
 }
 
 void tst_link_steps::tcp_connect_failures()
@@ -298,6 +300,7 @@ void tst_link_steps::tcp_connect_failures()
     instrument.instrument.set_identification(sim_identification(identification));
     instrument.instrument.set_late_replies(fault == "late");
     instrument.instrument.set_hang_up_after_identification(fault == "hang up");
+    instrument.instrument.set_flooding(fault == "flood");
     dialog->connect_device_by_link_type(address, 1);
     QSignalSpy failed(dialog.get(), &Device_Connect_Window::Send_Connect_Fail_Tips_Display);
     QSignalSpy created(dialog.get(), &Device_Connect_Window::Send_Creator_Function_Widget);
@@ -365,6 +368,21 @@ void tst_link_steps::exchange_ends_when_every_reply_is_in()
     QVERIFY(dialog->open_link({"127.0.0.1"}));
 
     QCOMPARE(commands->transfer_command("FREQ?;PHAS?"), QString("0\r0\r"));
+}
+
+// Over a link that drops what it cannot hold, no reply line can be trusted: the exchange gives up
+// instead of handing the flood on as replies.
+void tst_link_steps::exchange_gives_up_on_a_flooded_link()
+{
+    served_instrument &qk6130 = serve("QK6130", sim_link::tcp);
+    dialog->on_Ethernet_radioButton_clicked();
+    QVERIFY(dialog->open_link({"127.0.0.1"}));
+    qk6130.instrument.set_flooding(true);
+    QTRY_VERIFY(dialog->link_flooded());
+
+    QCOMPARE(commands->transfer_command("FREQ?;PHAS?"), QString());
+    QTRY_VERIFY(qk6130.lines.contains("FREQ?;PHAS?"));
+    QVERIFY(dialog->received().peak <= dialog->received().limit);
 }
 
 void tst_link_steps::qk5230_line_is_written_twice_and_answered_once()

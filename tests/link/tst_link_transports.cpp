@@ -1,10 +1,12 @@
 #include "device_link_facade.h"
+#include "link_receive_buffer.h"
 #include "link_seams.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
 #include "simulated_instrument.h"
 #include "timing_test_support.h"
 
+#include <QBuffer>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QtTest>
@@ -72,6 +74,7 @@ private slots:
     void text_read_ends_at_zero_byte();
     void text_write_ends_at_zero_character();
     void read_into_buffer_keeps_what_does_not_fit();
+    void receive_buffer_keeps_to_its_limit();
     void tcp_refused_connection_fails_cleanly_data();
     void tcp_refused_connection_fails_cleanly();
 
@@ -259,6 +262,61 @@ void tst_link_transports::read_into_buffer_keeps_what_does_not_fit()
     }
     QVERIFY(reads >= 4);
     QCOMPARE(copied, bulk_reply());
+}
+
+// Bytes beyond the limit are dropped as they arrive, and the link counts as flooded until a clear
+// finds it quiet; the memory a flood took is given back as its bytes are taken.
+void tst_link_transports::receive_buffer_keeps_to_its_limit()
+{
+    constexpr int limit = 3 * link_receive_buffer::least_limit;
+    link_receive_buffer buffer;
+    buffer.set_limit(limit);
+    QByteArray flood = bulk_reply().repeated(5 * limit / bulk_reply().size());
+    QBuffer device(&flood);
+    QVERIFY(device.open(QIODevice::ReadOnly));
+
+    buffer.append_available(device);
+    QCOMPARE(device.bytesAvailable(), 0);
+    receive_state state = buffer.state();
+    QCOMPARE(state.held, limit);
+    QCOMPARE(state.peak, limit);
+    QVERIFY(state.reserved <= limit);
+    QVERIFY(state.flooded);
+
+    // The bytes kept are the first that came; what is left after a take holds no more memory
+    // than it needs, and nothing once all is taken.
+    std::vector<char> taken(limit);
+    QCOMPARE(buffer.take_into(taken.data(), limit - 100), limit - 100);
+    QCOMPARE(QByteArray(taken.data(), limit - 100), flood.left(limit - 100));
+    state = buffer.state();
+    QCOMPARE(state.held, 100);
+    QVERIFY(state.reserved <= 2 * state.held);
+    QCOMPARE(buffer.take_all(), flood.mid(limit - 100, 100));
+    QCOMPARE(buffer.state().reserved, 0);
+    QVERIFY2(buffer.flooded(), "a take does not tell whether the link has gone quiet");
+
+    // A clear that finds bytes leaves the link flooded; one that finds none ends it.
+    QByteArray more("late bytes");
+    QBuffer late(&more);
+    QVERIFY(late.open(QIODevice::ReadOnly));
+    buffer.append_available(late);
+    buffer.clear();
+    QVERIFY(buffer.flooded());
+    buffer.clear();
+    QVERIFY(!buffer.flooded());
+    QCOMPARE(buffer.state().reserved, 0);
+    QCOMPARE(buffer.state().peak, limit);
+
+    // A new limit counts its peak afresh; a new link starts unflooded.
+    buffer.set_limit(0);
+    QCOMPARE(buffer.state().limit, link_receive_buffer::least_limit);
+    QCOMPARE(buffer.state().peak, 0);
+    QVERIFY(device.seek(0));
+    buffer.append_available(device);
+    QCOMPARE(buffer.state().held, link_receive_buffer::least_limit);
+    QVERIFY(buffer.flooded());
+    buffer.start_link();
+    QVERIFY(!buffer.flooded());
 }
 
 void tst_link_transports::tcp_refused_connection_fails_cleanly_data()

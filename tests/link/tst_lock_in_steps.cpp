@@ -6,6 +6,7 @@
 #include "lock_in_data_packet_manager.h"
 #include "lock_in_test_support.h"
 #include "lock_in_transfer_processer.h"
+#include "receive_bound.h"
 #include "worker_sleeper.h"
 
 #include <QElapsedTimer>
@@ -51,6 +52,21 @@ struct emissions
     QElapsedTimer clock;
 };
 
+// Passes of the step, with the events served between them, until one is answered (a flood's
+// backlog drains slowly on a loaded machine). A pass is made only until one is answered: the
+// check is evaluated again after it holds.
+void pass_until_answered(const poll_call &step, lock_in_transfer_processer &processor, const emissions &answers)
+{
+    bool recovered = false;
+    QTRY_VERIFY_WITH_TIMEOUT(recovered || [&] {
+        const int before = answers.payloads.size();
+        step(processor);
+        recovered = answers.payloads.size() > before;
+        return recovered;
+    }(),
+                             60000);
+}
+
 poll_call poll(void (lock_in_transfer_processer::*step)())
 {
     return [step](lock_in_transfer_processer &processor) { (processor.*step)(); };
@@ -83,6 +99,8 @@ private slots:
     void tcp_asks_again_for_a_late_frame();
     void streaming_or_slow_peers_never_overflow_data();
     void streaming_or_slow_peers_never_overflow();
+    void flooding_instrument_is_reported_lost_data();
+    void flooding_instrument_is_reported_lost();
     void qk6160_takes_only_whole_frames_data();
     void qk6160_takes_only_whole_frames();
     void text_replies_need_their_fields_data();
@@ -270,15 +288,58 @@ void tst_lock_in_steps::streaming_or_slow_peers_never_overflow()
     // The link still works once the peer behaves.
     instrument.data.set_extra_bytes(0);
     instrument.instrument.set_reply_delay_ms(0);
-    // A pass is made only until one is answered: the check is evaluated again after it holds.
-    bool recovered = false;
-    QTRY_VERIFY_WITH_TIMEOUT(recovered || [&] {
-        const int before = answers.payloads.size();
+    pass_until_answered(step, *lock_in, answers);
+}
+
+void tst_lock_in_steps::flooding_instrument_is_reported_lost_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<sim_link>("link");
+    QTest::addColumn<poll_call>("step");
+
+    using p = lock_in_transfer_processer;
+    QTest::newRow("QK6151 TCP") << "QK6151" << sim_link::tcp << poll(&p::poll_qk6151);
+    QTest::newRow("QK6151 serial") << "QK6151" << sim_link::serial << poll(&p::poll_qk6151);
+    QTest::newRow("PXIe serial") << "PXIe" << sim_link::serial << poll(&p::poll_pxie);
+    QTest::newRow("hub TCP") << "QK5360" << sim_link::tcp << poll_hub_alone();
+}
+
+// An instrument that only sends, faster than the steps take it: the link keeps no more than its
+// bound of the model's answers and drops the rest where it arrives, so no pass gets an answer and
+// the link loss follows as for a silent instrument. Once the flood ends the link answers again
+// and the memory the flood took is given back.
+void tst_lock_in_steps::flooding_instrument_is_reported_lost()
+{
+    QFETCH(QString, model);
+    QFETCH(sim_link, link);
+    QFETCH(poll_call, step);
+    served_instrument &instrument = connect_to(model, link);
+    QCOMPARE(dialog->received().limit, receive_bound::bytes_for_model(dialog->instrument_type()));
+    QSignalSpy disconnected(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect);
+    const emissions answers(*lock_in);
+
+    instrument.instrument.set_flooding(true);
+    QTRY_VERIFY(dialog->link_flooded());
+    const int timeout_limit = timing_profile::active().link.lock_in_timeout_limit;
+    for (int pass = 1; pass < timeout_limit; ++pass)
         step(*lock_in);
-        recovered = answers.payloads.size() > before;
-        return recovered;
-    }(),
-                             60000); // a flood's backlog drains slowly on a loaded machine
+    QCOMPARE(disconnected.count(), 0);
+    step(*lock_in);
+    QCOMPARE(disconnected.count(), 1);
+    QCOMPARE(panel_button(*dialog, link)->text(), QString("Connect"));
+    QVERIFY(answers.payloads.isEmpty());
+    const receive_state flooded = dialog->received();
+    QCOMPARE(flooded.peak, flooded.limit);
+    QVERIFY(flooded.reserved <= flooded.limit);
+
+    instrument.instrument.set_flooding(false);
+    pass_until_answered(step, *lock_in, answers);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(!dialog->link_flooded());
+    QVERIFY(dialog->received().reserved < flooded.limit / receive_bound::answers_held);
+    links->disconnect_instrument();
+    QCOMPARE(dialog->received().limit, receive_bound::bytes_for_model(instrument_none));
 }
 
 void tst_lock_in_steps::qk6160_takes_only_whole_frames_data()

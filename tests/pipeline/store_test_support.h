@@ -5,6 +5,7 @@
 #include "lock_in_data_packet_manager.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QMetaType>
 #include <QStringList>
 #include <QtEndian>
@@ -39,12 +40,23 @@ inline double stored(const lock_in_data_packet_manager &store, int block, int sl
     return store.value_blocks()[block * store_layout::ring_slots + slot];
 }
 
-// Collects the debug lines written while it lives.
+// Collects the debug lines written while it lives; the data stream's lines, off by default, are
+// turned on unless stream_lines is false.
 class debug_log_capture
 {
 public:
-    debug_log_capture() { previous = qInstallMessageHandler(&debug_log_capture::handle); lines().clear(); }
-    ~debug_log_capture() { qInstallMessageHandler(previous); }
+    explicit debug_log_capture(bool stream_lines = true)
+    {
+        previous = qInstallMessageHandler(&debug_log_capture::handle);
+        lines().clear();
+        if (stream_lines)
+            QLoggingCategory::setFilterRules(QStringLiteral("kelvara.stream.debug=true"));
+    }
+    ~debug_log_capture()
+    {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+    }
     QStringList take() { const QStringList taken = lines(); lines().clear(); return taken; }
 
 private:

@@ -359,6 +359,7 @@ private slots:
     void cutting_and_sequence_data();
     void cutting_and_sequence();
     void repeat_test_is_store_wide();
+    void gap_lines_are_off_by_default();
     void layout_round_trip_data();
     void layout_round_trip();
     void range_rule_data();
@@ -466,6 +467,18 @@ void tst_frame_decoders::repeat_test_is_store_wide()
     decode(*store, frame_kind::qk6120, marked_frame(frame_kind::qk6120, 6));
     QCOMPARE(store->ring_write_index(), 200);
     QCOMPARE(capture.take(), (QStringList{"error", "6"}));
+}
+
+// A stream of frames with a gap at every frame (as garbage gives) writes no line unless the data
+// stream's lines are asked for.
+void tst_frame_decoders::gap_lines_are_off_by_default()
+{
+    auto store = std::make_unique<lock_in_data_packet_manager>();
+    debug_log_capture capture(false);
+    for (int sequence = 1; sequence < 40; sequence += 3)
+        decode(*store, frame_kind::qk6120, marked_frame(frame_kind::qk6120, sequence));
+    QCOMPARE(store->ring_write_index(), 13 * 100 % store_layout::ring_slots);
+    QVERIFY(capture.take().isEmpty());
 }
 
 void tst_frame_decoders::layout_round_trip_data()

@@ -10,6 +10,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -117,6 +118,8 @@ private slots:
 
     void hub_stream_shares_one_slot();
     void hub_bad_field_counts();
+    void hub_values_that_are_no_number_data();
+    void hub_values_that_are_no_number();
     void hub_bad_channel_codes_ignored();
     void hub_flags_and_configuration_answers();
     void hub_answers_match_queries_by_name_and_channel();
@@ -358,6 +361,41 @@ void tst_function_decoders::hub_bad_field_counts()
         QCOMPARE(store->ring_write_index(), slot + 1);
         check_hub_channel(*store, 3, slot, good3);  // channels 1 to 4 keep their values
         check_hub_channel(*store, 7, slot, QVector<double>(hub_measurement_fields, 0.0));
+    }
+}
+
+void tst_function_decoders::hub_values_that_are_no_number_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("nan") << QByteArray("nan");
+    QTest::newRow("infinity") << QByteArray("inf");
+    QTest::newRow("minus infinity") << QByteArray("-inf");
+    QTest::newRow("beyond a double") << QByteArray("1e999");
+}
+
+// A value the hub reports as no number stays no number, for channels 1 to 4 and 5 to 10 alike:
+// never a real-looking 0. The entry's other values are stored as they are.
+void tst_function_decoders::hub_values_that_are_no_number()
+{
+    QFETCH(QByteArray, text);
+    auto store = std::make_unique<lock_in_data_packet_manager>();
+    constexpr int no_number_fields[] = {0, 5, 17};
+    QVector<double> expected = hub_fields(2);
+    QList<QByteArray> texts = hub_measurement_text(expected).split(',');
+    for (int field : no_number_fields) {
+        texts[field] = text;
+        expected[field] = std::numeric_limits<double>::quiet_NaN();
+    }
+    const QByteArray entry = texts.join(',');
+    store->chunk_packet_analysis_pxie(hub_measurement_stream({{2, entry}, {7, entry}}));
+
+    QCOMPARE(store->ring_write_index(), 1);
+    for (int channel : {2, 7}) {
+        check_hub_channel(*store, channel, 0, expected);
+        for (int field : no_number_fields)
+            QVERIFY(std::isnan(stored(*store, hub_field_block(channel, field), 0)));
+        QVERIFY(std::isnan(stored(*store, hub_field_block(channel, 0) - 80, 0)));   // R of demodulator 1
+        QCOMPARE(stored(*store, hub_field_block(channel, 2), 0), expected[2]);
     }
 }
 
