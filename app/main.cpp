@@ -1,5 +1,6 @@
 #include "app_resources.h"
 #include "design_fonts.h"
+#include "extra_serial_ports.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "main_window.h"
 #include "window_frameless_helper.h"
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     install_design_font_substitutes();
     init_layer_resources();
+    // Before the main window starts the communication thread, which lists the ports.
+    add_serial_ports_from_environment();
 
     MainWindow window;
     const QString style = lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/Style.qss"));

@@ -3,8 +3,8 @@
 #include <QStringList>
 #include <QtGlobal>
 
-// Test seams of the link. The product never sets them: it lists the system's serial
-// ports only and always connects to TCP port 10001.
+// Seams of the link. Tests set them; the program sets only the extra serial ports, once at
+// start-up from the operator's list, and always connects to TCP port 10001.
 namespace link_seams {
 
 constexpr quint16 instrument_tcp_port = 10001;

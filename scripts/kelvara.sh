@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Set-up, build, run and test of the Kelvara Console on Debian 12.
 #   scripts/kelvara.sh run    install what is missing, build, start a simulated instrument and the console
+#                             (KELVARA_SIM_MODEL picks the model, KELVARA_SIM_LINK=serial a pseudo-terminal)
 #   scripts/kelvara.sh test   install what is missing, build with sanitizers, run every test
 set -euo pipefail
 
@@ -13,25 +14,37 @@ packages=(g++ cmake ninja-build pkg-config qtbase5-dev libqt5serialport5-dev qtd
           fonts-crosextra-carlito fonts-droid-fallback)
 [ "$mode" = test ] && packages+=(clang libclang-rt-14-dev lld xvfb xauth python3-numpy)
 
-# Starts the simulated instrument in the background (sim_pid) and waits until it serves: it prints
-# HOST:PORT once it listens, and ends with a message when it cannot (the port is taken, for one).
-# Says which; returns 1 when nothing serves.
+# Starts the simulated instrument in the background (sim_pid) on TCP 127.0.0.1:10001, or on a
+# pseudo-terminal when the link is "serial", and waits until it serves: it prints where (HOST:PORT,
+# or the terminal's path, kept in sim_where) once it does, and ends with a message when it cannot
+# (the port is taken, for one). Says which; returns 1 when nothing serves.
 start_simulator() {
-    local program=$1 model=$2 address=$3 line status
+    local program=$1 model=$2 link=$3 line status
+    local where="TCP 127.0.0.1:10001" serve=(--tcp 127.0.0.1:10001)
+    if [ "$link" = serial ]; then
+        where="a pseudo-terminal"
+        serve=(--pty)
+    fi
     sim_ready=$(mktemp)
-    "$program" --model "$model" --tcp "$address" >"$sim_ready" &
+    "$program" --model "$model" "${serve[@]}" >"$sim_ready" &
     sim_pid=$!
     trap 'if [ -n "$sim_pid" ]; then kill "$sim_pid" 2>/dev/null || true; fi; rm -f "$sim_ready"' EXIT
     for ((tenths = 0; tenths < 100; tenths++)); do
         if read -r line <"$sim_ready" && [ -n "$line" ]; then
-            echo "Simulated instrument $model on TCP $line (in the console: Connect, TCP/IP, 127.0.0.1)"
+            sim_where=$line
+            if [ "$link" = serial ]; then
+                echo "Simulated instrument $model on the pseudo-terminal $line (in the console: Connect, USB/RS232," \
+                     "pick $line in the port list once the scan has labelled it with the model, Connect)"
+            else
+                echo "Simulated instrument $model on TCP $line (in the console: Connect, TCP/IP, 127.0.0.1)"
+            fi
             return 0
         fi
         if ! kill -0 "$sim_pid" 2>/dev/null; then
             status=0
             wait "$sim_pid" || status=$?
             sim_pid=""
-            echo "No simulated instrument: kelvara-sim could not serve on TCP $address (exit status $status," \
+            echo "No simulated instrument: kelvara-sim could not serve on $where (exit status $status," \
                  "see its message above); the console starts without it." >&2
             return 1
         fi
@@ -39,7 +52,7 @@ start_simulator() {
     done
     kill "$sim_pid" 2>/dev/null || true
     sim_pid=""
-    echo "No simulated instrument: kelvara-sim did not start serving on TCP $address within 10 s;" \
+    echo "No simulated instrument: kelvara-sim did not start serving on $where within 10 s;" \
          "the console starts without it." >&2
     return 1
 }
@@ -59,13 +72,23 @@ install_missing() {
 
 case "$mode" in
 run)
+    sim_link=${KELVARA_SIM_LINK:-tcp}
+    if [ "$sim_link" != tcp ] && [ "$sim_link" != serial ]; then
+        echo "KELVARA_SIM_LINK must be tcp or serial, not \"$sim_link\"" >&2
+        exit 2
+    fi
     install_missing
     cmake -S "$top" -B "$top/build/release" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVARA_TESTS=OFF -DKELVARA_BENCH=OFF
     cmake --build "$top/build/release" -j "$jobs"
     sim_pid=""
-    # The console dials TCP port 10001; it starts once the simulator serves there or has failed.
+    sim_where=""
+    # The console dials TCP port 10001, or finds the pseudo-terminal in its serial port list; it
+    # starts once the simulator serves or has failed.
     if [ -x "$top/build/release/sim/kelvara-sim" ]; then
-        start_simulator "$top/build/release/sim/kelvara-sim" "${KELVARA_SIM_MODEL:-QK5140}" 127.0.0.1:10001 || true
+        start_simulator "$top/build/release/sim/kelvara-sim" "${KELVARA_SIM_MODEL:-QK5140}" "$sim_link" || true
+    fi
+    if [ "$sim_link" = serial ] && [ -n "$sim_where" ]; then
+        export KELVARA_EXTRA_SERIAL_PORTS="${KELVARA_EXTRA_SERIAL_PORTS:+$KELVARA_EXTRA_SERIAL_PORTS:}$sim_where"
     fi
     "$top/build/release/app/kelvara-console"
     ;;

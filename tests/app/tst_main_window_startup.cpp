@@ -3,6 +3,7 @@
 
 #include "device_connect_window.h"
 #include "display_process_thread.h"
+#include "extra_serial_ports.h"
 #include "link_seams.h"
 #include "main_window.h"
 #include "timing_test_support.h"
@@ -23,6 +24,7 @@ private slots:
     void initTestCase();
     void program_closes_cleanly_data();
     void program_closes_cleanly();
+    void program_warns_of_unusable_named_ports();
     void close_during_setup_step_joins_both_threads();
 };
 
@@ -60,6 +62,34 @@ void tst_main_window_startup::program_closes_cleanly()
     QVERIFY2(process.exitCode() == 0, qPrintable(errors));
     QVERIFY2(!errors.contains(QStringLiteral("QThread: Destroyed while thread is still running")), qPrintable(errors));
     QVERIFY(clock.elapsed() >= close_after_ms);
+}
+
+// The program reads the named serial ports at start-up: one warning line for each it leaves out.
+void tst_main_window_startup::program_warns_of_unusable_named_ports()
+{
+    const QString console = console_program();
+    QVERIFY2(is_program(console), qPrintable(console));
+    const QString missing = QStringLiteral("/nonexistent/kelvara-port");
+
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("KELVARA_CONSOLE_QUIT_AFTER_MS"), QStringLiteral("0"));
+    environment.insert(QLatin1String(extra_serial_ports_variable), missing + QStringLiteral(":/dev/null"));
+    process.setProcessEnvironment(environment);
+    process.start(console, QStringList());
+    QVERIFY(process.waitForStarted(10000));
+    QVERIFY2(process.waitForFinished(60000), "the console did not end");
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0, qPrintable(errors));
+    QStringList warnings;
+    for (const QString &line : errors.split(QLatin1Char('\n'))) {
+        if (line.contains(QLatin1String(extra_serial_ports_variable)))
+            warnings << line;
+    }
+    const QString tail = QStringLiteral("; it is left out of the port list");
+    QCOMPARE(warnings, (QStringList{QStringLiteral("KELVARA_EXTRA_SERIAL_PORTS: %1 does not exist").arg(missing) + tail,
+                                    QStringLiteral("KELVARA_EXTRA_SERIAL_PORTS: /dev/null is not a terminal") + tail}));
 }
 
 void tst_main_window_startup::close_during_setup_step_joins_both_threads()
