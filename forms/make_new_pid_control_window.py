@@ -9,162 +9,30 @@ output is deterministic; run the script again and compare to check the committed
 """
 
 import os
-from xml.sax.saxutils import escape
+
+from ui_writer import (MAX, Spacer, Widget, boolean, centred, cursor, enum, fixed, focus, geometry, grid, icon,
+                       active_icon, number, prop, right_aligned, sheet, size_policy, size_prop, string, text,
+                       title, write)
+from ui_writer import font as font_of
 
 FORMS = os.path.dirname(os.path.abspath(__file__))
 FAMILY = "Microsoft New Tai Lue"
-MAX = 16777215
 
 BLUE = "rgb(108, 135, 253)"
 GREEN = "rgb(3, 183, 83)"
 RED = "rgb(255, 48, 86)"
 
 
-# --- XML pieces -------------------------------------------------------------------------------
-
-def string(text, notr=False):
-    attribute = ' notr="true"' if notr else ""
-    return f"<string{attribute}/>" if text == "" else f"<string{attribute}>{escape(text)}</string>"
-
-
-def prop(name, value):
-    return f'<property name="{name}">{value}</property>'
-
-
-def geometry(x, y, w, h):
-    return prop("geometry", f"<rect><x>{x}</x><y>{y}</y><width>{w}</width><height>{h}</height></rect>")
-
-
-def size_prop(name, w, h):
-    return prop(name, f"<size><width>{w}</width><height>{h}</height></size>")
-
-
-def fixed(w, h):
-    return [size_prop("minimumSize", w, h), size_prop("maximumSize", w, h)]
-
-
-def number(name, value):
-    return prop(name, f"<number>{value}</number>")
-
-
-def boolean(name, value):
-    return prop(name, f"<bool>{'true' if value else 'false'}</bool>")
-
-
-def enum(name, value):
-    return prop(name, f"<enum>{value}</enum>")
-
-
-def text(value):
-    return prop("text", string(value))
-
-
-def sheet(value):
-    return prop("styleSheet", string(value, notr=True))
-
-
 def font(point_size=None, bold=False):
-    parts = f"<family>{FAMILY}</family>"
-    if point_size is not None:
-        parts += f"<pointsize>{point_size}</pointsize>"
-    if bold:
-        parts += "<weight>75</weight><bold>true</bold>"
-    return prop("font", f"<font>{parts}</font>")
-
-
-def cursor(shape):
-    return prop("cursor", f"<cursorShape>{shape}</cursorShape>")
-
-
-def focus(policy):
-    return enum("focusPolicy", f"Qt::{policy}")
-
-
-def size_policy(horizontal, vertical):
-    return prop("sizePolicy", f'<sizepolicy hsizetype="{horizontal}" vsizetype="{vertical}">'
-                              "<horstretch>0</horstretch><verstretch>0</verstretch></sizepolicy>")
-
-
-def centred():
-    return prop("alignment", "<set>Qt::AlignCenter</set>")
-
-
-def icon(resource, pictures):
-    """An icon holding `pictures`, a list of (mode-state tag, path); the first is the fallback."""
-    images = "".join(f"<{tag}>{path}</{tag}>" for tag, path in pictures)
-    return prop("icon", f'<iconset resource="../resources/{resource}">{images}{pictures[0][1]}</iconset>')
-
-
-def margins(left, top, right, bottom):
-    return [number("leftMargin", left), number("topMargin", top), number("rightMargin", right),
-            number("bottomMargin", bottom)]
-
-
-# --- the form as a tree -----------------------------------------------------------------------
-
-class Widget:
-    def __init__(self, cls, name, props=(), children=(), layout=None, attributes=()):
-        self.cls, self.name = cls, name
-        self.props, self.children = list(props), list(children)
-        self.layout, self.attributes = layout, list(attributes)
-
-    def lines(self, depth):
-        pad = " " * depth
-        out = [f'{pad}<widget class="{self.cls}" name="{self.name}">']
-        out += [f"{pad} {p}" for p in self.props]
-        out += [f"{pad} {a}" for a in self.attributes]
-        if self.layout:
-            out += self.layout.lines(depth + 1)
-        for child in self.children:
-            out += child.lines(depth + 1)
-        out.append(f"{pad}</widget>")
-        return out
-
-
-class Grid:
-    """A QGridLayout; items are (row, column, node) or (row, column, row span, column span, node)."""
-
-    def __init__(self, name, props, items):
-        self.name, self.props, self.items = name, props, items
-
-    def lines(self, depth):
-        pad = " " * depth
-        out = [f'{pad}<layout class="QGridLayout" name="{self.name}">']
-        out += [f"{pad} {p}" for p in self.props]
-        for item in self.items:
-            row, column, node = item[0], item[1], item[-1]
-            span = ""
-            if len(item) == 5:
-                span = (f' rowspan="{item[2]}"' if item[2] != 1 else "") + \
-                       (f' colspan="{item[3]}"' if item[3] != 1 else "")
-            out.append(f'{pad} <item row="{row}" column="{column}"{span}>')
-            out += node.lines(depth + 2)
-            out.append(f"{pad} </item>")
-        out.append(f"{pad}</layout>")
-        return out
-
-
-class Spacer:
-    def __init__(self, name, orientation, size_type, w, h):
-        self.name, self.orientation, self.size_type, self.w, self.h = name, orientation, size_type, w, h
-
-    def lines(self, depth):
-        pad = " " * depth
-        return [f'{pad}<spacer name="{self.name}">',
-                f"{pad} {enum('orientation', 'Qt::' + self.orientation)}",
-                f"{pad} {enum('sizeType', 'QSizePolicy::' + self.size_type)}",
-                f"{pad} {size_prop('sizeHint', self.w, self.h)}",
-                f"{pad}</spacer>"]
-
-
-def grid(name, items, spacing=0, margin=(0, 0, 0, 0)):
-    return Grid(name, margins(*margin) + [number("spacing", spacing)], items)
+    """The form's font; a bold one states its weight too."""
+    return font_of(FAMILY, point_size, bold, weight=75 if bold else None)
 
 
 spacer_counts = {"Horizontal": 0, "Vertical": 0}
 
 
 def spacer(orientation, size_type, w, h):
+    """A spacer named the way Designer numbers them: the first of an orientation bare, then _2, _3 ..."""
     spacer_counts[orientation] += 1
     count = spacer_counts[orientation]
     name = f"{orientation.lower()}Spacer" + (f"_{count}" if count > 1 else "")
@@ -491,7 +359,7 @@ def channel_page(page):
     rows = [diagram, separator(f"pid_separate_channel_{channel}", 4, True, grey), chart(channel, "input"),
             separator(rule, 2, False, grey), chart(channel, "output"), separator(last_rule, 2, False, "")]
     return Widget("QWidget", name, [], layout=grid(page_layout, [(i, 0, w) for i, w in enumerate(rows)]),
-                  attributes=[f'<attribute name="title">{string("PID " + channel)}</attribute>'])
+                  attributes=[title("PID " + channel)])
 
 
 def tab_widget_sheet():
@@ -520,7 +388,6 @@ BUTTON_STYLE = ("QPushButton\n{\n\tbackground-color: rgb(244, 244, 244);\n\tbord
                 "\tcolor: rgb(70, 80, 98);\n\tborder-radius:5px;\n}\n"
                 "QPushButton:hover\n{\n\tbackground-color: rgb(185, 185, 185);\n}\n"
                 "QPushButton:pressed\n{\n\tbackground-color: rgb(165, 165, 165);\n}")
-RIGHT = prop("alignment", "<set>Qt::AlignRight|Qt::AlignTrailing|Qt::AlignVCenter</set>")
 
 
 def dot(colour):
@@ -532,7 +399,7 @@ def panel_label(value):
 
 
 def panel_field(value):
-    return [font(), sheet(field_style("QLineEdit")), text(value), RIGHT]
+    return [font(), sheet(field_style("QLineEdit")), text(value), right_aligned()]
 
 
 SUNKEN_RULE = [enum("frameShadow", "QFrame::Sunken"), enum("orientation", "Qt::Horizontal")]
@@ -594,7 +461,7 @@ def configuration_page(channel):
         own = name if channel == 1 else channel_2_name(name)
         rows.append(Widget(cls, own, [geometry(x, y, w, h)] + looks + (items[0] if items else [])))
     return Widget("QWidget", f"pid_tab_channel_{channel}", [], rows,
-                  attributes=[f'<attribute name="title">{string(f"PID {channel}")}</attribute>'])
+                  attributes=[title(f"PID {channel}")])
 
 
 SAVE_PATH_DOCUMENT = (
@@ -620,17 +487,17 @@ def sample_page():
               [sheet(field_style("QTextEdit")), prop("html", string(SAVE_PATH_DOCUMENT))]),
         place("QPushButton", "save_file_button", 0, 205, 200, 25,
               [size_policy("Maximum", "Fixed")] + fixed(200, 25) + [font(), sheet(BUTTON_STYLE), text("Save Data")]),
-    ], attributes=[f'<attribute name="title">{string("")}</attribute>'])
+    ], attributes=[title("")])
 
 
 def page_button(name, label, background, text_colour, pictures, icon_size):
     rules = (f"QPushButton\n{{\n\tbackground-color: {background};\n\tborder:none;\n\ttext-align:center;\n"
              f"\tcolor: {text_colour};\n}}\nQPushButton:hover\n{{\n\tbackground-color: rgb(216, 234, 249);\n}}")
     normal, shown = pictures
-    images = [("normaloff", normal)] + [(tag, shown) for tag in ("activeoff", "activeon", "selectedoff", "selectedon")]
     return Widget("QPushButton", name, [
         size_policy("Expanding", "Fixed"), size_prop("minimumSize", 0, 26), font(point_size=10, bold=True),
-        sheet(rules), text(label), icon("foundation.qrc", images), size_prop("iconSize", icon_size, icon_size)])
+        sheet(rules), text(label), active_icon("foundation.qrc", normal, shown),
+        size_prop("iconSize", icon_size, icon_size)])
 
 
 def tool_panel():
@@ -642,7 +509,7 @@ def tool_panel():
     configure = Widget("QWidget", "pid_lockin_configure_tab", [
         boolean("mouseTracking", True), focus("ClickFocus"), boolean("autoFillBackground", False),
         sheet("font-size:12px;")], layout=grid("gridLayout_12", [(0, 0, tabs)]),
-        attributes=[f'<attribute name="title">{string("")}</attribute>'])
+        attributes=[title("")])
     pages = Widget("QTabWidget", "pid_tool_widget", [
         size_prop("minimumSize", 190, 0), boolean("mouseTracking", True), focus("ClickFocus"),
         number("currentIndex", 0), size_prop("iconSize", 16, 16), boolean("movable", False),
@@ -674,22 +541,15 @@ def tool_bar():
 
 # --- the whole form ---------------------------------------------------------------------------
 
+CHART_WIDGET = ("kelvara_chart", "QWidget", "kelvara_chart.h")
+
+
 def form():
-    root = Widget("QWidget", "new_pid_control_window", [
+    return Widget("QWidget", "new_pid_control_window", [
         geometry(0, 0, 1350, 730), size_prop("minimumSize", 1350, 730), prop("windowTitle", string("Form")),
         sheet(f'font-family:"{FAMILY}";')],
         layout=grid("gridLayout", [(0, 0, channel_tabs()), (0, 1, tool_bar())]))
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', '<ui version="4.0">',
-             " <class>new_pid_control_window</class>"]
-    lines += root.lines(1)
-    lines += [" <customwidgets>", "  <customwidget>", "   <class>kelvara_chart</class>",
-              "   <extends>QWidget</extends>", "   <header>kelvara_chart.h</header>", "   <container>1</container>",
-              "  </customwidget>", " </customwidgets>", " <resources>",
-              '  <include location="../resources/foundation.qrc"/>', '  <include location="../resources/tools.qrc"/>',
-              " </resources>", " <connections/>", "</ui>"]
-    return "\n".join(lines) + "\n"
 
 
 if __name__ == "__main__":
-    with open(os.path.join(FORMS, "new_pid_control_window.ui"), "w", encoding="utf-8") as out:
-        out.write(form())
+    write(os.path.join(FORMS, "new_pid_control_window.ui"), form(), [CHART_WIDGET], ["foundation.qrc", "tools.qrc"])
