@@ -6,6 +6,7 @@
 // text the panel showed. GUI thread for the widget operations; the rest is pure.
 
 #include "number_reading.h"
+#include "sample_interval.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -26,6 +27,13 @@ class QPushButton;
 // sends once, and so does leaving the field. Null while the focus is taken, or for a sender that
 // is no line edit.
 QLineEdit *finished_entry_edit(QObject *sender);
+
+// A finished entry of a window's sample interval field, once the focus guard lets it through:
+// the interval its text gives within `limits`, the countdown restarted on that decimation (the
+// next kept reading comes a whole interval later) and the field showing the interval's text.
+// False while the focus was only taken away; sends nothing.
+bool take_sample_interval_entry(QLineEdit *field, const sample_interval_limits &limits, sample_interval &interval,
+                                sample_countdown &countdown);
 
 // Each of `edits` finishes its entries in `slot` of `receiver`.
 template <typename receiver_type>
@@ -74,11 +82,6 @@ std::optional<double> read_whole_number(const QString &text, number_kind kind);
 // True when `object` is one of `objects`: the field or menu that sent a signal among its kind.
 bool is_one_of(const QObject *object, std::initializer_list<const QObject *> objects);
 
-// The unit menus of the lock-in windows: no separator between their items, and items at least
-// this high where the menu sets one.
-constexpr qint8 no_menu_separator = 0;
-constexpr int unit_menu_item_height = 20;
-
 // A unit menu item (" kHz"), the unit factor it stores and the text of the unit buttons ("kHz").
 struct unit_choice
 {
@@ -108,6 +111,9 @@ QStringList unit_choice_entries(const unit_choice (&units)[n])
     return entries;
 }
 
+// The frequency units of the fields that show no megahertz (shown_frequency_of): kHz, Hz, mHz.
+constexpr unit_choice kilohertz_frequency_units[] = {
+    {" kHz", 1000.0, "kHz"}, {" Hz", 1.0, "Hz"}, {" mHz", 0.001, "mHz"}};
 // The amplitude units of the sine outputs and the voltage units of the AUX outputs.
 constexpr unit_choice sine_amplitude_units[] = {
     {" Vrms", 1.0, "Vrms"}, {" mVrms", 0.001, "mVrms"}, {" uVrms", 0.000001, "uVrms"}};
