@@ -3,10 +3,11 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPropertyAnimation>
+#include <QTimeLine>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 // Covers the logo area and draws the dots from pictures: what lies beneath them in the area, and
 // each dot's own look. While it has its pictures the dot widgets are hidden (they still move, at no
@@ -132,25 +133,28 @@ private:
 
 logo_animation::logo_animation(QWidget *area, const std::array<QWidget *, dot_count> &dots,
                                const std::array<QPoint, dot_count> &corners, int edge_ms, QObject *parent)
-    : QObject(parent), area(area), layer(new logo_dot_layer(area, dots)),
-      shown(area->isVisible() && !area->window()->isMinimized())
+    : QObject(parent), area(area), dots(dots), corners(corners), layer(new logo_dot_layer(area, dots)),
+      time_line(new QTimeLine(edge_ms, this)), shown(area->isVisible() && !area->window()->isMinimized())
 {
-    for (int i = 0; i < dot_count; ++i) {
-        QPropertyAnimation *animation = new QPropertyAnimation(dots[size_t(i)], "pos", this);
-        animation->setDuration(edge_ms);
-        animation->setStartValue(corners[size_t(i)]);
-        animation->setEndValue(corners[size_t((i + 1) % dot_count)]);
-        // Each dot starts its edge again as soon as it reaches the end: no timer keeps them going.
-        connect(animation, &QAbstractAnimation::finished, this, [this, animation] {
-            if (enabled && shown)
-                animation->start();
-        });
-        connect(animation, &QVariantAnimation::valueChanged, layer, [this, i] { layer->dot_moved(size_t(i)); });
-        animations[size_t(i)] = animation;
-    }
+    time_line->setObjectName(QStringLiteral("logo_time_line"));
+    time_line->setEasingCurve(QEasingCurve::Linear);
+    time_line->setLoopCount(0);  // each dot starts its edge again as soon as it reaches the end
+    // A coarse timer may fire up to 5 % early: the interval leaves room for that.
+    time_line->setUpdateInterval(int(std::ceil(1000.0 / (frames_per_second * 0.95))));
+    connect(time_line, &QTimeLine::valueChanged, this, &logo_animation::move_dots);
     // Hide and show reach the area when it, any of its parents or the window is hidden or
     // shown, and when the window is minimised or restored.
     area->installEventFilter(this);
+}
+
+void logo_animation::move_dots(qreal progress)
+{
+    for (size_t i = 0; i < dots.size(); ++i) {
+        const QPoint from = corners[i];
+        const QPoint to = corners[(i + 1) % dots.size()];
+        dots[i]->move(from + QPointF((to - from) * progress).toPoint());
+        layer->dot_moved(i);
+    }
 }
 
 void logo_animation::set_enabled(bool on)
@@ -161,11 +165,7 @@ void logo_animation::set_enabled(bool on)
 
 bool logo_animation::is_running() const
 {
-    for (const QPropertyAnimation *animation : animations) {
-        if (animation->state() == QAbstractAnimation::Running)
-            return true;
-    }
-    return false;
+    return time_line->state() == QTimeLine::Running;
 }
 
 bool logo_animation::eventFilter(QObject *watched, QEvent *event)
@@ -196,14 +196,12 @@ bool logo_animation::eventFilter(QObject *watched, QEvent *event)
 void logo_animation::update_running()
 {
     const bool run = enabled && shown;
-    for (QPropertyAnimation *animation : animations) {
-        if (!run) {
-            if (animation->state() == QAbstractAnimation::Running)
-                animation->pause();
-        } else if (animation->state() == QAbstractAnimation::Paused) {
-            animation->resume();
-        } else if (animation->state() == QAbstractAnimation::Stopped) {
-            animation->start();
-        }
+    if (!run) {
+        if (time_line->state() == QTimeLine::Running)
+            time_line->setPaused(true);
+    } else if (time_line->state() == QTimeLine::Paused) {
+        time_line->setPaused(false);
+    } else if (time_line->state() == QTimeLine::NotRunning) {
+        time_line->start();
     }
 }

@@ -6,12 +6,13 @@
 
 #include <array>
 
-class QPropertyAnimation;
+class QTimeLine;
 class QWidget;
 class logo_dot_layer;
 
 // The dots that run round the logo's triangle: dot i travels from corner i to corner i + 1 in
-// edge_ms, jumps back and starts again from its animation's own end. They run only while enabled
+// edge_ms, jumps back and starts again. One time line moves all three, at most frames_per_second
+// times a second (the eye sees no difference from more, the processor does). They run only while enabled
 // (the home page) and while the logo area is on screen: hiding the area, its page or the window,
 // or minimising the window, pauses them where they are, and showing it again resumes them.
 //
@@ -24,6 +25,7 @@ class logo_animation : public QObject
 
 public:
     static constexpr int dot_count = 3;
+    static constexpr int frames_per_second = 30;
 
     logo_animation(QWidget *area, const std::array<QWidget *, dot_count> &dots,
                    const std::array<QPoint, dot_count> &corners, int edge_ms, QObject *parent = nullptr);
@@ -38,10 +40,13 @@ protected:
 
 private:
     void update_running();
+    void move_dots(qreal progress);
 
     QWidget *area;
+    const std::array<QWidget *, dot_count> dots;
+    const std::array<QPoint, dot_count> corners;
     logo_dot_layer *layer;
-    std::array<QPropertyAnimation *, dot_count> animations{};
+    QTimeLine *time_line;
     bool enabled = false;
     bool shown = false;
 };

@@ -17,10 +17,10 @@ QString tool_bar_style(bool hovered, const QString &tool_bar = QStringLiteral("t
 // when that is above 0), the highlighted item white on #0078d7, 1-pixel separators in the
 // border colour.
 QString unit_menu_style(const QString &border_colour, int item_min_height = 0);
-// The unit menus of the lock-in windows: no separator between their items, and items at least
-// this high where the menu sets one.
-constexpr qint8 no_menu_separator = 0;
+// The unit menus of the panels and function windows: items at least this high where the menu
+// sets one, and no separator between their items.
 constexpr int unit_menu_item_height = 20;
+constexpr qint8 no_menu_separator = 0;
 // The grey of the unit menus' borders: "rgb(225, 225, 225)".
 QString unit_menu_grey();
 // The borders of the block diagrams' reference unit menus ("rgb(79 , 104 , 211)") and sine

@@ -24,12 +24,14 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPointer>
-#include <QPropertyAnimation>
+#include <QElapsedTimer>
+#include <QTimeLine>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -69,6 +71,29 @@ struct paint_recorder : QObject
         if (event->type() == QEvent::Paint)
             regions.insert(static_cast<QWidget *>(watched), static_cast<QPaintEvent *>(event)->region());
         return false;
+    }
+};
+
+// Where a widget stands after each frame of the logo, and the time since the recorder was made.
+// (The layer hides the dot widgets, and hidden widgets get no move events.)
+struct frame_recorder
+{
+    QList<QPoint> places;
+    QElapsedTimer clock;
+
+    frame_recorder(QTimeLine *frames, QWidget *dot)
+    {
+        clock.start();
+        QObject::connect(frames, &QTimeLine::valueChanged, frames, [this, dot] { places.append(dot->pos()); });
+    }
+
+    // How often the widget went back towards its start (leftwards).
+    int restarts() const
+    {
+        int count = 0;
+        for (int i = 1; i < places.size(); ++i)
+            count += places[i].x() < places[i - 1].x();
+        return count;
     }
 };
 
@@ -285,25 +310,26 @@ void tst_main_window::max_button_follows_maximized_state()
 
 void tst_main_window::logo_dots_move()
 {
-    window->show();
     QWidget *dot = child(*window, "logo_point_1");
-    const QPoint start = dot->pos();
-    QTRY_VERIFY(dot->pos() != start);
-    // Each dot stays on its edge of the triangle.
-    QTRY_VERIFY(dot->x() >= 7 && dot->x() <= 50 && dot->y() >= 2 && dot->y() <= 27);
+    auto *time_line = window->findChild<QTimeLine *>(QStringLiteral("logo_time_line"));
+    QVERIFY(time_line);
+    frame_recorder moves(time_line, dot);
+    window->show();
 
-    // At the end of its edge a dot starts again by itself.
-    QPropertyAnimation *animation = nullptr;
-    for (QPropertyAnimation *candidate : window->findChildren<QPropertyAnimation *>()) {
-        if (candidate->targetObject() == dot)
-            animation = candidate;
+    // The dot runs its edge of the triangle, and at the end starts again by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(moves.restarts() >= 2, 20000);
+    for (const QPoint &at : moves.places) {
+        QVERIFY2(at.x() >= 7 && at.x() <= 50, qPrintable(QString::number(at.x())));
+        // On the line from (7, 2) to (50, 27), give or take the rounding to whole pixels.
+        QVERIFY(std::abs((at.y() - 2) * 43 - (at.x() - 7) * 25) <= 43);
     }
-    QVERIFY(animation);
-    QCOMPARE(animation->propertyName(), QByteArray("pos"));
-    QCOMPARE(animation->endValue().toPoint(), QPoint(50, 27));
-    QSignalSpy finished(animation, &QAbstractAnimation::finished);
-    QTRY_VERIFY_WITH_TIMEOUT(finished.count() >= 2, 20000);
-    QCOMPARE(animation->state(), QAbstractAnimation::Running);
+    QVERIFY(window->findChild<logo_animation *>()->is_running());
+
+    // However often the system could draw, the dots move at most 30 times a second.
+    const int frames = moves.places.size();
+    const qint64 elapsed_ms = moves.clock.elapsed();
+    QVERIFY2(frames <= elapsed_ms * logo_animation::frames_per_second / 1000 + 2,
+             qPrintable(QStringLiteral("%1 moves in %2 ms").arg(frames).arg(elapsed_ms)));
 }
 
 void tst_main_window::logo_runs_only_on_screen_data()

@@ -78,6 +78,9 @@ void tst_main_window_screenshot::connected_window_under_xvfb()
         // (and leaks doing so); the run under Xvfb needs none.
         if (!environment.contains(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")))
             environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+        // The console's widgets draw without GL; with an X GL integration Qt loads the system's GL
+        // driver, which may leak in ways of its own (a software driver unloaded before exit).
+        environment.insert(QStringLiteral("QT_XCB_GL_INTEGRATION"), QStringLiteral("none"));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         child.start(xvfb_run, {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),

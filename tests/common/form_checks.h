@@ -12,12 +12,15 @@
 #include <QDir>
 #include <QIcon>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QPair>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QWidget>
@@ -51,6 +54,17 @@ QStringList set_up_form(Ui &ui, QWidget &window)
     form_checks_detail::collected = nullptr;
     return warnings;
 }
+
+// A form built on a test's stand-in for its window, with what the by-name connection step said.
+template <typename Window, typename Ui>
+struct form_on_stand_in
+{
+    Window window;
+    Ui ui;
+    QStringList by_name_warnings;
+
+    form_on_stand_in() { by_name_warnings = set_up_form(ui, window); }
+};
 
 // Whether the form named `object`, as opposed to the toolkit's own inner widgets ("qt_" names,
 // a tab bar's scroll buttons).
@@ -222,6 +236,22 @@ inline void check_style_sheet(const QWidget *widget, const QString &sheet)
 {
     QVERIFY(widget);
     QCOMPARE(widget->styleSheet().simplified(), sheet.simplified());
+}
+
+// The by-name slots "on_<object>_<signal>" that `stand_in` declares itself, as (object, signal)
+// in declaration order; no signal name holds an underscore.
+inline QList<QPair<QString, QString>> by_name_slots(const QMetaObject &stand_in)
+{
+    QList<QPair<QString, QString>> found;
+    for (int i = stand_in.methodOffset(); i < stand_in.methodCount(); ++i) {
+        const QMetaMethod method = stand_in.method(i);
+        const QString name = QString::fromLatin1(method.name());
+        if (method.methodType() != QMetaMethod::Slot || !name.startsWith(QLatin1String("on_")))
+            continue;
+        const int split = name.lastIndexOf('_');
+        found << qMakePair(name.mid(3, split - 3), name.mid(split + 1));
+    }
+    return found;
 }
 
 // Makes `object` send the signal that a by-name slot of its kind listens to (a button's click, a
@@ -401,4 +431,90 @@ inline void save_screenshot(QWidget &widget, const QString &file_name)
     const QString path = QDir(directory).filePath(file_name);
     QVERIFY2(widget.grab().save(path), qPrintable(path));
     qInfo("screenshot: %s", qPrintable(path));
+}
+
+// The form `Ui` set up on a `Window` (a bare QWidget, or a probe that declares the window's by-name
+// slots), with what the by-name connection step said meanwhile.
+template <typename Ui, typename Window>
+struct form_on_window
+{
+    Window window;
+    Ui ui;
+    QStringList by_name_warnings;
+
+    form_on_window() { by_name_warnings = set_up_form(ui, window); }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        return window.template findChild<T *>(name);
+    }
+
+    // Shows the window at its own size and waits until it is drawn.
+    bool show()
+    {
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // Shows the window at `size` and waits until it has that size.
+    bool show_at(const QSize &size)
+    {
+        if (!show())
+            return false;
+        window.resize(size);
+        return QTest::qWaitFor([this, size] { return window.size() == size; });
+    }
+};
+
+// Window sizes a layout test runs at: a lock-in form's own, and wider and taller ones.
+inline void add_window_size_rows()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("initial") << QSize(1350, 730);
+    QTest::newRow("wide") << QSize(1920, 730);
+    QTest::newRow("large") << QSize(2400, 1300);
+}
+
+// Within `holder`, resized first to `holder_size` when that is valid (the size a window gives a
+// pop-up), the child shown at `point` is the one named `on_top`.
+inline void check_child_on_top(QWidget *holder, const QSize &holder_size, const QPoint &point, const QString &on_top)
+{
+    QVERIFY(holder);
+    if (holder_size.isValid())
+        holder->resize(holder_size);
+    const QWidget *hit = direct_child_at(holder, point);
+    QVERIFY(hit);
+    QCOMPARE(hit->objectName(), on_top);
+}
+
+// A diagram block's icon: the picture at `path` at its own size for the normal mode and off state,
+// also for the disabled mode when `when_disabled`, and nothing for the on state or the active mode.
+inline void check_block_icon(const QAbstractButton *button, const QString &path, const QSize &icon_size,
+                             bool when_disabled)
+{
+    QVERIFY(button);
+    QCOMPARE(button->iconSize(), icon_size);
+    const QIcon icon = button->icon();
+    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, path), qPrintable(path));
+    QVERIFY(icon_shows(icon, QIcon::Disabled, QIcon::Off, when_disabled ? path : QString()));
+    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
+    QVERIFY(icon_shows(icon, QIcon::Active, QIcon::Off, QString()));
+}
+
+// A tool-bar page button's or chart button's icon: `normal` for the normal mode and off state,
+// `active` (empty: nothing) for the active and selected modes in both states, nothing else.
+inline void check_page_button_icon(const QAbstractButton *button, const QString &normal, const QString &active,
+                                   const QSize &icon_size)
+{
+    QVERIFY(button);
+    QCOMPARE(button->iconSize(), icon_size);
+    const QIcon icon = button->icon();
+    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, normal), qPrintable(normal));
+    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
+    QVERIFY(icon_shows(icon, QIcon::Disabled, QIcon::Off, QString()));
+    for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected}) {
+        for (QIcon::State state : {QIcon::Off, QIcon::On})
+            QVERIFY2(icon_shows(icon, mode, state, active), qPrintable(active));
+    }
 }

@@ -40,14 +40,7 @@ private slots:
     void on_Sample_Length_Value_Combox_pxie_currentIndexChanged(int) { calls << "Sample_Length_Value_Combox_pxie"; }
 };
 
-struct built_form
-{
-    slot_recorder window;
-    Ui_FrequencyAnalyser ui;
-    QStringList by_name_warnings;
-
-    built_form() { by_name_warnings = set_up_form(ui, window); }
-};
+using built_form = form_on_stand_in<slot_recorder, Ui_FrequencyAnalyser>;
 
 // The misspelt objects, the pairs that share one place, and the widgets the window works with.
 const form_object form_objects[] = {

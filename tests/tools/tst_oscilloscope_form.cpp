@@ -41,14 +41,7 @@ private slots:
     void on_New_clicked() { ran(__func__); }
 };
 
-struct built_form
-{
-    slot_recorder window;
-    Ui_Oscilloscope ui;
-    QStringList by_name_warnings;
-
-    built_form() { by_name_warnings = set_up_form(ui, window); }
-};
+using built_form = form_on_stand_in<slot_recorder, Ui_Oscilloscope>;
 
 // The objects the window's logic reaches by name, with their class and the named widget that
 // holds them.

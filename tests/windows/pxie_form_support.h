@@ -89,45 +89,6 @@ inline void init_pxie_form_resources()
     init_windows_resources();
 }
 
-// The form set up on a `Window` (a bare QWidget or the probe), with what the by-name connection
-// step said meanwhile.
+// The form set up on a `Window` (a bare QWidget or the probe).
 template <typename Window>
-struct built_pxie_form
-{
-    Window window;
-    Ui_Lockin_Amplifier_PXIE ui;
-    QStringList by_name_warnings;
-
-    built_pxie_form() { by_name_warnings = set_up_form(ui, window); }
-
-    template <typename T = QWidget>
-    T *find(const QString &name) const
-    {
-        return window.template findChild<T *>(name);
-    }
-
-    // Shows the window at its own size and waits until it is drawn.
-    bool show()
-    {
-        window.show();
-        return QTest::qWaitForWindowExposed(&window);
-    }
-
-    // Shows the window at `size` and waits until it has that size.
-    bool show_at(const QSize &size)
-    {
-        if (!show())
-            return false;
-        window.resize(size);
-        return QTest::qWaitFor([this, size] { return window.size() == size; });
-    }
-};
-
-// Window sizes a layout test runs at: the form's own, and wider and taller ones.
-inline void add_window_size_rows()
-{
-    QTest::addColumn<QSize>("window");
-    QTest::newRow("initial") << QSize(1350, 730);
-    QTest::newRow("wide") << QSize(1920, 730);
-    QTest::newRow("large") << QSize(2400, 1300);
-}
+using built_pxie_form = form_on_window<Ui_Lockin_Amplifier_PXIE, Window>;

@@ -136,21 +136,6 @@ bool named_by_form(const QObject *object)
     return !name.isEmpty() && !name.startsWith(QLatin1String("qt_")) && !qobject_cast<QTabBar *>(object->parent());
 }
 
-// The form's `on_<object>_<signal>` slots of the stand-in window, as (object, signal).
-QList<QPair<QString, QString>> by_name_slots()
-{
-    QList<QPair<QString, QString>> slots_found;
-    const QMetaObject &meta = window_slots::staticMetaObject;
-    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
-        const QString name = QString::fromLatin1(meta.method(i).name());
-        if (!name.startsWith(QLatin1String("on_")))
-            continue;
-        const int split = name.lastIndexOf('_');
-        slots_found << qMakePair(name.mid(3, split - 3), name.mid(split + 1));
-    }
-    return slots_found;
-}
-
 // Children of Top_widget from the bottom up.
 const QStringList diagram_stacking = {
     "Line_Local_Oscillartor_3", "Line_Local_Oscillartor_7", "Self_Road", "Sineout_Widget", "Sineout_Switch_Road",
@@ -698,7 +683,7 @@ void tst_lockin_60m_form::slots_connected_by_name()
     QVERIFY(built.window.calls.isEmpty());
 
     QMap<QString, int> by_signal;
-    for (const auto &slot : by_name_slots())
+    for (const auto &slot : by_name_slots(window_slots::staticMetaObject))
         ++by_signal[slot.second];
     const QMap<QString, int> expected = {
         {"currentIndexChanged", 42}, {"clicked", 25}, {"editingFinished", 1}, {"doubleClicked", 1}};
@@ -709,7 +694,7 @@ void tst_lockin_60m_form::slots_connected_by_name()
 void tst_lockin_60m_form::each_slot_reached_data()
 {
     QTest::addColumn<QString>("signal");
-    for (const auto &slot : by_name_slots())
+    for (const auto &slot : by_name_slots(window_slots::staticMetaObject))
         QTest::newRow(qPrintable(slot.first)) << slot.second;
 }
 

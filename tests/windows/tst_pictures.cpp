@@ -87,6 +87,12 @@ void tst_pictures::pictures_load_data()
     add(":/Icon/Icon/Set_off.png");
     add(":/Icon/Icon/Set_on.png");
     add(":/Chart/Icon/Chart_Icon/Wave_on_Button_B.png");
+    // The input switches, zoom buttons and list arrow that the lock-in forms name.
+    for (const char *name : {"Switch_Single", "Switch_Ground_ON"})
+        add(lock_in + name + ".png");
+    add(":/Chart/Icon/Chart_Icon/vertical_Zoom_On.png");
+    add(":/Chart/Icon/Chart_Icon/ZOOM_Off.png");
+    add(":/Icon/Icon/Down.png");
 
     // Numeric monitor quantities, with the doubled slash most windows write and the single one
     // of the PXIe window.

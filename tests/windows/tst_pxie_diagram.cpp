@@ -436,13 +436,7 @@ void tst_pxie_diagram::covering()
     QFETCH(QString, on_top);
 
     bare_form built;
-    QWidget *container = built.find(holder);
-    QVERIFY(container);
-    if (holder_size.isValid())
-        container->resize(holder_size);
-    const QWidget *hit = direct_child_at(container, point);
-    QVERIFY(hit);
-    QCOMPARE(hit->objectName(), on_top);
+    check_child_on_top(built.find(holder), holder_size, point, on_top);
 }
 
 // Lines are plain frames ten pixels thick, cut to five by their size, coloured by their sheet.

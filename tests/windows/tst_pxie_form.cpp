@@ -1106,13 +1106,7 @@ void tst_pxie_form::by_name_slots()
     QVERIFY2(built.by_name_warnings.isEmpty(), qPrintable(built.by_name_warnings.join('\n')));
     QVERIFY(built.window.calls.isEmpty());
 
-    int by_name = 0;
-    const QMetaObject *meta = built.window.metaObject();
-    for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-        if (meta->method(i).methodType() == QMetaMethod::Slot && meta->method(i).name().startsWith("on_"))
-            ++by_name;
-    }
-    QCOMPARE(by_name, 53);
+    QCOMPARE(::by_name_slots(*built.window.metaObject()).size(), 53);
 }
 
 void tst_pxie_form::signals_reach_slots_data()

@@ -834,13 +834,7 @@ void tst_qk5140_diagram::alternatives()
     QFETCH(QString, on_top);
 
     built_form built;
-    auto *holder = built.find(container);
-    QVERIFY(holder);
-    if (panel.isValid())
-        holder->resize(panel);
-    const QWidget *hit = direct_child_at(holder, point);
-    QVERIFY(hit);
-    QCOMPARE(hit->objectName(), on_top);
+    check_child_on_top(built.find(container), panel, point, on_top);
 }
 
 void tst_qk5140_diagram::connector_colours_data()

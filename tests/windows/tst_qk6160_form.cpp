@@ -1053,16 +1053,7 @@ void tst_qk6160_form::tool_bar_icons()
     QFETCH(QString, active);
     QFETCH(QSize, icon_size);
 
-    const auto *button = form->find<QPushButton>(QTest::currentDataTag());
-    QVERIFY(button);
-    QCOMPARE(button->iconSize(), icon_size);
-    const QIcon icon = button->icon();
-    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, normal), qPrintable(normal));
-    QVERIFY(icon_shows(icon, QIcon::Normal, QIcon::On, QString()));
-    for (QIcon::Mode mode : {QIcon::Active, QIcon::Selected}) {
-        for (QIcon::State state : {QIcon::Off, QIcon::On})
-            QVERIFY2(icon_shows(icon, mode, state, active), qPrintable(active));
-    }
+    check_page_button_icon(form->find<QPushButton>(QTest::currentDataTag()), normal, active, icon_size);
 }
 
 void tst_qk6160_form::diagram_icons_data()
@@ -1101,13 +1092,7 @@ void tst_qk6160_form::diagram_icons()
     QFETCH(QSize, icon_size);
     QFETCH(bool, when_disabled);
 
-    const auto *button = form->find<QToolButton>(QTest::currentDataTag());
-    QVERIFY(button);
-    QCOMPARE(button->iconSize(), icon_size);
-    const QIcon icon = button->icon();
-    QVERIFY2(icon_shows(icon, QIcon::Normal, QIcon::Off, path), qPrintable(path));
-    QVERIFY(icon_shows(icon, QIcon::Disabled, QIcon::Off, when_disabled ? path : QString()));
-    QVERIFY(icon_shows(icon, QIcon::Active, QIcon::Off, QString()));
+    check_block_icon(form->find<QToolButton>(QTest::currentDataTag()), path, icon_size, when_disabled);
 }
 
 void tst_qk6160_form::diagram_pictures_data()
@@ -1156,17 +1141,10 @@ void tst_qk6160_form::slots_connected_by_name_data()
 {
     QTest::addColumn<QString>("widget");
 
-    // "on_<widget>_<signal>": no signal name holds an underscore.
-    const QMetaObject &probe = slot_probe::staticMetaObject;
-    int count = 0;
-    for (int i = probe.methodOffset(); i < probe.methodCount(); ++i) {
-        const QString slot = QString::fromLatin1(probe.method(i).name());
-        if (!slot.startsWith(QLatin1String("on_")))
-            continue;
-        QTest::newRow(qPrintable(slot)) << slot.mid(3, slot.lastIndexOf('_') - 3);
-        ++count;
-    }
-    QCOMPARE(count, 88);
+    const auto found = by_name_slots(slot_probe::staticMetaObject);
+    for (const auto &slot : found)
+        QTest::newRow(qPrintable("on_" + slot.first + "_" + slot.second)) << slot.first;
+    QCOMPARE(found.size(), 88);
 }
 
 // The operator's action on each widget runs its slot and no other.
