@@ -8,6 +8,7 @@
 
 #include "bench_support.h"
 #include "foundation_resources.h"
+#include "lock_in_chart_tools.h"
 #include "oscilloscope.h"
 #include "tools_resources.h"
 
@@ -79,11 +80,11 @@ BENCHMARK(block_entry_with_monitors)->Unit(benchmark::kMillisecond);
 void automatic_ranges(benchmark::State &state)
 {
     const QVector<double> block = sine_block(32768, 125);
-    QVector<double> keys(block.size());
-    for (int i = 0; i < keys.size(); ++i)
-        keys[i] = (i - 16384) * 8e-9;
+    QCPGraphDataContainer trace;
+    for (int i = 0; i < block.size(); ++i)
+        trace.add(QCPGraphData((i - 16384) * 8e-9, block[i]));
     for (auto _ : state)
-        benchmark::DoNotOptimize(oscilloscope::auto_scale_ranges(keys, block));
+        benchmark::DoNotOptimize(fitted_graph_ranges(trace));
 }
 BENCHMARK(automatic_ranges)->Unit(benchmark::kMillisecond);
 

@@ -255,4 +255,19 @@ public:
     void update_chart_cursor_position(chart_cursor_set &cursors, const chart_axis_pair &axes);
 };
 
+// An axis range fitted to the finite numbers of `values` by fitted_axis_bounds with `share`, in
+// order; nothing when there is no finite number, or the range is not finite or has no width.
+std::optional<QCPRange> fitted_axis_range(const QVector<double> &values, double share);
+
+// The automatic ranges of a drawn graph: its keys widened by a tenth of their span, its values
+// by a fifth (fitted_axis_range). An axis given no range keeps the one it has.
+struct graph_axis_fit
+{
+    std::optional<QCPRange> keys;
+    std::optional<QCPRange> values;
+};
+graph_axis_fit fitted_graph_ranges(const QCPGraphDataContainer &data);
+// Both axes of `graph` fitted to its points; no replot.
+void fit_graph_axes(QCPGraph *graph);
+
 #endif

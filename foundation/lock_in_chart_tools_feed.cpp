@@ -123,11 +123,47 @@ QVector<double> sample_max_min(const QVector<double> &samples)
     return {max, min};
 }
 
-chart_fit_bounds fitted_axis_bounds(double max, double min)
+chart_fit_bounds fitted_axis_bounds(double max, double min, double share)
 {
     const double span = max - min;
-    const double margin = span != 0 ? 0.2 * span : 0.2 * max;
+    const double margin = span != 0 ? share * span : share * max;
     return {min - margin, max + margin};
+}
+
+std::optional<QCPRange> fitted_axis_range(const QVector<double> &values, double share)
+{
+    const QVector<double> extremes = sample_max_min(values);
+    if (extremes.size() < 2)
+        return std::nullopt;
+    const chart_fit_bounds bounds = fitted_axis_bounds(extremes.at(0), extremes.at(1), share);
+    const QCPRange range = QCPRange(bounds.lower, bounds.upper).sanitizedForLinScale();
+    if (!std::isfinite(range.lower) || !std::isfinite(range.upper) || range.size() <= 0)
+        return std::nullopt;
+    return range;
+}
+
+graph_axis_fit fitted_graph_ranges(const QCPGraphDataContainer &data)
+{
+    QVector<double> keys;
+    QVector<double> values;
+    keys.reserve(data.size());
+    values.reserve(data.size());
+    for (auto point = data.constBegin(); point != data.constEnd(); ++point) {
+        keys.append(point->key);
+        values.append(point->value);
+    }
+    return {fitted_axis_range(keys, 0.1), fitted_axis_range(values, 0.2)};
+}
+
+void fit_graph_axes(QCPGraph *graph)
+{
+    if (!graph)
+        return;
+    const graph_axis_fit fit = fitted_graph_ranges(*graph->data());
+    if (fit.values)
+        graph->valueAxis()->setRange(*fit.values);
+    if (fit.keys)
+        graph->keyAxis()->setRange(*fit.keys);
 }
 
 QString chart_reading_text(double value, const QString &unit)

@@ -37,7 +37,7 @@ std::optional<int> chart_sample_slot(quint32 wave_class);
 // only NaN and infinities), so that nothing is fitted to it.
 QVector<double> sample_max_min(const QVector<double> &samples);
 
-// Range that fits an axis to extremes: 20 % of the span added on both sides, 20 % of the
+// Range that fits an axis to extremes: `share` (20 %) of the span added on both sides, of the
 // maximum when the span is zero. The bounds may come out reversed (flat negative data); the
 // axis orders them, and ignores a range of zero width (flat data at zero).
 struct chart_fit_bounds
@@ -45,7 +45,7 @@ struct chart_fit_bounds
     double lower;
     double upper;
 };
-chart_fit_bounds fitted_axis_bounds(double max, double min);
+chart_fit_bounds fitted_axis_bounds(double max, double min, double share = 0.2);
 
 // A cursor or point reading for a label: "--" for NaN or an infinity (an empty graph has no
 // value), otherwise the value with an SI prefix and `unit` (si_prefixed_text).

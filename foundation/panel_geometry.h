@@ -39,6 +39,12 @@ struct panel_drag_limits
 // before the floor.
 constexpr panel_drag_limits default_panel_drag_limits{201, true, 396, false};
 
+// The lock-in windows' signal-path diagram: never lower than 363 pixels, more than 70 stay below
+// it, and its share of the window height is never below that of the lowest height.
+constexpr panel_drag_limits lock_in_diagram_drag_limits{70, false, 363, true};
+// The diagram's share of the window height to start with: 363 / 730 in single precision.
+constexpr double lock_in_diagram_height_ratio = 0.49726027250289917;
+
 struct panel_drag_step
 {
     int minimum_height;  // new minimum height of the panel

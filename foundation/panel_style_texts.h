@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <Qt>
+#include <QtGlobal>
 
 // Style-sheet texts and the overload blink rule of the window tools; pure, no widgets.
 

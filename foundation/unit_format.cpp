@@ -1,5 +1,6 @@
 #include "unit_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -320,4 +321,29 @@ QString output_expand_text(float value)
 QString harmonic_readback_text(quint16 harmonic)
 {
     return QString::number(harmonic);
+}
+
+QString percent_field_text(double percent)
+{
+    return QString::number(std::clamp(percent, 0.0, 100.0), 'f', 3);
+}
+
+QString step_time_field_text(qint64 milliseconds)
+{
+    return QString::number(std::clamp<qint64>(milliseconds, 1, 100000));
+}
+
+QString offset_field_text(float percent)
+{
+    return QString::number(std::clamp(double(percent), -100.0, 100.0), 'f', 2);
+}
+
+QString expand_field_text(qint64 expand)
+{
+    return QString::number(std::clamp<qint64>(expand, 1, 256));
+}
+
+QString demodulator_integer_field_text(qint64 value)
+{
+    return QString::number(std::clamp<qint64>(value, 1, 65535));
 }

@@ -115,4 +115,11 @@ QString output_expand_text(float value);
 // Harmonic number in decimal.
 QString harmonic_readback_text(quint16 harmonic);
 
+// Value field texts, clamped to what the field can show (the setting keeps its value):
+QString percent_field_text(double percent);            // 0 .. 100, three decimals
+QString step_time_field_text(qint64 milliseconds);     // 1 .. 100000
+QString offset_field_text(float percent);              // -100 .. 100, two decimals
+QString expand_field_text(qint64 expand);              // 1 .. 256
+QString demodulator_integer_field_text(qint64 value);  // 1 .. 65535: harmonics, equation constants
+
 #endif

@@ -60,6 +60,20 @@ bool same_range(const QCPRange &actual, double lower, double upper)
     return qFuzzyCompare(actual.lower, lower) && qFuzzyCompare(actual.upper, upper);
 }
 
+bool same_range(const std::optional<QCPRange> &range, double lower, double upper)
+{
+    return range && same_range(*range, lower, upper);
+}
+
+// A graph's points as a data container.
+QCPGraphDataContainer graph_points(const QVector<double> &keys, const QVector<double> &values)
+{
+    QCPGraphDataContainer points;
+    for (int i = 0; i < keys.size(); ++i)
+        points.add(QCPGraphData(keys[i], values[i]));
+    return points;
+}
+
 // The data entry of a strip-chart window: it runs on the GUI thread, with the samples the
 // display thread handed over.
 class strip_window : public QObject
@@ -137,6 +151,7 @@ private slots:
     void sample_map_lands_in_slots();
     void store_keeps_the_last_1000_samples();
     void extremes_skip_what_is_not_finite();
+    void graph_ranges();
     void strip_point_data();
     void strip_point();
     void autorange_from_extremes_data();
@@ -248,6 +263,20 @@ void tst_chart_feed::extremes_skip_what_is_not_finite()
     QCOMPARE(sample_max_min({4}), (QVector<double>{4, 4}));
     QCOMPARE(sample_max_min({not_a_number, 2, infinity, -1, -infinity}), (QVector<double>{2, -1}));
     QCOMPARE(sample_max_min({not_a_number, infinity}), QVector<double>());
+}
+
+// Keys widened by a tenth, values by a fifth; an axis without a finite value or without width
+// gets no range.
+void tst_chart_feed::graph_ranges()
+{
+    const graph_axis_fit fit = fitted_graph_ranges(graph_points({-1, 0, 1}, {0.5, not_a_number, 1.5}));
+    QVERIFY(same_range(fit.keys, -1.2, 1.2));
+    QVERIFY(same_range(fit.values, 0.3, 1.7));
+    // One value: a fifth of it on either side, in order.
+    QVERIFY(same_range(fitted_graph_ranges(graph_points({2}, {-2})).values, -2.4, -1.6));
+    QVERIFY(!fitted_graph_ranges(graph_points({0, 0}, {0, 0})).keys);
+    QVERIFY(!fitted_graph_ranges(graph_points({}, {})).values);
+    QVERIFY(!fitted_graph_ranges(graph_points({not_a_number}, {infinity})).values);
 }
 
 void tst_chart_feed::strip_point_data()

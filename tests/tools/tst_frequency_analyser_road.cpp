@@ -5,32 +5,14 @@
 #include "frequency_analyser_test_support.h"
 #include "ui_FrequencyAnalyser.h"
 
-#include "communication_process_thread.h"
-#include "display_process_thread.h"
-#include "served_instrument_road.h"
+#include "data_road.h"
 #include "sim_function_service.h"
 
 #include <cmath>
 
-
 namespace {
 
 constexpr double test_amplitude = 0.25;
-
-// An instrument with its function data, serving a sine on TCP where the link dials.
-struct sine_instrument
-{
-    sine_instrument(const QString &model, double frequency)
-        : served(model, sim_link::tcp)
-        , functions(served.instrument)
-    {
-        functions.set_test_sine(sim_function_service::test_sine{test_amplitude, frequency});
-        link_seams::set_tcp_port(served.tcp_port());
-    }
-
-    served_instrument served;
-    sim_function_service functions;
-};
 
 const QCPGraphDataContainer &points(const FrequencyAnalyser &window)
 {
@@ -55,46 +37,14 @@ class tst_frequency_analyser_road : public QObject
 
 private slots:
     void initTestCase();
-    void init();
-    void cleanup();
 
     void spectrum_of_the_instrument_data();
     void spectrum_of_the_instrument();
-
-private:
-    std::unique_ptr<lock_in_data_packet_manager> store;
-    std::unique_ptr<Device_Connect_Window> dialog;
-    std::unique_ptr<Communication_Process_Thread> link_thread;
-    std::unique_ptr<Display_Process_Thread> display_thread;
 };
 
 void tst_frequency_analyser_road::initTestCase()
 {
     init_frequency_analyser_test_resources();
-}
-
-void tst_frequency_analyser_road::init()
-{
-    install_test_link_timing();
-    store = install_data_store();
-    dialog = open_connect_dialog();
-    link_thread = std::make_unique<Communication_Process_Thread>();
-    display_thread = std::make_unique<Display_Process_Thread>(*store);
-    connect_dialog_to_thread(*dialog, *link_thread, dialog_requests::connect_and_disconnect);
-    connect(link_thread.get(), &Communication_Process_Thread::Send_Fft_Data_Buffer_Signal, store.get(),
-            &lock_in_data_packet_manager::fft_data_packet_analysis);
-}
-
-// The threads go before the window they hand data to.
-void tst_frequency_analyser_road::cleanup()
-{
-    link_thread.reset();
-    display_thread.reset();
-    close_connect_dialog(dialog);
-    lock_in_data_packet_manager_instance = nullptr;
-    store.reset();
-    restore_link_seams();
-    install_production_timing();
 }
 
 void tst_frequency_analyser_road::spectrum_of_the_instrument_data()
@@ -118,26 +68,23 @@ void tst_frequency_analyser_road::spectrum_of_the_instrument()
     QFETCH(double, frequency);
     QFETCH(QString, length_box);
     QFETCH(int, length_index);
-    sine_instrument instrument(model, frequency);
+    data_road road(model);
+    sim_function_service functions(road.instrument->instrument);
+    functions.set_test_sine(sim_function_service::test_sine{test_amplitude, frequency});
+    connect(road.link_thread.get(), &Communication_Process_Thread::Send_Fft_Data_Buffer_Signal, road.store.get(),
+            &lock_in_data_packet_manager::fft_data_packet_analysis);
     FrequencyAnalyser window(nullptr, type);
-    connect(&window, &FrequencyAnalyser::Send_Instrument_Command, link_thread.get(),
+    connect(&window, &FrequencyAnalyser::Send_Instrument_Command, road.link_thread.get(),
             &Communication_Process_Thread::device_command_get_handle_activate);
-    link_thread->set_function_setup_source(function_setup_window::frequency_analyser, &window);
-    display_thread->set_display_window(display_window_role::frequency_analyser, &window);
-    link_thread->start();
-    display_thread->start();
+    road.link_thread->set_function_setup_source(function_setup_window::frequency_analyser, &window);
 
     // Connect, then choose the spectrum on both threads as the main window does.
-    QVERIFY(connect_to_served_instrument(*dialog));
-    display_thread->set_connected_instrument(connect_instrument_type(type), tcp_link);
-    QTRY_COMPARE(link_thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
-    instrument.served.lines.clear();
-    link_thread->device_transfer_type_handle_activate(function_spectrum);
-    display_thread->set_dsiplay_thread_mode(function_spectrum);
-    store->reset_ring_buffers();
+    QVERIFY(road.connect(connect_instrument_type(type), &window, display_window_role::frequency_analyser));
+    road.instrument->lines.clear();
+    road.enter(function_spectrum);
 
     QTRY_VERIFY_WITH_TIMEOUT(points(window).size() == 2048, 20000);
-    const QStringList &lines = instrument.served.lines;
+    const QStringList &lines = road.instrument->lines;
     QCOMPARE(lines.value(0), QString("SPLL4096;INTV1"));
     QCOMPARE(lines.value(1), QString("SPLL?"));
     const QCPGraphData peak = strongest_point(window);
@@ -151,10 +98,7 @@ void tst_frequency_analyser_road::spectrum_of_the_instrument()
     QCOMPARE(strongest_point(window).key, frequency);
     QVERIFY(std::fabs(strongest_point(window).value - rms_level) < 0.01);
 
-    link_thread->stop();
-    display_thread->stop();
-    QVERIFY(link_thread->wait(5000));
-    QVERIFY(display_thread->wait(5000));
+    road.stop();
 }
 
 QTEST_MAIN(tst_frequency_analyser_road)

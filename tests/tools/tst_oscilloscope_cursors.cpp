@@ -6,6 +6,8 @@
 #include "oscilloscope_test_support.h"
 #include "ui_Oscilloscope.h"
 
+#include "lock_in_chart_tools.h"
+
 #include "unit_format.h"
 
 #include <QLabel>
@@ -340,13 +342,7 @@ void tst_oscilloscope_cursors::automatic_range_fits_the_next_block()
 
     ui().Auto_Button->click();
     window->display_waveform_data(block);
-    QVector<double> trace_keys;
-    QVector<double> trace_values;
-    for (const QCPGraphData &point : *window->graph->data()) {
-        trace_keys << point.key;
-        trace_values << point.value;
-    }
-    const oscilloscope::axis_fit fit = oscilloscope::auto_scale_ranges(trace_keys, trace_values);
+    const graph_axis_fit fit = fitted_graph_ranges(*window->graph->data());
     QVERIFY(fit.keys && fit.values);
     QCOMPARE(chart->xAxis->range(), *fit.keys);
     QCOMPARE(chart->yAxis->range(), *fit.values);

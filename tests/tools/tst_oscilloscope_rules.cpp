@@ -1,5 +1,5 @@
-// The Oscilloscope window's pure rules: run state, requested sample counts and rate steps, the
-// trigger level's limits and units, the trigger search's edges and automatic axis ranges.
+// The Oscilloscope window's pure rules: run state, requested sample counts, the trigger level's
+// limits and units and the trigger search's edges.
 
 #include "oscilloscope_rules.h"
 
@@ -10,15 +10,6 @@
 
 using namespace oscilloscope;
 
-namespace {
-
-bool same_range(const std::optional<QCPRange> &range, double lower, double upper)
-{
-    return range && qFuzzyCompare(range->lower, lower) && qFuzzyCompare(range->upper, upper);
-}
-
-} // namespace
-
 class tst_oscilloscope_rules : public QObject
 {
     Q_OBJECT
@@ -26,11 +17,9 @@ class tst_oscilloscope_rules : public QObject
 private slots:
     void requested_counts_data();
     void requested_counts();
-    void rate_steps();
     void trigger_level_limits_data();
     void trigger_level_limits();
     void trigger_search_keeps_to_the_block();
-    void automatic_ranges();
 };
 
 void tst_oscilloscope_rules::requested_counts_data()
@@ -49,17 +38,6 @@ void tst_oscilloscope_rules::requested_counts()
     QFETCH(int, length);
     QFETCH(int, count);
     QCOMPARE(requested_sample_count(length), count);
-}
-
-void tst_oscilloscope_rules::rate_steps()
-{
-    QCOMPARE(sample_interval_of_rate(0), 1);
-    QCOMPARE(sample_interval_of_rate(1), 2);
-    QCOMPARE(sample_interval_of_rate(18), 262144);
-    QCOMPARE(sample_interval_of_rate(19), 1);
-    QCOMPARE(sample_interval_of_rate(-1), 1);
-    QCOMPARE(lockin_60m_sample_length(-1), 4096);
-    QCOMPARE(pxie_sample_length(5), 4096);
 }
 
 void tst_oscilloscope_rules::trigger_level_limits_data()
@@ -108,19 +86,6 @@ void tst_oscilloscope_rules::trigger_search_keeps_to_the_block()
     block[61] = 1.0;
     QCOMPARE(find_trigger_index(block, 6, 88, settings), 60 - 6);
     QCOMPARE(find_trigger_index(block, 6, 88, trigger_settings{88, 0, 0.0f, 1.0f}), -1);
-}
-
-void tst_oscilloscope_rules::automatic_ranges()
-{
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    const axis_fit fit = auto_scale_ranges({-1, 0, 1}, {0.5, nan, 1.5});
-    QVERIFY(same_range(fit.keys, -1.2, 1.2));
-    QVERIFY(same_range(fit.values, 0.3, 1.7));
-    // One value: a fifth of it on either side, in order.
-    QVERIFY(same_range(auto_scale_ranges({2}, {-2}).values, -2.4, -1.6));
-    QVERIFY(!auto_scale_ranges({0, 0}, {0, 0}).keys);
-    QVERIFY(!auto_scale_ranges({}, {}).values);
-    QVERIFY(!auto_scale_ranges({nan}, {std::numeric_limits<double>::infinity()}).values);
 }
 
 QTEST_MAIN(tst_oscilloscope_rules)

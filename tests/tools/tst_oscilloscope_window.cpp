@@ -7,6 +7,7 @@
 
 #include "kelvara_chart_axis_painter.h"
 #include "text_fit_check.h"
+#include "tool_panel_checks.h"
 
 #include <QSignalSpy>
 #include <QTabBar>
@@ -229,12 +230,7 @@ void tst_oscilloscope_window::tool_column_handles()
     QVERIFY(!collapse->isHidden() && expand->isHidden());
     show_at(*window, QSize(1400, 900));
 
-    QEvent hover_enter(QEvent::HoverEnter);
-    QApplication::sendEvent(expand, &hover_enter);
-    QVERIFY(ui().ToolBar_widget->styleSheet().contains("border-left:2px solid rgb(3, 183, 83)"));
-    QEvent hover_leave(QEvent::HoverLeave);
-    QApplication::sendEvent(expand, &hover_leave);
-    QVERIFY(ui().ToolBar_widget->styleSheet().contains("border-left:2px solid rgb(226, 226, 226)"));
+    check_tool_panel_hover(expand, ui().ToolBar_widget);
 
     // Folded: the expand handle at the window's right edge, also after a resize.
     send_mouse(collapse, QEvent::MouseButtonPress, QPoint(5, 5));

@@ -1,12 +1,14 @@
 #pragma once
 
-// What the tests of the diagram windows (QK5140, 60M) check alike: the page button row, the
-// hover look of the tool panel handles, and mouse events sent to the drag handle and the handles.
+// What the tests of the diagram windows (QK5140, 60M, PXIe) check alike: the page button row. The
+// hover look of the tool panel handles is tests/common/tool_panel_checks.h's.
 
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QtTest>
+
+#include <array>
 
 inline QString unchosen_page_sheet(int width)
 {
@@ -23,20 +25,35 @@ inline QString chosen_page_sheet(int width)
         .arg(width);
 }
 
-// A row per page button: the page, its caption, its width and the others' while chosen, and the
-// separators that hide beside it.
-inline void add_page_button_rows()
+// The width of the chosen page button and that of the others while it is chosen.
+struct page_button_widths
+{
+    int chosen;
+    int other;
+};
+
+// The lock-in row's widths by page (Input, Reference, Output, Demodulator, Sample).
+inline const std::array<page_button_widths, 5> lock_in_page_button_widths{
+    {{80, 40}, {120, 30}, {100, 35}, {120, 30}, {80, 40}}};
+
+// A row per page button of the lock-in row: the page, its caption, its width and the others'
+// while chosen (by page, from `widths`), and the separators that hide beside it.
+inline void add_page_button_rows(const std::array<page_button_widths, 5> &widths = lock_in_page_button_widths)
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("chosen_width");
     QTest::addColumn<int>("other_width");
     QTest::addColumn<QList<int>>("hidden_separators");
-    QTest::newRow("input") << 0 << "&Input" << 80 << 40 << QList<int>{1};
-    QTest::newRow("reference") << 1 << "&Reference" << 120 << 30 << QList<int>{1, 2};
-    QTest::newRow("output") << 2 << "&Output" << 100 << 35 << QList<int>{2, 3};
-    QTest::newRow("demodulator") << 3 << "&Demodulator" << 120 << 30 << QList<int>{3, 4};
-    QTest::newRow("sample") << 4 << "&Sample" << 80 << 40 << QList<int>{4};
+    const auto row = [&widths](const char *name, int page, const char *text, const QList<int> &hidden) {
+        QTest::newRow(name) << page << text << widths[std::size_t(page)].chosen << widths[std::size_t(page)].other
+                            << hidden;
+    };
+    row("input", 0, "&Input", {1});
+    row("reference", 1, "&Reference", {1, 2});
+    row("output", 2, "&Output", {2, 3});
+    row("demodulator", 3, "&Demodulator", {3, 4});
+    row("sample", 4, "&Sample", {4});
 }
 
 // From another page, then the row's button twice: the same look each time.
@@ -61,16 +78,4 @@ inline void check_page_buttons(const QList<QPushButton *> &buttons, const QList<
         for (int s = 0; s < separators.size(); ++s)
             QCOMPARE(separators[s]->isHidden(), hidden_separators.contains(s + 1));
     }
-}
-
-// Hovering a handle colours the tool bar's left edge green; leaving it greys it again.
-inline void check_tool_panel_hover(QWidget *handle, const QWidget *tool_bar)
-{
-    QEvent hover_enter(QEvent::HoverEnter);
-    QApplication::sendEvent(handle, &hover_enter);
-    QVERIFY(tool_bar->styleSheet().startsWith("QWidget#ToolBar_widget{"));
-    QVERIFY(tool_bar->styleSheet().contains("border-left:2px solid rgb(3, 183, 83)"));
-    QEvent hover_leave(QEvent::HoverLeave);
-    QApplication::sendEvent(handle, &hover_leave);
-    QVERIFY(tool_bar->styleSheet().contains("border-left:2px solid rgb(226, 226, 226)"));
 }

@@ -13,6 +13,7 @@
 #include "numeric_monitor_panels.h"
 #include "save_file.h"
 #include "text_fit_check.h"
+#include "tool_panel_checks.h"
 #include "window_commands.h"
 #include "window_sim_fixture.h"
 

@@ -7,6 +7,7 @@
 
 #include "form_checks.h"
 #include "lock_in_navigation_checks.h"
+#include "tool_panel_checks.h"
 #include "window_sim_fixture.h"
 
 #include <QAbstractItemView>

@@ -10,6 +10,7 @@
 #include "qk5140_test_support.h"
 #include "text_fit_check.h"
 #include "save_file.h"
+#include "tool_panel_checks.h"
 
 #include <QCursor>
 #include <QGraphicsDropShadowEffect>

@@ -52,11 +52,10 @@ void FrequencyAnalyser::apply_style_sheet()
 // Each family has its own rate and length lists at the same place; the other pair is hidden.
 void FrequencyAnalyser::configure_model_panel(int type)
 {
-    using frequency_analyser::model_family;
-    const model_family family = frequency_analyser::family_of_instrument(type);
-    if (family == model_family::none)
+    const sampling_family family = sampling_family_of(type);
+    if (family == sampling_family::none)
         return;
-    const bool pxie = family == model_family::pxie;
+    const bool pxie = family == sampling_family::pxie;
     ui->Sample_Rate_Value_60M->setVisible(!pxie);
     ui->Sample_Length_Value_Combox_60m->setVisible(!pxie);
     ui->Sample_Rate_Value_pxie->setVisible(pxie);

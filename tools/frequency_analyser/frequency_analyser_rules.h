@@ -1,6 +1,7 @@
 #ifndef FREQUENCY_ANALYSER_RULES_H
 #define FREQUENCY_ANALYSER_RULES_H
 
+#include "function_sampling.h"
 #include "page_button_looks.h"
 
 #include <qcustomplot.h>
@@ -9,22 +10,13 @@
 #include <QString>
 
 #include <array>
-#include <optional>
 
-// Pure rules of the frequency analyser: its model families, the sampling tables and commands,
-// the cursors' start points and the automatic axis ranges. No widget is touched here.
+// Pure rules of the frequency analyser: its sampling rates, the cursors' start points and the
+// tool pages. The model families, length lists and sampling commands are foundation's
+// function_sampling, the automatic axis ranges its fitted_graph_ranges. No widget is touched here.
 namespace frequency_analyser {
 
-// ---- Models and sampling --------------------------------------------------------------------
-
-enum class model_family { none, lockin_60m, pxie };
-// QK6140, QK6150, QK6151 (types 5 to 7) and the PXIe lock-ins (8 to 10); none for any other.
-model_family family_of_instrument(int instrument_type);
-
-// The instrument's undecimated rate; each family's rate list divides it by 2^index.
-constexpr double lockin_60m_base_rate = 250000000.0;
-constexpr double pxie_base_rate = 4000000.0;
-constexpr int rate_choice_count = 19;
+// ---- Sampling --------------------------------------------------------------------------------
 
 struct sampling_rate
 {
@@ -34,17 +26,12 @@ struct sampling_rate
 // Item `index` of a rate list over `base_rate`; an index outside 0 .. 18 counts as 0.
 sampling_rate sampling_rate_of_index(double base_rate, int index);
 
-// Item `index` of the length lists: 60M 32768, 16384, 8192, 4096; PXIe 8192, 4096; any other
-// index 4096.
-int lockin_60m_sample_length(int index);
-int pxie_sample_length(int index);
-
 // The defaults the form starts with: rate item 1, 4096 points.
 constexpr int default_rate_index = 1;
 constexpr int default_sample_interval = 1 << default_rate_index;
 constexpr int default_sample_length = 4096;
 // 125 MHz (60M family and any other type) or 2 MHz (PXIe).
-double default_sample_rate(model_family family);
+double default_sample_rate(sampling_family family);
 
 // The run button: blocks are drawn while running, consumed unseen while stopped.
 constexpr int run_state_running = 0;
@@ -52,29 +39,12 @@ constexpr int run_state_stopped = 2;
 // "Run.png" while running, "Stop.png" while stopped; empty for any other state.
 QString run_icon_path(int run_state);
 
-// "SPLL" + length; "INTV" + (interval - 1); both joined by ";" for the set-up step.
-QString length_command(int sample_length);
-QString interval_command(int sample_interval);
-QString sampling_configuration_command(int sample_length, int sample_interval);
-
 // ---- Cursors -------------------------------------------------------------------------------
 
 // Where the cursors stand first, by chart_cursor_number: the vertical ones at a quarter and
 // three quarters of the key axis's upper end, the horizontal ones at a quarter and three
 // quarters of the value axis's lower end (the unused coordinate as the chart tools expect it).
 std::array<QPointF, 4> cursor_start_points(const QCPRange &key_range, const QCPRange &value_range);
-
-// ---- Spectrum chart -------------------------------------------------------------------------
-
-// Automatic ranges of the spectrum graph: the values with 20 % of their span on each side (20 %
-// of the largest value when they are all equal), the keys with 10 % (10 % of the largest key).
-// Nothing for an empty graph.
-struct spectrum_axis_ranges
-{
-    QCPRange key;
-    QCPRange value;
-};
-std::optional<spectrum_axis_ranges> spectrum_auto_ranges(const QCPGraphDataContainer &data);
 
 // ---- Tool panel -----------------------------------------------------------------------------
 

@@ -9,7 +9,7 @@ using namespace frequency_analyser;
 
 QString FrequencyAnalyser::sample_configure_command() const
 {
-    return sampling_configuration_command(sample_length, sample_interval);
+    return sampling_command(sample_length, sample_interval);
 }
 
 QString FrequencyAnalyser::configuration_command(int) const
@@ -69,12 +69,12 @@ void FrequencyAnalyser::on_Run_Button_clicked()
 
 void FrequencyAnalyser::send_length_command()
 {
-    emit Send_Instrument_Command(length_command(sample_length));
+    emit Send_Instrument_Command(sample_count_command(sample_length));
 }
 
 void FrequencyAnalyser::send_interval_command()
 {
-    emit Send_Instrument_Command(interval_command(sample_interval));
+    emit Send_Instrument_Command(sample_interval_command(sample_interval));
 }
 
 void FrequencyAnalyser::show_run_icon()

@@ -37,10 +37,7 @@ void FrequencyAnalyser::display_spectrum_data(const QVector<double> &samples)
 
 void FrequencyAnalyser::auto_range_axes()
 {
-    if (const std::optional<spectrum_axis_ranges> ranges = spectrum_auto_ranges(*spectrum_graph->data())) {
-        ui->Chart->xAxis->setRange(ranges->key);
-        ui->Chart->yAxis->setRange(ranges->value);
-    }
+    fit_graph_axes(spectrum_graph);
 }
 
 void FrequencyAnalyser::check_range_overload()

@@ -1,7 +1,7 @@
 #include "oscilloscope_rules.h"
 
 #include "data_arithmetic.h"
-#include "instrument_types.h"
+#include "function_sampling.h"
 #include "numeric_monitor_rules.h"
 #include "number_reading.h"
 
@@ -15,32 +15,8 @@ namespace {
 constexpr float lockin_60m_period = 4e-9f;
 constexpr float pxie_period = 2.5e-7f;
 
-constexpr int highest_rate_index = 18;
 constexpr float full_scale_level = 10.0f;
 constexpr float millivolt = 0.001f;
-
-// Extent of the finite numbers of `values`, widened at both ends by `share` of its span (of the
-// largest number when the span is 0); nothing when it has no finite number or no width.
-std::optional<QCPRange> widened_extent(const QVector<double> &values, double share)
-{
-    double lowest = 0;
-    double highest = 0;
-    bool any = false;
-    for (const double value : values) {
-        if (!std::isfinite(value))
-            continue;
-        lowest = any ? std::min(lowest, value) : value;
-        highest = any ? std::max(highest, value) : value;
-        any = true;
-    }
-    if (!any)
-        return std::nullopt;
-    const double margin = lowest == highest ? share * highest : share * (highest - lowest);
-    const QCPRange range = QCPRange(lowest - margin, highest + margin).sanitizedForLinScale();
-    if (!std::isfinite(range.lower) || !std::isfinite(range.upper) || range.size() <= 0)
-        return std::nullopt;
-    return range;
-}
 
 } // namespace
 
@@ -72,11 +48,11 @@ int chart_tools_run_state(run_state state)
 
 family_settings family_settings_of(int instrument_type)
 {
-    const int model = instrument_type & 0xFF;
-    if (model >= instrument_qk6140 && model <= instrument_qk6151)
-        return {true, false, double(lockin_60m_period)};
-    if (model >= instrument_pxie && model <= instrument_qk5391)
-        return {false, true, double(pxie_period)};
+    switch (sampling_family_of(instrument_type & 0xFF)) {
+    case sampling_family::lockin_60m: return {true, false, double(lockin_60m_period)};
+    case sampling_family::pxie: return {false, true, double(pxie_period)};
+    case sampling_family::none: break;
+    }
     return {true, true, double(lockin_60m_period)};
 }
 
@@ -87,25 +63,6 @@ int requested_sample_count(int sample_length)
     return sample_length + sample_length / shortest_sample_length * shortest_sample_length;
 }
 
-int lockin_60m_sample_length(int index)
-{
-    switch (index) {
-    case 0:
-        return 32768;
-    case 1:
-        return 16384;
-    case 2:
-        return 8192;
-    default:
-        return 4096;
-    }
-}
-
-int pxie_sample_length(int index)
-{
-    return index == 0 ? 8192 : 4096;
-}
-
 std::optional<int> typed_sample_length(const QString &text)
 {
     const std::optional<double> number = read_number(text.trimmed(), number_kind::signed_32);
@@ -114,24 +71,14 @@ std::optional<int> typed_sample_length(const QString &text)
     return std::clamp(int(*number), shortest_sample_length, longest_sample_length);
 }
 
-int sample_interval_of_rate(int index)
-{
-    return index >= 1 && index <= highest_rate_index ? 1 << index : 1;
-}
-
 QString sample_length_command(int sample_length)
 {
-    return QStringLiteral("SPLL") + QString::number(requested_sample_count(sample_length));
-}
-
-QString sample_interval_command(int sample_interval)
-{
-    return QStringLiteral("INTV") + QString::number(sample_interval - 1);
+    return sample_count_command(requested_sample_count(sample_length));
 }
 
 QString sample_configure_command(int sample_length, int sample_interval)
 {
-    return sample_length_command(sample_length) + QLatin1Char(';') + sample_interval_command(sample_interval);
+    return sampling_command(requested_sample_count(sample_length), sample_interval);
 }
 
 // ---- Trigger level -------------------------------------------------------------------------
@@ -222,11 +169,6 @@ trace trace_of_block(const QVector<double> &samples, const trigger_settings &set
         drawn.values[k] = samples[from + k];
     }
     return drawn;
-}
-
-axis_fit auto_scale_ranges(const QVector<double> &keys, const QVector<double> &values)
-{
-    return {widened_extent(keys, 0.1), widened_extent(values, 0.2)};
 }
 
 // ---- Measurement monitors --------------------------------------------------------------------

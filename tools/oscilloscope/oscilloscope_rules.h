@@ -53,21 +53,17 @@ constexpr int default_sample_length = 4096;
 constexpr int shortest_sample_length = 4096;
 constexpr int longest_sample_length = 32768;
 
+// The lists' lengths, the rate lists' decimation F and the "INTV" command are foundation's
+// function_sampling.
+
 // The samples asked of the instrument for a shown length L: L plus the largest multiple of 4096
 // not above L (twice L for the lengths of the lists).
 int requested_sample_count(int sample_length);
-// The shown length of a list index: 60M 32768, 16384, 8192, 4096 (any other index);
-// PXIe 8192, 4096 (any other index).
-int lockin_60m_sample_length(int index);
-int pxie_sample_length(int index);
 // A typed length: a whole number held to 4096 .. 32768; nothing for other text.
 std::optional<int> typed_sample_length(const QString &text);
-// The decimation F of a rate index: 2^k for 1 .. 18, 1 for any other index.
-int sample_interval_of_rate(int index);
 
-QString sample_length_command(int sample_length);      // "SPLL" + the requested count
-QString sample_interval_command(int sample_interval);  // "INTV" + (F - 1)
-// Both, joined by ";": "SPLL8192;INTV1" with the defaults.
+QString sample_length_command(int sample_length);   // "SPLL" + the requested count
+// With the "INTV" command, joined by ";": "SPLL8192;INTV1" with the defaults.
 QString sample_configure_command(int sample_length, int sample_interval);
 
 // ---- Trigger level -------------------------------------------------------------------------
@@ -121,16 +117,6 @@ struct trace
 // first usable sample; it never reaches past the usable samples of the block.
 trace trace_of_block(const QVector<double> &samples, const trigger_settings &settings, int sample_interval,
                      double sample_period);
-
-// Automatic ranges of a trace: the values' extent widened by a fifth of its span at each end,
-// the keys' by a tenth (by a fifth or tenth of the largest value when the span is 0). An axis
-// whose range would have no width (all zero), or a trace without finite points, keeps its range.
-struct axis_fit
-{
-    std::optional<QCPRange> keys;
-    std::optional<QCPRange> values;
-};
-axis_fit auto_scale_ranges(const QVector<double> &keys, const QVector<double> &values);
 
 // ---- Cursors ---------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 
 #include "ui_Oscilloscope.h"
 
+#include "function_sampling.h"
 #include "lock_in_component_tools.h"
 #include "number_reading.h"
 #include "panel_style_texts.h"
@@ -92,12 +93,12 @@ void Oscilloscope::on_Sample_Length_Value_editingFinished()
 
 void Oscilloscope::on_Sample_Length_Value_ComboBox_60m_currentIndexChanged(int index)
 {
-    set_sample_length(oscilloscope::lockin_60m_sample_length(index));
+    set_sample_length(lockin_60m_sample_length(index));
 }
 
 void Oscilloscope::on_Sample_Length_Value_ComboBox_pxie_currentIndexChanged(int index)
 {
-    set_sample_length(oscilloscope::pxie_sample_length(index));
+    set_sample_length(pxie_sample_length(index));
 }
 
 void Oscilloscope::set_sample_length(int length)
@@ -108,16 +109,16 @@ void Oscilloscope::set_sample_length(int length)
 
 void Oscilloscope::on_Sample_Rate_Value_60M_currentIndexChanged(int index)
 {
-    set_sample_interval(oscilloscope::sample_interval_of_rate(index));
+    set_sample_interval(sample_interval_of_rate(index));
 }
 
 void Oscilloscope::on_Sample_Rate_Value_pxie_currentIndexChanged(int index)
 {
-    set_sample_interval(oscilloscope::sample_interval_of_rate(index));
+    set_sample_interval(sample_interval_of_rate(index));
 }
 
 void Oscilloscope::set_sample_interval(int interval)
 {
     sample_interval = interval;
-    emit Send_Instrument_Command(oscilloscope::sample_interval_command(sample_interval));
+    emit Send_Instrument_Command(sample_interval_command(sample_interval));
 }

@@ -25,19 +25,7 @@ void Oscilloscope::display_waveform_data(const QVector<double> &samples)
 // Both axes fit the trace; an axis the trace gives no width keeps its range.
 void Oscilloscope::auto_scale_axes()
 {
-    QVector<double> keys;
-    QVector<double> values;
-    keys.reserve(graph->data()->size());
-    values.reserve(graph->data()->size());
-    for (const QCPGraphData &point : *graph->data()) {
-        keys.append(point.key);
-        values.append(point.value);
-    }
-    const oscilloscope::axis_fit fit = oscilloscope::auto_scale_ranges(keys, values);
-    if (fit.values)
-        graph->valueAxis()->setRange(*fit.values);
-    if (fit.keys)
-        graph->keyAxis()->setRange(*fit.keys);
+    fit_graph_axes(graph);
 }
 
 // Against the value range on screen: zooming the trace out of view shows the tip too.

@@ -99,33 +99,6 @@ bool chart_class_follows_sensitivity(int chart_class)
 
 // ---- Countdowns of the data entry ------------------------------------------------------------
 
-void entry_countdowns::count_charted_record()
-{
-    if (numeric_refresh == 1) {
-        numeric_refresh = 150;
-        numeric_refresh_pending = true;
-    } else {
-        --numeric_refresh;
-    }
-}
-
-bool entry_countdowns::take_numeric_refresh()
-{
-    const bool due = numeric_refresh_pending;
-    numeric_refresh_pending = false;
-    return due;
-}
-
-bool entry_countdowns::count_status_record()
-{
-    if (status_report == 1) {
-        status_report = 100;
-        return true;
-    }
-    --status_report;
-    return false;
-}
-
 entry_countdowns &program_entry_countdowns()
 {
     static entry_countdowns countdowns;

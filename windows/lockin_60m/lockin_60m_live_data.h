@@ -1,6 +1,7 @@
 #ifndef LOCKIN_60M_LIVE_DATA_H
 #define LOCKIN_60M_LIVE_DATA_H
 
+#include "entry_countdowns.h"
 #include "lockin_60m_display_options.h"
 #include "strip_chart_history.h"
 
@@ -63,20 +64,6 @@ bool chart_class_follows_sensitivity(int chart_class);
 
 // The data entry's counts, one set for the whole program: a new window goes on where the last one
 // stopped. GUI thread.
-struct entry_countdowns
-{
-    quint8 numeric_refresh = 100;
-    bool numeric_refresh_pending = false;
-    quint8 status_report = 100;
-
-    // One record while the chart runs: the numeric refresh falls due on the 100th, then on every
-    // 150th.
-    void count_charted_record();
-    // True once for each refresh that fell due.
-    bool take_numeric_refresh();
-    // Every record: true on the 100th and every 100th after it.
-    bool count_status_record();
-};
 entry_countdowns &program_entry_countdowns();
 
 } // namespace lockin_60m

@@ -1,5 +1,7 @@
 #include "lockin_60m_panel_rules.h"
 
+#include "lock_in_command_tools.h"
+
 #include <algorithm>
 
 namespace lockin_60m {
@@ -9,11 +11,6 @@ namespace {
 // A number that prints with four decimals as 1000.0000 or more.
 constexpr double carry_threshold = 1000.0;
 constexpr double half_last_decimal = 0.00005;
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
 
 } // namespace
 
@@ -83,54 +80,10 @@ shown_value<float> normalised_sineout(float number, float factor)
     return {1.0f, volts, QStringLiteral("Vrms")};
 }
 
-float auxout_factor_of(float volts)
-{
-    return volts > -1.0f && volts < 1.0f ? 0.001f : 1.0f;
-}
-
-shown_value<float> normalised_auxout(float number, float factor)
-{
-    const float volts = number * factor;
-    if (volts == 0.0f)
-        return {0.001f, 0.0f, QStringLiteral("mV")};
-    if (volts >= 10.0f)
-        return {1.0f, 10.0f, QStringLiteral("V")};
-    if (volts <= -10.0f)
-        return {1.0f, -10.0f, QStringLiteral("V")};
-    if (volts >= 1.0f || volts <= -1.0f)
-        return {1.0f, volts, QStringLiteral("V")};
-    return {0.001f, volts / 0.001f, QStringLiteral("mV")};
-}
-
 QString phase_field_text(float degrees)
 {
     const double shown = std::clamp(double(degrees), -180.0, 180.0);
-    return (shown >= 0 ? QStringLiteral("+") : QString()) + fixed(shown, 3);
-}
-
-QString percent_field_text(double percent)
-{
-    return fixed(std::clamp(percent, 0.0, 100.0), 3);
-}
-
-QString step_time_field_text(qint64 milliseconds)
-{
-    return QString::number(std::clamp<qint64>(milliseconds, 1, 100000));
-}
-
-QString offset_field_text(float percent)
-{
-    return fixed(std::clamp(double(percent), -100.0, 100.0), 2);
-}
-
-QString expand_field_text(qint64 expand)
-{
-    return QString::number(std::clamp<qint64>(expand, 1, 256));
-}
-
-QString demodulator_integer_field_text(qint64 value)
-{
-    return QString::number(std::clamp<qint64>(value, 1, 65535));
+    return (shown >= 0 ? QStringLiteral("+") : QString()) + fixed_value_text(shown, 3);
 }
 
 qint32 sineout_switch_code(qint32 sineout_type, int mode_index, int sweep_index)

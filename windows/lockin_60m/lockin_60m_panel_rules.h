@@ -1,26 +1,18 @@
 #ifndef LOCKIN_60M_PANEL_RULES_H
 #define LOCKIN_60M_PANEL_RULES_H
 
+#include "panel_field_values.h"
+
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
 
 // How the 60M window shows a setting in its two views: the unit a value takes by its size, the
-// number and unit text a pair of fields shows, the clamped texts of its value fields, and the
-// sine output type its diagram's widgets ask for. Pure.
+// number and unit text a pair of fields shows, the clamped text of its phase field, and the sine
+// output type its diagram's widgets ask for. Pure.
 
 namespace lockin_60m {
-
-// A value as a number in a unit: the unit's size (hertz, volts rms or volts per unit), the
-// number, and the unit's text.
-template <typename number_type>
-struct shown_value
-{
-    number_type factor;
-    number_type number;
-    QString unit;
-};
 
 // The unit of a frequency by its size: uHz below 1 mHz, mHz below 1 Hz, Hz below 1 kHz, kHz
 // below 1 MHz, MHz from there.
@@ -36,19 +28,12 @@ float sineout_factor_of(float volts);
 // number x factor (single precision) in the unit of its size.
 shown_value<float> normalised_sineout(float number, float factor);
 
-// The unit of an AUX output voltage: mV strictly between -1 V and 1 V, V otherwise.
-float auxout_factor_of(float volts);
-// number x factor (single precision) in mV strictly between -1 V and 1 V, in V otherwise, held
-// within -10 V .. 10 V.
-shown_value<float> normalised_auxout(float number, float factor);
+// The AUX output voltages follow foundation's auxout_factor_of and normalised_auxout (no floor).
 
-// Field texts, clamped to what the field can show (the setting keeps its value):
-QString phase_field_text(float degrees);          // -180 .. 180, three decimals, "+" from 0 up
-QString percent_field_text(double percent);       // 0 .. 100, three decimals
-QString step_time_field_text(qint64 milliseconds);  // 1 .. 100000
-QString offset_field_text(float percent);         // -100 .. 100, two decimals
-QString expand_field_text(qint64 expand);         // 1 .. 256
-QString demodulator_integer_field_text(qint64 value);  // 1 .. 65535: harmonics, A and B
+// The phase field's text, clamped to what the field can show (the setting keeps its value):
+// -180 .. 180, three decimals, "+" from 0 up. The other fields' clamped texts are foundation's
+// (unit_format.h).
+QString phase_field_text(float degrees);
 
 // The sine output types (SWVT): 0 off, 1 fixed, 2 linear sweep, 3 log sweep.
 enum sineout_type_value : qint32 { sineout_off, sineout_fixed, sineout_linear_sweep, sineout_log_sweep };

@@ -140,24 +140,13 @@ void Lockin_Amplifier_60M::create_chart_marker_button()
 
 bool Lockin_Amplifier_60M::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->Separate) {
-        if (separator_event(event))
-            return true;
-    } else if (tool_panel.is_handle(watched)) {
-        if (tool_panel.handle_event(event))
-            return true;
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        close_pop_up_panels_outside_cursor();
-    }
-    return QWidget::eventFilter(watched, event);
+    return diagram_window_event(diagram_frame(), watched, event) || QWidget::eventFilter(watched, event);
 }
 
 void Lockin_Amplifier_60M::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    tool_panel.place();
-    if (const auto height = panel_minimum_height(process_height_ratio, this->height()))
-        ui->Process_widget->setMinimumHeight(*height);
+    place_diagram_window_frame(diagram_frame());
     // The monitors exist from the set-up on; a resize during the form's own set-up finds none.
     if (numeric_monitors)
         numeric_area_height = numeric_monitors->layout_numeric_monitor_nodes();

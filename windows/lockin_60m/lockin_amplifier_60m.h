@@ -292,7 +292,7 @@ private:
     enum popup_id : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup };
     lock_in_page_row page_row() const;
     void show_page(int page);
-    bool separator_event(QEvent *event);
+    diagram_window_frame diagram_frame();
 
     // ---- Parameter commands (lockin_amplifier_60m_commands.cpp) ---------------------------------
     // The senders take the value already formatted and a code that picks the mnemonic of their
@@ -390,13 +390,13 @@ private:
     frequency_fields internal_frequency_fields() const;
     amplitude_fields auxout_fields() const;
     // Show number x factor in the unit of its size and return what they show.
-    lockin_60m::shown_value<double> normalise_frequency_display(double number, double factor,
+    shown_value<double> normalise_frequency_display(double number, double factor,
                                                                 const frequency_fields &fields);
-    lockin_60m::shown_value<float> normalise_sineout_display(float number, float factor,
+    shown_value<float> normalise_sineout_display(float number, float factor,
                                                              const amplitude_fields &fields);
-    lockin_60m::shown_value<float> normalise_auxout_display(float number, float factor,
+    shown_value<float> normalise_auxout_display(float number, float factor,
                                                             const amplitude_fields &fields);
-    lockin_60m::shown_value<float> show_amplitude(const lockin_60m::shown_value<float> &shown,
+    shown_value<float> show_amplitude(const shown_value<float> &shown,
                                                   const amplitude_fields &fields);
     void show_demodulator_frequency(double number, double factor, const frequency_fields &fields);
     // Keeps `hertz` (or `volts`) as the number and unit the fields show.

@@ -9,8 +9,8 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "typed_value_entry.h"
 
-#include <QLineEdit>
 #include <QToolButton>
 
 void Lockin_Amplifier_60M::setup_chart()
@@ -103,12 +103,5 @@ void Lockin_Amplifier_60M::on_Output_Wave_Button_clicked()
 // A text that is no finite number, or below 1 ms, keeps every record.
 void Lockin_Amplifier_60M::on_Sample_Rate_Value_editingFinished()
 {
-    QLineEdit *field = ui->Sample_Rate_Value;
-    if (field->hasFocus()) {
-        field->clearFocus();
-        return;
-    }
-    sample_setting = parse_sample_interval(field->text(), lockin_60m::sample_limits);
-    chart_samples.restart(sample_setting.decimation);
-    field->setText(sample_setting.text);
+    take_sample_interval_entry(ui->Sample_Rate_Value, lockin_60m::sample_limits, sample_setting, chart_samples);
 }

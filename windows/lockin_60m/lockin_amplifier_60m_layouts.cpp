@@ -6,6 +6,7 @@
 
 #include "ui_Lockin_Amplifier_60M.h"
 
+#include "lock_in_command_tools.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_panel_pairs.h"
 #include "lockin_60m_panel_rules.h"
@@ -40,11 +41,6 @@ void set_visible(std::initializer_list<QWidget *> widgets, bool visible)
 {
     for (QWidget *widget : widgets)
         widget->setVisible(visible);
-}
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
 }
 
 constexpr int reference_external = 0;
@@ -140,14 +136,14 @@ void Lockin_Amplifier_60M::show_output_channel()
     set_visible({ui->AUXOUT_Subwidget, ui->AUXOUT_widget_Tab}, auxout);
     set_visible({ui->Offset_Expand_Subwidget, ui->Offset_Expand_Widget_Tab}, !auxout);
     if (auxout) {
-        set_text_pair(fixed(double(p.auxout[c]), 3), ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab);
+        set_text_pair(fixed_value_text(double(p.auxout[c]), 3), ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab);
         const QString unit = p.auxout_unit[c] == 1.0f ? QStringLiteral("V") : QStringLiteral("mV");
         ui->AUXOUT_Unit_SubWidget->setText(unit);
         ui->AUXOUT_Unit_Tab->setText(unit);
     } else {
-        ui->Offset_Value_SubWidget->setText(fixed(double(p.offset[c]), 2));
+        ui->Offset_Value_SubWidget->setText(fixed_value_text(double(p.offset[c]), 2));
         ui->Expand_Value_SubWidget->setText(QString::number(p.expand[c]));
-        ui->Offset_Value_Tab->setText(fixed(double(p.offset[c]), 2));
+        ui->Offset_Value_Tab->setText(fixed_value_text(double(p.offset[c]), 2));
         ui->Expand_Value_Tab->setText(QString::number(p.expand[c]));
     }
 }
@@ -189,7 +185,7 @@ void Lockin_Amplifier_60M::apply_output_source(int source, int channel)
 // A unit the frequency fields do not know leaves their unit texts as they are.
 void Lockin_Amplifier_60M::show_demodulator_frequency(double number, double factor, const frequency_fields &fields)
 {
-    set_text_pair(fixed(number, 4), fields.value, fields.tab_value);
+    set_text_pair(fixed_value_text(number, 4), fields.value, fields.tab_value);
     if (const std::optional<QString> unit = frequency_unit_text(factor)) {
         fields.unit->setText(*unit);
         fields.tab_unit->setText(*unit);

@@ -27,9 +27,9 @@ void Lockin_Amplifier_60M::update_display_from_packet(const QVector<int> &ring_e
 void Lockin_Amplifier_60M::take_record(const lockin_60m_numeric_values &values, bool trigger_flag,
                                        const lockin_60m_status_record &status)
 {
-    lockin_60m::entry_countdowns &countdowns = lockin_60m::program_entry_countdowns();
+    entry_countdowns &countdowns = lockin_60m::program_entry_countdowns();
     if (chart_running) {
-        countdowns.count_charted_record();
+        countdowns.count_numeric();
         if (sample_record(trigger_flag)) {
             add_chart_point(values, chart_display_class);
             // The range check sees the point just added.
@@ -40,7 +40,7 @@ void Lockin_Amplifier_60M::take_record(const lockin_60m_numeric_values &values, 
             append_record_row(values);
         }
     }
-    if (countdowns.count_status_record())
+    if (countdowns.count_lamp())
         report_status(values[lockin_60m::value_frequency], status);
 }
 

@@ -144,12 +144,10 @@ bool Lockin_Amplifier_60M::close_pop_up_panels_outside_cursor()
     return popups.close_outside_cursor();
 }
 
-// The handle between the diagram and the display area: a press starts the drag, moves set the
-// diagram's height, the release ends it.
-bool Lockin_Amplifier_60M::separator_event(QEvent *event)
+// The handle between the diagram and the display area drags the diagram's height.
+diagram_window_frame Lockin_Amplifier_60M::diagram_frame()
 {
-    return separator_drag.handle_event(event, ui->Process_widget, this, lock_in_diagram_drag_limits,
-                                       process_height_ratio);
+    return {this, ui->Separate, ui->Process_widget, &separator_drag, &process_height_ratio, &tool_panel, &popups};
 }
 
 void Lockin_Amplifier_60M::create_tool_panel_buttons()

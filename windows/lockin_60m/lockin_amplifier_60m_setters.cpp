@@ -6,10 +6,12 @@
 
 #include "ui_Lockin_Amplifier_60M.h"
 
+#include "lock_in_command_tools.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_panel_pairs.h"
 #include "lockin_60m_panel_rules.h"
 #include "panel_style_texts.h"
+#include "unit_format.h"
 
 using namespace lockin_60m;
 
@@ -19,11 +21,6 @@ constexpr int output_speed_fast = 1;
 
 // "AUXOUT" and "XNoise" .. "AUXADC4": sources the outputs cannot put out fast.
 const std::initializer_list<int> slow_only_sources{0, 17, 18, 19, 20, 21, 22, 23};
-
-QString fixed(double value, int decimals)
-{
-    return QString::number(value, 'f', decimals);
-}
 
 } // namespace
 
@@ -302,13 +299,13 @@ void Lockin_Amplifier_60M::apply_equation_b(int value, int demodulator)
 
 // ---- Values with units --------------------------------------------------------------------------
 
-lockin_60m::shown_value<double> Lockin_Amplifier_60M::normalise_frequency_display(double number, double factor,
+shown_value<double> Lockin_Amplifier_60M::normalise_frequency_display(double number, double factor,
                                                                                   const frequency_fields &fields)
 {
     const shown_value<double> shown = normalised_frequency(number, factor);
     fields.unit->setText(shown.unit);
     fields.tab_unit->setText(shown.unit);
-    set_text_pair(fixed(shown.number, 4), fields.value, fields.tab_value);
+    set_text_pair(fixed_value_text(shown.number, 4), fields.value, fields.tab_value);
     return shown;
 }
 
@@ -396,24 +393,24 @@ void Lockin_Amplifier_60M::apply_equation_f2(double hertz, int demodulator)
                                  ui->Equation_F2_Unit_SubWidget, ui->Equation_F2_Unit_Tab});
 }
 
-lockin_60m::shown_value<float> Lockin_Amplifier_60M::normalise_sineout_display(float number, float factor,
+shown_value<float> Lockin_Amplifier_60M::normalise_sineout_display(float number, float factor,
                                                                                const amplitude_fields &fields)
 {
     return show_amplitude(normalised_sineout(number, factor), fields);
 }
 
-lockin_60m::shown_value<float> Lockin_Amplifier_60M::normalise_auxout_display(float number, float factor,
+shown_value<float> Lockin_Amplifier_60M::normalise_auxout_display(float number, float factor,
                                                                               const amplitude_fields &fields)
 {
     return show_amplitude(normalised_auxout(number, factor), fields);
 }
 
-lockin_60m::shown_value<float> Lockin_Amplifier_60M::show_amplitude(const shown_value<float> &shown,
+shown_value<float> Lockin_Amplifier_60M::show_amplitude(const shown_value<float> &shown,
                                                                     const amplitude_fields &fields)
 {
     fields.unit->setText(shown.unit);
     fields.tab_unit->setText(shown.unit);
-    set_text_pair(fixed(double(shown.number), 3), fields.value, fields.tab_value);
+    set_text_pair(fixed_value_text(double(shown.number), 3), fields.value, fields.tab_value);
     return shown;
 }
 

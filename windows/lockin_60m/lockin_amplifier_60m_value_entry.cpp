@@ -388,7 +388,7 @@ void Lockin_Amplifier_60M::chauxoutunit_menu_display(QAction *action)
     lockin_60m_channel_out_parameters &p = channel_out_parameters;
     if (const unit_choice *choice = find_unit_choice(aux_voltage_units, action_text(action)))
         p.auxout_unit[c] = float(choice->factor);
-    const lockin_60m::shown_value<float> shown = normalise_auxout_display(p.auxout[c], p.auxout_unit[c], auxout_fields());
+    const shown_value<float> shown = normalise_auxout_display(p.auxout[c], p.auxout_unit[c], auxout_fields());
     p.auxout_unit[c] = shown.factor;
     p.auxout[c] = shown.number;
     send_output_command(format_entry_number(double(shown.number * shown.factor), fixed_3), QString::number(channel),

@@ -117,24 +117,13 @@ void Lockin_Amplifier_PXIE::chart_mouse_press_handle(QMouseEvent *)
 
 bool Lockin_Amplifier_PXIE::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->Separate) {
-        if (split_bar_event(event))
-            return true;
-    } else if (tool_panel.is_handle(watched)) {
-        if (tool_panel_button_event(event))
-            return true;
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        close_popups_outside_cursor();
-    }
-    return QWidget::eventFilter(watched, event);
+    return diagram_window_event(diagram_frame(), watched, event) || QWidget::eventFilter(watched, event);
 }
 
 void Lockin_Amplifier_PXIE::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    tool_panel.place();
-    if (const auto height = panel_minimum_height(process_height_ratio, this->height()))
-        ui->Process_widget->setMinimumHeight(*height);
+    place_diagram_window_frame(diagram_frame());
     relayout_monitors();
 }
 

@@ -257,9 +257,7 @@ private:
     enum popup : int { phase_popup, channel_out_popup, demodulator_popup };
     enum tool_page : int { input_page, frequency_page, output_page, sample_page };
     void show_page(int page);
-    bool split_bar_event(QEvent *event);
-    bool tool_panel_button_event(QEvent *event);
-    void close_popups_outside_cursor();
+    diagram_window_frame diagram_frame();
 
     // ---- Channel selection (lockin_amplifier_pxie_channels.cpp) ---------------------------------
     // Selects channel `index` (0 = All on the hub) and shows its record in every panel; an index

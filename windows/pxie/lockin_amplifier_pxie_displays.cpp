@@ -9,6 +9,7 @@
 
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_chart_tools.h"
+#include "lock_in_panel_pairs.h"
 #include "panel_style_texts.h"
 #include "unit_format.h"
 
@@ -20,11 +21,9 @@
 
 namespace {
 
-// The list item flags of the sample trigger sources other than "Internal": chosen freely over
-// Ethernet, not at all on the serial link.
-constexpr int item_flags_role = Qt::UserRole - 1;
-constexpr int enabled_item_flags = 33;
-constexpr int disabled_item_flags = 0;
+// The sample trigger sources other than "Internal": chosen freely over Ethernet, not at all on
+// the serial link.
+const std::initializer_list<int> auxiliary_trigger_sources{1, 2};
 
 constexpr int reference_external = 0;
 constexpr int reference_internal = 1;
@@ -593,9 +592,7 @@ void Lockin_Amplifier_PXIE::trigger_sample_display()
 {
     if (!ethernet_link)
         tables.trigger_sample_source = 0;
-    const int flags = ethernet_link ? enabled_item_flags : disabled_item_flags;
-    for (int item : {1, 2})
-        ui->trigger_source_combobox_tab->setItemData(item, flags, item_flags_role);
+    set_items_selectable(ui->trigger_source_combobox_tab, auxiliary_trigger_sources, ethernet_link);
     trigger_source_widgets_display(tables.trigger_sample_source);
     set_combobox_index_silently(tables.trigger_sample_source, ui->trigger_source_combobox_tab);
     set_combobox_index_silently(tables.trigger_sample_mode, ui->trigger_mode_combobox_tab);

@@ -75,14 +75,13 @@ void Lockin_Amplifier_PXIE::take_single_record(const double *value_blocks, const
 void Lockin_Amplifier_PXIE::take_batch_record(const double *value_blocks, const pxie_status_record &status,
                                               quint8 trigger_flag, int slot)
 {
-    pxie::entry_countdowns &countdowns = pxie::shared_entry_countdowns();
+    entry_countdowns &countdowns = pxie::shared_entry_countdowns();
     if (chart_running) {
         countdowns.count_numeric();
         const bool draw = tables.trigger_sample_source == 0 ? sample_countdown.keep_reading() : trigger_flag != 0;
         if (draw) {
             update_chart_from_packet(value_blocks, slot);
-            if (countdowns.numeric_due) {
-                countdowns.numeric_due = false;
+            if (countdowns.take_numeric_refresh()) {
                 refresh_numeric_values(value_blocks, slot);
                 emit chart_range_check_display_send(is_chart_out_of_range());
             }

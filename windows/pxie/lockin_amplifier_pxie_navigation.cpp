@@ -82,11 +82,6 @@ void Lockin_Amplifier_PXIE::on_Harm_Button_clicked()
     popups.show_panel(demodulator_popup, diagram_popups::closing::first_open_other);
 }
 
-void Lockin_Amplifier_PXIE::close_popups_outside_cursor()
-{
-    popups.close_outside_cursor();
-}
-
 void Lockin_Amplifier_PXIE::on_LockIn_Button_clicked()
 {
     show_page(input_page);
@@ -115,15 +110,8 @@ void Lockin_Amplifier_PXIE::show_page(int page)
     ui->ToolWidget->setCurrentIndex(page);
 }
 
-// The bar between the diagram and the display area: a press starts the drag, moves set the
-// diagram's height, the release ends it.
-bool Lockin_Amplifier_PXIE::split_bar_event(QEvent *event)
+// The bar between the diagram and the display area drags the diagram's height.
+diagram_window_frame Lockin_Amplifier_PXIE::diagram_frame()
 {
-    return split_drag.handle_event(event, ui->Process_widget, this, lock_in_diagram_drag_limits,
-                                   process_height_ratio);
-}
-
-bool Lockin_Amplifier_PXIE::tool_panel_button_event(QEvent *event)
-{
-    return tool_panel.handle_event(event);
+    return {this, ui->Separate, ui->Process_widget, &split_drag, &process_height_ratio, &tool_panel, &popups};
 }

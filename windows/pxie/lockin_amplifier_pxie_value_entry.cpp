@@ -325,10 +325,5 @@ void Lockin_Amplifier_PXIE::on_trigger_mode_combobox_tab_currentIndexChanged(int
 // At least one record period, at most a day; sends nothing.
 void Lockin_Amplifier_PXIE::on_Sample_Rate_Value_editingFinished()
 {
-    QLineEdit *edit = finished_entry_edit(sender());
-    if (!edit)
-        return;
-    sample_interval = parse_sample_interval(edit->text(), sample_limits());
-    sample_countdown.restart(sample_interval.decimation);
-    edit->setText(sample_interval.text);
+    take_sample_interval_entry(ui->Sample_Rate_Value, sample_limits(), sample_interval, sample_countdown);
 }

@@ -8,6 +8,7 @@
 #include "ui_Lockin_Amplifier_PXIE.h"
 
 #include "kelvara_chart_axis_painter.h"
+#include "lock_in_panel_pairs.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "page_button_looks.h"
 #include "panel_geometry.h"
@@ -26,10 +27,9 @@ namespace {
 const QColor button_shadow_colour(160, 160, 160);
 const QColor popup_shadow_colour(140, 140, 140);
 
-// Item flags of a list item that is shown but cannot be chosen (selectable and drag-enabled, not
-// enabled), and of one that can (selectable and enabled), under the role the list reads them from.
-constexpr int item_flags_role = Qt::UserRole - 1;
-constexpr int unavailable_item_flags = 5;
+// The flags of a list item that is shown but cannot be chosen: selectable and drag-enabled, not
+// enabled.
+constexpr Qt::ItemFlags unavailable_item_flags = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
 constexpr int hub_reference_item = 3;
 
 // Seconds per data record on each link.
@@ -133,7 +133,7 @@ void Lockin_Amplifier_PXIE::restrict_single_channel()
     if (multi_channel)
         return;
     for (QComboBox *list : {ui->ReferenceSource_Combox, ui->ReferenceSource_Combox_Tab})
-        list->setItemData(hub_reference_item, unavailable_item_flags, item_flags_role);
+        set_item_flags(list, {hub_reference_item}, unavailable_item_flags);
     ui->hub_reference_wdiget_tab->hide();
 }
 

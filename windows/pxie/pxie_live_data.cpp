@@ -298,22 +298,6 @@ monitor_reading_display amplitude_monitor_reading(double value, bool current_inp
             monitor_range_texts(index, current_input)};
 }
 
-void entry_countdowns::count_numeric()
-{
-    if (--numeric > 0)
-        return;
-    numeric = 150;
-    numeric_due = true;
-}
-
-bool entry_countdowns::count_lamp()
-{
-    if (--lamp > 0)
-        return false;
-    lamp = 100;
-    return true;
-}
-
 entry_countdowns &shared_entry_countdowns()
 {
     static entry_countdowns countdowns;

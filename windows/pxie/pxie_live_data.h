@@ -1,6 +1,7 @@
 #ifndef PXIE_LIVE_DATA_H
 #define PXIE_LIVE_DATA_H
 
+#include "entry_countdowns.h"
 #include "numeric_monitor_panels.h"
 #include "pxie_parameters.h"
 #include "strip_chart_history.h"
@@ -134,18 +135,8 @@ monitor_reading_display amplitude_monitor_reading(double value, bool current_inp
 
 // ---- Pacing ------------------------------------------------------------------------------------
 
-// The batch entry refreshes the numeric values on the 100th record and then every 150th, and the
-// lamps every 100th. The counters are shared by every PXIe window of the program (GUI thread).
-struct entry_countdowns
-{
-    int numeric = 100;
-    int lamp = 100;
-    bool numeric_due = false;
-
-    // Counts one record; the lamp step says whether the lamps are due.
-    void count_numeric();
-    bool count_lamp();
-};
+// The batch entry's counts (foundation's entry_countdowns), shared by every PXIe window of the
+// program (GUI thread).
 entry_countdowns &shared_entry_countdowns();
 
 } // namespace pxie

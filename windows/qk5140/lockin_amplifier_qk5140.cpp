@@ -194,24 +194,13 @@ void lockin_amplifier_QK5140::create_save_file()
 
 bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->Separate) {
-        if (splitter_handle_event(event))
-            return true;
-    } else if (tool_panel.is_handle(watched)) {
-        if (tool_panel.handle_event(event))
-            return true;
-    } else if (event->type() == QEvent::MouseButtonPress) {
-        popups.close_outside_cursor();
-    }
-    return QWidget::eventFilter(watched, event);
+    return diagram_window_event(diagram_frame(), watched, event) || QWidget::eventFilter(watched, event);
 }
 
 void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    tool_panel.place();
-    if (const auto height = panel_minimum_height(split_ratio, this->height()))
-        ui->Process_widget->setMinimumHeight(*height);
+    place_diagram_window_frame(diagram_frame());
     // The panels exist from the set-up on; a resize during the form's own set-up finds none.
     if (numeric_monitors)
         numeric_widget_min_height = numeric_monitors->layout_numeric_monitor_nodes();

@@ -236,8 +236,8 @@ private:
 
     void toggle_wave_display();
 
-    // Drag handle.
-    bool splitter_handle_event(QEvent *event);
+    // Drag handle, tool panel and pop-ups.
+    diagram_window_frame diagram_frame();
 
     // Page buttons and pop-ups. The pop-ups are always taken in this order.
     enum popup_id : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup };

@@ -8,6 +8,7 @@
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "lock_in_component_tools.h"
+#include "lock_in_panel_pairs.h"
 #include "panel_style_texts.h"
 #include "qk5140_settings_store.h"
 
@@ -20,21 +21,6 @@ constexpr int current_gain_count = 2;
 constexpr int current_low_gain_source = 2;
 // OFLT and SENS count their lists from 1.
 constexpr int list_start = 1;
-
-// The ground road of this window's diagram, grounded or floating.
-QString ground_road_style(bool grounded)
-{
-    return grounded ? QStringLiteral("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-                                     "stop:0 rgb(115 , 201 , 230), stop:1 rgb(115 , 201 , 230));")
-                    : QStringLiteral("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
-                                     "stop:0 rgb(171 , 171 , 171), stop:1 rgb(115 , 201 , 230));");
-}
-
-void set_pair_silently(int index, QComboBox *first, QComboBox *second)
-{
-    set_combobox_index_silently(index, first);
-    set_combobox_index_silently(index, second);
-}
 
 } // namespace
 
@@ -223,8 +209,8 @@ void lockin_amplifier_QK5140::sensitivity_display(quint32 value)
         return;
     prime_amplifier_parameters.sensitivity = qint32(value);
     const int index = int(value) - list_start;
-    set_pair_silently(index, ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab);
-    set_pair_silently(index, ui->Sensitivity_A_ComboBox, ui->Sensitivity_A_Combox_Tab);
+    set_combo_pair_silently(index, ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab);
+    set_combo_pair_silently(index, ui->Sensitivity_A_ComboBox, ui->Sensitivity_A_Combox_Tab);
     numeric_monitor_ranges_display();
     refresh_chart_value_range();
 }
@@ -242,7 +228,7 @@ void lockin_amplifier_QK5140::coupling_display(quint32 value)
     if (value >= quint32(list_size::coupling))
         return;
     prime_amplifier_parameters.coupling = quint8(value);
-    set_pair_silently(int(value), ui->Coupling_ComboBox, ui->Coupling_Combox_Tab);
+    set_combo_pair_silently(int(value), ui->Coupling_ComboBox, ui->Coupling_Combox_Tab);
 }
 
 bool lockin_amplifier_QK5140::filter_slope_display(quint32 value)
@@ -250,7 +236,7 @@ bool lockin_amplifier_QK5140::filter_slope_display(quint32 value)
     if (value >= quint32(list_size::filter_slope))
         return false;
     prime_amplifier_parameters.filter_slope = qint32(value);
-    set_pair_silently(int(value), ui->Filter_ComboBox, ui->Filter_Combox_Tab);
+    set_combo_pair_silently(int(value), ui->Filter_ComboBox, ui->Filter_Combox_Tab);
     return true;
 }
 
@@ -259,7 +245,7 @@ bool lockin_amplifier_QK5140::time_constant_display(quint32 value)
     if (value < quint32(list_start) || value >= quint32(list_size::time_constant + list_start))
         return false;
     prime_amplifier_parameters.time_constant = qint32(value);
-    set_pair_silently(int(value) - list_start, ui->TimeConstant_ComboBox, ui->TimeConstant_ComboBox_Tab);
+    set_combo_pair_silently(int(value) - list_start, ui->TimeConstant_ComboBox, ui->TimeConstant_ComboBox_Tab);
     return true;
 }
 
@@ -268,7 +254,7 @@ bool lockin_amplifier_QK5140::sync_filter_display(quint32 value)
     if (value >= quint32(list_size::sync_filter))
         return false;
     prime_amplifier_parameters.sync_filter = quint8(value);
-    set_pair_silently(int(value), ui->Sync_ComboBox, ui->Sync_Combox_Tab);
+    set_combo_pair_silently(int(value), ui->Sync_ComboBox, ui->Sync_Combox_Tab);
     return true;
 }
 
@@ -277,7 +263,7 @@ void lockin_amplifier_QK5140::reserve_mode_display(quint32 value)
     if (value >= quint32(list_size::reserve))
         return;
     prime_amplifier_parameters.reserve_mode = qint32(value);
-    set_pair_silently(int(value), ui->Reserve_ComboBox, ui->Reserve_Combox_Tab);
+    set_combo_pair_silently(int(value), ui->Reserve_ComboBox, ui->Reserve_Combox_Tab);
 }
 
 void lockin_amplifier_QK5140::notch_filter_display(quint32 value)
@@ -285,7 +271,7 @@ void lockin_amplifier_QK5140::notch_filter_display(quint32 value)
     if (value >= quint32(list_size::notch))
         return;
     prime_amplifier_parameters.notch_filter = qint32(value);
-    set_pair_silently(int(value), ui->Notch_ComboBox, ui->Notch_Combox_Tab);
+    set_combo_pair_silently(int(value), ui->Notch_ComboBox, ui->Notch_Combox_Tab);
 }
 
 // The current input has no B input, no differential and no ground switch, and its own
@@ -322,6 +308,6 @@ void lockin_amplifier_QK5140::grounding_switch_display(qint32 grounded)
 {
     const bool on = grounded == 1;
     ui->Ground_Float_Swtich->setStyleSheet(switch_button_style(panel_switch::grounding, on));
-    ui->Ground_Switch_Road->setStyleSheet(ground_road_style(on));
+    ui->Ground_Switch_Road->setStyleSheet(switch_line_style(panel_switch::grounding, on, Qt::Horizontal));
     set_combobox_index_silently(grounded, ui->Grounding_ComBox_Tab);
 }

@@ -9,6 +9,7 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_data_packet_manager.h"
+#include "typed_value_entry.h"
 
 // The slots are copied out of the store here, on the thread the decoders write it on.
 void lockin_amplifier_QK5140::update_display_from_packet(const QVector<int> &ring_entries)
@@ -69,14 +70,7 @@ void lockin_amplifier_QK5140::switch_sync_filter_off_above_limit(double referenc
 // which ends the edit once more, and that call applies the value.
 void lockin_amplifier_QK5140::on_Sample_Rate_Value_editingFinished()
 {
-    QLineEdit *field = ui->Sample_Rate_Value;
-    if (field->hasFocus()) {
-        field->clearFocus();
-        return;
-    }
-    sample_interval = parse_sample_interval(field->text(), qk5140::sample_limits);
-    sample_countdown.restart(sample_interval.decimation);
-    field->setText(sample_interval.text);
+    take_sample_interval_entry(ui->Sample_Rate_Value, qk5140::sample_limits, sample_interval, sample_countdown);
 }
 
 void lockin_amplifier_QK5140::chart_range_overload_state_display(bool state)

@@ -88,11 +88,10 @@ void lockin_amplifier_QK5140::on_Harm_Button_clicked()
     popups.show_panel(demodulator_popup);
 }
 
-// The handle between the diagram and the display area: a press starts the drag, moves set the
-// diagram's height, the release ends it.
-bool lockin_amplifier_QK5140::splitter_handle_event(QEvent *event)
+// The handle between the diagram and the display area drags the diagram's height.
+diagram_window_frame lockin_amplifier_QK5140::diagram_frame()
 {
-    return split_drag.handle_event(event, ui->Process_widget, this, lock_in_diagram_drag_limits, split_ratio);
+    return {this, ui->Separate, ui->Process_widget, &split_drag, &split_ratio, &tool_panel, &popups};
 }
 
 void lockin_amplifier_QK5140::spetaratespace_display_change()

@@ -10,11 +10,12 @@
 #include "lock_in_panel_pairs.h"
 
 #include "lock_in_component_tools.h"
+#include "panel_field_values.h"
 #include "qk5140_settings_store.h"
+#include "unit_format.h"
 
 #include <QIcon>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,29 +25,8 @@ namespace list_size = qk5140::list_size;
 enum reference_kind : qint32 { reference_external = 0, reference_internal = 1, reference_sweep = 2 };
 constexpr qint32 sweep_linear = 0;
 
-constexpr double lowest_shown_millihertz = 1.0;
-constexpr double largest_percent = 100.0;
-constexpr qint32 shortest_step_time = 1;
-constexpr qint32 longest_step_time = 100000;
 // Where the PLL label sits while the external reference is shown.
 const QPoint external_pll_label_place(445, 252);
-
-struct shown_frequency
-{
-    double value;
-    QString unit;
-};
-
-// A frequency field shows no megahertz: 1 MHz and more read in kHz. Below 1 mHz (also zero,
-// negative and not-a-number) the field reads 1.000 mHz.
-shown_frequency shown_frequency_of(double hertz)
-{
-    if (!(hertz >= 1.0))
-        return {hertz >= 0.001 ? hertz / 0.001 : lowest_shown_millihertz, QStringLiteral("mHz")};
-    if (hertz < 1000.0)
-        return {hertz, QStringLiteral("Hz")};
-    return {hertz / 1000.0, QStringLiteral("kHz")};
-}
 
 } // namespace
 
@@ -294,7 +274,7 @@ void lockin_amplifier_QK5140::step_frequency_display(double hertz)
 
 void lockin_amplifier_QK5140::keep_frequency(double hertz, const frequency_field_pair &fields)
 {
-    const qk5140::frequency_pair pair = qk5140::saved_frequency_pair(hertz);
+    const frequency_pair pair = saved_frequency_pair(hertz);
     fields.value = pair.value;
     fields.unit = pair.unit;
     show_frequency(fields);
@@ -310,19 +290,19 @@ void lockin_amplifier_QK5140::frequency_value_display(double value, double unit,
                                                       QLineEdit *tab_edit, QPushButton *unit_button,
                                                       QPushButton *tab_unit_button)
 {
-    const shown_frequency shown = shown_frequency_of(value * unit);
+    // A frequency field shows no megahertz.
+    const shown_value<double> shown = shown_frequency_of(value * unit);
     unit_button->setText(shown.unit);
     tab_unit_button->setText(shown.unit);
-    set_text_pair(QString::number(shown.value, 'f', 3), edit, tab_edit);
+    set_text_pair(QString::number(shown.number, 'f', 3), edit, tab_edit);
 }
 
 void lockin_amplifier_QK5140::percent_value_display(double percent, QLineEdit *edit, QLineEdit *tab_edit)
 {
-    set_text_pair(QString::number(std::clamp(percent, 0.0, largest_percent), 'f', 3), edit, tab_edit);
+    set_text_pair(percent_field_text(percent), edit, tab_edit);
 }
 
 void lockin_amplifier_QK5140::step_time_display(qint32 milliseconds, QLineEdit *edit, QLineEdit *tab_edit)
 {
-    const qint32 shown = std::clamp(milliseconds, shortest_step_time, longest_step_time);
-    set_text_pair(QString::number(shown), edit, tab_edit);
+    set_text_pair(step_time_field_text(milliseconds), edit, tab_edit);
 }

@@ -10,9 +10,9 @@
 #include "lock_in_panel_pairs.h"
 
 #include "lock_in_component_tools.h"
+#include "panel_field_values.h"
 #include "qk5140_settings_store.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -26,26 +26,6 @@ enum sineout_type : qint32 { sineout_fixed = 0, sineout_linear_sweep = 1, sineou
 constexpr int sineout_mode_fix = 0;
 constexpr int sineout_mode_sweep = 1;
 constexpr int sweep_kind_count = 2;
-
-constexpr double lowest_shown_microvolts = 10.0;
-constexpr double largest_shown_volts = 5.0;
-
-struct shown_amplitude
-{
-    double value;
-    QString unit;
-};
-
-// The field reads no less than 10 uVrms (also for zero, negative and not-a-number) and no more
-// than 5 Vrms.
-shown_amplitude shown_amplitude_of(double volts)
-{
-    if (!(volts >= 0.001))
-        return {volts >= 0.00001 ? volts / 0.000001 : lowest_shown_microvolts, QStringLiteral("uVrms")};
-    if (volts < 1.0)
-        return {volts / 0.001, QStringLiteral("mVrms")};
-    return {std::min(volts, largest_shown_volts), QStringLiteral("Vrms")};
-}
 
 // A double that is a number a single-precision field can hold.
 std::optional<float> as_single(double value)
@@ -227,7 +207,7 @@ void lockin_amplifier_QK5140::step_sineout_value_display(float volts)
 
 void lockin_amplifier_QK5140::keep_amplitude(float volts, const amplitude_field_pair &fields)
 {
-    const qk5140::amplitude_pair pair = qk5140::saved_amplitude_pair(volts);
+    const amplitude_pair pair = saved_amplitude_pair(volts);
     fields.value = pair.value;
     fields.unit = pair.unit;
     show_amplitude(fields);
@@ -242,8 +222,9 @@ void lockin_amplifier_QK5140::show_amplitude(const amplitude_field_pair &fields)
 void lockin_amplifier_QK5140::sineout_voltage_display(float value, float unit, QLineEdit *edit, QLineEdit *tab_edit,
                                                       QPushButton *unit_button, QPushButton *tab_unit_button)
 {
-    const shown_amplitude shown = shown_amplitude_of(double(value * unit));
+    // The field reads no less than 10 uVrms and no more than 5 Vrms.
+    const shown_value<double> shown = shown_amplitude_of(double(value * unit));
     unit_button->setText(shown.unit);
     tab_unit_button->setText(shown.unit);
-    set_text_pair(QString::number(shown.value, 'f', 3), edit, tab_edit);
+    set_text_pair(QString::number(shown.number, 'f', 3), edit, tab_edit);
 }

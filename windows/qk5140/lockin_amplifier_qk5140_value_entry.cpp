@@ -5,10 +5,10 @@
 
 #include "lockin_amplifier_qk5140.h"
 
-#include "number_reading.h"
-#include "panel_style_texts.h"
-#include "typed_value_entry.h"
 #include "ui_lockin_amplifier_QK5140.h"
+
+#include "number_reading.h"
+#include "typed_value_entry.h"
 
 #include "lock_in_component_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
@@ -25,8 +25,6 @@
 #include <optional>
 
 namespace {
-
-constexpr unit_choice frequency_units[] = {{" kHz", 1000.0, "kHz"}, {" Hz", 1.0, "Hz"}, {" mHz", 0.001, "mHz"}};
 
 // The main unit menus have blue or teal borders, the others grey. The menus are kept in pairs
 // (0 internal frequency or fixed amplitude, 1 sweep start, 2 stop, 3 step), each a main and a tab
@@ -205,7 +203,7 @@ lockin_amplifier_QK5140::unit_menu_buttons(const std::array<unit_field_pair<numb
 
 void lockin_amplifier_QK5140::create_frequency_unit_menus()
 {
-    const QStringList units = unit_choice_entries(frequency_units);
+    const QStringList units = unit_choice_entries(kilohertz_frequency_units);
     const std::array<QPushButton *, 8> buttons = unit_menu_buttons(frequency_field_pairs());
     lock_in_windows_auxiliary_tools tools;
     for (std::size_t i = 0; i < frequency_unit_menus.size(); ++i) {
@@ -245,7 +243,7 @@ void lockin_amplifier_QK5140::apply_unit_choice(const unit_field_pair<number> &f
 void lockin_amplifier_QK5140::frequencyunit_menu_display(QAction *active)
 {
     const std::optional<std::size_t> pair = unit_menu_pair(frequency_unit_menus, sender());
-    const unit_choice *choice = active ? find_unit_choice(frequency_units, active->text()) : nullptr;
+    const unit_choice *choice = active ? find_unit_choice(kilohertz_frequency_units, active->text()) : nullptr;
     if (!pair || !choice)
         return;
     apply_unit_choice(frequency_field_pairs()[*pair], choice->factor, QLatin1String(choice->button), 3);

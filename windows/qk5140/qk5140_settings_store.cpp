@@ -2,6 +2,7 @@
 
 #include "lock_in_command_tools.h"
 #include "number_reading.h"
+#include "panel_field_values.h"
 #include "settings_file.h"
 
 #include <QFileInfo>
@@ -262,18 +263,6 @@ void apply_settings_texts(settings_records records, const QStringList &texts)
     apply_sineout_settings(records.sineout, text(2));
     apply_channel_out_settings(records.channel_out, text(3));
     apply_demodulator_settings(records.demodulator, text(4));
-}
-
-frequency_pair saved_frequency_pair(double hertz)
-{
-    const double unit = hertz < 1.0 ? 0.001 : hertz < 1000.0 ? 1.0 : 1000.0;
-    return {hertz / unit, unit};
-}
-
-amplitude_pair saved_amplitude_pair(float volts)
-{
-    const float unit = double(volts) < 0.001 ? 0.000001f : double(volts) < 1.0 ? 0.001f : 1.0f;
-    return {volts / unit, unit};
 }
 
 QString general_text(float value)

@@ -79,24 +79,6 @@ void apply_demodulator_settings(qk5140_demodulator_parameters &p, const QString 
 // The texts in section order; sections missing from the list are not read.
 void apply_settings_texts(settings_records records, const QStringList &texts);
 
-// A saved frequency in hertz as value and unit: unit 0.001 below 1 Hz, 1 below 1 kHz, else
-// 1000 (never 1000000); value = hertz / unit.
-struct frequency_pair
-{
-    double value;
-    double unit;
-};
-frequency_pair saved_frequency_pair(double hertz);
-
-// A saved amplitude in volts as value and unit, in single precision: unit 0.000001 below
-// 1 mV, 0.001 below 1 V, else 1; value = volts / unit.
-struct amplitude_pair
-{
-    float value;
-    float unit;
-};
-amplitude_pair saved_amplitude_pair(float volts);
-
 // Number texts of the settings file and the configuration lines: the shortest form with six
 // significant digits; value x unit hertz with three decimals; value x unit volts, formed in
 // single precision, with six decimals so amplitudes below 1 mV keep their value.

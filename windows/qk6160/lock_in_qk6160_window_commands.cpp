@@ -7,6 +7,7 @@
 
 #include "ui_lock_in_qk6160_window.h"
 
+#include "lock_in_panel_pairs.h"
 #include "panel_style_texts.h"
 #include "typed_value_entry.h"
 
@@ -20,9 +21,8 @@ using qk6160::value_setting;
 
 namespace {
 
-// The item of the output mode lists that cannot be chosen, and the role holding an item's flags.
+// The item of the output mode lists that cannot be chosen.
 constexpr int bypass_item = 2;
-constexpr int item_flags_role = Qt::UserRole - 1;
 
 constexpr int channel_form = 2;
 
@@ -31,7 +31,7 @@ constexpr int channel_form = 2;
 void lock_in_qk6160_window::create_unit_menus()
 {
     for (QComboBox *mode : {ui->ch_out_mode_combox_sub_widget_a, ui->ch_out_mode_combox_tab_a})
-        mode->setItemData(bypass_item, 0, item_flags_role);
+        set_items_selectable(mode, {bypass_item}, false);
 
     const QString style = unit_menu_style(unit_menu_grey());
     const std::array<QPushButton *, qk6160::unit_menu_count> buttons = unit_menu_buttons();

@@ -6,8 +6,7 @@
 #include "ui_lock_in_qk6160_window.h"
 
 #include "save_file.h"
-
-#include <QLineEdit>
+#include "typed_value_entry.h"
 
 const data_record_format lock_in_qk6160_window::record_format{nullptr, data_record_format::blocks_by_window,
                                                                QStringLiteral(".csv"), qk6160::record_titles()};
@@ -34,12 +33,8 @@ void lock_in_qk6160_window::set_record_failure_notice(record_file_control::failu
 // a whole new interval later.
 void lock_in_qk6160_window::on_sample_rate_value_tab_editingFinished()
 {
-    QLineEdit *field = ui->sample_rate_value_tab;
-    if (clear_widget_focus(field))
-        return;
-    data_record.interval = parse_sample_interval(field->text(), qk6160::sample_limits);
-    data_record.countdown.restart(data_record.interval.decimation);
-    field->setText(data_record.interval.text);
+    take_sample_interval_entry(ui->sample_rate_value_tab, qk6160::sample_limits, data_record.interval,
+                               data_record.countdown);
 }
 
 // The header carries the interval as the field shows it.

@@ -1,6 +1,6 @@
 #include "qk6160_live_data.h"
 
-#include "lock_in_data_store_layout.h"
+#include "ring_slot_values.h"
 
 #include <QStringList>
 
@@ -29,14 +29,11 @@ int block_position(int block)
 
 std::optional<entry_values> read_entry(const double *value_blocks, int slot)
 {
-    using store_layout::ring_slots;
-    if (!value_blocks || slot < 0 || slot >= ring_slots)
+    const std::optional<std::array<double, 30>> values =
+        read_ring_slot_values(value_blocks, slot, monitor_list_blocks());
+    if (!values)
         return std::nullopt;
-    entry_values entry;
-    const std::array<int, 30> &blocks = monitor_list_blocks();
-    for (std::size_t i = 0; i < blocks.size(); ++i)
-        entry.values[i] = value_blocks[std::size_t(blocks[i]) * ring_slots + std::size_t(slot)];
-    return entry;
+    return entry_values{*values};
 }
 
 double quantity_value(const entry_values &entry, quint32 quantity)

@@ -4,6 +4,7 @@
 #include "page_button_looks.h"
 #include "panel_geometry.h"
 
+#include <QEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QIcon>
 #include <QPushButton>
@@ -104,4 +105,22 @@ bool diagram_popups::close_outside_cursor()
     for (int which = 0; which < int(panels.size()); ++which)
         close_if_outside_cursor(which);
     return true;
+}
+
+bool diagram_window_event(const diagram_window_frame &frame, QObject *watched, QEvent *event)
+{
+    if (watched == frame.separator)
+        return frame.drag->handle_event(event, frame.diagram, frame.window, frame.limits, *frame.height_ratio);
+    if (frame.tool_panel->is_handle(watched))
+        return frame.tool_panel->handle_event(event);
+    if (event->type() == QEvent::MouseButtonPress)
+        frame.popups->close_outside_cursor();
+    return false;
+}
+
+void place_diagram_window_frame(const diagram_window_frame &frame)
+{
+    frame.tool_panel->place();
+    if (const std::optional<int> height = panel_minimum_height(*frame.height_ratio, frame.window->height()))
+        frame.diagram->setMinimumHeight(*height);
 }

@@ -3,6 +3,8 @@
 
 #include "lock_in_windows_auxiliary_tools.h"
 #include "page_button_looks.h"
+#include "panel_geometry.h"
+#include "tool_panel_handles.h"
 
 #include <QColor>
 
@@ -20,14 +22,8 @@ class QWidget;
 
 // Navigation of the lock-in windows whose page is a signal-path diagram with pop-up panels, above
 // a display area, beside a tool panel of settings pages (QK5140, 60M, PXIe): the page button row, the
-// pop-ups that a press outside them closes, the collapsible tool panel and the diagram's drag
-// limits. GUI thread only.
-
-// The diagram is never lower than 363 pixels, more than 70 stay below it, and its share of the
-// window height is never below that of the lowest height.
-constexpr panel_drag_limits lock_in_diagram_drag_limits{70, false, 363, true};
-// The diagram's share of the window height to start with: 363 / 730 in single precision.
-constexpr double lock_in_diagram_height_ratio = 0.49726027250289917;
+// pop-ups that a press outside them closes and the collapsible tool panel (the diagram's drag
+// limits are panel_geometry's lock_in_diagram_drag_limits). GUI thread only.
 
 // The page buttons (Input, Reference, Output, Demodulator, Sample) with the separators between
 // them, and the tab widget whose pages they choose.
@@ -81,5 +77,28 @@ private:
     std::vector<QWidget *> panels;
     cursor_outside_test cursor_outside;
 };
+
+// The frame of a diagram window around its pages: the handle that drags the diagram's height
+// above the display area, the collapsible tool panel and the diagram's pop-ups. The window is the
+// event filter of the handle, the tool panel's handles and the widgets a press may land on.
+struct diagram_window_frame
+{
+    QWidget *window;
+    QWidget *separator;      // the drag handle below the diagram
+    QWidget *diagram;        // the panel whose height it drags
+    panel_split_drag *drag;
+    double *height_ratio;    // the diagram's share of the window height
+    tool_panel_handles *tool_panel;
+    diagram_popups *popups;
+    panel_drag_limits limits = lock_in_diagram_drag_limits;
+};
+
+// The window's event filter: the handle's events drag the diagram, the tool panel handles' toggle
+// and light the panel, and a press anywhere else closes the pop-ups the mouse is not over. True
+// when the event is consumed.
+bool diagram_window_event(const diagram_window_frame &frame, QObject *watched, QEvent *event);
+// The window's resize: the visible tool panel handle placed, the diagram's minimum height from its
+// share of the new height. The window lays out its monitors after it.
+void place_diagram_window_frame(const diagram_window_frame &frame);
 
 #endif

@@ -6,6 +6,7 @@
 // text the panel showed. GUI thread for the widget operations; the rest is pure.
 
 #include "number_reading.h"
+#include "sample_interval.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -26,6 +27,13 @@ class QPushButton;
 // sends once, and so does leaving the field. Null while the focus is taken, or for a sender that
 // is no line edit.
 QLineEdit *finished_entry_edit(QObject *sender);
+
+// A finished entry of a window's sample interval field, once the focus guard lets it through:
+// the interval its text gives within `limits`, the countdown restarted on that decimation (the
+// next kept reading comes a whole interval later) and the field showing the interval's text.
+// False while the focus was only taken away; sends nothing.
+bool take_sample_interval_entry(QLineEdit *field, const sample_interval_limits &limits, sample_interval &interval,
+                                sample_countdown &countdown);
 
 // Each of `edits` finishes its entries in `slot` of `receiver`.
 template <typename receiver_type>
@@ -103,6 +111,9 @@ QStringList unit_choice_entries(const unit_choice (&units)[n])
     return entries;
 }
 
+// The frequency units of the fields that show no megahertz (shown_frequency_of): kHz, Hz, mHz.
+constexpr unit_choice kilohertz_frequency_units[] = {
+    {" kHz", 1000.0, "kHz"}, {" Hz", 1.0, "Hz"}, {" mHz", 0.001, "mHz"}};
 // The amplitude units of the sine outputs and the voltage units of the AUX outputs.
 constexpr unit_choice sine_amplitude_units[] = {
     {" Vrms", 1.0, "Vrms"}, {" mVrms", 0.001, "mVrms"}, {" uVrms", 0.000001, "uVrms"}};

@@ -1,4 +1,5 @@
-// Linked into every window test. A window loads its settings file while it is built and saves it
+// Linked into the tests of windows that keep settings files (every window test:
+// tests/windows/CMakeLists.txt). A window loads its settings file while it is built and saves it
 // when it is destroyed, so a window of one test would open with what another test left. Each test
 // function, and each of its data rows, therefore gets a settings directory of its own, made when
 // the first event of that test passes (building a window sends events before it loads). A test

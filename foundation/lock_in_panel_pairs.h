@@ -2,6 +2,7 @@
 #define LOCK_IN_PANEL_PAIRS_H
 
 #include <QString>
+#include <Qt>
 
 #include <initializer_list>
 
@@ -9,7 +10,8 @@ class QComboBox;
 class QLineEdit;
 
 // Every setting of the diagram windows (QK5140, 60M) shows in two views, the diagram's widget and
-// its tool page twin. These show a value in both without sending anything. GUI thread only.
+// its tool page twin. These show a value in both without sending anything, and grey out the list
+// items a mode cannot take (any lock-in window's lists). GUI thread only.
 
 // Both lists at `index`, their signals blocked (an index outside a list leaves it as it is).
 void set_combo_pair_silently(int index, QComboBox *diagram, QComboBox *tab);
@@ -18,5 +20,7 @@ void set_text_pair(const QString &text, QLineEdit *diagram, QLineEdit *tab);
 // The items of `list` that a mode cannot take greyed out (not selectable), or selectable again;
 // the item already chosen stays chosen.
 void set_items_selectable(QComboBox *list, std::initializer_list<int> items, bool selectable);
+// The items of `list` given `flags` of their own (an item shown but not to be chosen, say).
+void set_item_flags(QComboBox *list, std::initializer_list<int> items, Qt::ItemFlags flags);
 
 #endif

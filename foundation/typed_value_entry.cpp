@@ -18,6 +18,17 @@ QLineEdit *finished_entry_edit(QObject *sender)
     return edit;
 }
 
+bool take_sample_interval_entry(QLineEdit *field, const sample_interval_limits &limits, sample_interval &interval,
+                                sample_countdown &countdown)
+{
+    if (!field || lock_in_component_tools().clear_widget_focus(field))
+        return false;
+    interval = parse_sample_interval(field->text(), limits);
+    countdown.restart(interval.decimation);
+    field->setText(interval.text);
+    return true;
+}
+
 QString format_entry_number(double value, number_format format)
 {
     return QString::number(value, format.letter, format.precision);

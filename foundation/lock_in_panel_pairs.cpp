@@ -9,8 +9,8 @@ namespace {
 
 // The combo box's item model takes this role as the item's flags.
 constexpr int item_flags_role = Qt::UserRole - 1;
-constexpr int selectable_item_flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-constexpr int greyed_item_flags = 0;
+constexpr Qt::ItemFlags selectable_item_flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+constexpr Qt::ItemFlags greyed_item_flags = Qt::NoItemFlags;
 
 } // namespace
 
@@ -28,6 +28,11 @@ void set_text_pair(const QString &text, QLineEdit *diagram, QLineEdit *tab)
 
 void set_items_selectable(QComboBox *list, std::initializer_list<int> items, bool selectable)
 {
+    set_item_flags(list, items, selectable ? selectable_item_flags : greyed_item_flags);
+}
+
+void set_item_flags(QComboBox *list, std::initializer_list<int> items, Qt::ItemFlags flags)
+{
     for (int item : items)
-        list->setItemData(item, selectable ? selectable_item_flags : greyed_item_flags, item_flags_role);
+        list->setItemData(item, int(flags), item_flags_role);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+// What the tests of every window with a collapsible tool panel check alike.
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QtTest>
+
+// Hovering a handle colours the tool bar's left edge green; leaving it greys it again. The bar's
+// style names the bar widget itself.
+inline void check_tool_panel_hover(QWidget *handle, const QWidget *tool_bar)
+{
+    QEvent hover_enter(QEvent::HoverEnter);
+    QApplication::sendEvent(handle, &hover_enter);
+    QVERIFY(tool_bar->styleSheet().startsWith(QStringLiteral("QWidget#%1{").arg(tool_bar->objectName())));
+    QVERIFY(tool_bar->styleSheet().contains("border-left:2px solid rgb(3, 183, 83)"));
+    QEvent hover_leave(QEvent::HoverLeave);
+    QApplication::sendEvent(handle, &hover_leave);
+    QVERIFY(tool_bar->styleSheet().contains("border-left:2px solid rgb(226, 226, 226)"));
+}
