@@ -2,6 +2,7 @@
 #define SCOPE_H
 
 #include "chart_cursor_block.h"
+#include "command_reply_matching.h"
 #include "display_window_sinks.h"
 #include "function_setup_source.h"
 #include "lock_in_chart_tools.h"
@@ -22,6 +23,7 @@
 class QCPAbstractPlottable;
 class QEvent;
 class QLabel;
+class QLineEdit;
 class QMouseEvent;
 class QResizeEvent;
 class QShowEvent;
@@ -42,7 +44,10 @@ public:
     explicit scope(QWidget *parent);
     ~scope() override;
 
-    // function_setup_source: the whole configuration line.
+    // The whole configuration: the eleven settings the window holds as one line of set forms,
+    // the slope as its list shows it. Read on the GUI thread.
+    QString configure_command() const;
+    // function_setup_source: configure_command.
     QString configuration_command(int channel) const override;
 
     // scope_data_sink: one converter block, drawn unless the window is stopped.
@@ -55,7 +60,10 @@ signals:
     void scope_configure_sync_fft_signal_send(QList<quint32> configure_list);
 
 public slots:
+    // A reported command line and its reply: each of this window's own queries in it takes its
+    // answer; one left unanswered is dropped and its control shows the held setting again.
     void config_status_update_set_slot(QString command_line, QString reply);
+    // The spectrum window's [rate index, length index]: taken silently when both are in range.
     void scope_configure_sync_flush_slot(QList<quint32> configure_list);
 
 private slots:
@@ -117,6 +125,15 @@ private:
     void initialize_tool_bar();
     void connect_internal_signals();
 
+    // Settings, answers and sync (scope_settings.cpp).
+    void send_setting(qk6160_scope::setting_kind kind, const QString &value);
+    void send_typed_setting(qk6160_scope::setting_kind kind, QLineEdit *edit, double held);
+    void apply_answer(qk6160_scope::setting_kind kind, const QString &answer);
+    // The control of a setting shows the value the window holds, without sending.
+    void show_setting(qk6160_scope::setting_kind kind);
+    void apply_sample_rate_index(quint16 index);
+    void apply_sample_length_index(quint16 index);
+
     // Tool pages (scope_navigation.cpp).
     void select_tool_bar_page(int page);
 
@@ -146,6 +163,9 @@ private:
     quint16 sample_length_index = 3;
     qint32 sample_length = 8192;
 
+    // This window's queries not yet seen in a reported line, oldest first.
+    pending_queries<qk6160_scope::setting_kind> pending_replies;
+
     // The chart, its four graphs (channel order), the selected one and the zoom mode.
     chart_context chart_state;
     qk6160_scope::run_state run = qk6160_scope::running;
@@ -162,6 +182,7 @@ private:
     measure_monitor_node *last_monitor = nullptr;
 
     friend class tst_scope_window;
+    friend class tst_scope_settings;
 };
 
 #endif

@@ -6,8 +6,10 @@
 #include "page_button_looks.h"
 
 #include <QColor>
+#include <QString>
 
 #include <array>
+#include <optional>
 
 namespace qk6160_scope {
 
@@ -42,6 +44,55 @@ constexpr double default_trigger_level = 0.0;
 constexpr double default_trigger_hysteresis = 0.05;
 constexpr double default_trigger_position = 0.5;
 constexpr std::array<quint16, channel_count> default_channel_sources{0, 1, 2, 3};
+
+// The settings the window sends, each with the ":SCOP:" command type it goes out as and the
+// kind of read-back its query asks for.
+enum class setting_kind : int {
+    trigger_source = 1,
+    trigger_slope,
+    trigger_level,
+    trigger_hysteresis,
+    trigger_position,
+    channel_1_source,
+    channel_2_source,
+    channel_3_source,
+    channel_4_source,
+    sample_rate,
+    sample_length,
+};
+int command_type_of(setting_kind kind);
+setting_kind channel_source_kind(int channel);   // channel 0 .. 3
+
+// "<set form>;<query form>" of a setting; empty when the value may not go into a command.
+QString setting_with_read_back(setting_kind kind, const QString &value);
+// The query's mnemonic as the reported line names it (":SCOP:RATE").
+QString query_mnemonic(setting_kind kind);
+
+constexpr int trigger_source_count = 18;
+constexpr int channel_source_count = 16;
+const std::array<const char *, 3> &slope_texts();
+
+// What the window keeps of the instrument's settings, as the whole configuration sends them.
+struct configuration
+{
+    quint16 trigger_source;
+    QString slope_text;
+    double trigger_level;
+    double trigger_hysteresis;
+    double trigger_position;
+    std::array<quint16, channel_count> channel_sources;
+    quint16 sample_rate_index;
+    quint16 sample_length_index;
+};
+// The eleven set forms joined by ";": trigger source, slope, level, hysteresis, position, the four
+// channel sources, rate and length; numbers in the "g" form with six significant digits.
+QString configuration_line(const configuration &settings);
+
+// An answer taken for its setting: an index below `count`, a slope text exactly (case counting),
+// a finite number. Nothing for anything else.
+std::optional<quint16> index_answer(const QString &answer, int count);
+std::optional<quint16> slope_answer(const QString &answer);
+std::optional<double> number_answer(const QString &answer);
 
 // The measurement list's head, above the first panel's place.
 constexpr int monitor_head_x = 10;
