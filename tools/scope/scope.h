@@ -134,6 +134,22 @@ private:
     void apply_sample_rate_index(quint16 index);
     void apply_sample_length_index(quint16 index);
 
+    // Data entry and channels (scope_waveform.cpp).
+    void scale_channel_samples(const scope_channel_buffers &raw, const scope_source_scale_row &scales);
+    void draw_channel_graphs();
+    void update_measure_monitors();
+    void channel_checkbox_clicked(int channel);
+
+    // Graph selection, zoom and cursors (scope_cursors.cpp).
+    QCPGraph *selected_graph() const;
+    // The graph becomes the selected one: drawn on top with its axes, the zoom buttons and the
+    // cursors on its axes.
+    void select_graph(QCPGraph *graph);
+    void set_zoom_mode(chart_range_mode mode);
+
+    // Measurement monitors (scope_monitors.cpp).
+    void layout_measure_monitors();
+
     // Tool pages (scope_navigation.cpp).
     void select_tool_bar_page(int page);
 
@@ -183,6 +199,8 @@ private:
 
     friend class tst_scope_window;
     friend class tst_scope_settings;
+    friend class tst_scope_waveform;
+    friend class tst_scope_road;
 };
 
 #endif

@@ -129,4 +129,25 @@ std::optional<double> number_answer(const QString &answer)
     return read_number(answer, number_kind::double_precision);
 }
 
+int monitor_kind(int chosen)
+{
+    return chosen >= 1 && chosen <= 8 ? chosen : 0;
+}
+
+bool is_measurement_kind(int kind)
+{
+    return kind >= 0 && kind <= 8;
+}
+
+QString measurement_unit(int kind)
+{
+    switch (kind) {
+    case 0: return QStringLiteral("Hz");
+    case 1:
+    case 2: return QStringLiteral("s");
+    case 4: return QStringLiteral("Vrms");
+    default: return QStringLiteral("V");
+    }
+}
+
 } // namespace qk6160_scope

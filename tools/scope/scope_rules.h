@@ -94,6 +94,17 @@ std::optional<quint16> index_answer(const QString &answer, int count);
 std::optional<quint16> slope_answer(const QString &answer);
 std::optional<double> number_answer(const QString &answer);
 
+// Channel 1 is checked against its value axis on every third drawn block, counted across the
+// program.
+constexpr int overload_check_pace = 3;
+
+// Measurement kinds 0 .. 8 (measurement_mode_enum); the chooser's "none" (9) and anything else
+// make a Frequency monitor.
+int monitor_kind(int chosen);
+bool is_measurement_kind(int kind);
+// The unit a kind's value is shown in: "Hz", "s", "V" or "Vrms".
+QString measurement_unit(int kind);
+
 // The measurement list's head, above the first panel's place.
 constexpr int monitor_head_x = 10;
 constexpr int monitor_head_y = -25;
