@@ -301,6 +301,43 @@ QByteArray sim_function_service::scope_packet(const scope_waves &waves, double r
     return packet.packet();
 }
 
+namespace {
+
+bool same_wave(const std::optional<sim_function_service::test_sine> &a,
+               const std::optional<sim_function_service::test_sine> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->amplitude == b->amplitude && a->frequency == b->frequency && a->offset == b->offset
+           && a->square == b->square;
+}
+
+} // namespace
+
+// Sampling the waves is the costly part: the same waves at the same rate give the same packet.
+QByteArray sim_function_service::next_scope_packet()
+{
+    ++scope_packets;
+    scope_waves waves;
+    {
+        QMutexLocker lock(&sine_mutex);
+        waves = waves_of_arrays;
+        if (!waves[0])
+            waves[0] = sine;
+    }
+    if (std::none_of(waves.begin(), waves.end(), [](const auto &wave) { return bool(wave); }))
+        return scope_packet(scope_packets);
+    const int rate_index = scope_rate_index;
+    const bool same = wave_packet_rate_index == rate_index
+                      && std::equal(waves.begin(), waves.end(), wave_packet_waves.begin(), same_wave);
+    if (!same) {
+        wave_packet = scope_packet(waves, *qk6160_scope_sample_rate(rate_index));
+        wave_packet_waves = waves;
+        wave_packet_rate_index = rate_index;
+    }
+    return wave_packet;
+}
+
 double sim_function_service::snapshot_value(int channel, int parameter)
 {
     return 0.001 * (parameter + 1) + 0.5 * channel;
@@ -332,17 +369,7 @@ void sim_function_service::install_scope(simulated_instrument &instrument)
 {
     instrument.set_query_handler(QStringLiteral("SCOP:DATA"), [this](const sim_command_item &, sim_link) {
         ++served;
-        ++scope_packets;
-        scope_waves waves;
-        {
-            QMutexLocker lock(&sine_mutex);
-            waves = waves_of_arrays;
-            if (!waves[0])
-                waves[0] = sine;
-        }
-        const bool any_wave = std::any_of(waves.begin(), waves.end(), [](const auto &wave) { return bool(wave); });
-        QByteArray packet = any_wave ? scope_packet(waves, *qk6160_scope_sample_rate(scope_rate_index))
-                                     : scope_packet(scope_packets);
+        QByteArray packet = next_scope_packet();
         if (fault_mode == fault::short_replies)
             packet.chop(1);
         return packet;

@@ -130,6 +130,7 @@ private:
     void take_sampling_settings(const QString &line);
     // The ":SCOP:RATE" index of a line the QK6160 took.
     void take_scope_settings(const QString &line);
+    QByteArray next_scope_packet();
     QByteArray count_answer(int instrument_type) const;
     QByteArray block_answer(int instrument_type);
     QByteArray snapshot_answer(int channel, const QStringList &parameters, const QByteArray &end) const;
@@ -141,6 +142,10 @@ private:
     std::optional<test_sine> sine;
     scope_waves waves_of_arrays;
     std::atomic<int> scope_rate_index{0};
+    // The last packet of waves, served again while the waves and the rate stay as they were.
+    QByteArray wave_packet;
+    scope_waves wave_packet_waves;
+    int wave_packet_rate_index = -1;
     std::atomic<fault> fault_mode{fault::none};
     std::atomic<int> served{0};
     mutable QMutex count_reply_mutex;

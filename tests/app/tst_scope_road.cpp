@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -124,7 +125,7 @@ void tst_scope_road::waveforms_through_the_console()
     console.show();
 
     QVERIFY(connect_to_served_instrument(*device_connect_window_instance));
-    scope *window = nullptr;
+    QPointer<scope> window;
     QTRY_VERIFY((window = console.findChild<scope *>()) != nullptr);
     Ui_scope &ui = *window->ui;
     QVERIFY(QMetaObject::invokeMethod(window, "new_create_measure_monitor_slot",
@@ -135,8 +136,11 @@ void tst_scope_road::waveforms_through_the_console()
     instrument.served.lines.clear();
     console.instrument_function_mode_display_slot_set(function_oscilloscope);
     const QStringList &lines = instrument.served.lines;
-    QTRY_VERIFY_WITH_TIMEOUT(draws_sine(window->chart_state.graphs[0], channel_1_amplitude, channel_1_frequency, 1e9),
+    // A lost link takes the window set away: the waits end there.
+    QTRY_VERIFY_WITH_TIMEOUT(!window || draws_sine(window->chart_state.graphs[0], channel_1_amplitude,
+                                                   channel_1_frequency, 1e9),
                              settle_timeout_ms);
+    QVERIFY(window);
     const QString configuration = ":SCOP:TRIG:SOUR 2;:SCOP:TRIG:SLOP RISING;:SCOP:TRIG:LEV 0;:SCOP:TRIG:HYST 0.05;"
                                   ":SCOP:TRIG:POS 0.5;:SCOP:SOUR0 0;:SCOP:SOUR1 1;:SCOP:SOUR2 2;:SCOP:SOUR3 3;"
                                   ":SCOP:RATE 0;:SCOP:LENG 3";
@@ -151,25 +155,30 @@ void tst_scope_road::waveforms_through_the_console()
     choose(ui.sample_rate_value_combobox, 5);
     QTRY_VERIFY_WITH_TIMEOUT(took_command(lines, QStringLiteral(":SCOP:RATE 5")), settle_timeout_ms);
     QVERIFY(took_command(lines, QStringLiteral(":SCOP:RATE?")));
-    QTRY_VERIFY2_WITH_TIMEOUT(syncs.count() == 1, qPrintable(lines.mid(lines.size() - 8).join(" | ")),
-                              settle_timeout_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(!window || syncs.count() == 1, settle_timeout_ms);
+    QVERIFY(window);
+    QCOMPARE(syncs.count(), 1);
     QCOMPARE(syncs.first().at(0).value<QList<quint32>>(), (QList<quint32>{5, 3}));
     QCOMPARE(ui.sample_rate_value_combobox->currentText(), QString("31.25 MSPS"));
     QCOMPARE(window->sample_rate, 31250000.0);
 
     // The packets at the new rate: 125 samples a period, measured on channel 1.
     QTRY_VERIFY_WITH_TIMEOUT(
-        draws_sine(window->chart_state.graphs[0], channel_1_amplitude, channel_1_frequency, 31250000),
+        !window || draws_sine(window->chart_state.graphs[0], channel_1_amplitude, channel_1_frequency, 31250000),
         settle_timeout_ms);
-    QTRY_COMPARE_WITH_TIMEOUT(monitor_text(window->last_monitor), QString("250.000 kHz"), settle_timeout_ms);
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(!window || monitor_text(window->last_monitor) == "250.000 kHz", settle_timeout_ms);
+    QVERIFY(window);
+    QCOMPARE(monitor_text(window->last_monitor), QString("250.000 kHz"));
 
     // Channel 2 shown: its own sine is drawn in its graph.
     ui.channel_2_checkbox->click();
     QVERIFY(window->chart_state.graphs[1]->visible());
     QCOMPARE(window->chart_state.selected_graph, 1);
     QTRY_VERIFY_WITH_TIMEOUT(
-        draws_sine(window->chart_state.graphs[1], channel_2_amplitude, channel_2_frequency, 31250000),
+        !window || draws_sine(window->chart_state.graphs[1], channel_2_amplitude, channel_2_frequency, 31250000),
         settle_timeout_ms);
+    QVERIFY(window);
     QVERIFY(std::fabs(drawn_peak(window->chart_state.graphs[1], 8192) - channel_2_amplitude) < 0.01);
     QCOMPARE(lines.count(configuration), 1);
 }
