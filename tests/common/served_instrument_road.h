@@ -104,6 +104,11 @@ public:
     {
         call([this, &sine](served_instrument &) { functions->set_test_sine(sine); });
     }
+    // The wave on a converter array of the QK6160's scope.
+    void set_scope_wave(int array, const std::optional<sim_function_service::test_sine> &wave)
+    {
+        call([this, array, &wave](served_instrument &) { functions->set_scope_wave(array, wave); });
+    }
 
 protected:
     void run() override
