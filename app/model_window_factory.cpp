@@ -5,6 +5,7 @@
 #include "frequency_analyser.h"
 #include "lockin_amplifier_pxie.h"
 #include "lockin_amplifier_qk5140.h"
+#include "lockin_amplifier_qk5230.h"
 #include "oscilloscope.h"
 
 #include <QLabel>
@@ -14,6 +15,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
                                                 const model_window_arguments &arguments)
 {
     switch (kind) {
+    case model_window_kind::qk5230:
+        return new Lockin_amplifier_qk5230(parent);
     case model_window_kind::qk5140:
         return new lockin_amplifier_QK5140(parent);
     case model_window_kind::lockin_60m:

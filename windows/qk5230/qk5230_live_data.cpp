@@ -1,0 +1,62 @@
+#include "qk5230_live_data.h"
+
+namespace qk5230 {
+
+namespace {
+
+// Index 0 is the second step (2 nV).
+constexpr int sensitivity_step_offset = 1;
+constexpr int unchosen_page_button_width = 40;
+constexpr double frequency_axis_top = 102000;
+
+} // namespace
+
+amplitude_scale amplitude_scale_of(quint32 sensitivity, quint32 input_source)
+{
+    return sensitivity_amplitude_scale(sensitivity, sensitivity_step_offset, input_source);
+}
+
+const chart_class_table &chart_classes()
+{
+    static const chart_class_table classes = [] {
+        const auto amplitude = [](quantity shown) { return chart_class_entry{std::size_t(shown), std::nullopt, true}; };
+        return chart_class_table{
+            amplitude(r),
+            amplitude(x),
+            amplitude(y),
+            chart_class_entry{std::size_t(theta), chart_axis_class{QStringLiteral("°"), QCPRange(-200, 200)}, false},
+            chart_class_entry{std::size_t(frequency),
+                              chart_axis_class{QStringLiteral("Hz"), QCPRange(0.001, frequency_axis_top)}, false},
+        };
+    }();
+    return classes;
+}
+
+chart_axis_class chart_class_axis(int chart_class, quint32 sensitivity, quint32 input_source)
+{
+    return ::chart_class_axis(chart_classes(), chart_class, sensitivity_axis(sensitivity, input_source));
+}
+
+chart_axis_class sensitivity_axis(quint32 sensitivity, quint32 input_source)
+{
+    const amplitude_scale scale = amplitude_scale_of(sensitivity, input_source);
+    return amplitude_chart_axis(scale.step, scale.current_input);
+}
+
+bool chart_class_follows_sensitivity(int chart_class)
+{
+    return chart_class_follows_amplitude_range(chart_classes(), chart_class);
+}
+
+const page_button_row &page_buttons()
+{
+    static const page_button_row row = [] {
+        page_button_row made = lock_in_page_buttons();
+        for (page_button &button : made)
+            button.unchosen_width = unchosen_page_button_width;
+        return made;
+    }();
+    return row;
+}
+
+} // namespace qk5230
