@@ -52,6 +52,7 @@ void Lockin_amplifier_qk5230::initialize_window()
     connect_panel_signals();
     apply_button_shadows();
     initialize_channel_popup();
+    create_unit_menus();
     initialize_displays();
     show_first_lock_in_page(page_row());
     tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
@@ -74,6 +75,7 @@ void Lockin_amplifier_qk5230::connect_panel_signals()
 {
     for (QWidget *watched : {ui->Process_widget, ui->CH_Out_SubWidget})
         watched->installEventFilter(this);
+    connect_value_entries();
 
     // Emitted by the data entry: the automatic connection queues them here from any thread.
     using w = Lockin_amplifier_qk5230;

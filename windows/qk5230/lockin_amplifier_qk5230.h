@@ -1,6 +1,7 @@
 #ifndef LOCKIN_AMPLIFIER_QK5230_H
 #define LOCKIN_AMPLIFIER_QK5230_H
 
+#include "command_reply_matching.h"
 #include "display_window_sinks.h"
 #include "lock_in_panel_navigation.h"
 #include "lock_in_setup_source.h"
@@ -12,11 +13,15 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 
+class QAction;
 class QCPGraph;
 class QEvent;
 class QGraphicsDropShadowEffect;
+class QLineEdit;
+class QMenu;
 class QMouseEvent;
 class QResizeEvent;
 class QShowEvent;
@@ -96,6 +101,65 @@ private slots:
     void chart_mouse_press_handle(QMouseEvent *event);
     void on_SaveFile_Button_clicked();
 
+    // ---- Input and reference controls (_input.cpp, _reference.cpp) ---------------------------
+    // Each choice sends its setting with the read-back query; the record and the twin follow only
+    // the answer. A tab-page twin, or the current list beside the voltage list, sends the same.
+    void on_Diff_Swtich_clicked();
+    void on_InputMode_ComboBox_currentIndexChanged(int index);
+    void on_IntputSource_Combobox_Tab_currentIndexChanged(int index);
+    void on_Current_Gain_ComboBox_currentIndexChanged(int index);
+    void on_Ground_Float_Swtich_clicked();
+    void on_Grounding_ComBox_Tab_currentIndexChanged(int index);
+    void on_Coupling_ComboBox_currentIndexChanged(int index);
+    void on_Coupling_Combox_Tab_currentIndexChanged(int index);
+    void on_Filter_ComboBox_currentIndexChanged(int index);
+    void on_Filter_Combox_Tab_currentIndexChanged(int index);
+    void on_TimeConstant_ComboBox_currentIndexChanged(int index);
+    void on_TimeConstant_ComboBox_Tab_currentIndexChanged(int index);
+    void on_Sync_ComboBox_currentIndexChanged(int index);
+    void on_Sync_Combox_Tab_currentIndexChanged(int index);
+    void on_Sensitivity_ComboBox_currentIndexChanged(int index);
+    void on_Sensitivity_A_ComboBox_currentIndexChanged(int index);
+    void on_Sensitivity_Combox_Tab_currentIndexChanged(int index);
+    void on_Sensitivity_A_Combox_Tab_currentIndexChanged(int index);
+    void on_Reserve_ComboBox_currentIndexChanged(int index);
+    void on_Reserve_ComboBox_Tab_currentIndexChanged(int index);
+    void on_Notch_ComboBox_currentIndexChanged(int index);
+    void on_Notch_ComboBox_Tab_currentIndexChanged(int index);
+    void on_ReferenceSource_Combox_currentIndexChanged(int index);
+    void on_ReferenceSource_Combox_Tab_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_Tab_currentIndexChanged(int index);
+    // Diagram buttons that open a list or ready a field for typing; they send nothing.
+    void on_Current_Gain_Button_clicked();
+    void on_Coupling_Button_clicked();
+    void on_Sensitivity_Button_clicked();
+    void on_Filter_Button_clicked();
+    void on_Sync_Button_clicked();
+    void on_Notch_Button_clicked();
+    void on_TriggerMode_Button_clicked();
+    void on_Frequency_Button_clicked();
+    void on_Phase_Button_clicked();
+
+    // ---- Outputs (_outputs.cpp) -------------------------------------------------------------
+    // The source of the channel shown is sent; choosing the channel only shows its stored values.
+    void on_Output_Source_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Output_Source_Combox_Tab_currentIndexChanged(int index);
+    void on_Output_Channel_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Output_Channel_Combox_Tab_currentIndexChanged(int index);
+    void on_Channel_Button_clicked();
+    void on_Sineout_Button_clicked();
+    void on_Harm_Button_clicked();
+
+    // ---- Value entries and unit menus (_value_entry.cpp) --------------------------------------
+    void confime_inputfrequency_value();
+    void confime_inputsineout_value();
+    void confime_inputchannel_value();
+    void confime_inputdemodulator_value();
+    // The chosen unit is kept and shown on both buttons, and the stored number goes out in it.
+    void frequencyunit_menu_display(QAction *active);
+    void sineoutunit_menu_display(QAction *active);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -123,6 +187,90 @@ private:
     void set_chart_range_by_sensitivity(qint32 sensitivity, qint32 input_source);
     void refresh_chart_value_range();
     void set_zoom_mode(bool automatic);
+
+    // ---- Commands (_commands.cpp) --------------------------------------------------------------
+    // The parameter a read-back query asks for: its row of the reply table.
+    enum class reply_code : int
+    {
+        input_source = 1, grounding, coupling, filter_slope, time_constant, sync_filter, sensitivity, reserve,
+        notch, phase, reference_source, trigger_mode, frequency, sine_amplitude, output_source, offset_expand,
+        harmonic,
+    };
+    // What the window keeps of a query until its answer comes: the parameter, and the output
+    // channel (1 or 2) the query named, 0 when none.
+    struct pending_reply
+    {
+        reply_code code = reply_code::input_source;
+        int channel = 0;
+    };
+    struct reply_row;
+    static const reply_row *find_reply_row(reply_code code);
+
+    // Emits "MNEMv;MNEM?" ("MNEMc,v;MNEM?c" with a channel) and keeps the query as pending.
+    // Sends nothing for a value that may not go into a command line; values are formatted by the
+    // caller from numbers or list indexes.
+    void send_setting(reply_code code, const QString &value, int channel = 0);
+    // The choice `index` of a list of `item_count` items, sent as index + value_offset; an index
+    // outside the list (a cleared box) sends nothing.
+    void send_list_choice(reply_code code, int index, int item_count, int value_offset = 0);
+    // The senders by type: input 0 ISRC, 1 IGND, 2 ICPL, 3 OFSL, 4 OFLT, 5 SYNC, 6 SENS, 7 RMOD,
+    // 8 ILIN; reference 0 PHAS, 1 RSLP, 2 FMOD, 3 FREQ; sine output 2 SLVL; channel output 0 FPOP,
+    // 1 OEXP; demodulator 0 HARM. Any other type sends nothing.
+    void send_prime_amplifier_command(const QString &value, int type);
+    void send_frequency_command(const QString &value, int type);
+    void send_sineout_command(const QString &value, int type);
+    void send_channel_out_command(const QString &value, int channel, int type);
+    void send_demodulator_command(const QString &value, int type);
+
+    pending_queries<pending_reply> pending_replies;
+
+    // ---- Appliers and displays -------------------------------------------------------------
+    // An applier stores a value and shows it on every copy of its control with the signals
+    // blocked, so nothing is sent; a value outside its list changes nothing. Those the sweeper
+    // hears of say whether they took the value.
+    void apply_coupling(bool on);
+    bool apply_filter_slope(quint32 value);
+    bool apply_time_constant(quint32 value);
+    void apply_sync(bool on);
+    void apply_reserve(quint32 value);
+    void apply_notch(quint32 value);
+    void apply_grounding(bool on);
+    void apply_reference_source(qint32 value);
+    void apply_trigger_mode(qint32 value);
+    void apply_phase(float degrees);
+    void apply_output_source(qint32 value, int channel);
+    void apply_output_offset_expand(float offset, qint32 expand, int channel);
+    void apply_harmonic(quint16 value);
+    // Displays only: no record changes.
+    // Voltage input (0, 1: also the differential flag and look) or current input (2, 3).
+    void show_input_source(qint32 source);
+    void show_differential_switch(qint32 state);
+    void show_grounding(qint32 state);
+    // External (0) or internal (1) reference; any other source changes nothing.
+    void show_reference_source(qint32 source);
+    // "+" and two decimals, limited to -180 .. 180; returns the value shown.
+    float show_phase(float degrees, QLineEdit *first, QLineEdit *second);
+    // The frequency value x unit hertz in "mHz", "Hz" or "kHz" with three decimals (1 mHz at
+    // least); the amplitude in "uVrms", "mVrms" or "Vrms" (10 uVrms .. 5 Vrms).
+    void show_frequency_with_unit(double value, double unit);
+    void show_sine_amplitude_with_unit(float value, float unit);
+    // The stored source, offset and expand of the channel shown.
+    void show_output_channel();
+    void select_output_channel(int index);
+    // Two decimals within -100 .. 100; 1 .. 256; 1 .. 65535. Each returns the value shown.
+    float show_output_offset(float offset, QLineEdit *first, QLineEdit *second);
+    qint32 show_output_expand(qint32 expand, QLineEdit *first, QLineEdit *second);
+    quint16 show_harmonic(quint16 harmonic, QLineEdit *first, QLineEdit *second);
+
+    // ---- Value entries and unit menus ------------------------------------------------------------
+    struct typed_entry;
+    // Sends the entry of `edit` among [first, last); refused text shows the stored value again.
+    void send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last);
+    void connect_value_entries();
+    void create_unit_menus();
+    // Diagram and tool page menus.
+    std::array<QMenu *, 2> frequency_unit_menus{};
+    std::array<QMenu *, 2> sineout_unit_menus{};
 
     std::unique_ptr<Ui_Lockin_amplifier_qk5230> ui;
 
@@ -158,6 +306,7 @@ private:
     std::unique_ptr<record_file_control> recording;
 
     friend class tst_qk5230_window;
+    friend class tst_qk5230_controls;
 };
 
 #endif

@@ -56,6 +56,26 @@ struct demodulator_parameters
     quint16 harmonic = 1;  // HARM1
 };
 
+// Item counts of the window's lists. A value read from the file, an answer or a list is a valid
+// index only below these counts.
+namespace list_size {
+constexpr int input_source = 4;      // "A(Single-Ended)" .. "I_10M"
+constexpr int input_mode = 2;        // "Voltage", "Current"
+constexpr int current_gain = 2;      // "1M", "100M": sources 2 and 3
+constexpr int grounding = 2;         // "Float", "Ground"
+constexpr int coupling = 2;          // "AC", "DC"
+constexpr int time_constant = 18;    // "10us" .. "3000s"
+constexpr int filter_slope = 4;      // "6 dB/oct" .. "24 dB/oct"
+constexpr int sync_filter = 2;       // "OFF", "ON"
+constexpr int sensitivity = 27;      // "2nV" .. "1V" (or "2fA" .. "1uA")
+constexpr int reserve = 3;           // "High Reserve" .. "Low Reserve"
+constexpr int notch = 4;             // "None" .. "Both"
+constexpr int reference_source = 2;  // "External", "Internal"
+constexpr int trigger_mode = 2;      // "TTL", "Sine"
+constexpr int output_channel = 2;    // "CH1", "CH2"
+constexpr int output_source = 4;     // "X", "Y", "R", "Xita"
+} // namespace list_size
+
 // The five configuration lines (items joined by ";", no line end), numbers in the C locale.
 QString prime_amplifier_line(const prime_amplifier_parameters &p);
 QString frequency_line(const frequency_parameters &p);

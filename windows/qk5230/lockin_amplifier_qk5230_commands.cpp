@@ -1,0 +1,93 @@
+// The QK5230 window's commands: each setting goes out with its read-back query, and the query
+// is kept until its answer comes (_replies.cpp applies it through the same table).
+
+#include "lockin_amplifier_qk5230.h"
+
+#include "lock_in_command_tools.h"
+#include "number_reading.h"
+
+#include <iterator>
+
+struct Lockin_amplifier_qk5230::reply_row
+{
+    const char *mnemonic;
+    int field_count;
+    std::array<number_kind, 2> kinds;
+};
+
+const Lockin_amplifier_qk5230::reply_row *Lockin_amplifier_qk5230::find_reply_row(reply_code code)
+{
+    using k = number_kind;
+    // Indexed by code - 1.
+    static const reply_row rows[] = {
+        {"ISRC", 1, {k::unsigned_32}}, {"IGND", 1, {k::unsigned_32}},     {"ICPL", 1, {k::unsigned_32}},
+        {"OFSL", 1, {k::unsigned_32}}, {"OFLT", 1, {k::unsigned_32}},     {"SYNC", 1, {k::unsigned_32}},
+        {"SENS", 1, {k::unsigned_32}}, {"RMOD", 1, {k::unsigned_32}},     {"ILIN", 1, {k::unsigned_32}},
+        {"PHAS", 1, {k::single}},      {"FMOD", 1, {k::signed_32}},       {"RSLP", 1, {k::signed_32}},
+        {"FREQ", 1, {k::double_precision}}, {"SLVL", 1, {k::single}},     {"FPOP", 1, {k::signed_32}},
+        {"OEXP", 2, {k::single, k::signed_32}}, {"HARM", 1, {k::unsigned_16}},
+    };
+    const int index = int(code) - 1;
+    if (index < 0 || index >= int(std::size(rows)))
+        return nullptr;
+    return &rows[index];
+}
+
+void Lockin_amplifier_qk5230::send_setting(reply_code code, const QString &value, int channel)
+{
+    const reply_row *row = find_reply_row(code);
+    if (!row)
+        return;
+    const QString mnemonic = QLatin1String(row->mnemonic);
+    const QString argument = channel > 0 ? QString::number(channel) : QString();
+    const QString command = setting_with_query(mnemonic, value, argument);
+    if (command.isEmpty())
+        return;
+    pending_replies.add(mnemonic, argument, {code, channel}, value);
+    emit Send_Instrument_Command(command);
+}
+
+void Lockin_amplifier_qk5230::send_list_choice(reply_code code, int index, int item_count, int value_offset)
+{
+    if (index < 0 || index >= item_count)
+        return;
+    send_setting(code, QString::number(index + value_offset));
+}
+
+void Lockin_amplifier_qk5230::send_prime_amplifier_command(const QString &value, int type)
+{
+    // The types follow the first nine rows of the reply table.
+    if (type >= 0 && type <= int(reply_code::notch) - 1)
+        send_setting(reply_code(type + 1), value);
+}
+
+void Lockin_amplifier_qk5230::send_frequency_command(const QString &value, int type)
+{
+    static const reply_code codes[] = {reply_code::phase, reply_code::trigger_mode, reply_code::reference_source,
+                                       reply_code::frequency};
+    if (type >= 0 && type < int(std::size(codes)))
+        send_setting(codes[type], value);
+}
+
+void Lockin_amplifier_qk5230::send_sineout_command(const QString &value, int type)
+{
+    constexpr int amplitude_type = 2;
+    if (type == amplitude_type)
+        send_setting(reply_code::sine_amplitude, value);
+}
+
+void Lockin_amplifier_qk5230::send_channel_out_command(const QString &value, int channel, int type)
+{
+    if (channel < 1 || channel > qk5230::list_size::output_channel)
+        return;
+    if (type == 0)
+        send_setting(reply_code::output_source, value, channel);
+    else if (type == 1)
+        send_setting(reply_code::offset_expand, value, channel);
+}
+
+void Lockin_amplifier_qk5230::send_demodulator_command(const QString &value, int type)
+{
+    if (type == 0)
+        send_setting(reply_code::harmonic, value);
+}
