@@ -1,5 +1,6 @@
 #include "qk5140_live_data.h"
 
+#include "data_recording.h"
 #include "lock_in_data_store_layout.h"
 #include "ring_slot_values.h"
 
@@ -35,11 +36,7 @@ std::optional<reading> read_reading(const double *value_blocks, int slot)
 
 QString record_line(const reading &values)
 {
-    QStringList fields;
-    fields.reserve(quantity_count);
-    for (double value : values.values)
-        fields << QString::number(value, 'e', 10);
-    return fields.join(QLatin1Char(','));
+    return exponent_record_row(values.values.data(), values.values.size());
 }
 
 // ---- Texts, bars and the synchronous filter ------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_chart_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "panel_value_texts.h"
 #include "save_file.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -58,11 +59,19 @@ void Lockin_amplifier_qk5230::initialize_window()
     tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
     ui->Separate->installEventFilter(this);
     create_save_file();
+    build_numeric_unit_tree();
     toggle_wave_display();
     chart_range_overload_state_display(false);
-    input_overload_state_display(false);
-    gain_overload_state_display(false);
-    pll_state_display(false);
+    show_no_reading_yet();
+}
+
+// The form's frequency and lock texts are a design placeholder, not a reading.
+void Lockin_amplifier_qk5230::show_no_reading_yet()
+{
+    input_overload_state_display(true);
+    gain_overload_state_display(true);
+    ui->Frequency_State_label->setText(QLatin1String(no_value_text));
+    ui->PLL_State_label->setText(QLatin1String(no_value_text));
 }
 
 void Lockin_amplifier_qk5230::load_window_style_sheet()
@@ -109,6 +118,7 @@ void Lockin_amplifier_qk5230::initialize_displays()
 {
     setup_chart();
     create_zero_marker_button();
+    create_default_numeric_monitors();
     // The wave display switch shows them again.
     ui->Separate->hide();
     ui->Display_Option->hide();
@@ -138,6 +148,9 @@ void Lockin_amplifier_qk5230::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     place_diagram_window_frame(diagram_frame());
+    // The panels exist from the set-up on; a resize during the form's own set-up finds none.
+    if (numeric_monitors)
+        monitor_min_height = numeric_monitors->layout_numeric_monitor_nodes();
 }
 
 void Lockin_amplifier_qk5230::showEvent(QShowEvent *event)

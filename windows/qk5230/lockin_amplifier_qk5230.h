@@ -5,6 +5,8 @@
 #include "display_window_sinks.h"
 #include "lock_in_panel_navigation.h"
 #include "lock_in_setup_source.h"
+#include "lock_in_status_records.h"
+#include "numeric_monitor_panels.h"
 #include "qk5230_live_data.h"
 #include "qk5230_parameters.h"
 #include "record_file_control.h"
@@ -177,6 +179,24 @@ private:
     void create_zero_marker_button();
     void create_save_file();
     void toggle_wave_display();
+    // The labels that show a measured state read "--", the overload lamps stay dark, until the
+    // first reading.
+    void show_no_reading_yet();
+
+    // ---- Live data and numeric monitors (_live_data.cpp, _monitors.cpp) -------------------------
+    void take_reading(const qk5230::reading &reading, const qk5230_status_bytes &status);
+    // Chart point of a kept reading: rolling 1000-key window, automatic range, queued replot.
+    void append_chart_point(const qk5230::reading &reading);
+    void append_record_row(const qk5230::reading &reading);
+    bool chart_range_exceeded() const;
+    // Above 20.2 Hz the synchronous filter is switched off in the window, without a command.
+    void switch_sync_filter_off_above_limit(double reference_frequency);
+    void create_default_numeric_monitors();
+    void build_numeric_unit_tree();
+    void update_numeric_monitors(const qk5230::reading &reading);
+    // The range texts of the open numeric monitors follow sensitivity and input source.
+    void numeric_monitor_ranges_display();
+    amplitude_scale monitor_amplitude_scale() const;
 
     // Page buttons, drag handle, tool panel and the channel-output pop-up.
     lock_in_page_row page_row() const;
@@ -301,12 +321,17 @@ private:
     ::sample_interval sample_interval = parse_sample_interval(QStringLiteral("0.100"), qk5230::sample_limits);
     ::sample_countdown sample_countdown;
 
+    // The numeric monitor panels with their list (a child of the window).
+    numeric_monitor_panels *numeric_monitors = nullptr;
+    qint32 monitor_min_height = 103;
+
     SaveFile *save_file = nullptr;
     // The record button over the record file (each row written at once).
     std::unique_ptr<record_file_control> recording;
 
     friend class tst_qk5230_window;
     friend class tst_qk5230_controls;
+    friend class tst_qk5230_live_data;
 };
 
 #endif

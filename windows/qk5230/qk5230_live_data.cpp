@@ -1,5 +1,8 @@
 #include "qk5230_live_data.h"
 
+#include "data_recording.h"
+#include "ring_slot_values.h"
+
 namespace qk5230 {
 
 namespace {
@@ -7,9 +10,28 @@ namespace {
 // Index 0 is the second step (2 nV).
 constexpr int sensitivity_step_offset = 1;
 constexpr int unchosen_page_button_width = 40;
-constexpr double frequency_axis_top = 102000;
 
 } // namespace
+
+std::optional<reading> read_reading(const double *value_blocks, int slot)
+{
+    const auto values = read_ring_slot_values(value_blocks, slot, store_layout::qk5230_reply_blocks);
+    if (!values)
+        return std::nullopt;
+    return reading{*values};
+}
+
+QString record_line(const reading &values)
+{
+    return exponent_record_row(values.values.data(), values.values.size());
+}
+
+overload_blink &overload_lamp_blink(overload_lamp lamp)
+{
+    static overload_blink input_blink;
+    static overload_blink gain_blink;
+    return lamp == overload_lamp::input ? input_blink : gain_blink;
+}
 
 amplitude_scale amplitude_scale_of(quint32 sensitivity, quint32 input_source)
 {
@@ -26,7 +48,7 @@ const chart_class_table &chart_classes()
             amplitude(y),
             chart_class_entry{std::size_t(theta), chart_axis_class{QStringLiteral("°"), QCPRange(-200, 200)}, false},
             chart_class_entry{std::size_t(frequency),
-                              chart_axis_class{QStringLiteral("Hz"), QCPRange(0.001, frequency_axis_top)}, false},
+                              chart_axis_class{QStringLiteral("Hz"), QCPRange(0.001, frequency_bar_full_scale)}, false},
         };
     }();
     return classes;

@@ -2,6 +2,7 @@
 #define QK5230_LIVE_DATA_H
 
 #include "page_button_looks.h"
+#include "panel_style_texts.h"
 #include "panel_value_texts.h"
 #include "sample_interval.h"
 #include "strip_chart_history.h"
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // The QK5230's own rules of its live data and its display area: the quantities of a reading, the
 // parameters it gives the shared sample interval, chart history and page buttons, its
@@ -21,6 +23,37 @@ enum quantity : int
     x, y, r, theta, frequency,
 };
 constexpr int quantity_count = 5;
+
+// A copy of one ring slot of the data store, so the slot may be overwritten afterwards.
+struct reading
+{
+    std::array<double, quantity_count> values{};
+
+    double operator[](quantity q) const { return values[std::size_t(q)]; }
+};
+
+// The reading in ring slot `slot` of the store's value blocks; nothing for a null store or a
+// slot outside the ring.
+std::optional<reading> read_reading(const double *value_blocks, int slot);
+
+// Record row: X, Y, R, θ and f in exponent notation with 10 decimals, joined with ",".
+QString record_line(const reading &values);
+
+// Three decimals in mHz below 1 Hz, Hz below 1 kHz, kHz below 1 MHz, MHz above.
+constexpr frequency_text_style frequency_text{3, false, false};
+// The frequency bars are full, and the frequency axis ends, at 102 kHz.
+constexpr double frequency_bar_full_scale = 102000;
+// The synchronous filter is switched off above 20.2 Hz.
+constexpr double sync_filter_frequency_limit = 20.2;
+
+// The two overload lamps. Each pulses on its own, and its blink lives as long as the program
+// does, so a new window goes on where the last one stopped. GUI thread only.
+enum class overload_lamp
+{
+    input,
+    gain,
+};
+overload_blink &overload_lamp_blink(overload_lamp lamp);
 
 // The instrument is polled every 0.1 s, so the interval keeps one reading in `decimation`; the
 // longest interval taken is a day.
