@@ -246,7 +246,7 @@ void tst_qk5230_controls::typed_entries()
 
 void tst_qk5230_controls::return_then_leaving_sends_once()
 {
-    window->show_frequency_with_unit(1.0, 1000.0);
+    window->apply_reference_source(1);
     type_with_focus(window.get(), ui().Internal_Frequency_Value_Edit, "2");
     QTest::keyClick(ui().Internal_Frequency_Value_Edit, Qt::Key_Return);
     QTRY_VERIFY(!ui().Internal_Frequency_Value_Edit->hasFocus());

@@ -187,7 +187,8 @@ void tst_qk5230_window::state_right_after_construction()
     QVERIFY(icon_shows(ui().Output_Wave_Button->icon(), QIcon::Normal, QIcon::Off,
                        ":/Chart/Icon/Chart_Icon/Wave_on_Button_A.png"));
 
-    QCOMPARE(ui().Chart->yAxis->range(), QCPRange(-100, 100));
+    // The chart starts at -100 .. 100; the loaded sensitivity (100 mV) then ranges the charted R.
+    QCOMPARE(ui().Chart->yAxis->range(), QCPRange(-0.1, 0.1));
     QCOMPARE(tick_label_unit(ui().Chart->yAxis), QString("V"));
     QVERIFY(ui().Chart_Range_Ovld_State_label->isHidden());
 }

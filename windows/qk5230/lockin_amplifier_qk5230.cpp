@@ -36,6 +36,7 @@ Lockin_amplifier_qk5230::Lockin_amplifier_qk5230(QWidget *parent)
 
 Lockin_amplifier_qk5230::~Lockin_amplifier_qk5230()
 {
+    save_settings_file();
     // Rows whose write failed go to their own files now.
     recording->flush_on_close();
     // Hiding the dying window takes the focus from its line edit, whose editingFinished would
@@ -60,6 +61,7 @@ void Lockin_amplifier_qk5230::initialize_window()
     ui->Separate->installEventFilter(this);
     create_save_file();
     build_numeric_unit_tree();
+    load_settings_file();
     toggle_wave_display();
     chart_range_overload_state_display(false);
     show_no_reading_yet();

@@ -9,6 +9,7 @@
 #include "numeric_monitor_panels.h"
 #include "qk5230_live_data.h"
 #include "qk5230_parameters.h"
+#include "qk5230_settings_store.h"
 #include "record_file_control.h"
 #include "tool_panel_handles.h"
 
@@ -223,8 +224,50 @@ private:
         reply_code code = reply_code::input_source;
         int channel = 0;
     };
+    // An answer converted by its table row: its fields in order, and the channel of its query.
+    struct reply_fields
+    {
+        std::array<double, 2> values{};
+        int channel = 0;
+    };
+    using reply_handler = void (Lockin_amplifier_qk5230::*)(const reply_fields &fields);
     struct reply_row;
     static const reply_row *find_reply_row(reply_code code);
+    void apply_reply(const pending_reply &entry, const QString &answer);
+    // Reply handlers, one per row of the table (_replies.cpp).
+    void apply_input_source_reply(const reply_fields &fields);
+    void apply_grounding_reply(const reply_fields &fields);
+    void apply_coupling_reply(const reply_fields &fields);
+    void apply_filter_slope_reply(const reply_fields &fields);
+    void apply_time_constant_reply(const reply_fields &fields);
+    void apply_sync_filter_reply(const reply_fields &fields);
+    void apply_sensitivity_reply(const reply_fields &fields);
+    void apply_reserve_reply(const reply_fields &fields);
+    void apply_notch_reply(const reply_fields &fields);
+    void apply_phase_reply(const reply_fields &fields);
+    void apply_reference_source_reply(const reply_fields &fields);
+    void apply_trigger_mode_reply(const reply_fields &fields);
+    void apply_frequency_reply(const reply_fields &fields);
+    void apply_sine_amplitude_reply(const reply_fields &fields);
+    void apply_output_source_reply(const reply_fields &fields);
+    void apply_offset_expand_reply(const reply_fields &fields);
+    void apply_harmonic_reply(const reply_fields &fields);
+    // A reported or pushed value: stored, shown on every view, the monitors' ranges and the chart
+    // of R, X or Y following a new input source or sensitivity. A frequency or amplitude is kept
+    // in the unit of its size (never megahertz).
+    void apply_reported_input_source(quint32 value);
+    void apply_reported_sensitivity(quint32 value);
+    void apply_reported_frequency(double hertz);
+    void apply_reported_sine_amplitude(float volts);
+
+    // ---- Settings file (_settings.cpp) --------------------------------------------------------
+    qk5230::settings_records parameter_records();
+    void load_settings_file();
+    void save_settings_file();
+    // Each group shows its record through the appliers (nothing is sent).
+    void prime_amplifier_settings_display();
+    void frequency_settings_display();
+    void channel_out_settings_display();
 
     // Emits "MNEMv;MNEM?" ("MNEMc,v;MNEM?c" with a channel) and keeps the query as pending.
     // Sends nothing for a value that may not go into a command line; values are formatted by the
@@ -332,6 +375,9 @@ private:
     friend class tst_qk5230_window;
     friend class tst_qk5230_controls;
     friend class tst_qk5230_live_data;
+    friend class tst_qk5230_replies;
+    friend class tst_qk5230_settings;
+    friend class tst_qk5230_road;
 };
 
 #endif

@@ -1,36 +1,74 @@
 // The QK5230 window's commands: each setting goes out with its read-back query, and the query
-// is kept until its answer comes (_replies.cpp applies it through the same table).
+// is kept until its answer comes, which the same table reads and hands to its row's handler
+// (_replies.cpp).
 
 #include "lockin_amplifier_qk5230.h"
 
 #include "lock_in_command_tools.h"
 #include "number_reading.h"
 
+#include <QStringList>
+
 #include <iterator>
+#include <optional>
 
 struct Lockin_amplifier_qk5230::reply_row
 {
     const char *mnemonic;
     int field_count;
     std::array<number_kind, 2> kinds;
+    reply_handler handler;
 };
 
 const Lockin_amplifier_qk5230::reply_row *Lockin_amplifier_qk5230::find_reply_row(reply_code code)
 {
     using k = number_kind;
     // Indexed by code - 1.
+    using w = Lockin_amplifier_qk5230;
     static const reply_row rows[] = {
-        {"ISRC", 1, {k::unsigned_32}}, {"IGND", 1, {k::unsigned_32}},     {"ICPL", 1, {k::unsigned_32}},
-        {"OFSL", 1, {k::unsigned_32}}, {"OFLT", 1, {k::unsigned_32}},     {"SYNC", 1, {k::unsigned_32}},
-        {"SENS", 1, {k::unsigned_32}}, {"RMOD", 1, {k::unsigned_32}},     {"ILIN", 1, {k::unsigned_32}},
-        {"PHAS", 1, {k::single}},      {"FMOD", 1, {k::signed_32}},       {"RSLP", 1, {k::signed_32}},
-        {"FREQ", 1, {k::double_precision}}, {"SLVL", 1, {k::single}},     {"FPOP", 1, {k::signed_32}},
-        {"OEXP", 2, {k::single, k::signed_32}}, {"HARM", 1, {k::unsigned_16}},
+        {"ISRC", 1, {k::unsigned_32}, &w::apply_input_source_reply},
+        {"IGND", 1, {k::unsigned_32}, &w::apply_grounding_reply},
+        {"ICPL", 1, {k::unsigned_32}, &w::apply_coupling_reply},
+        {"OFSL", 1, {k::unsigned_32}, &w::apply_filter_slope_reply},
+        {"OFLT", 1, {k::unsigned_32}, &w::apply_time_constant_reply},
+        {"SYNC", 1, {k::unsigned_32}, &w::apply_sync_filter_reply},
+        {"SENS", 1, {k::unsigned_32}, &w::apply_sensitivity_reply},
+        {"RMOD", 1, {k::unsigned_32}, &w::apply_reserve_reply},
+        {"ILIN", 1, {k::unsigned_32}, &w::apply_notch_reply},
+        {"PHAS", 1, {k::single}, &w::apply_phase_reply},
+        {"FMOD", 1, {k::signed_32}, &w::apply_reference_source_reply},
+        {"RSLP", 1, {k::signed_32}, &w::apply_trigger_mode_reply},
+        {"FREQ", 1, {k::double_precision}, &w::apply_frequency_reply},
+        {"SLVL", 1, {k::single}, &w::apply_sine_amplitude_reply},
+        {"FPOP", 1, {k::signed_32}, &w::apply_output_source_reply},
+        {"OEXP", 2, {k::single, k::signed_32}, &w::apply_offset_expand_reply},
+        {"HARM", 1, {k::unsigned_16}, &w::apply_harmonic_reply},
     };
     const int index = int(code) - 1;
     if (index < 0 || index >= int(std::size(rows)))
         return nullptr;
     return &rows[index];
+}
+
+// The answer's fields are split at ","; a field count other than the row's, or a field that does
+// not read as its kind, leaves everything as it was.
+void Lockin_amplifier_qk5230::apply_reply(const pending_reply &entry, const QString &answer)
+{
+    const reply_row *row = find_reply_row(entry.code);
+    if (!row)
+        return;
+    const QStringList texts = answer.split(QLatin1Char(','));
+    if (texts.size() != row->field_count)
+        return;
+    reply_fields fields;
+    fields.channel = entry.channel;
+    for (int i = 0; i < row->field_count; ++i) {
+        const std::optional<double> value = read_number(texts[i], row->kinds[std::size_t(i)]);
+        if (!value)
+            return;
+        fields.values[std::size_t(i)] = *value;
+    }
+    (this->*row->handler)(fields);
 }
 
 void Lockin_amplifier_qk5230::send_setting(reply_code code, const QString &value, int channel)
