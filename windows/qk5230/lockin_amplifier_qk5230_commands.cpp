@@ -4,13 +4,7 @@
 
 #include "lockin_amplifier_qk5230.h"
 
-#include "lock_in_command_tools.h"
-#include "number_reading.h"
-
-#include <QStringList>
-
 #include <iterator>
-#include <optional>
 
 struct Lockin_amplifier_qk5230::reply_row
 {
@@ -50,25 +44,15 @@ const Lockin_amplifier_qk5230::reply_row *Lockin_amplifier_qk5230::find_reply_ro
     return &rows[index];
 }
 
-// The answer's fields are split at ","; a field count other than the row's, or a field that does
-// not read as its kind, leaves everything as it was.
+// A field count other than the row's, or a field that does not read as its kind, leaves
+// everything as it was.
 void Lockin_amplifier_qk5230::apply_reply(const pending_reply &entry, const QString &answer)
 {
     const reply_row *row = find_reply_row(entry.code);
     if (!row)
         return;
-    const QStringList texts = answer.split(QLatin1Char(','));
-    if (texts.size() != row->field_count)
-        return;
-    reply_fields fields;
-    fields.channel = entry.channel;
-    for (int i = 0; i < row->field_count; ++i) {
-        const std::optional<double> value = read_number(texts[i], row->kinds[std::size_t(i)]);
-        if (!value)
-            return;
-        fields.values[std::size_t(i)] = *value;
-    }
-    (this->*row->handler)(fields);
+    if (const auto values = read_answer_fields(answer, row->field_count, row->kinds))
+        (this->*row->handler)({*values, entry.channel});
 }
 
 void Lockin_amplifier_qk5230::send_setting(reply_code code, const QString &value, int channel)
@@ -76,13 +60,11 @@ void Lockin_amplifier_qk5230::send_setting(reply_code code, const QString &value
     const reply_row *row = find_reply_row(code);
     if (!row)
         return;
-    const QString mnemonic = QLatin1String(row->mnemonic);
     const QString argument = channel > 0 ? QString::number(channel) : QString();
-    const QString command = setting_with_query(mnemonic, value, argument);
-    if (command.isEmpty())
-        return;
-    pending_replies.add(mnemonic, argument, {code, channel}, value);
-    emit Send_Instrument_Command(command);
+    const QString command =
+        pending_setting(pending_replies, QLatin1String(row->mnemonic), value, argument, pending_reply{code, channel});
+    if (!command.isEmpty())
+        emit Send_Instrument_Command(command);
 }
 
 void Lockin_amplifier_qk5230::send_list_choice(reply_code code, int index, int item_count, int value_offset)

@@ -7,21 +7,17 @@
 #include "ui_Lockin_amplifier_qk5230.h"
 
 #include "lock_in_component_tools.h"
+#include "lock_in_diagram_looks.h"
 #include "lock_in_panel_pairs.h"
 #include "panel_field_values.h"
 #include "typed_value_entry.h"
 #include "unit_format.h"
-
-#include <QIcon>
 
 namespace {
 
 namespace list_size = qk5230::list_size;
 
 enum reference_kind : qint32 { reference_external = 0, reference_internal = 1 };
-
-// Where the PLL label sits while the external reference is shown.
-const QPoint external_pll_label_place(445, 252);
 
 } // namespace
 
@@ -97,18 +93,7 @@ void Lockin_amplifier_qk5230::show_reference_source(qint32 source)
 {
     if (source != reference_external && source != reference_internal)
         return;
-    const bool external = source == reference_external;
-    ui->Frequency_Button->setIcon(QIcon(external ? QStringLiteral(":/LockIn/Icon/LockIn/Extern.png")
-                                                 : QStringLiteral(":/LockIn/Icon/LockIn/Oscillator.png")));
-    if (external)
-        ui->PLL_Label->move(external_pll_label_place);
-    lock_in_component_tools tools;
-    tools.set_widgets_hidden(false, {ui->Not_Self_Road, ui->Internal_External_widget});
-    tools.set_widgets_hidden(!external, {ui->PLL_Label, ui->PLL_Button, ui->REFIN_Label, ui->Frequency_State_label,
-                                         ui->PLL_State_label, ui->Slope_Oscillatorlabel, ui->TriggerMode_Button,
-                                         ui->TriggerMode_Combox, ui->External_Frequency_widget_Tab});
-    tools.set_widgets_hidden(external, {ui->Local_Oscillatorlabel, ui->Internal_Frequency_Value_Edit,
-                                        ui->Internal_Frequency_Unit_Edit, ui->Internal_Frequency_widget_Tab});
+    show_reference_source_look(*ui, source == reference_external, source == reference_internal);
 }
 
 float Lockin_amplifier_qk5230::show_phase(float degrees, QLineEdit *first, QLineEdit *second)
