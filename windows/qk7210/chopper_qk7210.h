@@ -1,0 +1,95 @@
+#ifndef CHOPPER_QK7210_H
+#define CHOPPER_QK7210_H
+
+#include "display_window_sinks.h"
+#include "lock_in_setup_source.h"
+#include "lock_in_windows_auxiliary_tools.h"
+#include "qk7210_parameters.h"
+#include "tool_panel_handles.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+
+class QAction;
+class QEvent;
+class QMenu;
+class QMouseEvent;
+class QResizeEvent;
+class QShowEvent;
+class SaveFile;
+class Ui_Chopper_QK7210;
+
+// The page of a connected QK7210 optical chopper: its reference source, internal frequency,
+// blade and run mode, the measured chopping frequency as digits, as a bar against the blade's
+// full scale and on a chart, and its record file. It hands the link its configuration line when
+// the chopper's function is entered. GUI thread only.
+class Chopper_QK7210 : public QWidget, public lock_in_setup_source, public lock_in_data_sink
+{
+    Q_OBJECT
+    Q_INTERFACES(lock_in_data_sink)
+
+public:
+    explicit Chopper_QK7210(QWidget *parent);
+    // Saves the settings file first, while every widget still exists.
+    ~Chopper_QK7210() override;
+
+    // lock_in_setup_source: the chopper's whole configuration for the chopper section.
+    QString configuration_command(lock_in_configuration_part part, int channel) const override;
+
+    // lock_in_data_sink, on the GUI thread: each ring slot of the data store, oldest first, is one
+    // measured frequency.
+    void update_display_from_packet(const QVector<int> &ring_entries) override;
+
+signals:
+    void Send_Instrument_Command(QString command);
+    // The measured frequency in hertz for the digits and the bar.
+    void Send_ChangeFrequency_ProcessBar(double frequency);
+
+public slots:
+    // A command line as it was written, with the replies it drew: the answers to this window's
+    // own queries in it are applied.
+    void lcok_in_windows_object_update_slot_set(QString command_line, QString reply);
+
+private slots:
+    void on_Configure_Button_clicked();
+    void on_Sample_Button_clicked();
+
+    // The digits and the bar of a measured frequency in hertz.
+    void frequency_state_display(double frequency_value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Set-up, in the order the constructor runs it.
+    void initialize_window();
+    void load_style_sheet();
+    void initialize_unit_menu();
+    void initialize_chart_area();
+    void initialize_tool_bar_buttons();
+    void connect_frequency_display();
+    void create_save_file();
+    void load_settings_file();
+    void save_settings_file();
+
+    void show_tool_page(int page);
+
+    std::unique_ptr<Ui_Chopper_QK7210> ui;
+
+    qk7210::chopper_parameters parameters;
+
+    tool_panel_handles tool_panel;
+    // Share of the window height that the top panel takes at least.
+    double process_height_ratio = lock_in_diagram_height_ratio;
+    panel_split_drag split_drag;
+
+    SaveFile *save_file = nullptr;
+
+    friend class tst_qk7210_window;
+};
+
+#endif
