@@ -52,10 +52,6 @@ void Chopper_QK7210::load_style_sheet()
     setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/LockIn_Style.qss")));
 }
 
-void Chopper_QK7210::initialize_unit_menu()
-{
-}
-
 void Chopper_QK7210::initialize_chart_area()
 {
     ui->Vertical_Button->setIcon(QIcon(QStringLiteral(":/Chart/Icon/Chart_Icon/vertical_Zoom_On.png")));
@@ -77,23 +73,6 @@ void Chopper_QK7210::connect_frequency_display()
 void Chopper_QK7210::create_save_file()
 {
     save_file = new SaveFile(this);
-}
-
-void Chopper_QK7210::load_settings_file()
-{
-}
-
-void Chopper_QK7210::save_settings_file()
-{
-}
-
-QString Chopper_QK7210::configuration_command(lock_in_configuration_part, int) const
-{
-    return QString();
-}
-
-void Chopper_QK7210::lcok_in_windows_object_update_slot_set(QString, QString)
-{
 }
 
 void Chopper_QK7210::update_display_from_packet(const QVector<int> &)

@@ -1,9 +1,11 @@
 #ifndef CHOPPER_QK7210_H
 #define CHOPPER_QK7210_H
 
+#include "command_reply_matching.h"
 #include "display_window_sinks.h"
 #include "lock_in_setup_source.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "qk7210_commands.h"
 #include "qk7210_parameters.h"
 #include "tool_panel_handles.h"
 
@@ -35,6 +37,8 @@ public:
     // Saves the settings file first, while every widget still exists.
     ~Chopper_QK7210() override;
 
+    // "REFE=r;FREQ=f;BLAD=c" from the confirmed settings, without the line end.
+    QString build_chopper_configuration_command() const;
     // lock_in_setup_source: the chopper's whole configuration for the chopper section.
     QString configuration_command(lock_in_configuration_part part, int channel) const override;
 
@@ -55,6 +59,16 @@ public slots:
 private slots:
     void on_Configure_Button_clicked();
     void on_Sample_Button_clicked();
+
+    // ---- Commands (chopper_qk7210_commands.cpp) -------------------------------------------------
+    // Each choice sends its setting with the read-back query; the members and the panel follow
+    // only the answer.
+    void on_ReferenceSource_Combox_Tab_currentIndexChanged(int index);
+    void on_BladeType_Combox_Tab_currentIndexChanged(int index);
+    void on_RunMode_Combox_Tab_currentIndexChanged(int index);
+    void on_Frequency_Value_Tab_editingFinished();
+    // The unit menu's choice: the unit taken, the shown number sent in it.
+    void frequencyunit_menu_display(QAction *active);
 
     // The digits and the bar of a measured frequency in hertz.
     void frequency_state_display(double frequency_value);
@@ -78,9 +92,29 @@ private:
 
     void show_tool_page(int page);
 
+    // ---- Commands and replies (chopper_qk7210_commands.cpp, _replies.cpp) -----------------------
+    // Emits the command of `kind` (qk7210::command_kind) and keeps its queries as pending; sends
+    // nothing for a value that may not go into a command line.
+    void send_chopper_command(const QString &value, int kind);
+    void apply_answer(qk7210::reply_code code, double value);
+    void apply_reported_reference(qint64 source);
+    void apply_reported_frequency(double hertz);
+    void apply_reported_blade_code(qint64 code);
+    // value x unit hertz in Hz below 1000, else in kHz, with three decimals.
+    void show_internal_frequency(double value, double unit);
+    // The chart's value axis at ± the blade's full scale.
+    void show_blade_range();
+
+    // ---- Settings file (chopper_qk7210_settings.cpp) --------------------------------------------
+    // The members shown, the lists set silently: nothing is sent.
+    void apply_chopper_settings();
+
     std::unique_ptr<Ui_Chopper_QK7210> ui;
 
+    // What the instrument last confirmed (and the unit last chosen).
     qk7210::chopper_parameters parameters;
+    QMenu *unit_menu = nullptr;
+    pending_queries<qk7210::reply_code> pending_replies;
 
     tool_panel_handles tool_panel;
     // Share of the window height that the top panel takes at least.
@@ -90,6 +124,8 @@ private:
     SaveFile *save_file = nullptr;
 
     friend class tst_qk7210_window;
+    friend class tst_qk7210_commands;
+    friend class tst_qk7210_settings;
 };
 
 #endif
