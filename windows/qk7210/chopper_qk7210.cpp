@@ -6,6 +6,7 @@
 #include "ui_Chopper_QK7210.h"
 
 #include "lock_in_chart_tools.h"
+#include "lock_in_panel_navigation.h"
 #include "qk7210_frame.h"
 #include "save_file.h"
 
@@ -13,7 +14,15 @@
 #include <QResizeEvent>
 #include <QTabBar>
 
-#include <optional>
+#include <limits>
+
+namespace {
+
+// Rows go to the file 100 at a time; the save dialog offers ".csv".
+const data_record_format record_format{&SaveFile::write_chopper_record_header, qk7210::record_block_rows,
+                                       QStringLiteral(".csv"), QString()};
+
+} // namespace
 
 Chopper_QK7210::Chopper_QK7210(QWidget *parent)
     : QWidget(parent)
@@ -26,6 +35,8 @@ Chopper_QK7210::Chopper_QK7210(QWidget *parent)
 Chopper_QK7210::~Chopper_QK7210()
 {
     save_settings_file();
+    // Rows whose write failed go to their own file now.
+    recording->flush_on_close();
     // Hiding the dying window takes the focus from its line edits, whose editingFinished would
     // otherwise reach an entry slot of a half-destroyed window.
     for (QObject *child : findChildren<QObject *>())
@@ -54,7 +65,9 @@ void Chopper_QK7210::load_style_sheet()
 
 void Chopper_QK7210::initialize_chart_area()
 {
+    initialize_chart();
     ui->Vertical_Button->setIcon(QIcon(QStringLiteral(":/Chart/Icon/Chart_Icon/vertical_Zoom_On.png")));
+    create_zero_marker_button();
 }
 
 void Chopper_QK7210::initialize_tool_bar_buttons()
@@ -63,24 +76,20 @@ void Chopper_QK7210::initialize_tool_bar_buttons()
     show_tool_page(qk7210::configure_page);
 }
 
-// The data entry runs on the GUI thread, so the signal reaches the display directly.
+// The data entry runs on the GUI thread, so the signal reaches the display directly. The form's
+// digits are a placeholder, not a reading: until the first one they read "--".
 void Chopper_QK7210::connect_frequency_display()
 {
     ui->Frequency_progressBar->setValue(0);
     connect(this, &Chopper_QK7210::Send_ChangeFrequency_ProcessBar, this, &Chopper_QK7210::frequency_state_display);
+    frequency_state_display(std::numeric_limits<double>::quiet_NaN());
 }
 
 void Chopper_QK7210::create_save_file()
 {
     save_file = new SaveFile(this);
-}
-
-void Chopper_QK7210::update_display_from_packet(const QVector<int> &)
-{
-}
-
-void Chopper_QK7210::frequency_state_display(double)
-{
+    recording = std::make_unique<record_file_control>(record_format, save_file, this, ui->SaveFile_Button,
+                                                      ui->Save_Path_textEdit);
 }
 
 void Chopper_QK7210::show_tool_page(int page)
@@ -100,24 +109,25 @@ void Chopper_QK7210::on_Sample_Button_clicked()
     show_tool_page(qk7210::sample_page);
 }
 
+// The drag bar and the tool bar handles: no pop-ups lie over the top panel.
+diagram_window_frame Chopper_QK7210::window_frame()
+{
+    return {this, ui->Separate, ui->Process_widget, &split_drag, &process_height_ratio, &tool_panel, nullptr,
+            qk7210::drag_limits};
+}
+
 // The drag bar's events drag the top panel's height; a handle's press toggles the tool bar and
 // its hover lights the bar's edge.
 bool Chopper_QK7210::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->Separate)
-        return split_drag.handle_event(event, ui->Process_widget, this, qk7210::drag_limits, process_height_ratio);
-    if (tool_panel.is_handle(watched) && tool_panel.handle_event(event))
-        return true;
-    return QWidget::eventFilter(watched, event);
+    return diagram_window_event(window_frame(), watched, event) || QWidget::eventFilter(watched, event);
 }
 
 // The visible handle follows the window's middle or the bar's; the top panel keeps its share.
 void Chopper_QK7210::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    tool_panel.place();
-    if (const std::optional<int> height = panel_minimum_height(process_height_ratio, this->height()))
-        ui->Process_widget->setMinimumHeight(*height);
+    place_diagram_window_frame(window_frame());
 }
 
 void Chopper_QK7210::showEvent(QShowEvent *event)

@@ -4,9 +4,14 @@
 #include "command_reply_matching.h"
 #include "display_window_sinks.h"
 #include "lock_in_setup_source.h"
+#include "lock_in_panel_navigation.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "qk7210_commands.h"
+#include "qk7210_live_data.h"
 #include "qk7210_parameters.h"
+#include "record_file_control.h"
+#include "sample_interval.h"
+#include "strip_chart_history.h"
 #include "tool_panel_handles.h"
 
 #include <QString>
@@ -20,6 +25,7 @@ class QMenu;
 class QMouseEvent;
 class QResizeEvent;
 class QShowEvent;
+class QToolButton;
 class SaveFile;
 class Ui_Chopper_QK7210;
 
@@ -42,9 +48,18 @@ public:
     // lock_in_setup_source: the chopper's whole configuration for the chopper section.
     QString configuration_command(lock_in_configuration_part part, int channel) const override;
 
+    // ---- Live data, chart and data recording (chopper_qk7210_live_data.cpp, _chart.cpp,
+    // _recording.cpp) ------------------------------------------------------------------------------
+
     // lock_in_data_sink, on the GUI thread: each ring slot of the data store, oldest first, is one
     // measured frequency.
     void update_display_from_packet(const QVector<int> &ring_entries) override;
+    // The digits' cadence runs on from window to window; tests start over.
+    static void reset_entry_counters();
+
+    // The record file's save dialog and failure notice (replaced by tests).
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
 
 signals:
     void Send_Instrument_Command(QString command);
@@ -73,6 +88,13 @@ private slots:
     // The digits and the bar of a measured frequency in hertz.
     void frequency_state_display(double frequency_value);
 
+    // Sample interval, chart zoom, the chart's presses and the record button.
+    void on_Sample_Rate_Value_editingFinished();
+    void on_Vertical_Button_clicked();
+    void on_Auto_Button_clicked();
+    void chart_mouse_press_handle(QMouseEvent *event);
+    void on_SaveFile_Button_clicked();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -84,6 +106,8 @@ private:
     void load_style_sheet();
     void initialize_unit_menu();
     void initialize_chart_area();
+    void initialize_chart();
+    void create_zero_marker_button();
     void initialize_tool_bar_buttons();
     void connect_frequency_display();
     void create_save_file();
@@ -91,6 +115,7 @@ private:
     void save_settings_file();
 
     void show_tool_page(int page);
+    diagram_window_frame window_frame();
 
     // ---- Commands and replies (chopper_qk7210_commands.cpp, _replies.cpp) -----------------------
     // Emits the command of `kind` (qk7210::command_kind) and keeps its queries as pending; sends
@@ -104,6 +129,13 @@ private:
     void show_internal_frequency(double value, double unit);
     // The chart's value axis at ± the blade's full scale.
     void show_blade_range();
+
+    // ---- Live data and chart -------------------------------------------------------------------
+    // One measured frequency: a chart point and a record row when the sample interval keeps it,
+    // the range label always, the digits and the bar on every fourth.
+    void take_measured_frequency(double hertz);
+    void show_range_overload(bool overload);
+    void set_zoom_mode(bool automatic);
 
     // ---- Settings file (chopper_qk7210_settings.cpp) --------------------------------------------
     // The members shown, the lists set silently: nothing is sent.
@@ -121,11 +153,26 @@ private:
     double process_height_ratio = lock_in_diagram_height_ratio;
     panel_split_drag split_drag;
 
+    QCPGraph *chart_graph = nullptr;
+    QToolButton *zero_marker_button = nullptr;
+    // Automatic range: the value axis follows the data and the mouse does not move it.
+    bool chart_auto_range = false;
+    chart_history chart_series{qk7210::chart_classes()};
+
+    ::sample_interval sample_interval = parse_sample_interval(QStringLiteral("0.100"), qk7210::sample_limits);
+    ::sample_countdown sample_countdown;
+
     SaveFile *save_file = nullptr;
+    // The record button over the record file (rows written 100 at a time).
+    std::unique_ptr<record_file_control> recording;
+
+    // Counts the entries to the next refresh of the digits, for the whole program.
+    static quint8 frequency_display_cycle;
 
     friend class tst_qk7210_window;
     friend class tst_qk7210_commands;
     friend class tst_qk7210_settings;
+    friend class tst_qk7210_live_data;
 };
 
 #endif

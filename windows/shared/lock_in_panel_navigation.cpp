@@ -99,7 +99,7 @@ bool diagram_window_event(const diagram_window_frame &frame, QObject *watched, Q
         return frame.drag->handle_event(event, frame.diagram, frame.window, frame.limits, *frame.height_ratio);
     if (frame.tool_panel->is_handle(watched))
         return frame.tool_panel->handle_event(event);
-    if (event->type() == QEvent::MouseButtonPress)
+    if (event->type() == QEvent::MouseButtonPress && frame.popups)
         frame.popups->close_outside_cursor();
     return false;
 }
