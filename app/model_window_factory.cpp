@@ -1,5 +1,6 @@
 #include "model_window_factory.h"
 
+#include "chopper_qk7210.h"
 #include "lockin_amplifier_60m.h"
 #include "lock_in_qk6160_window.h"
 #include "frequency_analyser.h"
@@ -24,6 +25,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new Lockin_Amplifier_60M(parent);
     case model_window_kind::qk6160:
         return new lock_in_qk6160_window(parent);
+    case model_window_kind::chopper_qk7210:
+        return new Chopper_QK7210(parent);
     case model_window_kind::pxie:
         return new Lockin_Amplifier_PXIE(parent, arguments.channel_count, arguments.minimum_frequency,
                                          arguments.maximum_frequency, arguments.link_is_tcp);
