@@ -294,6 +294,8 @@ void tst_display_thread::entries_taken_before_a_reset_are_dropped()
     d.store.usart_buffer_analysis_qk7210("5");
     d.lock_in.show_qk6151();
     QTRY_COMPARE(panel.passes, (QList<QVector<int>>{{10}}));
+    // The dropped entry never counted as handed over.
+    QCOMPARE(d.windows.handed_over_count(display_window_role::lock_in_panel), quint64(1));
 }
 
 void tst_display_thread::idle_modes_hand_out_nothing_data()
@@ -343,11 +345,14 @@ void tst_display_thread::deleted_or_foreign_windows_get_nothing()
     QTRY_COMPARE(store.ring_read_index(), 40);
     QCoreApplication::processEvents();
     QVERIFY(foreign.calls.isEmpty());
+    QCOMPARE(thread.handed_over_entries(display_window_role::lock_in_panel), quint64(0));
 
     panel_double panel;
     thread.set_display_window(display_window_role::lock_in_panel, &panel);
+    QCOMPARE(thread.display_window(display_window_role::lock_in_panel), &panel);
     write_records(store, 3);
     QTRY_COMPARE(panel.passes, (QList<QVector<int>>{{40, 41, 42}}));
+    QCOMPARE(thread.handed_over_entries(display_window_role::lock_in_panel), quint64(1));
 }
 
 void tst_display_thread::shutdown_joins_quickly_data()
@@ -531,6 +536,8 @@ void tst_display_thread::sweeper_step()
     QCoreApplication::processEvents();
     QCOMPARE(sweeper.calls, expected);
     QCOMPARE(d.store.ring_read_index(), 2);  // the oldest new reading goes out, the rest is skipped
+    // Only the reading counts as data handed over, not the pass's input state and ranges.
+    QCOMPARE(d.windows.handed_over_count(display_window_role::sweeper), quint64(1));
 
     d.functions.show_sweeper();
     QCoreApplication::processEvents();

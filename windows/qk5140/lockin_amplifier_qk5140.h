@@ -551,6 +551,8 @@ private:
     friend class tst_qk5140_recording_window;
     friend class tst_qk5140_replies;
     friend class tst_qk5140_input_panel;
+    friend class tst_qk5140_command_road;
+    friend class tst_qk5140_download;
 };
 
 #endif
