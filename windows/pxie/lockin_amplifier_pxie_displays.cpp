@@ -11,6 +11,7 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_panel_pairs.h"
 #include "panel_style_texts.h"
+#include "panel_value_texts.h"
 #include "unit_format.h"
 
 #include <QLineEdit>
@@ -627,9 +628,10 @@ void Lockin_Amplifier_PXIE::pll_state_display(bool state)
     pll_state_component_display(state, ui->PLL_State_label);
 }
 
+// As the frequency monitors read: "--" for a value that is no frequency the label can show.
 void Lockin_Amplifier_PXIE::frequency_state_display(double frequency_value)
 {
-    ui->Frequency_State_label->setText(frequency_label_text(frequency_value));
+    ui->Frequency_State_label->setText(frequency_value_text(frequency_value, three_decimal_frequency_text));
 }
 
 void Lockin_Amplifier_PXIE::harmonic_state_vaule_display(pxie_harmonic_states states)
