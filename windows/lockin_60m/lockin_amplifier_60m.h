@@ -508,6 +508,8 @@ private:
     friend class tst_lockin_60m_lamps;
     friend class tst_lockin_60m_chart;
     friend class tst_lockin_60m_status;
+    friend class tst_lockin_60m_status_fields;
+    friend class lockin_60m_status_fixture;
     friend struct bench_lockin_60m_status;
     friend class tst_lockin_60m_live_data;
     friend class tst_lockin_60m_record;
