@@ -7,6 +7,7 @@
 
 #include "number_reading.h"
 #include "sample_interval.h"
+#include "setting_limits.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -35,14 +36,28 @@ QLineEdit *finished_entry_edit(QObject *sender);
 bool take_sample_interval_entry(QLineEdit *field, const sample_interval_limits &limits, sample_interval &interval,
                                 sample_countdown &countdown);
 
-// Each of `edits` finishes its entries in `slot` of `receiver`.
+// The toolkit reports the end of an edit on Return always, but on a focus loss only when the text
+// changed since its last report. A typed field finishes its entry whenever it is left (Return's
+// focus loss included), so leaving a field unchanged sends the value it shows again: for `edits`
+// a focus loss that the toolkit does not report is reported as editingFinished (not a focus loss
+// to the field's own pop-up menu, nor to another window, whose return gives the field its focus
+// back). The watch is a child of `owner`.
+void finish_entries_on_leaving(QObject *owner, std::initializer_list<QLineEdit *> edits);
+
+// Each of `edits` finishes its entries in `slot` of `receiver`, on Return and whenever it is left.
 template <typename receiver_type>
 void connect_finished_entries(receiver_type *receiver, std::initializer_list<QLineEdit *> edits,
                               void (receiver_type::*slot)())
 {
     for (QLineEdit *edit : edits)
         QObject::connect(edit, &QLineEdit::editingFinished, receiver, slot);
+    finish_entries_on_leaving(receiver, edits);
 }
+
+// First thing in a window's destructor: hiding the dying window takes the focus from its field,
+// whose finished entry would otherwise reach a slot of a half-destroyed window. Every connection
+// from a child of `window` to it is cut.
+void disconnect_child_signals(QObject *window);
 
 // How a number is written into a command: fixed-point with `precision` decimals ('f') or at most
 // `precision` significant digits as C's "%g" writes them ('g').
@@ -58,6 +73,8 @@ constexpr number_format fixed_6{'f', 6};
 constexpr number_format fixed_3{'f', 3};
 constexpr number_format fixed_2{'f', 2};
 constexpr number_format general_6{'g', 6};
+// Whole numbers go out without decimals.
+constexpr number_format whole_number_format{'f', 0};
 
 // C locale, never grouped: ("0.3f" widened, fixed_12) gives "0.300000011921".
 QString format_entry_number(double value, number_format format);
@@ -78,6 +95,12 @@ std::optional<double> read_typed_value(const QString &text, number_kind kind, do
 // A whole number of the integer `kind`, also when written with decimals ("1.000" reads as 1);
 // nothing for a fraction ("2.5"), a number beyond the kind, or text that is no number.
 std::optional<double> read_whole_number(const QString &text, number_kind kind);
+
+// A typed entry of a setting: a whole number for an integer `kind` (read_whole_number, no unit),
+// else the number times its field's unit (read_typed_value); nothing when that is no value the
+// setting's limits admit, so the entry is refused.
+std::optional<double> read_limited_entry(const QString &text, number_kind kind, double unit,
+                                         const setting_limits &limits);
 
 // True when `object` is one of `objects`: the field or menu that sent a signal among its kind.
 bool is_one_of(const QObject *object, std::initializer_list<const QObject *> objects);

@@ -220,12 +220,6 @@ QString unit_text_of(double multiplier, unit_ladder_kind ladder)
     return text_of_multiplier(multiplier, signed_voltage_units);
 }
 
-QString frequency_label_text(double hertz)
-{
-    const value_unit_text text = frequency_unit_text(hertz);
-    return text.value + QLatin1Char(' ') + text.unit;
-}
-
 QString si_prefixed_text(double value, const QString &unit)
 {
     const double magnitude = std::fabs(value);
@@ -255,6 +249,8 @@ QString si_prefix_suffix(double multiplier)
 QString monitor_value_text(double value, double multiplier, value_text_mode mode,
                            const QString &unit)
 {
+    if (!std::isfinite(value))
+        return QLatin1String(no_value_text);
     const double shown = std::fabs(value) / multiplier;
     if (mode == value_text_mode::plain)
         return monitor_sign(value) + QString::number(shown, 'f', 2) + QLatin1Char(' ') + unit;
@@ -265,6 +261,8 @@ QString monitor_value_text(double value, double multiplier, value_text_mode mode
 
 QString monitor_frequency_text(double hertz, double multiplier)
 {
+    if (!std::isfinite(hertz))
+        return QLatin1String(no_value_text);
     double shown = hertz / multiplier;
     shown += shown < 10 ? 1e-5 : shown < 100 ? 1e-4 : 0.001;
     const size_t index = si_prefix_index(multiplier);

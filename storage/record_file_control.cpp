@@ -70,10 +70,11 @@ void record_file_control::toggle(const QString &rate_text, const file_set &files
     }
 
     // The window (and this control with it) may be deleted while the dialog runs. One file
-    // offers its last name; a set of files the default name.
+    // offers its last name; a set of files, or a window that asks so, the default name.
     const QPointer<QWidget> alive(window);
     const file_chooser chooser = choose_file ? choose_file : ask_record_file;
-    const QString offered = last_file_count == 1 ? file_name() : QLatin1String(data_recording::default_name_answer);
+    const bool last_name = last_file_count == 1 && !always_offer_default_name;
+    const QString offered = last_name ? file_name() : QLatin1String(data_recording::default_name_answer);
     const QString answer = chooser(window, offered);
     if (!alive || answer.isEmpty())
         return;

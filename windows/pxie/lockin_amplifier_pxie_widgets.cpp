@@ -161,6 +161,7 @@ void Lockin_Amplifier_PXIE::create_record_file()
     record_file = new SaveFile(this);
     record_control = std::make_unique<record_file_control>(record_format, record_file, this, ui->SaveFile_Button,
                                                            ui->Save_Path_textEdit);
+    record_control->offer_default_name_each_time();
     record_period = ethernet_link ? ethernet_record_period : serial_record_period;
     sample_interval = parse_sample_interval(default_sample_interval, sample_limits());
     sample_countdown.restart(sample_interval.decimation);

@@ -98,8 +98,10 @@ void lock_in_qk6160_window::emit_frequency_and_pll_state(const qk6160::entry_val
 {
     const quint16 oscillator = remembered.reference_input[selected_demodulator];
     if (qk6160::is_pair_index(oscillator)) {
-        if (const std::optional<quint8> locked = qk6160::pll_state(status, oscillator))
+        if (const std::optional<quint8> locked = qk6160::pll_state(status, oscillator)) {
+            remembered.pll_lock[oscillator] = *locked;
             emit send_compent_display_signal({uint(*locked)}, update_pll_lock, 0);
+        }
     }
     const double frequency = entry.values[std::size_t(qk6160::frequency_position(selected_demodulator))];
     emit send_compent_display_signal({frequency}, update_frequency_state, 0);
