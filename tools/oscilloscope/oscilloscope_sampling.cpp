@@ -81,12 +81,13 @@ void Oscilloscope::apply_trigger_level()
 }
 
 // A typed length that is not a whole number is refused: nothing goes out and the edit shows the
-// length in use again.
+// length in use again. A number is held to 4096 .. the family's longest listed length.
 void Oscilloscope::on_Sample_Length_Value_editingFinished()
 {
     if (lock_in_component_tools().clear_widget_focus(ui->Sample_Length_Value))
         return;
-    if (const std::optional<int> length = oscilloscope::typed_sample_length(ui->Sample_Length_Value->text()))
+    const QString typed = ui->Sample_Length_Value->text();
+    if (const std::optional<int> length = oscilloscope::typed_sample_length(typed, longest_typed_length))
         set_sample_length(*length);
     ui->Sample_Length_Value->setText(QString::number(sample_length));
 }
