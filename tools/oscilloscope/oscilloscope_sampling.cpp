@@ -7,6 +7,7 @@
 #include "ui_Oscilloscope.h"
 
 #include "function_sampling.h"
+#include "lock_in_data_packet_manager.h"
 #include "lock_in_component_tools.h"
 #include "number_reading.h"
 #include "panel_style_texts.h"
@@ -118,8 +119,11 @@ void Oscilloscope::on_Sample_Rate_Value_pxie_currentIndexChanged(int index)
     set_sample_interval(sample_interval_of_rate(index));
 }
 
+// Blocks sampled at the old rate, waiting in the store or on their way here, are dropped: they
+// would be drawn and measured with the new spacing.
 void Oscilloscope::set_sample_interval(int interval)
 {
     sample_interval = interval;
     emit Send_Instrument_Command(sample_interval_command(sample_interval));
+    reset_program_data_store();
 }
