@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -43,6 +44,8 @@ private slots:
     void short_block_is_not_measured();
     void mean_pace_data();
     void mean_pace();
+    void mean_goes_out_only_as_a_number_data();
+    void mean_goes_out_only_as_a_number();
     void formatter_rungs_data();
     void formatter_rungs();
     void layout();
@@ -181,6 +184,33 @@ void tst_oscilloscope_monitors::mean_pace()
         window->update_measurement_monitors(square_block(8192));
     QCOMPARE(means.count(), emitted);
     QCOMPARE(means.at(0).at(0).toFloat(), 4094.0f / 8180.0f);
+}
+
+void tst_oscilloscope_monitors::mean_goes_out_only_as_a_number_data()
+{
+    QTest::addColumn<double>("hostile");   // one sample of the block
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("a number") << 0.25 << 1;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 0;
+    QTest::newRow("beyond a float") << 1e300 << 0;
+}
+
+// Two Mean monitors take one block to the emission, whatever the shared count was; a Mean that
+// is no finite number never reaches the bias search.
+void tst_oscilloscope_monitors::mean_goes_out_only_as_a_number()
+{
+    QFETCH(double, hostile);
+    QFETCH(int, emitted);
+    window->new_create_measurement_monitor(Mode_Mean);
+    window->new_create_measurement_monitor(Mode_Mean);
+    QSignalSpy means(window.get(), &Oscilloscope::Send_Oscilloscope_Mean_Value);
+    QVector<double> block = square_block(8192);
+    block[4000] = hostile;
+    window->update_measurement_monitors(block);
+    QCOMPARE(means.count(), emitted);
+    for (const QList<QVariant> &mean : means)
+        QVERIFY(std::isfinite(mean.at(0).toFloat()));
 }
 
 void tst_oscilloscope_monitors::formatter_rungs_data()
