@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -125,13 +126,18 @@ void tst_oscilloscope_road::square_wave_through_the_console_data()
     QTest::addColumn<QString>("frequency_text");
     QTest::addColumn<double>("sample_period");
     QTest::addColumn<QString>("rate_list");
-    QTest::newRow("QK6151") << "QK6151" << 1250000.0 << "1.250 MHz" << double(4e-9f) << "Sample_Rate_Value_60M";
-    QTest::newRow("PXIe") << "PXIe" << 20000.0 << "20.000 kHz" << double(2.5e-7f) << "Sample_Rate_Value_pxie";
+    QTest::addColumn<QString>("longest_command");   // the typed 32768
+    QTest::addColumn<int>("longest_length");
+    QTest::newRow("QK6151") << "QK6151" << 1250000.0 << "1.250 MHz" << double(4e-9f) << "Sample_Rate_Value_60M"
+                            << "SPLL65536" << 32768;
+    QTest::newRow("PXIe") << "PXIe" << 20000.0 << "20.000 kHz" << double(2.5e-7f) << "Sample_Rate_Value_pxie"
+                          << "SPLL16384" << 8192;
 }
 
 // The set-up line goes out once, before the first block is asked for; the square wave is drawn
 // rising at key 0 and measured; a new rate reaches the instrument as a command without an answer,
-// and its blocks come back at the new spacing, drawn with the same period in seconds.
+// and its blocks come back at the new spacing, drawn with the same period in seconds. The longest
+// typed length is the family's longest listed one, whose blocks the link reads whole.
 void tst_oscilloscope_road::square_wave_through_the_console()
 {
     QFETCH(QString, model);
@@ -139,6 +145,8 @@ void tst_oscilloscope_road::square_wave_through_the_console()
     QFETCH(QString, frequency_text);
     QFETCH(double, sample_period);
     QFETCH(QString, rate_list);
+    QFETCH(QString, longest_command);
+    QFETCH(int, longest_length);
     data_road road(model);
     road.instrument->set_test_sine(sim_function_service::test_sine{0.5, frequency, 0.5, true});
     QVERIFY(road.connect());
@@ -178,6 +186,17 @@ void tst_oscilloscope_road::square_wave_through_the_console()
     QTRY_VERIFY_WITH_TIMEOUT(drawn_at_new_spacing(), settle_timeout_ms);
     QTRY_COMPARE_WITH_TIMEOUT(monitor_text(*window, Mode_Frequency), frequency_text, settle_timeout_ms);
     QCOMPARE(lines().count(QStringLiteral("SPLL8192;INTV1")), 1);
+
+    const QPointer<Oscilloscope> still_there(window);
+    window->ui->Sample_Length_Value->setText(QStringLiteral("32768"));
+    emit window->ui->Sample_Length_Value->editingFinished();
+    QCOMPARE(window->ui->Sample_Length_Value->text(), QString::number(longest_length));
+    QTRY_VERIFY_WITH_TIMEOUT(lines().contains(longest_command), settle_timeout_ms);
+    const auto drawn_at_longest = [&] {
+        const drawn_trace trace = trace_of(chart);
+        return trace.keys.size() == longest_length && rises_at_key_zero(trace, 0.5);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(still_there && drawn_at_longest(), settle_timeout_ms);
 }
 
 QTEST_MAIN(tst_oscilloscope_road)

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLineEdit>
@@ -452,13 +453,18 @@ inline void check_column_frame(const QWidget &window, const QWidget *upper, cons
                                       window.height() - divider->geometry().bottom() - 1));
 }
 
-// Saves what `widget` shows as `file_name` in $KELVARA_TEST_OUTPUT_DIR (or the working
-// directory), so a run leaves the form to be looked at.
-inline void save_screenshot(QWidget &widget, const QString &file_name)
+// Where save_screenshot puts `file_name`: $KELVARA_TEST_OUTPUT_DIR, or the working directory.
+inline QString screenshot_path(const QString &file_name)
 {
     const QString directory = qEnvironmentVariable("KELVARA_TEST_OUTPUT_DIR", QDir::currentPath());
-    QVERIFY(QDir().mkpath(directory));
-    const QString path = QDir(directory).filePath(file_name);
+    return QDir(directory).filePath(file_name);
+}
+
+// Saves what `widget` shows as `file_name` there, so a run leaves the form to be looked at.
+inline void save_screenshot(QWidget &widget, const QString &file_name)
+{
+    const QString path = screenshot_path(file_name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY2(widget.grab().save(path), qPrintable(path));
     qInfo("screenshot: %s", qPrintable(path));
 }

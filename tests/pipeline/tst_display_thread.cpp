@@ -1,14 +1,11 @@
 // The display thread and its processors: hand-out rules per model, the function steps, pacing,
 // ring resets, window entries on the GUI thread, shutdown.
 
-#include "auxiliary_function_display_processer.h"
+#include "direct_display.h"
 #include "display_process_thread.h"
 #include "function_frames.h"
-#include "lock_in_display_processer.h"
-#include "paced_waits.h"
 #include "store_test_support.h"
 #include "timing_test_support.h"
-#include "worker_sleeper.h"
 
 #include <QtTest>
 
@@ -140,19 +137,6 @@ public:
 };
 
 namespace {
-
-// The display side made on the test's own (GUI) thread, for driving single steps.
-struct direct_display
-{
-    lock_in_data_packet_manager store;
-    worker_sleeper sleeper;
-    paced_waits waits{sleeper};
-    window_entry_relay windows{store};
-    connected_instrument instrument;
-    display_context context{store, windows, waits, instrument};
-    lock_in_display_processer lock_in{context};
-    auxiliary_function_display_processer functions{context};
-};
 
 void write_records(lock_in_data_packet_manager &store, int count)
 {

@@ -242,8 +242,9 @@ void tst_oscilloscope_window::tool_column_handles()
     QTRY_COMPARE(window->height(), 1000);
     QCOMPARE(expand->geometry(), QRect(1500 - 17, 500 - 30, 15, 60));
 
-    // Opened again: the collapse handle by the tool column's middle, also after a resize.
-    send_mouse(expand, QEvent::MouseButtonPress, QPoint(5, 5));
+    // Opened again: the collapse handle by the tool column's middle, also after a resize. The
+    // window keeps the press from the handle.
+    check_tool_panel_press(expand, [this] { return window->tool_panel.collapsed(); }, false);
     QVERIFY(!window->tool_panel.collapsed());
     QVERIFY(!collapse->isHidden() && expand->isHidden());
     QCOMPARE(ui().ToolBar_widget->maximumWidth(), 240);
