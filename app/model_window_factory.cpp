@@ -1,6 +1,7 @@
 #include "model_window_factory.h"
 
 #include "lockin_amplifier_60m.h"
+#include "lock_in_qk6120_window.h"
 #include "lock_in_qk6160_window.h"
 #include "frequency_analyser.h"
 #include "lockin_amplifier_pxie.h"
@@ -20,6 +21,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new Lockin_Amplifier_60M(parent);
     case model_window_kind::qk6160:
         return new lock_in_qk6160_window(parent);
+    case model_window_kind::qk6120:
+        return new lock_in_qk6120_window(parent, arguments.group_count, arguments.instrument_type);
     case model_window_kind::pxie:
         return new Lockin_Amplifier_PXIE(parent, arguments.channel_count, arguments.minimum_frequency,
                                          arguments.maximum_frequency, arguments.link_is_tcp);

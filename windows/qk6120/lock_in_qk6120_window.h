@@ -1,0 +1,196 @@
+#ifndef LOCK_IN_QK6120_WINDOW_H
+#define LOCK_IN_QK6120_WINDOW_H
+
+#include "display_window_sinks.h"
+#include "lock_in_chart_tools.h"
+#include "lock_in_command_tools.h"
+#include "lock_in_component_tools.h"
+#include "lock_in_component_update_type.h"
+#include "lock_in_numeric_monitor_tools.h"
+#include "lock_in_panel_navigation.h"
+#include "lock_in_windows_auxiliary_tools.h"
+#include "numeric_monitor_list.h"
+#include "qk6120_settings.h"
+#include "tool_panel_handles.h"
+#include "trace_chart.h"
+
+#include <QList>
+#include <QModelIndex>
+#include <QString>
+#include <QVariantList>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QAbstractButton;
+class QEvent;
+class QLabel;
+class QResizeEvent;
+class QShowEvent;
+class Ui_lock_in_qk6120_window;
+
+// The page of a connected QK6120 family instrument (QK6120, QK6121, QK6130, QK6131): one group
+// of demodulators (types 13 and 15) or two, A and B, chosen with the "CH-1" and "CH-2" view
+// buttons (types 14 and 16). A block diagram of the viewed group with its demodulator and
+// channel-output pop-ups, four tool pages chosen from the tool bar's button row, and below a
+// draggable divider the display area with one or two charts and the numeric monitors. It sends
+// nothing while it is built; its widgets follow the instrument through the status reports of the
+// data frames. GUI thread only.
+class lock_in_qk6120_window : public QWidget,
+                              public lock_in_windows_auxiliary_tools,
+                              public lock_in_numeric_monitor_tools,
+                              public lock_in_chart_tools,
+                              public lock_in_component_tools,
+                              public lock_in_command_tools,
+                              public lock_in_data_sink
+{
+    Q_OBJECT
+    Q_INTERFACES(lock_in_data_sink)
+
+public:
+    // `group_count` 1 or 2 (anything above 1 counts as two); `instrument_type` 13 to 16.
+    lock_in_qk6120_window(QWidget *parent, int group_count, int instrument_type);
+    ~lock_in_qk6120_window() override;
+
+    // lock_in_data_sink, on the GUI thread: each ring slot of the data store, oldest first.
+    void update_display_from_packet(const QVector<int> &ring_entries) override;
+
+    // Asks `test` whether the mouse is outside a pop-up, instead of the cursor (tests).
+    void set_cursor_outside_test(diagram_popups::cursor_outside_test test);
+
+signals:
+    void sned_monitor_numeric_display_signal(QList<double> numeric_display_list);
+    void send_compent_display_signal(QList<QVariant> value_list, lock_in_component_update_type update_type);
+    void send_chart_range_overload_signal(bool state, QLabel *label_text);
+    void send_instrument_command(QString command);
+
+private slots:
+    // ---- Tool bar, view buttons, block-diagram buttons (_navigation.cpp) ---------------------
+    void on_lock_in_tool_button_clicked();
+    void on_reference_tool_button_clicked();
+    void on_output_tool_button_clicked();
+    void on_sample_tool_button_clicked();
+    // "CH-1" and "CH-2" of a two-group window.
+    void function_tab_button_handle_slot(bool checked);
+
+    void on_coupling_button_a_clicked();
+    void on_gain_button_a_clicked();
+    void on_sync_button_a_clicked();
+    void on_filter_button_a_clicked();
+    void on_slope_mode_button_a_clicked();
+    void on_time_constant_button_a_clicked();
+    void on_frequency_button_a_clicked();
+    void on_phase_button_a_clicked();
+    void on_sineout_button_a_clicked();
+    void on_sine_out_offset_a_clicked();
+    void on_harm_button_a_clicked();
+    void on_channel_button_a_clicked();
+
+    // ---- Numeric monitors and charts (_monitors.cpp, _charts.cpp) ----------------------------
+    void lock_in_qk6120_numeric_monitor_delte_slot();
+    void lock_in_qk6120_chart_range_overload_display_slot(bool state, QLabel *label_text);
+    void on_chart_vertical_button_a_clicked();
+    void on_chart_vertical_button_b_clicked();
+    void on_chart_auto_button_a_clicked();
+    void on_chart_auto_button_b_clicked();
+
+    // ---- Component display and refreshes (_component_display.cpp) ---------------------------
+    void lock_in_qk6120_component_display_slot(QList<QVariant> value_list,
+                                               lock_in_component_update_type update_type);
+    // The demodulator shown, from either selector; with CH-2 viewed index 0 is demodulator 5.
+    void on_demo_channel_combox_sub_widget_a_currentIndexChanged(int index);
+    void on_demo_channel_combox_tab_a_currentIndexChanged(int index);
+    // The output channel shown (its low byte), from either selector.
+    void on_ch_out_channel_combox_sub_widget_a_currentIndexChanged(int index);
+    void on_ch_out_channel_combobox_tab_a_currentIndexChanged(int index);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    // Construction, in the order the constructor runs it.
+    void apply_drop_shadows();
+    void initialize_popups();
+    void create_unit_menus();
+    void create_default_numeric_monitors();
+    void build_numeric_unit_tree();
+    void set_up_charts();
+    void fill_wave_class_lists();
+    void create_tool_bar_handles();
+    void connect_own_signals();
+    void show_initial_display();
+    void connect_view_buttons();
+
+    // Navigation.
+    enum popup_id : int { demodulator_popup, channel_output_popup };
+    void show_tool_page(int page);
+    diagram_window_frame diagram_frame();
+    QList<QAbstractButton *> view_buttons() const;
+    void lay_out_numeric_monitors();
+
+    // The group the view shows (0 A, 1 B) and its record.
+    int viewed_group() const { return qk6120::group_of_view(view_choice); }
+    qk6120::group_settings &viewed_record() { return groups[std::size_t(viewed_group())]; }
+    qk6120::group_settings &record_a() { return groups[0]; }
+
+    // The component display slot's action for each code (none for the codes that change
+    // nothing).
+    using component_display_row = void (*)(lock_in_qk6120_window &window, const QVariant &value);
+    static constexpr int component_display_codes = 43;
+    static const std::array<component_display_row, component_display_codes> &component_display_rows();
+    void show_component(lock_in_component_update_type code, const QVariant &value);
+
+    // Panel switches.
+    void show_input_range_combos(quint16 current);
+    void show_reference_source(quint16 source);
+    void show_demodulator_mode_panels(quint16 mode);
+    void show_equation_f2(quint16 source);
+    void show_sine_output_page(quint16 on);
+    void show_channel_output_source_panels(quint16 source);
+    // Refreshes of a section from the records.
+    void select_group_view(int view);
+    void show_group_input_settings(int group);
+    void show_group_reference_settings(int group);
+    void relabel_demodulator_selectors(int group);
+    void show_demodulator_settings(quint16 demodulator);
+    void select_demodulator_from_selector(int index);
+    void show_group_output_settings(int group);
+    void show_channel_output(quint16 output);
+    void show_channel_output_values(quint16 output);
+
+    std::unique_ptr<Ui_lock_in_qk6120_window> ui;
+
+    const int group_count;
+    const bool two_groups;
+    const int instrument_type;
+    // 1 "CH-1" or 2 "CH-2"; "All" is never chosen.
+    int view_choice = qk6120::view_group_a;
+
+    std::unique_ptr<numeric_monitor_list> numeric_monitors;
+    trace_chart chart_trace_a;
+    trace_chart chart_trace_b;
+
+    // The tool bar's handles (collapsed or not), the divider's drag and the block diagram's
+    // share of the window height (396 / 730 in single precision).
+    struct panel_layout_state
+    {
+        tool_panel_handles tool_bar;
+        panel_split_drag divider;
+        double divider_ratio = 0.5424657464027405;
+    };
+    panel_layout_state panel_layout;
+    // The demodulator pop-up, then the channel-output pop-up: a press outside closes only the
+    // first of them that is open.
+    diagram_popups popups;
+
+    // The settings records: groups A and B, and the channel outputs.
+    std::array<qk6120::group_settings, qk6120::group_count> groups{};
+    qk6120::output_settings output{};
+
+    friend class tst_qk6120_window;
+};
+
+#endif
