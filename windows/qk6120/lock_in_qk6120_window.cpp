@@ -5,6 +5,8 @@
 
 #include "ui_lock_in_qk6120_window.h"
 
+#include "save_file.h"
+
 #include <QEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -37,6 +39,7 @@ lock_in_qk6120_window::lock_in_qk6120_window(QWidget *parent, int group_count, i
     set_up_charts();
     fill_wave_class_lists();
     create_tool_bar_handles();
+    create_record_file_control();
     // The layout state starts expanded, not dragging, at the default share.
     connect_own_signals();
     // The settings records start with a fresh panel's values.
@@ -45,7 +48,8 @@ lock_in_qk6120_window::lock_in_qk6120_window(QWidget *parent, int group_count, i
 }
 
 // The monitor panels, the menus and the form's widgets go with the window; its records go with
-// their members. Nothing is saved.
+// their members. Nothing is saved; rows still pending reach their record file as the record
+// control goes.
 lock_in_qk6120_window::~lock_in_qk6120_window() = default;
 
 void lock_in_qk6120_window::set_cursor_outside_test(diagram_popups::cursor_outside_test test)
@@ -89,6 +93,8 @@ void lock_in_qk6120_window::connect_own_signals()
     qRegisterMetaType<QList<double>>("QList<double>");
     qRegisterMetaType<QList<QVariant>>("QList<QVariant>");
     qRegisterMetaType<lock_in_component_update_type>("lock_in_component_update_type");
+    connect(this, &lock_in_qk6120_window::sned_monitor_numeric_display_signal, this,
+            &lock_in_qk6120_window::lock_in_qk6120_numeric_display_slot);
     connect(this, &lock_in_qk6120_window::send_compent_display_signal, this,
             &lock_in_qk6120_window::lock_in_qk6120_component_display_slot);
     connect(this, &lock_in_qk6120_window::send_chart_range_overload_signal, this,
@@ -132,12 +138,7 @@ void lock_in_qk6120_window::show_initial_display()
     show(update_sine_offset_qk6120, a.sine_offset);
     show(update_input_overload, uint(a.input_overload));
     show(update_gain_overload, uint(a.gain_overload));
-    const qk6120::channel_output_settings &first = output.outputs[0];
-    show(update_output_source, uint(first.source));
-    show(update_output_sensitivity, uint(first.sensitivity));
-    show(update_output_expand, first.expand);
-    show(update_output_offset, first.offset);
-    show(update_output_aux_value, first.dc_level);
+    show_channel_output_values(0);
     emit send_chart_range_overload_signal(chart_trace_a.out_of_range(), ui->chart_range_overload_state_label_a);
     show_channel_output_source_panels(0);
 }

@@ -8,9 +8,13 @@
 #include "lock_in_component_update_type.h"
 #include "lock_in_numeric_monitor_tools.h"
 #include "lock_in_panel_navigation.h"
+#include "lock_in_status_records.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_list.h"
+#include "qk6120_live_data.h"
 #include "qk6120_settings.h"
+#include "record_file_control.h"
+#include "sample_record_state.h"
 #include "tool_panel_handles.h"
 #include "trace_chart.h"
 
@@ -28,6 +32,7 @@ class QEvent;
 class QLabel;
 class QResizeEvent;
 class QShowEvent;
+class SaveFile;
 class Ui_lock_in_qk6120_window;
 
 // The page of a connected QK6120 family instrument (QK6120, QK6121, QK6130, QK6131): one group
@@ -53,8 +58,15 @@ public:
     lock_in_qk6120_window(QWidget *parent, int group_count, int instrument_type);
     ~lock_in_qk6120_window() override;
 
-    // lock_in_data_sink, on the GUI thread: each ring slot of the data store, oldest first.
+    // lock_in_data_sink, on the GUI thread: each ring slot of the data store, oldest first, is
+    // one entry of the charts, monitors, record file and status steps.
     void update_display_from_packet(const QVector<int> &ring_entries) override;
+    // The entry's counters run on from window to window, as its cadences do; tests start over.
+    static void reset_entry_counters();
+
+    // The record file's save dialog and failure notice (replaced by tests).
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
 
     // Asks `test` whether the mouse is outside a pop-up, instead of the cursor (tests).
     void set_cursor_outside_test(diagram_popups::cursor_outside_test test);
@@ -88,12 +100,21 @@ private slots:
     void on_channel_button_a_clicked();
 
     // ---- Numeric monitors and charts (_monitors.cpp, _charts.cpp) ----------------------------
+    void on_numeric_unit_tree_view_doubleClicked(const QModelIndex &index);
     void lock_in_qk6120_numeric_monitor_delte_slot();
+    // Every open panel's value from the 54 values of an entry, newest panel first.
+    void lock_in_qk6120_numeric_display_slot(QList<double> numeric_display_list);
     void lock_in_qk6120_chart_range_overload_display_slot(bool state, QLabel *label_text);
     void on_chart_vertical_button_a_clicked();
     void on_chart_vertical_button_b_clicked();
     void on_chart_auto_button_a_clicked();
     void on_chart_auto_button_b_clicked();
+    void on_chart_display_wave_class_combobox_a_currentIndexChanged(const QString &item);
+    void on_chart_display_wave_class_combobox_b_currentIndexChanged(const QString &item);
+
+    // ---- Sample interval and record file (_recording.cpp) -----------------------------------
+    void on_sample_rate_value_tab_editingFinished();
+    void on_save_file_button_tab_clicked();
 
     // ---- Component display and refreshes (_component_display.cpp) ---------------------------
     void lock_in_qk6120_component_display_slot(QList<QVariant> value_list,
@@ -130,6 +151,18 @@ private:
     diagram_window_frame diagram_frame();
     QList<QAbstractButton *> view_buttons() const;
     void lay_out_numeric_monitors();
+
+    // Charts: the trace of chart A or B.
+    void choose_chart_quantity(trace_chart &chart, const QString &item);
+
+    // Data entry (_live_data.cpp): one ring entry, its chart sample and its status steps.
+    void take_ring_entry(const qk6120::entry_values &entry, const qk6120_status_record &status);
+    void add_chart_sample(trace_chart &chart, const qk6120::entry_values &entry, const chart_sample_map &samples);
+    void check_chart_range_overload();
+    void emit_frequency_state(const qk6120::entry_values &entry);
+    void apply_instrument_status(const qk6120_status_record &status);
+    void create_record_file_control();
+    void append_record_row(const qk6120::entry_values &entry);
 
     // The group the view shows (0 A, 1 B) and its record.
     int viewed_group() const { return qk6120::group_of_view(view_choice); }
@@ -186,11 +219,22 @@ private:
     // first of them that is open.
     diagram_popups popups;
 
+    // The sample interval and the record file.
+    sample_record_state data_record{qk6120::sample_limits};
+    static const data_record_format record_format;
+
+    // Process-wide counts of the data entry: entries to the next status steps, entries to the
+    // next monitor list below rate 100, record rows to the next write of every pending row.
+    static quint16 status_entry_counter;
+    static quint16 monitor_entry_counter;
+    static quint8 record_row_counter;
+
     // The settings records: groups A and B, and the channel outputs.
     std::array<qk6120::group_settings, qk6120::group_count> groups{};
     qk6120::output_settings output{};
 
     friend class tst_qk6120_window;
+    friend class tst_qk6120_live_data;
 };
 
 #endif

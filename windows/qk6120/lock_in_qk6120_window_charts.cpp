@@ -29,8 +29,28 @@ void lock_in_qk6120_window::set_up_charts()
     }
 }
 
+// Filled silently, so no chooser slot runs; a one-group window's chart B list stays empty.
 void lock_in_qk6120_window::fill_wave_class_lists()
 {
+    append_combobox_items_silently(qk6120::wave_class_items_a(two_groups), ui->chart_display_wave_class_combobox_a);
+    append_combobox_items_silently(qk6120::wave_class_items_b(two_groups), ui->chart_display_wave_class_combobox_b);
+}
+
+// The value axis follows the quantity and, for the oscillators, the window's instrument type.
+void lock_in_qk6120_window::choose_chart_quantity(trace_chart &chart, const QString &item)
+{
+    if (const std::optional<quint16> quantity = qk6120::chart_item_quantity(item))
+        chart.choose_class(*quantity, instrument_type);
+}
+
+void lock_in_qk6120_window::on_chart_display_wave_class_combobox_a_currentIndexChanged(const QString &item)
+{
+    choose_chart_quantity(chart_trace_a, item);
+}
+
+void lock_in_qk6120_window::on_chart_display_wave_class_combobox_b_currentIndexChanged(const QString &item)
+{
+    choose_chart_quantity(chart_trace_b, item);
 }
 
 void lock_in_qk6120_window::on_chart_vertical_button_a_clicked()
