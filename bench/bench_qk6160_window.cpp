@@ -90,27 +90,13 @@ namespace {
 
 void status_pass(benchmark::State &state)
 {
-    const bool differing = state.range(0) != 0;
     lock_in_qk6160_window::reset_report_counts();
     lock_in_qk6160_window window(nullptr);
     window.resize(1350, 730);
     window.show();
     const qk6160_status_record records[2] = {status_at(1, 0.3), status_at(0, 2.5)};
-    for (int i = 0; i < 3; ++i)
-        qk6160_status_bench::pass(window, records[0]);
-    int next = 1;
-    for (auto _ : state) {
-        if (differing) {
-            state.PauseTiming();
-            qk6160_status_bench::pass(window, records[next]);
-            qk6160_status_bench::pass(window, records[next]);
-            state.ResumeTiming();
-            qk6160_status_bench::pass(window, records[next]);
-            next = 1 - next;
-        } else {
-            qk6160_status_bench::pass(window, records[0]);
-        }
-    }
+    time_status_pass<qk6160_status_record>(
+        state, records, [&window](const qk6160_status_record &status) { qk6160_status_bench::pass(window, status); });
 }
 
 } // namespace

@@ -355,3 +355,28 @@ inline void time_chart_sample_parts(benchmark::State &state, const std::function
     state.counters["stores us"] = stores / n / 1000;
     state.counters["refresh us"] = refresh / n / 1000;
 }
+
+// A window's status pass, timed with nothing differing (state.range(0) 0: every pass reports
+// `records[0]`, which the window has taken) or with every setting differing on its taking pass
+// (the reports alternate between the two records; the first two passes of each are not timed).
+template <typename Record>
+void time_status_pass(benchmark::State &state, const Record (&records)[2],
+                      const std::function<void(const Record &)> &pass)
+{
+    const bool differing = state.range(0) != 0;
+    for (int i = 0; i < 3; ++i)
+        pass(records[0]);
+    int next = 1;
+    for (auto _ : state) {
+        if (differing) {
+            state.PauseTiming();
+            pass(records[next]);
+            pass(records[next]);
+            state.ResumeTiming();
+            pass(records[next]);
+            next = 1 - next;
+        } else {
+            pass(records[0]);
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include "lock_in_component_update_type.h"
 #include "lock_in_numeric_monitor_tools.h"
 #include "lock_in_panel_navigation.h"
+#include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_list.h"
@@ -15,6 +16,7 @@
 #include "qk6120_settings.h"
 #include "record_file_control.h"
 #include "sample_record_state.h"
+#include "status_report_filter.h"
 #include "tool_panel_handles.h"
 #include "trace_chart.h"
 
@@ -48,7 +50,8 @@ class lock_in_qk6120_window : public QWidget,
                               public lock_in_chart_tools,
                               public lock_in_component_tools,
                               public lock_in_command_tools,
-                              public lock_in_data_sink
+                              public lock_in_data_sink,
+                              public lock_in_setup_source
 {
     Q_OBJECT
     Q_INTERFACES(lock_in_data_sink)
@@ -63,6 +66,16 @@ public:
     void update_display_from_packet(const QVector<int> &ring_entries) override;
     // The entry's counters run on from window to window, as its cadences do; tests start over.
     static void reset_entry_counters();
+    // The report filter's counts, too, live for the whole run; tests start over.
+    static void reset_report_counts();
+
+    // lock_in_setup_source, on the GUI thread: the input, demodulator, reference and output
+    // lines of the settings records (the channel is not used).
+    QString configuration_command(lock_in_configuration_part part, int channel) const override;
+    QString build_input_configuration_command() const;
+    QString build_demodulator_configuration_command() const;
+    QString build_reference_configuration_command() const;
+    QString build_output_configuration_command() const;
 
     // The record file's save dialog and failure notice (replaced by tests).
     void set_record_file_chooser(record_file_control::file_chooser chooser);
@@ -161,6 +174,25 @@ private:
     void check_chart_range_overload();
     void emit_frequency_state(const qk6120::entry_values &entry);
     void apply_instrument_status(const qk6120_status_record &status);
+    void apply_group_input_status(const qk6120_status_record &status, int group);
+    void apply_demodulator_status(const qk6120_status_record &status, int demodulator, bool shown);
+    void apply_channel_output_status(const qk6120_status_record &status, int output_channel, bool shown);
+    void apply_group_output_status(const qk6120_status_record &status, int group);
+    // One setting of one entry through the report filter; true when taken (then `kept` holds
+    // it). A list setting naming no item of its list is refused, a real that is no finite
+    // number ignored.
+    template <typename Kept>
+    bool take_item_report(lock_in_component_update_type code, int entry, Kept &kept, quint32 reported,
+                          bool *refresh_due);
+    template <typename Kept>
+    bool take_real_report(lock_in_component_update_type code, int entry, Kept &kept, double reported,
+                          bool *refresh_due);
+    void send_taken(lock_in_component_update_type code, const QVariant &value);
+    // A setting of the viewed group `group`, shown whenever taken (a real on the count of `entry`).
+    void take_group_item(int group, lock_in_component_update_type code, quint16 &kept, quint32 reported);
+    template <typename Kept>
+    void take_group_real(int group, lock_in_component_update_type code, Kept &kept, double reported, int entry);
+    static status_report_filter &report_filter();
     void create_record_file_control();
     void append_record_row(const qk6120::entry_values &entry);
 
@@ -235,6 +267,8 @@ private:
 
     friend class tst_qk6120_window;
     friend class tst_qk6120_live_data;
+    friend class tst_qk6120_status;
+    friend struct qk6120_status_bench;
 };
 
 #endif

@@ -77,7 +77,3 @@ void lock_in_qk6120_window::emit_frequency_state(const qk6120::entry_values &ent
 {
     emit send_compent_display_signal({qk6120::oscillator_frequency(entry, viewed_group())}, update_frequency_state);
 }
-
-void lock_in_qk6120_window::apply_instrument_status(const qk6120_status_record &)
-{
-}

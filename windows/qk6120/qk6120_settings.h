@@ -10,6 +10,8 @@
 #include <QtGlobal>
 
 #include <array>
+#include <map>
+#include <optional>
 
 namespace qk6120 {
 
@@ -20,6 +22,27 @@ constexpr int group_demodulators = 4;
 constexpr int channel_output_count = 4;
 // The output channels the selectors offer ("CH1", "CH2").
 constexpr int selectable_output_channels = 2;
+
+// The entries of a record the window has just sent: until the status pass takes a report of one
+// (which clears its mark) its reports count as differing even when they agree, so the instrument's
+// value comes back into both twins. By update code and entry (a demodulator or channel output; 0
+// for a group's own settings).
+class refresh_marks
+{
+public:
+    void mark(int code, int entry = 0) { due[key(code, entry)] = true; }
+    // The mark itself, for the report filter to read and clear.
+    bool *of(int code, int entry = 0) { return &due[key(code, entry)]; }
+    bool marked(int code, int entry = 0) const
+    {
+        const auto found = due.find(key(code, entry));
+        return found != due.end() && found->second;
+    }
+
+private:
+    static int key(int code, int entry) { return code * 8 + entry; }
+    std::map<int, bool> due;
+};
 
 // One demodulator's reference equation: A * oscillator + B * frequency source, with f2 the
 // arbitrary frequency that source 2 names.
@@ -58,6 +81,7 @@ struct group_settings
     quint16 input_overload = 0;
     quint16 gain_overload = 0;
     quint16 pll_lock = 0;
+    refresh_marks refresh_due;
 };
 
 struct channel_output_settings
@@ -74,7 +98,24 @@ struct output_settings
 {
     quint16 selected_channel = 0;
     std::array<channel_output_settings, channel_output_count> outputs{};
+    refresh_marks refresh_due;
 };
+
+// The output sensitivity list runs from "5V" (index 0) down to "1nV" (index 29); the instrument
+// numbers its sensitivities up from 1 nV, in "SENSk,n" and in its status bytes.
+constexpr quint8 last_sensitivity = 29;
+constexpr quint32 sensitivity_items = last_sensitivity + 1;
+constexpr int sensitivity_code(quint8 index)
+{
+    return last_sensitivity - (index < last_sensitivity ? index : last_sensitivity);
+}
+// The list index of a reported sensitivity; nothing for a number beyond the list.
+constexpr std::optional<quint8> sensitivity_index(quint8 code)
+{
+    if (code > last_sensitivity)
+        return std::nullopt;
+    return quint8(last_sensitivity - code);
+}
 
 // The view buttons: "All" (0) lies under "CH-1" and can never be chosen; "CH-1" (1) shows group
 // A, "CH-2" (2) group B.

@@ -255,8 +255,8 @@ private:
     template <typename Kept, typename Reported>
     bool take_report(lock_in_component_update_type code, int entry, Kept &kept, Reported reported);
     // A list setting: a value naming no item of its list is refused and starts the count again.
-    bool take_list_report(lock_in_component_update_type code, int entry, quint16 &kept, quint32 reported);
-    bool take_list_report(lock_in_component_update_type code, int entry, quint8 &kept, quint32 reported);
+    template <typename Kept>
+    bool take_list_report(lock_in_component_update_type code, int entry, Kept &kept, quint32 reported);
     bool take_input_range(int input, quint8 reported);
     void apply_input_status(const qk6160_status_record &status, int input, bool shown);
     void apply_demodulator_status(const qk6160_status_record &status, int demodulator, bool shown);

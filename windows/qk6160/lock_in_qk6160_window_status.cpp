@@ -44,24 +44,14 @@ bool lock_in_qk6160_window::take_report(lock_in_component_update_type code, int 
     return true;
 }
 
-bool lock_in_qk6160_window::take_list_report(lock_in_component_update_type code, int entry, quint16 &kept,
+template <typename Kept>
+bool lock_in_qk6160_window::take_list_report(lock_in_component_update_type code, int entry, Kept &kept,
                                              quint32 reported)
 {
-    if (reported >= qk6160::list_items(code)) {
-        report_filter().clear(report_key(code, entry));
+    if (!report_filter().take_item(report_key(code, entry), kept, reported, qk6160::list_items(code)))
         return false;
-    }
-    return take_report(code, entry, kept, reported);
-}
-
-bool lock_in_qk6160_window::take_list_report(lock_in_component_update_type code, int entry, quint8 &kept,
-                                             quint32 reported)
-{
-    if (reported >= qk6160::list_items(code)) {
-        report_filter().clear(report_key(code, entry));
-        return false;
-    }
-    return take_report(code, entry, kept, reported);
+    kept = static_cast<Kept>(reported);
+    return true;
 }
 
 // The range selectors also count: while they show another range than the remembered one (the
