@@ -38,14 +38,6 @@ QStringList configuration_lines_of(const lock_in_setup_source &source)
             source.configuration_command(lock_in_configuration_part::output, lock_in_setup_source::no_channel)};
 }
 
-QString repeated(const QString &pattern, int from, int to)
-{
-    QString text;
-    for (int n = from; n <= to; ++n)
-        text += pattern.arg(n);
-    return text;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(status_change)

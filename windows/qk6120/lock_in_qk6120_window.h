@@ -12,6 +12,7 @@
 #include "lock_in_status_records.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_list.h"
+#include "qk6120_commands.h"
 #include "qk6120_live_data.h"
 #include "qk6120_settings.h"
 #include "record_file_control.h"
@@ -27,11 +28,16 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAbstractButton;
+class QAction;
 class QEvent;
 class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
 class QResizeEvent;
 class QShowEvent;
 class SaveFile;
@@ -112,6 +118,70 @@ private slots:
     void on_harm_button_a_clicked();
     void on_channel_button_a_clicked();
 
+    // ---- Setting controls and unit menus (_commands.cpp) -------------------------------------
+    // Each sends one command text; the twins of a list lead to one setting.
+    void on_input_source_different_button_a_clicked();
+    void on_grounding_button_a_clicked();
+    void on_sineout_switch_button_a_clicked();
+    void on_ttl_switch_button_a_clicked();
+    void on_input_source_combobox_a_currentIndexChanged(int index);
+    void on_input_source_combobox_tab_a_currentIndexChanged(int index);
+    void on_grounding_combox_tab_a_currentIndexChanged(int index);
+    void on_coupling_combobox_a_currentIndexChanged(int index);
+    void on_coupling_combox_tab_a_currentIndexChanged(int index);
+    void on_voltage_gain_combobox_a_currentIndexChanged(int index);
+    void on_voltage_gain_combobox_tab_a_currentIndexChanged(int index);
+    void on_current_gain_combobox_a_currentIndexChanged(int index);
+    void on_current_gain_combobox_tab_a_currentIndexChanged(int index);
+    void on_reference_source_combox_a_currentIndexChanged(int index);
+    void on_reference_source_combobox_tab_a_currentIndexChanged(int index);
+    void on_slope_mode_combobox_a_currentIndexChanged(int index);
+    void on_slope_mode_combox_tab_a_currentIndexChanged(int index);
+    void on_ch_out_source_combox_sub_widget_a_currentIndexChanged(int index);
+    void on_ch_out_source_combobox_tab_a_currentIndexChanged(int index);
+    void on_ch_out_sensitivity_combox_sub_widget_a_currentIndexChanged(int index);
+    void on_ch_out_sensitivity_combox_tab_a_currentIndexChanged(int index);
+    void on_sineout_output_mode_combox_tab_a_currentIndexChanged(int index);
+    void on_ttl_output_mode_combox_tab_a_currentIndexChanged(int index);
+    void on_sync_combobox_a_currentIndexChanged(int index);
+    void on_sync_combox_tab_a_currentIndexChanged(int index);
+    void on_filter_combobox_a_currentIndexChanged(int index);
+    void on_filter_combox_tab_a_currentIndexChanged(int index);
+    void on_demo_mode_combox_sub_widget_a_currentIndexChanged(int index);
+    void on_demo_mode_combox_tab_a_currentIndexChanged(int index);
+    void on_equation_osc_currentIndexChanged(int index);
+    void on_equation_osc_tab_currentIndexChanged(int index);
+    void on_equation_freq_currentIndexChanged(int index);
+    void on_equation_freq_tab_currentIndexChanged(int index);
+    void on_time_constant_value_a_editingFinished();
+    void on_time_constant_value_tab_a_editingFinished();
+    void on_demo_phase_value_edit_a_editingFinished();
+    void on_demo_phase_value_edit_tab_a_editingFinished();
+    void on_demo_harm_value_edit_sub_widget_a_editingFinished();
+    void on_demo_harm_value_edit_tab_a_editingFinished();
+    void on_internal_frequency_value_edit_a_editingFinished();
+    void on_internal_ref_value_edit_tab_a_editingFinished();
+    void on_demo_frequency_value_sub_widget_a_editingFinished();
+    void on_demo_frequency_value_tab_a_editingFinished();
+    void on_equation_f2_value_editingFinished();
+    void on_equation_f2_value_tab_editingFinished();
+    void on_equation_a_value_editingFinished();
+    void on_equation_a_value_tab_editingFinished();
+    void on_equation_b_value_editingFinished();
+    void on_equation_b_value_tab_editingFinished();
+    void on_auxout_value_sub_widget_a_editingFinished();
+    void on_auxout_value_tab_a_editingFinished();
+    void on_offset_value_sub_widget_a_editingFinished();
+    void on_offset_value_edit_tab_a_editingFinished();
+    void on_expand_value_sub_widget_a_editingFinished();
+    void on_expand_value_edit_tab_a_editingFinished();
+    void on_fix_sineout_value_a_editingFinished();
+    void on_fix_sineout_value_tab_a_editingFinished();
+    void on_offset_sineout_value_a_editingFinished();
+    void on_offset_sineout_value_tab_a_editingFinished();
+    // A unit chosen in one of the unit menus: the pair's entry in that unit.
+    void lock_in_qk6120_unit_display_slot(QAction *button);
+
     // ---- Numeric monitors and charts (_monitors.cpp, _charts.cpp) ----------------------------
     void on_numeric_unit_tree_view_doubleClicked(const QModelIndex &index);
     void lock_in_qk6120_numeric_monitor_delte_slot();
@@ -164,6 +234,20 @@ private:
     diagram_window_frame diagram_frame();
     QList<QAbstractButton *> view_buttons() const;
     void lay_out_numeric_monitors();
+
+    // Setting controls: what a command is addressed by, one command sent (false when its text is
+    // refused), a choice, a switch, a finished typed value, a value sent, an equation change.
+    qk6120::command_context command_context();
+    bool send_command(const qk6120::command_rule &rule, const QStringList &values);
+    void send_choice(qk6120::choice_setting setting, int index);
+    void send_toggle(qk6120::choice_setting setting, quint16 remembered);
+    void finish_value_entry(qk6120::value_setting setting, QLineEdit *edit, QPushButton *unit);
+    void send_value(qk6120::value_setting setting, double value);
+    void send_equation(const std::function<void(qk6120::equation_settings &)> &change);
+    void finish_equation_entry(QLineEdit *edit, bool operand_a);
+    void send_equation_choice(int index, bool oscillator);
+    std::array<QPushButton *, qk6120::unit_menu_count> unit_menu_buttons() const;
+    QLineEdit *unit_menu_entry(qk6120::value_setting setting) const;
 
     // Charts: the trace of chart A or B.
     void choose_chart_quantity(trace_chart &chart, const QString &item);
@@ -228,6 +312,9 @@ private:
 
     std::unique_ptr<Ui_lock_in_qk6120_window> ui;
 
+    // The unit menus, two a pair, in the order of create_unit_menus.
+    std::array<QMenu *, qk6120::unit_menu_count> unit_menus{};
+
     const int group_count;
     const bool two_groups;
     const int instrument_type;
@@ -269,6 +356,8 @@ private:
     friend class tst_qk6120_live_data;
     friend class tst_qk6120_status;
     friend struct qk6120_status_bench;
+    friend class tst_qk6120_commands;
+    friend class tst_qk6120_road;
 };
 
 #endif
