@@ -2,6 +2,7 @@
 
 #include "chopper_qk7210.h"
 #include "lockin_amplifier_60m.h"
+#include "lock_in_qk6120_window.h"
 #include "lock_in_qk6160_window.h"
 #include "frequency_analyser.h"
 #include "lockin_amplifier_pxie.h"
@@ -25,6 +26,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new Lockin_Amplifier_60M(parent);
     case model_window_kind::qk6160:
         return new lock_in_qk6160_window(parent);
+    case model_window_kind::qk6120:
+        return new lock_in_qk6120_window(parent, arguments.group_count, arguments.instrument_type);
     case model_window_kind::chopper_qk7210:
         return new Chopper_QK7210(parent);
     case model_window_kind::pxie:

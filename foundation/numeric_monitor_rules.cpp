@@ -145,6 +145,11 @@ frequency_scale instrument_frequency_scale(int instrument_type)
     }
 }
 
+QString numeric_unit_icon(const QString &file)
+{
+    return QStringLiteral(":/Numric_Monitor/Icon/Numric_Monitor/") + file;
+}
+
 QString numeric_monitor_value_text(quint32 code, double value, bool current_input)
 {
     if (!std::isfinite(value))

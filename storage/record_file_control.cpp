@@ -135,6 +135,13 @@ void record_file_control::write_block(int file, int count)
         report_failure(recording->file_name());
 }
 
+void record_file_control::write_pending(int file)
+{
+    data_recording *recording = recorded(file);
+    if (recording && !recording->write_pending())
+        report_failure(recording->file_name());
+}
+
 void record_file_control::flush_on_close()
 {
     recording_count = 0;

@@ -56,6 +56,8 @@ public:
     // the file, when at least that many are pending.
     void write_block(int count) { write_block(0, count); }
     void write_block(int file, int count);
+    // Every pending row of the running recording of the file.
+    void write_pending(int file = 0);
     // The window goes: a running recording ends and every pending row is tried once more.
     void flush_on_close();
 

@@ -10,6 +10,7 @@
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_60m.h"
+#include "lock_in_qk6120_window.h"
 #include "lock_in_qk6160_window.h"
 #include "lockin_amplifier_pxie.h"
 #include "main_window.h"
@@ -677,8 +678,9 @@ void tst_model_window_set::unknown_types_create_nothing()
 // build has are themselves, the others stand-in pages.
 void tst_model_window_set::program_factory_makes_every_page()
 {
-    const QStringList built{"Lockin_amplifier_qk5230", "lockin_amplifier_QK5140", "Lockin_Amplifier_60M", "lock_in_qk6160_window",
-                            "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser", "scope", "Chopper_QK7210"};
+    const QStringList built{"Lockin_amplifier_qk5230", "lockin_amplifier_QK5140", "Lockin_Amplifier_60M",
+                            "lock_in_qk6160_window", "lock_in_qk6120_window", "Lockin_Amplifier_PXIE", "Oscilloscope",
+                            "FrequencyAnalyser", "scope", "Chopper_QK7210"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -693,6 +695,13 @@ void tst_model_window_set::program_factory_makes_every_page()
         QCOMPARE(stack()->currentIndex(), 1);
         if (type == instrument_qk6160)
             QVERIFY(qobject_cast<lock_in_qk6160_window *>(model_window_instance(model_window_kind::qk6160)));
+        if (type >= instrument_qk6120 && type <= instrument_qk6131) {
+            auto *panel = qobject_cast<lock_in_qk6120_window *>(model_window_instance(model_window_kind::qk6120));
+            QVERIFY(panel);
+            // The QK6121 and QK6131 offer both groups.
+            const bool two_groups = type == instrument_qk6121 || type == instrument_qk6131;
+            QCOMPARE(panel->findChild<QWidget *>("mutiple_channel_option_widget")->isHidden(), !two_groups);
+        }
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }

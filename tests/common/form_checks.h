@@ -99,6 +99,13 @@ inline void choose(QComboBox *combo, int index)
     combo->setCurrentIndex(index);
 }
 
+// Puts `text` in the field as the panel's own display does, without its change signals.
+inline void show_text(QLineEdit *edit, const QString &text)
+{
+    const QSignalBlocker blocker(edit);
+    edit->setText(text);
+}
+
 // Triggers the item `text` of the button's drop-down menu as the operator's choice does.
 inline void choose_menu_item(QPushButton *button, const QString &text)
 {

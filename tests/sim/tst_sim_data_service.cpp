@@ -14,13 +14,15 @@ Q_DECLARE_METATYPE(sim_link)
 namespace {
 
 // The frame the instrument serves while no setting has been made: the builder's, with the QK6151
-// family's power-on status area.
+// or QK6120 family's power-on status area.
 QByteArray served_frame(const frame_builder &builder, frame_kind kind)
 {
     QByteArray frame = builder.frame();
     if (kind == frame_kind::qk6151_serial || kind == frame_kind::qk6151_tcp)
         write_lockin_60m_status(frame, layout_of(kind).status_ranges.constFirst().first,
                                 [](const QString &) { return QString(); });
+    if (kind == frame_kind::qk6120)
+        qk6120_status_area().write_into(frame);
     return frame;
 }
 

@@ -5,6 +5,7 @@
 #include "lock_in_qk6160_window.h"
 #include "ui_lock_in_qk6160_window.h"
 
+#include "form_checks.h"
 #include "panel_style_texts.h"
 #include "window_commands.h"
 #include "window_sim_fixture.h"
@@ -31,13 +32,6 @@ void type_entry(QLineEdit *edit, const QString &text)
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// What the panel shows in an edit, set as the status display sets it.
-void show_text(QLineEdit *edit, const QString &text)
-{
-    const QSignalBlocker blocker(edit);
-    edit->setText(text);
 }
 
 } // namespace

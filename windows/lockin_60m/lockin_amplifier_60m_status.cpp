@@ -56,11 +56,9 @@ void Lockin_Amplifier_60M::reset_status_counters()
 
 void Lockin_Amplifier_60M::count_status_report(const status_report &report, bool differs)
 {
-    const bool marked = report.entry_mark != nullptr && *report.entry_mark;
-    if (!status_counters().count(int(report.option) * counters_per_option + report.counter, differs || marked))
+    if (!status_counters().count_marked(int(report.option) * counters_per_option + report.counter, differs,
+                                        report.entry_mark))
         return;
-    if (report.entry_mark != nullptr)
-        *report.entry_mark = false;
     emit Send_Display_Change_State(report.integer, report.real, report.channel, report.option);
 }
 

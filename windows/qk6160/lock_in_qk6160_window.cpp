@@ -41,7 +41,6 @@ lock_in_qk6160_window::lock_in_qk6160_window(QWidget *parent)
     set_up_charts();
     create_tool_bar_handles();
     create_record_file_control();
-    data_record.countdown.restart(data_record.interval.decimation);
     // The layout state starts expanded, not dragging, at the default share.
     connect_own_signals();
     // The remembered values, the unwrapping choice and the sine output start at their defaults.

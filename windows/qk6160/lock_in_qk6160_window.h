@@ -17,7 +17,7 @@
 #include "qk6160_status_pass.h"
 #include "record_file_control.h"
 #include "status_report_filter.h"
-#include "sample_interval.h"
+#include "sample_record_state.h"
 #include "tool_panel_handles.h"
 #include "trace_chart.h"
 
@@ -309,16 +309,8 @@ private:
     };
     panel_layout_state panel_layout;
 
-    // The sample interval (one chart sample in `decimation` entries) and the record file, with
-    // its own parentless writer.
-    struct data_record_state
-    {
-        sample_interval interval = parse_sample_interval(QStringLiteral("0.100"), qk6160::sample_limits);
-        sample_countdown countdown;
-        std::unique_ptr<SaveFile> save_file;
-        std::unique_ptr<record_file_control> file;
-    };
-    data_record_state data_record;
+    // The sample interval and the record file.
+    sample_record_state data_record{qk6160::sample_limits};
     static const data_record_format record_format;
 
     // Process-wide counts of the data entry: entries to the next status steps, chart samples to

@@ -59,14 +59,11 @@ template <typename Kept>
 bool lock_in_qk6160_window::take_list_report(lock_in_component_update_type code, int entry, Kept &kept,
                                              quint32 reported, bool stray)
 {
-    const int key = report_key(code, entry);
-    if (reported >= qk6160::list_items(code)) {
-        report_filter().clear(key);
+    bool counts_as_differing = stray;
+    if (!report_filter().take_item(report_key(code, entry), kept, reported, qk6160::list_items(code),
+                                   &counts_as_differing))
         return false;
-    }
-    if (!report_filter().count(key, report_differs(kept, Kept(reported)) || stray))
-        return false;
-    kept = Kept(reported);
+    kept = static_cast<Kept>(reported);
     return true;
 }
 
