@@ -1,22 +1,19 @@
-// The QK6120 window against the simulated QK6121 (and QK6120) over TCP, wired as the main window
-// wires it: the communication thread pushes the window's four configuration lines and polls, the
-// data store decodes the frames and their status area, the display thread hands the ring slots to
-// the window. The lines go out in order with their pauses before the first poll; the chart and the
+// The QK6120 window against the simulated QK6121 (and QK6120) over TCP, through the console: the
+// console makes the window and shows its panel, the communication thread pushes the window's four
+// configuration lines and polls, the data store decodes the frames and their status area, the
+// display thread hands the ring slots to the window. The lines go out in order with their pauses before the first poll; the chart and the
 // monitors carry the frames' values; changes made on the panel reach the instrument as their exact
 // text and come back into both twins through the status area, as does a setting the instrument
 // changes by itself; choosing the panel again pushes the changed values.
 
-#include "communication.h"
-#include "communication_process_thread.h"
-#include "display_process_thread.h"
+#include "data_road.h"
 #include "form_checks.h"
 #include "frame_builder.h"
-#include "lock_in_data_packet_manager.h"
+#include "link_test_support.h"
 #include "lock_in_qk6120_window.h"
 #include "numeric_monitor_rules.h"
 #include "ui_lock_in_qk6120_window.h"
 #include "window_commands.h"
-#include "window_sim_fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -71,10 +68,10 @@ private slots:
 
 private:
     Ui_lock_in_qk6120_window &ui() { return *window->ui; }
-    // The road to the simulated `model` with a window of its kind; the set-up keeps its own pause.
+    // The road to the simulated `model`; the set-up keeps its own pause. The window the console
+    // makes is spied on from its start.
     void make(const QString &model);
-    // Connects and chooses the QK6120 panel with the window as its panel and set-up source; its
-    // commands go to the communication thread, as the main window wires them.
+    // Connects: the console makes the window and shows its panel.
     bool open_lock_in_panel();
     QStringList window_configuration_lines() const;
     // The status passes so far (each ends with its frequency lamp).
@@ -87,10 +84,10 @@ private:
     int first_taken(lock_in_component_update_type code, int since) const;
 
     std::unique_ptr<data_road> road;
-    std::unique_ptr<lock_in_qk6120_window> window;
+    lock_in_qk6120_window *window = nullptr;
     std::unique_ptr<QSignalSpy> commands;
-    std::unique_ptr<line_arrivals> arrivals;
-    connect_instrument_type instrument_type = instrument_none;
+    // The window's configuration lines as it was made.
+    QStringList configuration;
     int pass_count = 0;
     // The reports taken: code, value, the passes up to and with the one that took it.
     struct taken_report
@@ -104,7 +101,7 @@ private:
 
 void tst_qk6120_road::initTestCase()
 {
-    init_window_test_resources();
+    init_console_resources();
 }
 
 void tst_qk6120_road::make(const QString &model)
@@ -114,31 +111,28 @@ void tst_qk6120_road::make(const QString &model)
     lock_in_qk6120_window::reset_entry_counters();
     road = std::make_unique<data_road>(model);
     use_timing([](link_timing &timing) { timing.setup_long_pause_ms = link_timing().setup_long_pause_ms; });
-    connect(road->link_thread.get(), &Communication_Process_Thread::Send_Qk6120_Usb_Data_Buffer_Signal,
-            road->store.get(), &lock_in_data_packet_manager::qk6120_data_packet_analysis);
-    const bool two_groups = model == "QK6121" || model == "QK6131";
-    instrument_type = model == "QK6121" ? instrument_qk6121 : instrument_qk6120;
-    window = std::make_unique<lock_in_qk6120_window>(nullptr, two_groups ? 2 : 1, int(instrument_type));
-    commands = command_spy(window.get(), &lock_in_qk6120_window::send_instrument_command);
-    pass_count = 0;
-    taken.clear();
-    connect(window.get(), &lock_in_qk6120_window::send_compent_display_signal, this,
-            [this](const QList<QVariant> &values, lock_in_component_update_type code) {
-                if (code == update_frequency_state)
-                    ++pass_count;
-                else
-                    taken.append({code, values.value(0), pass_count + 1});
-            });
-    arrivals = std::make_unique<line_arrivals>(*road->instrument);
+    road->on_window_made = [this](model_window_kind kind, QWidget *made) {
+        if (kind != model_window_kind::qk6120)
+            return;
+        window = dynamic_cast<lock_in_qk6120_window *>(made);
+        configuration = window_configuration_lines();
+        commands = command_spy(window, &lock_in_qk6120_window::send_instrument_command);
+        pass_count = 0;
+        taken.clear();
+        connect(window, &lock_in_qk6120_window::send_compent_display_signal, this,
+                [this](const QList<QVariant> &values, lock_in_component_update_type code) {
+                    if (code == update_frequency_state)
+                        ++pass_count;
+                    else
+                        taken.append({code, values.value(0), pass_count + 1});
+                });
+    };
 }
 
 void tst_qk6120_road::cleanup()
 {
-    // Both threads end before the window they feed goes.
-    road->stop();
-    arrivals.reset();
     commands.reset();
-    window.reset();
+    window = nullptr;
     road.reset();
 }
 
@@ -150,10 +144,8 @@ QStringList tst_qk6120_road::window_configuration_lines() const
 
 bool tst_qk6120_road::open_lock_in_panel()
 {
-    road->link_thread->set_setup_source(lock_in_setup_window::qk6120, window.get());
-    connect(window.get(), &lock_in_qk6120_window::send_instrument_command, road->link_thread.get(),
-            &Communication_Process_Thread::device_command_get_handle_activate);
-    return road->open(instrument_type, function_qk6120_panel, window.get());
+    window = nullptr;
+    return road->connect() && window && window == road->window<lock_in_qk6120_window>(model_window_kind::qk6120);
 }
 
 int tst_qk6120_road::taken_at(lock_in_component_update_type code, const QVariant &value, int since)
@@ -191,11 +183,10 @@ void tst_qk6120_road::configuration_goes_out_in_order_with_its_pauses()
 {
     QFETCH(QString, model);
     make(model);
-    const QStringList expected = window_configuration_lines();
     QVERIFY(open_lock_in_panel());
     const int pause = timing_profile::active().link.setup_long_pause_ms;
     check_timed_download(
-        *road->instrument, *arrivals, expected, [](const QString &line) { return line == "RALL?"; }, pause, pause,
+        *road->instrument, configuration, [](const QString &line) { return line == "RALL?"; }, pause, pause,
         road_wait_ms());
     QCOMPARE(commands->count(), 0);
 }
@@ -212,8 +203,8 @@ void tst_qk6120_road::chart_and_monitors_show_the_frame_values()
     QFETCH(QString, model);
     make(model);
     const QVector<QPair<double, double>> records = demodulator_1_records();
-    QSignalSpy lists(window.get(), &lock_in_qk6120_window::sned_monitor_numeric_display_signal);
     QVERIFY(open_lock_in_panel());
+    QSignalSpy lists(window, &lock_in_qk6120_window::sned_monitor_numeric_display_signal);
     QCPGraph *graph = window->chart_trace_a.graph();
     QTRY_VERIFY_WITH_TIMEOUT(graph->dataCount() > 0 && !lists.isEmpty(), road_wait_ms());
     for (auto point = graph->data()->constBegin(); point != graph->data()->constEnd(); ++point)
@@ -235,19 +226,19 @@ void tst_qk6120_road::chart_and_monitors_show_the_frame_values()
 // marked, so the first report taken is the third pass's after the send, whatever it reports (a
 // frame served before the command reached the instrument still carries the old value; then the
 // new one is taken three reports later). A coupling the instrument changes by itself appears the
-// same way with no command. Choosing the panel again pushes the changed values.
+// same way with no command. The panel chosen again pushes the changed values.
 void tst_qk6120_road::changes_come_back_and_are_pushed_again()
 {
     make("QK6121");
-    served_instrument &instrument = *road->instrument;
+    instrument_thread &instrument = *road->instrument;
     QVERIFY(open_lock_in_panel());
-    QTRY_VERIFY_WITH_TIMEOUT(instrument.lines.contains("RALL?"), road_wait_ms());
+    QTRY_VERIFY_WITH_TIMEOUT(instrument.lines().contains("RALL?"), road_wait_ms());
     ui().lock_in_channel_2_option_button->click();
 
     int sent_at = passes();
     choose(ui().reference_source_combox_a, 1);
     QCOMPARE(last_command(*commands), QString("FMOD1,1"));
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "FMOD1,1"), road_wait_ms());
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines(), "FMOD1,1"), road_wait_ms());
     QVERIFY(taken_at(update_reference_source, 1u, sent_at) >= sent_at + 3);
     QCOMPARE(first_taken(update_reference_source, sent_at), sent_at + 3);
     QCOMPARE(ui().reference_source_combobox_tab_a->currentIndex(), 1);
@@ -257,7 +248,7 @@ void tst_qk6120_road::changes_come_back_and_are_pushed_again()
     type_and_finish(ui().demo_phase_value_edit_a, "-45");
     const QString phase = "PHAS4,-45.000000;PHAS5,-45.000000;PHAS6,-45.000000;PHAS7,-45.000000;";
     QCOMPARE(last_command(*commands), phase);
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "PHAS7,-45.000000"), road_wait_ms());
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines(), "PHAS7,-45.000000"), road_wait_ms());
     QVERIFY(taken_at(update_phase, -45.0, sent_at) >= sent_at + 3);
     QCOMPARE(first_taken(update_phase, sent_at), sent_at + 3);
     QCOMPARE(ui().demo_phase_value_edit_tab_a->text(), ui().demo_phase_value_edit_a->text());
@@ -266,22 +257,22 @@ void tst_qk6120_road::changes_come_back_and_are_pushed_again()
     sent_at = passes();
     choose(ui().ch_out_sensitivity_combox_sub_widget_a, ui().ch_out_sensitivity_combox_sub_widget_a->findText("1nV"));
     QCOMPARE(last_command(*commands), QString("SENS0,0"));
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "SENS0,0"), road_wait_ms());
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines(), "SENS0,0"), road_wait_ms());
     QVERIFY(taken_at(update_output_sensitivity, 29u, sent_at) >= sent_at + 3);
     QCOMPARE(first_taken(update_output_sensitivity, sent_at), sent_at + 3);
     QCOMPARE(ui().ch_out_sensitivity_combox_tab_a->currentText(), QString("1nV"));
 
     // The instrument's own change of group B's coupling: taken on the third pass, sent nowhere.
     const int commands_sent = commands->count();
-    const int lines_before = instrument.lines.size();
+    const int lines_before = instrument.lines().size();
     const int changed_at = passes();
-    instrument.data.qk6120_status().set_byte(31302 + 1, 1);
+    instrument.call([](served_instrument &served) { served.data.qk6120_status().set_byte(31302 + 1, 1); });
     const int coupling_taken = taken_at(update_coupling, 1u, changed_at);
     QVERIFY(coupling_taken >= changed_at + 3);
     QCOMPARE(ui().coupling_combobox_a->currentIndex(), 1);
     QCOMPARE(ui().coupling_combox_tab_a->currentIndex(), 1);
     QCOMPARE(commands->count(), commands_sent);
-    for (const QString &line : instrument.lines.mid(lines_before))
+    for (const QString &line : instrument.lines().mid(lines_before))
         QCOMPARE(line, QString("RALL?"));
 
     // The panel chosen again: its lines carry what was changed, not 0.
@@ -289,10 +280,14 @@ void tst_qk6120_road::changes_come_back_and_are_pushed_again()
     QVERIFY2(download.at(2).split(';').contains("PHAS4,-45.000000"), qPrintable(download.at(2)));
     QVERIFY2(download.at(0).split(';').contains("ICPL1,1"), qPrintable(download.at(0)));
     QVERIFY2(download.at(3).split(';').contains("SENS0,0"), qPrintable(download.at(3)));
-    road->enter(function_qk6120_panel);
+    // The family's launcher has only the panel's button, which sends nothing while its panel is
+    // shown: the panel is chosen again as the launcher tells it, through the console's wiring.
+    Function_Menu *launcher = road->console->findChild<Function_Menu *>();
+    QVERIFY(launcher);
+    emit launcher->Send_Toggle_Interface_Mode(function_qk6120_panel);
     const int pause = timing_profile::active().link.setup_long_pause_ms;
     check_timed_download(
-        instrument, *arrivals, download, [](const QString &line) { return line == "RALL?"; }, pause, pause,
+        instrument, download, [](const QString &line) { return line == "RALL?"; }, pause, pause,
         road_wait_ms());
     QCOMPARE(commands->count(), commands_sent);
 }
