@@ -66,12 +66,8 @@ void FrequencyAnalyser::configure_model_panel(int type)
 
 bool FrequencyAnalyser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (tool_panel.is_handle(watched)) {
-        if (tool_panel.handle_event(event))
-            return true;
-    } else {
-        cursor_block.drag_event(watched, event);
-    }
+    if (filter_tool_panel_and_cursor_event(tool_panel, cursor_block, watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,6 +1,7 @@
 #ifndef SCOPE_H
 #define SCOPE_H
 
+#include "channel_graph_chart.h"
 #include "chart_cursor_block.h"
 #include "command_reply_matching.h"
 #include "display_window_sinks.h"
@@ -141,10 +142,8 @@ private:
     void channel_checkbox_clicked(int channel);
 
     // Graph selection, zoom and cursors (scope_cursors.cpp).
-    QCPGraph *selected_graph() const;
-    // The graph becomes the selected one: drawn on top with its axes, the zoom buttons and the
-    // cursors on its axes.
-    void select_graph(QCPGraph *graph);
+    // The chart, its zoom buttons and the cursors, which a selection moves together.
+    channel_chart_controls chart_controls();
     void set_zoom_mode(chart_range_mode mode);
 
     // Measurement monitors (scope_monitors.cpp).
@@ -156,7 +155,6 @@ private:
     // Run state (scope_acquisition.cpp).
     void apply_run_event(qk6160_scope::run_event event);
     void show_run_state(int state);
-    QList<QAbstractButton *> zoom_buttons() const;
 
     struct scope_channel
     {

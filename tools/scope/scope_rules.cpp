@@ -35,9 +35,9 @@ const page_button_row &page_buttons()
     return row;
 }
 
-const std::array<channel_colours, channel_count> &channel_pens()
+const std::array<channel_graph_pen, channel_count> &channel_pens()
 {
-    static const std::array<channel_colours, channel_count> pens{{
+    static const std::array<channel_graph_pen, channel_count> pens{{
         {QColor(255, 255, 0), QColor(204, 204, 0)},
         {QColor(0, 255, 0), QColor(0, 153, 0)},
         {QColor(255, 0, 0), QColor(153, 0, 0)},

@@ -3,6 +3,7 @@
 
 // The scope window's pure rules: run states, the tool pages' buttons and the start settings.
 
+#include "channel_graph_chart.h"
 #include "page_button_looks.h"
 
 #include <QColor>
@@ -30,12 +31,7 @@ constexpr int channel_count = 4;
 constexpr int samples_per_channel = 65536;
 
 // The trace colour of each channel and its colour while selected.
-struct channel_colours
-{
-    QColor pen;
-    QColor selected;
-};
-const std::array<channel_colours, channel_count> &channel_pens();
+const std::array<channel_graph_pen, channel_count> &channel_pens();
 
 // The start settings, as the form's start items show them.
 constexpr quint16 default_trigger_source = 2;

@@ -130,16 +130,8 @@ void scope::channel_checkbox_clicked(int channel)
 {
     QCheckBox *boxes[] = {ui->channel_1_checkbox, ui->channel_2_checkbox, ui->channel_3_checkbox,
                           ui->channel_4_checkbox};
-    lock_in_chart_tools tools;
-    QCPGraph *graph = chart_state.graphs[channel];
     const bool enabled = boxes[channel]->isChecked();
     channels[std::size_t(channel)].enabled = enabled;
-    QCPGraph *to_select = enabled ? tools.show_chart_graph(graph)
-                                  : tools.hide_chart_graph(graph, chart_state.graphs, ui->chart);
-    if (to_select) {
-        select_graph(to_select);
-        cursor_block.refresh_values();
-    }
+    show_channel_graph(chart_state, channel, enabled, chart_controls());
     lock_in_component_tools().set_channel_checkbox_silently(enabled, boxes[channel]);
-    tools.replot_chart_queued(ui->chart);
 }
