@@ -124,10 +124,10 @@ void tst_fft_window::construction()
                             ui().fft_window_combobox->currentText()};
     QCOMPARE(shown, (QStringList{"Enable", "Off", "Off", "Off", "1 GSPS", "8192 ", "Hanning"}));
     QCOMPARE(window->fft_window_type, 1);
-    QCOMPARE(window->sample_rate, 1e9);
-    QCOMPARE(window->sample_length, 8192);
-    QCOMPARE(window->sample_rate_index, quint16(0));
-    QCOMPARE(window->sample_length_index, quint16(3));
+    QCOMPARE(window->sampling.rate, 1e9);
+    QCOMPARE(window->sampling.length, 8192);
+    QCOMPARE(window->sampling.rate_index, quint16(0));
+    QCOMPARE(window->sampling.length_index, quint16(3));
 }
 
 // The start items are chosen before the slots are bound: nothing is sent, now or later.

@@ -104,8 +104,8 @@ void tst_scope_window::construction()
     QCOMPARE(window->trigger_source, quint16(2));
     QCOMPARE(window->trigger_hysteresis, 0.05);
     QCOMPARE(window->trigger_position, 0.5);
-    QCOMPARE(window->sample_rate, 1e9);
-    QCOMPARE(window->sample_length, 8192);
+    QCOMPARE(window->sampling.rate, 1e9);
+    QCOMPARE(window->sampling.length, 8192);
 }
 
 // The start items are chosen before the slots are bound, and the window's own set-up changes

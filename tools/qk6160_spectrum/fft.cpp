@@ -47,10 +47,7 @@ void fft::initialize_parameters()
 {
     channel_enabled = default_channel_enabled;
     fft_window_type = default_window_type;
-    sample_rate_index = default_rate_index;
-    sample_length_index = default_length_index;
-    sample_length = default_sample_length;
-    sample_rate = default_sample_rate;
+    sampling = qk6160_scope_sampling();
 }
 
 // The overload flag comes back to the window through its own signal.
@@ -82,17 +79,4 @@ void fft::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     lock_in_chart_tools().replot_chart_queued(ui->chart);
-}
-
-// Blocks are not drawn yet.
-void fft::display_spectrum_data(const scope_channel_buffers &)
-{
-}
-
-void fft::config_status_update_set_slot(QString, QString)
-{
-}
-
-void fft::scope_configure_sync_flush_slot(QList<quint32>)
-{
 }

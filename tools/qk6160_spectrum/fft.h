@@ -3,8 +3,11 @@
 
 #include "channel_graph_chart.h"
 #include "chart_cursor_block.h"
+#include "command_reply_matching.h"
 #include "display_window_sinks.h"
 #include "fft_rules.h"
+#include "qk6160_scope_tables.h"
+#include "run_single_state.h"
 #include "tool_panel_handles.h"
 
 #include <QList>
@@ -37,7 +40,8 @@ public:
     explicit fft(QWidget *parent);
     ~fft() override;
 
-    // fft_data_sink: one converter block.
+    // fft_data_sink: one converter block, drawn unless the window is stopped; a single shot
+    // stops first.
     void display_spectrum_data(const scope_channel_buffers &channels) override;
 
 signals:
@@ -46,9 +50,10 @@ signals:
     void scope_configure_sync_osci_signal_send(QList<quint32> configure_list);
 
 public slots:
-    // A reported command line and its reply.
+    // A reported command line and its reply: each of this window's own rate and length queries in
+    // it takes its answer; one left unanswered is dropped and its list shows the held setting again.
     void config_status_update_set_slot(QString command_line, QString reply);
-    // The scope window's [rate index, length index].
+    // The scope window's [rate index, length index]: taken silently when both are in range.
     void scope_configure_sync_flush_slot(QList<quint32> configure_list);
 
 private slots:
@@ -66,6 +71,11 @@ private slots:
     void on_channel_2_tab_combobox_currentIndexChanged(int index);
     void on_channel_3_tab_combobox_currentIndexChanged(int index);
     void on_channel_4_tab_combobox_currentIndexChanged(int index);
+    void on_sample_rate_value_combobox_currentIndexChanged(int index);
+    void on_sample_length_value_combobox_currentIndexChanged(int index);
+    void on_fft_window_combobox_currentIndexChanged(int index);
+    void on_chart_run_button_clicked();
+    void on_chart_single_button_clicked();
     void on_chart_vertical_zoom_button_clicked();
     void on_chart_horizontal_zoom_button_clicked();
     void on_chart_auto_zoom_button_clicked();
@@ -94,6 +104,19 @@ private:
     channel_chart_controls chart_controls();
     void channel_combobox_changed(int channel, int index);
 
+    // Spectra and run state (fft_spectrum.cpp).
+    void draw_channel_spectra(const scope_channel_buffers &channels);
+    void set_run_buttons_state(int state);
+
+    // Rate and length (fft_settings.cpp).
+    enum class acquisition_setting { sample_rate, sample_length };
+    void send_setting(acquisition_setting setting, int index);
+    void apply_answer(acquisition_setting setting, const QString &answer);
+    // The list of a setting shows the index the window holds, without sending.
+    void show_setting(acquisition_setting setting);
+    void set_sample_rate_index(quint16 index);
+    void set_sample_length_index(quint16 index);
+
     // Tool pages (fft_navigation.cpp).
     void show_tool_bar_tab(int page);
 
@@ -102,14 +125,15 @@ private:
 
     std::array<quint16, qk6160_spectrum::channel_count> channel_enabled = qk6160_spectrum::default_channel_enabled;
     int fft_window_type = qk6160_spectrum::default_window_type;
-    quint16 sample_rate_index = qk6160_spectrum::default_rate_index;
-    double sample_rate = qk6160_spectrum::default_sample_rate;
-    quint16 sample_length_index = qk6160_spectrum::default_length_index;
-    int sample_length = qk6160_spectrum::default_sample_length;
+    // Rate and length: 1 GS/s and 8192 samples until the instrument or the scope window says else.
+    qk6160_scope_sampling sampling;
+
+    // This window's rate and length queries not yet seen in a reported line, oldest first.
+    pending_queries<acquisition_setting> pending_replies;
 
     // The chart, its four graphs (channel order), the selected one and the zoom mode.
     chart_context chart_state;
-    int run_state = 1;
+    run_single::run_state run_state = run_single::running;
 
     // Two frequency cursors, two level cursors and their read-out box; the wheel timer lets the
     // read-out follow a wheel zoom or a newly selected graph once the steps have stopped.
@@ -119,6 +143,9 @@ private:
     tool_panel_handles tool_panel;
 
     friend class tst_fft_window;
+    friend class tst_fft_spectrum;
+    friend class tst_fft_settings;
+    friend class tst_fft_reference;
     friend class tst_fft_road;
 };
 

@@ -23,7 +23,7 @@ void fft::initialize_spectrum_chart()
     chart_state = build_channel_chart({QColor(255, 182, 195), QColor(255, 255, 255)},
                                       QVector<channel_graph_pen>(pens.begin(), pens.end()),
                                       {QStringLiteral("Hz"), QStringLiteral("dBm")}, chart_controls());
-    run_state = 1;
+    run_state = run_single::running;
     ui->overload_tips_label->hide();
     connect(ui->chart, &QCustomPlot::plottableClick, this, &fft::scope_chart_graph_select_slot);
 }

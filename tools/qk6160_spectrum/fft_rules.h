@@ -19,13 +19,9 @@ constexpr int channel_count = 4;
 const std::array<channel_graph_pen, channel_count> &channel_pens();
 
 // The start settings, as the form's start items show them: channel 1 on, the others off;
-// Hanning; 1 GS/s (rate index 0) and 8192 points (length index 3).
+// Hanning. The rate and length start as the scope window's (qk6160_scope_sampling).
 constexpr std::array<quint16, channel_count> default_channel_enabled{1, 0, 0, 0};
 constexpr int default_window_type = 1;
-constexpr quint16 default_rate_index = 0;
-constexpr double default_sample_rate = 1e9;
-constexpr quint16 default_length_index = 3;
-constexpr int default_sample_length = 8192;
 
 // The tool pages: Configure (the trigger button) and Cursor.
 enum tool_page : int { configure_page = 0, cursor_page = 1 };

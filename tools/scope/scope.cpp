@@ -62,10 +62,7 @@ void scope::initialize_parameters()
         channels[channel].source = default_channel_sources[channel];
         channels[channel].samples = QVector<double>(samples_per_channel, 0.0);
     }
-    sample_rate_index = 0;
-    sample_rate = 1e9;
-    sample_length_index = 3;
-    sample_length = 8192;
+    sampling = qk6160_scope_sampling();
 }
 
 // Four graphs on the shared key axis, each with a value axis of its own; only channel 1's shows.

@@ -9,6 +9,7 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_numeric_monitor_tools.h"
 #include "measurement_window.h"
+#include "qk6160_scope_tables.h"
 #include "scope_rules.h"
 #include "tool_panel_handles.h"
 
@@ -172,10 +173,7 @@ private:
     double trigger_hysteresis = qk6160_scope::default_trigger_hysteresis;
     std::array<scope_channel, qk6160_scope::channel_count> channels;
     double trigger_position = qk6160_scope::default_trigger_position;
-    quint16 sample_rate_index = 0;
-    double sample_rate = 1e9;
-    quint16 sample_length_index = 3;
-    qint32 sample_length = 8192;
+    qk6160_scope_sampling sampling;
 
     // This window's queries not yet seen in a reported line, oldest first.
     pending_queries<qk6160_scope::setting_kind> pending_replies;
