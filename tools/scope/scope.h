@@ -197,6 +197,7 @@ private:
     friend class tst_scope_settings;
     friend class tst_scope_waveform;
     friend class tst_scope_road;
+    friend class tst_fft_road;
 };
 
 #endif
