@@ -39,22 +39,6 @@ constexpr double channel_1_frequency = 7812500;
 constexpr double channel_2_amplitude = 0.3;
 constexpr double channel_2_frequency = 15625000;
 
-// The QK6160 with a sine on each of its first two converter arrays, on TCP where the link dials.
-struct spectrum_instrument
-{
-    spectrum_instrument()
-        : served(QStringLiteral("QK6160"), sim_link::tcp)
-        , functions(served.instrument)
-    {
-        functions.set_scope_wave(0, sim_function_service::test_sine{channel_1_amplitude, channel_1_frequency});
-        functions.set_scope_wave(1, sim_function_service::test_sine{channel_2_amplitude, channel_2_frequency});
-        link_seams::set_tcp_port(served.tcp_port());
-    }
-
-    served_instrument served;
-    sim_function_service functions;
-};
-
 // The strongest point of a drawn 8192-point spectrum stands at `frequency` and at the level of a
 // sine of `amplitude`, 20 log10(2 A / 0.63236004114151), within 0.05 dB.
 bool draws_tone(const QCPGraph *graph, double amplitude, double frequency)
@@ -103,7 +87,8 @@ void tst_fft_road::spectra_through_the_console()
     install_test_link_timing();
     // A packet is read whole after the wait that follows its query: kept whole, on a loaded machine too.
     use_timing([](link_timing &timing) { timing.scope_attempt_wait_ms = link_timing().scope_attempt_wait_ms; });
-    spectrum_instrument instrument;
+    qk6160_scope_instrument instrument({channel_1_amplitude, channel_1_frequency},
+                                       {channel_2_amplitude, channel_2_frequency});
     MainWindow console;
     console.resize(1400, 800);
     console.show();

@@ -36,22 +36,6 @@ constexpr double channel_1_frequency = 250000;   // 125 samples a period at 31.2
 constexpr double channel_2_amplitude = 0.25;
 constexpr double channel_2_frequency = 1000000;
 
-// The QK6160 with a sine on each of its first two converter arrays, on TCP where the link dials.
-struct scope_instrument
-{
-    scope_instrument()
-        : served(QStringLiteral("QK6160"), sim_link::tcp)
-        , functions(served.instrument)
-    {
-        functions.set_scope_wave(0, sim_function_service::test_sine{channel_1_amplitude, channel_1_frequency});
-        functions.set_scope_wave(1, sim_function_service::test_sine{channel_2_amplitude, channel_2_frequency});
-        link_seams::set_tcp_port(served.tcp_port());
-    }
-
-    served_instrument served;
-    sim_function_service functions;
-};
-
 // The largest drawn value of a graph with `count` points; 0 for another count.
 double drawn_peak(const QCPGraph *graph, int count)
 {
@@ -119,7 +103,8 @@ void tst_scope_road::waveforms_through_the_console()
     install_test_link_timing();
     // A packet is read whole after the wait that follows its query: kept whole, on a loaded machine too.
     use_timing([](link_timing &timing) { timing.scope_attempt_wait_ms = link_timing().scope_attempt_wait_ms; });
-    scope_instrument instrument;
+    qk6160_scope_instrument instrument({channel_1_amplitude, channel_1_frequency},
+                                       {channel_2_amplitude, channel_2_frequency});
     MainWindow console;
     console.resize(1400, 800);
     console.show();

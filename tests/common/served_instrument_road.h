@@ -7,6 +7,7 @@
 #include "link_test_support.h"
 
 #include "lock_in_data_packet_manager.h"
+#include "sim_function_service.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -116,3 +117,21 @@ inline void check_timed_download(served_instrument &instrument, const line_arriv
                  qPrintable(QString("%1 came %2 ms after the line before").arg(lines.at(line)).arg(gap)));
     }
 }
+
+// The simulated QK6160 with a sine on each of its first two converter arrays, on TCP where the
+// link dials: what the scope and spectrum windows' road tests serve.
+struct qk6160_scope_instrument
+{
+    qk6160_scope_instrument(const sim_function_service::test_sine &array_1,
+                            const sim_function_service::test_sine &array_2)
+        : served(QStringLiteral("QK6160"), sim_link::tcp)
+        , functions(served.instrument)
+    {
+        functions.set_scope_wave(0, array_1);
+        functions.set_scope_wave(1, array_2);
+        link_seams::set_tcp_port(served.tcp_port());
+    }
+
+    served_instrument served;
+    sim_function_service functions;
+};
