@@ -4,6 +4,7 @@
 #include "lockin_amplifier_60m.h"
 #include "lock_in_qk6120_window.h"
 #include "lock_in_qk6160_window.h"
+#include "fft.h"
 #include "frequency_analyser.h"
 #include "lockin_amplifier_pxie.h"
 #include "lockin_amplifier_qk5140.h"
@@ -39,6 +40,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new Oscilloscope(parent, arguments.instrument_type);
     case model_window_kind::scope:
         return new scope(parent);
+    case model_window_kind::fft:
+        return new fft(parent);
     default:
         return new model_window_placeholder(kind, parent);
     }

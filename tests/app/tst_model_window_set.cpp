@@ -5,6 +5,7 @@
 #include "main_window_test_support.h"
 
 #include "device_connect_window.h"
+#include "fft.h"
 #include "frequency_analyser.h"
 #include "scope.h"
 #include "function_menu.h"
@@ -217,6 +218,7 @@ private slots:
     void scaled_profile_times_launcher_and_page_slide();
     void program_factory_makes_the_frequency_analyser();
     void program_factory_makes_the_scope();
+    void program_factory_makes_the_spectrum_window();
 
 private:
     void create(int type, bool tcp);
@@ -680,7 +682,7 @@ void tst_model_window_set::program_factory_makes_every_page()
 {
     const QStringList built{"Lockin_amplifier_qk5230", "lockin_amplifier_QK5140", "Lockin_Amplifier_60M",
                             "lock_in_qk6160_window", "lock_in_qk6120_window", "Lockin_Amplifier_PXIE", "Oscilloscope",
-                            "FrequencyAnalyser", "scope", "Chopper_QK7210"};
+                            "FrequencyAnalyser", "scope", "fft", "Chopper_QK7210"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -802,6 +804,16 @@ void tst_model_window_set::program_factory_makes_the_scope()
     QVERIFY(qobject_cast<scope *>(window.get()));
     QVERIFY(qobject_cast<scope_data_sink *>(window.get()));
     QVERIFY(dynamic_cast<function_setup_source *>(window.get()));
+}
+
+// The QK6160's spectrum window: a display sink, and no set-up source of its own.
+void tst_model_window_set::program_factory_makes_the_spectrum_window()
+{
+    const std::unique_ptr<QWidget> window(
+        console_window_factory().create_window(model_window_kind::fft, nullptr, model_window_arguments()));
+    QVERIFY(qobject_cast<fft *>(window.get()));
+    QVERIFY(qobject_cast<fft_data_sink *>(window.get()));
+    QVERIFY(!dynamic_cast<function_setup_source *>(window.get()));
 }
 
 QTEST_MAIN(tst_model_window_set)

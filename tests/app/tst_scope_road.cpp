@@ -132,7 +132,7 @@ void tst_scope_road::waveforms_through_the_console()
     QCOMPARE(syncs.count(), 1);
     QCOMPARE(syncs.first().at(0).value<QList<quint32>>(), (QList<quint32>{5, 3}));
     QCOMPARE(ui.sample_rate_value_combobox->currentText(), QString("31.25 MSPS"));
-    QCOMPARE(window->sample_rate, 31250000.0);
+    QCOMPARE(window->sampling.rate, 31250000.0);
 
     // The packets at the new rate: 125 samples a period, measured on channel 1.
     QTRY_VERIFY_WITH_TIMEOUT(

@@ -186,6 +186,12 @@ inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, 
                   == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+// A button's normal, unchecked icon is the picture at `path`.
+inline bool button_shows_icon(const QAbstractButton *button, const QString &path)
+{
+    return icon_shows(button->icon(), QIcon::Normal, QIcon::Off, path);
+}
+
 // Rows of the window sizes asked for and got: a lock-in window never becomes smaller than its
 // 1350 x 730 minimum.
 inline void add_lock_in_window_size_rows()
@@ -509,6 +515,27 @@ struct form_on_window
         return QTest::qWaitFor([this, size] { return window.size() == size; });
     }
 };
+
+// The by-name wiring of a form built on a slot recorder (`Built` a form_on_window): every slot
+// binds and none runs while the form is built, its start items being chosen before the slots are
+// bound.
+template <typename Built>
+void check_building_runs_no_slot()
+{
+    Built built;
+    QVERIFY2(built.by_name_warnings.isEmpty(), qPrintable(built.by_name_warnings.join('\n')));
+    QVERIFY(built.window.calls.isEmpty());
+}
+
+// A row of add_by_name_slot_rows on a fresh form: its widget's signal runs exactly its slot.
+template <typename Built>
+void check_by_name_slot_row()
+{
+    QFETCH(QString, widget);
+    Built built;
+    send_by_name_signal(required_child<QObject>(&built.window, widget));
+    QCOMPARE(built.window.calls, QStringList{QString::fromLatin1(QTest::currentDataTag())});
+}
 
 // Window sizes a layout test runs at: a lock-in form's own, and wider and taller ones.
 inline void add_window_size_rows()

@@ -67,12 +67,8 @@ void FrequencyAnalyser::configure_model_panel(int type)
 // The panel's handles pass their presses on (made so at assembly): nothing is consumed.
 bool FrequencyAnalyser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (tool_panel.is_handle(watched)) {
-        if (tool_panel.handle_event(event))
-            return true;
-    } else {
-        cursor_block.drag_event(watched, event);
-    }
+    if (filter_tool_panel_and_cursor_event(tool_panel, cursor_block, watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 
