@@ -5,14 +5,11 @@
 // channel's spectrum; a rate chosen in the window goes to the instrument with its read-back, whose
 // answer comes back to the window and on to the scope window.
 
-#include "main_window_test_support.h"
-
-#include "device_connect_window.h"
+#include "data_road.h"
 #include "fft.h"
 #include "form_checks.h"
-#include "main_window.h"
+#include "link_test_support.h"
 #include "scope.h"
-#include "served_instrument_road.h"
 #include "settings_file.h"
 #include "sim_function_service.h"
 #include "tools_resources.h"
@@ -59,7 +56,6 @@ class tst_fft_road : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void spectra_through_the_console();
 
@@ -76,40 +72,29 @@ void tst_fft_road::initTestCase()
     SettingsFile::set_program_directory(settings_directory.path());
 }
 
-void tst_fft_road::cleanup()
-{
-    restore_link_seams();
-    install_production_timing();
-}
-
 void tst_fft_road::spectra_through_the_console()
 {
-    install_test_link_timing();
+    data_road road(QStringLiteral("QK6160"));
     // A packet is read whole after the wait that follows its query: kept whole, on a loaded machine too.
     use_timing([](link_timing &timing) { timing.scope_attempt_wait_ms = link_timing().scope_attempt_wait_ms; });
-    qk6160_scope_instrument instrument({channel_1_amplitude, channel_1_frequency},
-                                       {channel_2_amplitude, channel_2_frequency});
-    MainWindow console;
-    console.resize(1400, 800);
-    console.show();
-
-    QVERIFY(connect_to_served_instrument(*device_connect_window_instance));
-    QPointer<fft> window;
-    QPointer<scope> scope_window;
-    QTRY_VERIFY((window = console.findChild<fft *>()) != nullptr);
-    QVERIFY((scope_window = console.findChild<scope *>()) != nullptr);
+    road.instrument->set_scope_wave(0, sim_function_service::test_sine{channel_1_amplitude, channel_1_frequency});
+    road.instrument->set_scope_wave(1, sim_function_service::test_sine{channel_2_amplitude, channel_2_frequency});
+    QVERIFY(road.connect());
+    QPointer<fft> window = road.window<fft>(model_window_kind::fft);
+    QPointer<scope> scope_window = road.window<scope>(model_window_kind::scope);
+    QVERIFY(window && scope_window);
     Ui_fft &ui = *window->ui;
     QSignalSpy syncs(window, &fft::scope_configure_sync_osci_signal_send);
 
     // The set-up: the scope window's whole configuration, then the scope enabled.
-    instrument.served.lines.clear();
-    console.instrument_function_mode_display_slot_set(function_spectrum);
-    const QStringList &lines = instrument.served.lines;
+    const int lines_before = road.instrument->lines().size();
+    QVERIFY(road.enter(function_spectrum));
     // A lost link takes the window set away: the waits end there.
     QTRY_VERIFY_WITH_TIMEOUT(!window || draws_tone(window->chart_state.graphs[0], channel_1_amplitude,
                                                    channel_1_frequency),
                              settle_timeout_ms);
     QVERIFY(window);
+    QStringList lines = road.instrument->lines().mid(lines_before);
     const QString configuration = scope_window->configure_command();
     QCOMPARE(lines.count(configuration), 1);
     const int enabled = lines.indexOf(QStringLiteral("SCOP:ENAB 1"));
@@ -130,8 +115,8 @@ void tst_fft_road::spectra_through_the_console()
     // 31.25 MS/s here and goes on to the scope window.
     choose(ui.sample_rate_value_combobox, 5);
     QCOMPARE(window->sampling.rate, 1e9);
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(lines, QStringLiteral(":SCOP:RATE 5")), settle_timeout_ms);
-    QVERIFY(took_command(lines, QStringLiteral(":SCOP:RATE?")));
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(road.instrument->lines(), QStringLiteral(":SCOP:RATE 5")), settle_timeout_ms);
+    QVERIFY(took_command(road.instrument->lines(), QStringLiteral(":SCOP:RATE?")));
     QTRY_VERIFY_WITH_TIMEOUT(!window || syncs.count() == 1, settle_timeout_ms);
     QVERIFY(window && scope_window);
     QCOMPARE(syncs.first().at(0).value<QList<quint32>>(), (QList<quint32>{5, 3}));
@@ -139,6 +124,7 @@ void tst_fft_road::spectra_through_the_console()
     QCOMPARE(ui.sample_rate_value_combobox->currentText(), QString("31.25 MSPS"));
     QCOMPARE(scope_window->sampling.rate, 31250000.0);
     QCOMPARE(scope_window->ui->sample_rate_value_combobox->currentText(), QString("31.25 MSPS"));
+    lines = road.instrument->lines().mid(lines_before);
     QCOMPARE(lines.count(configuration), 1);
 }
 

@@ -175,21 +175,3 @@ inline void check_timed_download(instrument_thread &instrument, const QStringLis
                                                   .arg(gap)));
     }
 }
-
-// The simulated QK6160 with a sine on each of its first two converter arrays, on TCP where the
-// link dials: what the scope and spectrum windows' road tests serve.
-struct qk6160_scope_instrument
-{
-    qk6160_scope_instrument(const sim_function_service::test_sine &array_1,
-                            const sim_function_service::test_sine &array_2)
-        : served(QStringLiteral("QK6160"), sim_link::tcp)
-        , functions(served.instrument)
-    {
-        functions.set_scope_wave(0, array_1);
-        functions.set_scope_wave(1, array_2);
-        link_seams::set_tcp_port(served.tcp_port());
-    }
-
-    served_instrument served;
-    sim_function_service functions;
-};
