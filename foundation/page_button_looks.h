@@ -22,6 +22,8 @@ struct page_button
     int unchosen_width;          // style width of the other buttons while this page is shown
     int chosen_width;            // style width of this button while chosen
 };
+// A style width that writes no width rule at all.
+constexpr int no_style_width = -1;
 using page_button_row = std::vector<page_button>;
 
 // Input, Reference, Output, Demodulator and Sample: the row of the QK5140, 60M and QK5140D
@@ -55,7 +57,8 @@ bool page_separator_hidden(int separator, int chosen);
 // Gives the row's buttons (in row order) their looks while `chosen` is shown, the chosen one last,
 // and shows or hides the separators (separator k at index k - 1). GUI thread.
 void apply_page_button_looks(const page_button_row &row, const QList<QAbstractButton *> &buttons,
-                             const QList<QWidget *> &separators, int chosen);
+                             const QList<QWidget *> &separators, int chosen,
+                             const page_button_palette &palette = lock_in_page_palette);
 
 // What the input button carries before the first page is chosen.
 QString first_input_page_button_text();

@@ -38,6 +38,7 @@ class tst_page_button_looks : public QObject
 private slots:
     void looks_data();
     void looks();
+    void looks_without_width();
     void separators_next_to_the_chosen_button_hide_data();
     void separators_next_to_the_chosen_button_hide();
     void function_windows_palette();
@@ -118,6 +119,20 @@ void tst_page_button_looks::function_windows_palette()
     const page_button_look other = page_button_look_of(pxie_row, 0, 1, function_page_palette);
     QCOMPARE(other.style, QStringLiteral("QPushButton{background-color: rgb(226, 226, 226);color: rgb(70, 80, 98);"
                                          "border-style:none;text-align : center;width:40px;}"));
+}
+
+// A row whose widths are no_style_width writes no width rule, chosen or not.
+void tst_page_button_looks::looks_without_width()
+{
+    const page_button_row row{{"&Configure", "on.png", "off.png", no_style_width, no_style_width},
+                              {"&Save", "on2.png", "off2.png", no_style_width, no_style_width}};
+    QCOMPARE(page_button_look_of(row, 1, 1).style,
+             QStringLiteral("QPushButton{background-color: rgb(250, 250, 250);color: rgb(84, 100, 120);"
+                            "border-style:none;text-align : center;font-size:13px;font-weight:700px;"
+                            "font-family:\"Microsoft New Tai Lue\";}"));
+    QCOMPARE(page_button_look_of(row, 0, 1).style,
+             QStringLiteral("QPushButton{background-color: rgb(226, 226, 226);color: rgb(84, 100, 120);"
+                            "border-style:none;text-align : center;}"));
 }
 
 QTEST_MAIN(tst_page_button_looks)
