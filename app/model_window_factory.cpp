@@ -7,6 +7,7 @@
 #include "lockin_amplifier_qk5140.h"
 #include "oscilloscope.h"
 #include "scope.h"
+#include "sweeper_window.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -30,6 +31,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new Oscilloscope(parent, arguments.instrument_type);
     case model_window_kind::scope:
         return new scope(parent);
+    case model_window_kind::sweeper:
+        return new sweeper_window(parent, arguments.instrument_type, quint8(arguments.sweeper_flag));
     default:
         return new model_window_placeholder(kind, parent);
     }
