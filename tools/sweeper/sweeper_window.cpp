@@ -24,6 +24,21 @@ sweeper_window::sweeper_window(QWidget *parent, int instrument_type, quint8 flag
     load_window_style_sheet();
     setup_range_menus();
     setup_filter_panels();
+    connect_internal_signals();
+    chart_states[0].chart = ui->sweeper_chart;
+    chart_states[0].overload_label = ui->sweeper_chart_tips_text;
+    chart_states[0].value_label = ui->sweeper_chart_1_intput_value;
+    chart_states[0].zoom_buttons = {ui->sweeper_chart_vertical_button, ui->sweeper_chart_horizontal_button,
+                                    ui->sweeper_chart_auto_button};
+    chart_states[1].chart = ui->sweeper_chart_2;
+    chart_states[1].overload_label = ui->sweeper_chart_2_tips_text;
+    chart_states[1].value_label = ui->sweeper_chart_2_intput_value;
+    chart_states[1].zoom_buttons = {ui->sweeper_chart_2_vertical_button, ui->sweeper_chart_2_horizontal_button,
+                                    ui->sweeper_chart_2_auto_button};
+    setup_chart(chart_states[0], QColor(79, 104, 211), QColor(108, 135, 253));
+    setup_chart(chart_states[1], QColor(255, 48, 86), QColor(255, 182, 195));
+    apply_dual_chart();
+    sweeper_chart_intput_state_display_slot(false);
     setup_tool_bar();
     apply_initial_settings();
 }
@@ -122,10 +137,6 @@ void sweeper_window::poll_output_levels(quint8)
 }
 
 void sweeper_window::update_input_state(quint8)
-{
-}
-
-void sweeper_window::check_chart_ranges()
 {
 }
 

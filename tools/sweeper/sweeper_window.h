@@ -2,6 +2,8 @@
 #define SWEEPER_WINDOW_H
 
 #include "display_window_sinks.h"
+#include "lock_in_chart_tools.h"
+#include "sweeper_display_classes.h"
 #include "sweeper_dwell_publisher.h"
 #include "sweeper_rules.h"
 #include "tool_panel_handles.h"
@@ -9,8 +11,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <QVector>
+
 #include <array>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QEvent;
@@ -19,7 +24,10 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QResizeEvent;
+class QCPGraph;
 class QCustomPlot;
+class QMouseEvent;
+class QToolButton;
 class Ui_sweeper_window;
 
 // The sweeper page of the lock-ins with a sweeper (types 1 to 3, 5 to 10 and 12): the swept
@@ -45,6 +53,11 @@ public:
     void update_input_state(quint8 input_overload) override;
     void check_chart_ranges() override;
     void sweep_data_arrival_step(int slot) override;
+
+    // Adds the point of ring slot `slot` of the store's value blocks at swept value `x` to the
+    // newest pass: a point on each chart for its display class, the model's columns in the
+    // pass's record. Nothing for a slot outside the ring.
+    void record_sweep_point(double x, const double *value_blocks, int slot);
 
     // sweeper_dwell_publisher
     void set_sweeper_dwell_state(sweeper_dwell_state *state) override;
@@ -81,6 +94,25 @@ private slots:
     // Tool pages (sweeper_window_navigation.cpp).
     void on_sweeper_configure_tool_button_clicked();
     void on_sweeper_save_tool_button_clicked();
+
+    // Charts (sweeper_window_charts.cpp).
+    void sweeper_new_sweeper_graph_create();
+    void sweeper_chart_display_slot();
+    void sweeper_chart_class_value_display_handle(double intput_value, QCustomPlot *chart);
+    void chart_range_overload_state_display(bool state, QLabel *text_label);
+    void sweeper_chart_intput_state_display_slot(bool set_value);
+    void on_sweeper_chart_display_class_currentIndexChanged(QString arg1);
+    void on_sweeper_chart_2_display_class_currentIndexChanged(QString arg1);
+    void on_coordinate_mode_combox_currentIndexChanged(int index);
+    void on_sweeper_chart_vertical_button_clicked();
+    void on_sweeper_chart_horizontal_button_clicked();
+    void on_sweeper_chart_auto_button_clicked();
+    void on_sweeper_chart_2_vertical_button_clicked();
+    void on_sweeper_chart_2_horizontal_button_clicked();
+    void on_sweeper_chart_2_auto_button_clicked();
+    void on_dual_chart_button_clicked();
+    // Posts a left press at the window's middle.
+    void sweeper_chart_mouse_press_handle(QMouseEvent *event);
 
     // The filter settings: the time-constant unit menu of the PXIe models and the QK6160.
     void sweeper_time_constant_menu_configure_handle(QAction *active);
@@ -125,6 +157,37 @@ private:
     void set_chart_key_unit(const QString &unit);
     void refresh_parameter_kind();
 
+    // Charts (sweeper_window_charts.cpp). Each chart draws every pass as one graph, the newest
+    // in blue; each pass keeps its readings in a sample record for re-plotting and saving.
+    struct chart_view_state
+    {
+        QCustomPlot *chart = nullptr;
+        QLabel *overload_label = nullptr;
+        QLabel *value_label = nullptr;
+        QList<QAbstractButton *> zoom_buttons;
+        QVector<QCPGraph *> graphs;  // one per pass, oldest first
+        QToolButton *zero_marker = nullptr;
+        bool auto_range = false;
+        int display_class = 0;
+        int log_scale = 0;
+    };
+    struct sweep_sample_record
+    {
+        std::array<QVector<double>, sweeper::record_column_count> columns;
+        int point_count = 0;
+    };
+    void setup_chart(chart_view_state &state, const QColor &colour, const QColor &band);
+    void connect_internal_signals();
+    void apply_dual_chart();
+    void apply_coordinate_mode(chart_view_state &state);
+    void set_zoom_mode(chart_view_state &state, quint32 mode);
+    void take_first_display_classes();
+    void refresh_chart_for_class(chart_view_state &state);
+    void auto_range_chart(chart_view_state &state);
+    // The newest graph, or the one before it while the newest has no point.
+    int range_start_graph(const chart_view_state &state) const;
+    chart_view_state &state_of(const QCustomPlot *chart);
+
     // The dwell state follows the run mode and dwell_ms.
     void publish_dwell();
 
@@ -151,10 +214,16 @@ private:
     QMenu *step_time_menu = nullptr;
     QMenu *time_constant_menu = nullptr;
 
+    std::array<chart_view_state, 2> chart_states;
+    std::vector<std::unique_ptr<sweep_sample_record>> sample_records;  // one per pass, oldest first
+    bool dual_chart = false;
+    int sweep_counter = 0;
+
     tool_panel_handles tool_panel;
     sweeper_dwell_state *dwell_state = nullptr;
 
     friend class tst_sweeper_window;
+    friend class tst_sweeper_charts;
 };
 
 #endif

@@ -255,4 +255,5 @@ void sweeper_window::refresh_parameter_kind()
     for (int field = start_field; field <= step_field; ++field)
         show_range_field(range_field(field));
     ui->sweeper_step_percent_value_edit->setText(sweeper::percent_number_text(100 * range.step_percent[sweep_kind]));
+    take_first_display_classes();
 }
