@@ -41,6 +41,7 @@ sweeper_window::sweeper_window(QWidget *parent, int instrument_type, quint8 flag
     sweeper_chart_intput_state_display_slot(false);
     setup_tool_bar();
     apply_initial_settings();
+    setup_history();
 }
 
 sweeper_window::~sweeper_window()

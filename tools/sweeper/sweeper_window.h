@@ -8,12 +8,14 @@
 #include "sweeper_rules.h"
 #include "tool_panel_handles.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
 #include <QVector>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,7 +28,9 @@ class QPushButton;
 class QResizeEvent;
 class QCPGraph;
 class QCustomPlot;
+class QModelIndex;
 class QMouseEvent;
+class QStringListModel;
 class QToolButton;
 class Ui_sweeper_window;
 
@@ -58,6 +62,9 @@ public:
     // newest pass: a point on each chart for its display class, the model's columns in the
     // pass's record. Nothing for a slot outside the ring.
     void record_sweep_point(double x, const double *value_blocks, int slot);
+
+    // The clock whose date and time a new pass's history row shows.
+    void set_history_clock(std::function<QDateTime()> clock);
 
     // sweeper_dwell_publisher
     void set_sweeper_dwell_state(sweeper_dwell_state *state) override;
@@ -113,6 +120,11 @@ private slots:
     void on_dual_chart_button_clicked();
     // Posts a left press at the window's middle.
     void sweeper_chart_mouse_press_handle(QMouseEvent *event);
+
+    // History (sweeper_window_history.cpp): one row per kept pass, oldest first.
+    void on_history_list_clicked(QModelIndex index);
+    void on_history_clear_button_clicked();
+    void on_history_clear_all_button_clicked();
 
     // The filter settings: the time-constant unit menu of the PXIe models and the QK6160.
     void sweeper_time_constant_menu_configure_handle(QAction *active);
@@ -188,6 +200,14 @@ private:
     int range_start_graph(const chart_view_state &state) const;
     chart_view_state &state_of(const QCustomPlot *chart);
 
+    // History (sweeper_window_history.cpp).
+    void setup_history();
+    void append_history_entry(const QString &text);
+    // Removes pass `pass` (row, graphs and record); the passes after it move up one.
+    void remove_pass(int pass);
+    bool is_running_pass(int pass) const;
+    void hide_range_overload_tips();
+
     // The dwell state follows the run mode and dwell_ms.
     void publish_dwell();
 
@@ -218,12 +238,15 @@ private:
     std::vector<std::unique_ptr<sweep_sample_record>> sample_records;  // one per pass, oldest first
     bool dual_chart = false;
     int sweep_counter = 0;
+    QStringListModel *history_model = nullptr;
+    std::function<QDateTime()> history_clock = [] { return QDateTime::currentDateTime(); };
 
     tool_panel_handles tool_panel;
     sweeper_dwell_state *dwell_state = nullptr;
 
     friend class tst_sweeper_window;
     friend class tst_sweeper_charts;
+    friend class tst_sweeper_history;
 };
 
 #endif

@@ -196,6 +196,8 @@ void sweeper_window::sweeper_new_sweeper_graph_create()
     sample_records.push_back(std::make_unique<sweep_sample_record>());
     for (chart_view_state &state : chart_states)
         refresh_chart_for_class(state);
+    append_history_entry(QString::number(sweep_counter) + QLatin1Char(',')
+                         + history_clock().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     ++sweep_counter;
 }
 
