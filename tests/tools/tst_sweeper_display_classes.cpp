@@ -15,6 +15,7 @@ private slots:
     void classes_data();
     void classes();
     void unknown_names();
+    void key_titles();
     void recorded_columns_per_model_data();
     void recorded_columns_per_model();
 };
@@ -69,6 +70,19 @@ void tst_sweeper_display_classes::unknown_names()
         QCOMPARE(display_class_code(QLatin1String(name)), std::nullopt);
     QVERIFY(!is_display_class(50));
     QVERIFY(!is_display_class(-1));
+}
+
+void tst_sweeper_display_classes::key_titles()
+{
+    const struct
+    {
+        int kind;
+        const char *title;
+    } rows[] = {{0, "(Int Frequency)"}, {3, "(Harm3 Frequency)"}, {8, "(Frequency)"}, {9, "(Harm1 Frequency)"},
+                {10, "(Harm2 Frequency)"}, {11, "(Int Frequency)"}, {13, "(Sineout)"}, {16, "(Auxout 3)"},
+                {18, ""}, {-1, ""}};
+    for (const auto &row : rows)
+        QCOMPARE(sweep_key_title(row.kind), QString(row.title));
 }
 
 void tst_sweeper_display_classes::recorded_columns_per_model_data()

@@ -131,6 +131,23 @@ QString display_class_axis_unit(int code)
     return QStringLiteral("V");
 }
 
+QString sweep_key_title(int kind)
+{
+    if (kind == 0 || kind == 11)
+        return QStringLiteral("(Int Frequency)");
+    if (kind >= 1 && kind <= 7)
+        return QStringLiteral("(Harm%1 Frequency)").arg(kind);
+    if (kind == 8)
+        return QStringLiteral("(Frequency)");
+    if (kind == 9 || kind == 10)
+        return QStringLiteral("(Harm%1 Frequency)").arg(kind - 8);
+    if (kind == 12 || kind == 13)
+        return QStringLiteral("(Sineout)");
+    if (kind >= 14 && kind <= 17)
+        return QStringLiteral("(Auxout %1)").arg(kind - 13);
+    return {};
+}
+
 QVector<record_column> recorded_columns(int instrument_type)
 {
     QVector<int> store_slots;

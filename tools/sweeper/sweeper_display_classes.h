@@ -31,6 +31,10 @@ QString display_class_title(int code);
 // The tick-label unit of the value axis: "V", "°" or "Hz".
 QString display_class_axis_unit(int code);
 
+// The key column's title in a saved file for sweep kind `kind`: "(Int Frequency)",
+// "(Harm3 Frequency)", "(Sineout)", "(Auxout 2)"; empty for a kind outside 0 to 17.
+QString sweep_key_title(int kind);
+
 // One recorded column and the store value block it takes.
 struct record_column
 {

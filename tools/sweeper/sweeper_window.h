@@ -3,6 +3,7 @@
 
 #include "display_window_sinks.h"
 #include "lock_in_chart_tools.h"
+#include "record_file_control.h"
 #include "sweeper_display_classes.h"
 #include "sweeper_dwell_publisher.h"
 #include "sweeper_rules.h"
@@ -31,6 +32,7 @@ class QCustomPlot;
 class QModelIndex;
 class QMouseEvent;
 class QStringListModel;
+class SaveFile;
 class QToolButton;
 class Ui_sweeper_window;
 
@@ -62,6 +64,10 @@ public:
     // newest pass: a point on each chart for its display class, the model's columns in the
     // pass's record. Nothing for a slot outside the ring.
     void record_sweep_point(double x, const double *value_blocks, int slot);
+
+    // The save dialog and the notice of a file that could not be written (tests replace them).
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
 
     // The clock whose date and time a new pass's history row shows.
     void set_history_clock(std::function<QDateTime()> clock);
@@ -125,6 +131,9 @@ private slots:
     void on_history_list_clicked(QModelIndex index);
     void on_history_clear_button_clicked();
     void on_history_clear_all_button_clicked();
+
+    // Saving (sweeper_window_saving.cpp): the chosen pass, or every pass, one file each.
+    void on_sample_save_file_button_clicked();
 
     // The filter settings: the time-constant unit menu of the PXIe models and the QK6160.
     void sweeper_time_constant_menu_configure_handle(QAction *active);
@@ -208,6 +217,13 @@ private:
     bool is_running_pass(int pass) const;
     void hide_range_overload_tips();
 
+    // Saving (sweeper_window_saving.cpp).
+    // Begins a save by asking for the file (false when the operator cancels), or ends it.
+    bool set_saving_state(bool saving);
+    // One pass: its history text, the title line and a line per point; false when the file did
+    // not take every line.
+    bool write_sweep_file(const QString &history_text, int pass, const QString &file_name);
+
     // The dwell state follows the run mode and dwell_ms.
     void publish_dwell();
 
@@ -239,6 +255,11 @@ private:
     bool dual_chart = false;
     int sweep_counter = 0;
     QStringListModel *history_model = nullptr;
+    QString save_path = QStringLiteral("KVA_Data_Record");
+    bool sample_saving = false;
+    SaveFile *record_file = nullptr;
+    record_file_control::file_chooser choose_file;
+    record_file_control::failure_notice notify_failure;
     std::function<QDateTime()> history_clock = [] { return QDateTime::currentDateTime(); };
 
     tool_panel_handles tool_panel;
@@ -247,6 +268,7 @@ private:
     friend class tst_sweeper_window;
     friend class tst_sweeper_charts;
     friend class tst_sweeper_history;
+    friend class tst_sweeper_saving;
 };
 
 #endif

@@ -5,10 +5,13 @@
 
 #include "ui_sweeper_window.h"
 
+#include "save_file.h"
+
 #include <QStringListModel>
 
 void sweeper_window::setup_history()
 {
+    record_file = new SaveFile(this);
     history_model = new QStringListModel(ui->history_list);
     ui->history_list->setModel(history_model);
 }
