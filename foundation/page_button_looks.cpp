@@ -6,16 +6,17 @@
 
 namespace {
 
-QString width_rule(int width)
+// A width of 0 leaves the width to the layout.
+QString width_text(int width)
 {
-    return width == no_style_width ? QString() : QStringLiteral("width:%1px;").arg(width);
+    return width == 0 ? QString() : QStringLiteral("width:%1px;").arg(width);
 }
 
 QString unchosen_style(int width, const page_button_palette &palette)
 {
     return QStringLiteral("QPushButton{background-color: rgb(226, 226, 226);color: %1;"
                           "border-style:none;text-align : center;%2}")
-        .arg(QLatin1String(palette.text_colour), width_rule(width));
+        .arg(QLatin1String(palette.text_colour), width_text(width));
 }
 
 QString chosen_style(int width, const page_button_palette &palette)
@@ -23,7 +24,7 @@ QString chosen_style(int width, const page_button_palette &palette)
     return QStringLiteral("QPushButton{background-color: rgb(250, 250, 250);color: %1;"
                           "border-style:none;text-align : center;%2font-size:13px;"
                           "font-weight:%3;font-family:\"Microsoft New Tai Lue\";}")
-        .arg(QLatin1String(palette.text_colour), width_rule(width), QLatin1String(palette.chosen_weight));
+        .arg(QLatin1String(palette.text_colour), width_text(width), QLatin1String(palette.chosen_weight));
 }
 
 bool in_row(const page_button_row &row, int page)

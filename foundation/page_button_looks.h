@@ -21,9 +21,8 @@ struct page_button
     const char *icon_unchosen;
     int unchosen_width;          // style width of the other buttons while this page is shown
     int chosen_width;            // style width of this button while chosen
+    // A width of 0 sets none: the layout shares the row out.
 };
-// A style width that writes no width rule at all.
-constexpr int no_style_width = -1;
 using page_button_row = std::vector<page_button>;
 
 // Input, Reference, Output, Demodulator and Sample: the row of the QK5140, 60M and QK5140D
@@ -47,6 +46,8 @@ struct page_button_palette
 constexpr page_button_palette lock_in_page_palette{"rgb(84, 100, 120)", "700px"};
 // The function windows' darker text, chosen caption in bold.
 constexpr page_button_palette function_page_palette{"rgb(70, 80, 98)", "bold"};
+// The lock-in windows' slate text with the chosen caption in bold (the chopper's row).
+constexpr page_button_palette lock_in_bold_page_palette{lock_in_page_palette.text_colour, "bold"};
 
 // The look of `button` while `chosen` is the page shown; empty texts for a button or page outside
 // the row.

@@ -319,8 +319,8 @@ filter_panels filter_panels_of(int instrument_type)
 const page_button_row &tool_page_buttons_at_setup()
 {
     static const page_button_row row{
-        {"&Configure", ":/LockIn/Icon/LockIn/Input_On.png", ":/LockIn/Icon/LockIn/Input_off.png", no_style_width, 120},
-        {"&Save", ":/LockIn/Icon/LockIn/Set_on.png", ":/LockIn/Icon/LockIn/Set_off.png", no_style_width, 120},
+        {"&Configure", ":/LockIn/Icon/LockIn/Input_On.png", ":/LockIn/Icon/LockIn/Input_off.png", 0, 120},
+        {"&Save", ":/LockIn/Icon/LockIn/Set_on.png", ":/LockIn/Icon/LockIn/Set_off.png", 0, 120},
     };
     return row;
 }
@@ -328,10 +328,10 @@ const page_button_row &tool_page_buttons_at_setup()
 const page_button_row &tool_page_buttons()
 {
     static const page_button_row row{
-        {"&Configure", ":/LockIn/Icon/LockIn/Input_On.png", ":/LockIn/Icon/LockIn/Input_off.png", no_style_width,
-         no_style_width},
-        {"&Save", ":/LockIn/Icon/LockIn/Set_on.png", ":/LockIn/Icon/LockIn/Set_off.png", no_style_width,
-         no_style_width},
+        {"&Configure", ":/LockIn/Icon/LockIn/Input_On.png", ":/LockIn/Icon/LockIn/Input_off.png", 0,
+         0},
+        {"&Save", ":/LockIn/Icon/LockIn/Set_on.png", ":/LockIn/Icon/LockIn/Set_off.png", 0,
+         0},
     };
     return row;
 }

@@ -113,7 +113,7 @@ filter_panels filter_panels_of(int instrument_type);
 enum tool_page : int { configure_page = 0, save_page = 1 };
 const page_button_row &tool_page_buttons_at_setup();
 const page_button_row &tool_page_buttons();
-constexpr page_button_palette tool_page_palette{"rgb(84, 100, 120)", "bold"};
+constexpr page_button_palette tool_page_palette = lock_in_bold_page_palette;
 
 } // namespace sweeper
 

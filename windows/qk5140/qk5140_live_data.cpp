@@ -1,5 +1,6 @@
 #include "qk5140_live_data.h"
 
+#include "data_recording.h"
 #include "lock_in_data_store_layout.h"
 #include "ring_slot_values.h"
 
@@ -35,27 +36,14 @@ std::optional<reading> read_reading(const double *value_blocks, int slot)
 
 QString record_line(const reading &values)
 {
-    QStringList fields;
-    fields.reserve(quantity_count);
-    for (double value : values.values)
-        fields << QString::number(value, 'e', 10);
-    return fields.join(QLatin1Char(','));
+    return exponent_record_row(values.values.data(), values.values.size());
 }
 
 // ---- Texts, bars and the synchronous filter ------------------------------------------------------
 
-bool is_current_input(quint32 input_source)
-{
-    return input_source == 2 || input_source == 3;
-}
-
 amplitude_scale amplitude_scale_of(quint32 sensitivity, quint32 input_source)
 {
-    // Indexes beyond any step stay beyond: step -1 has no full scale either.
-    const int step = sensitivity >= first_sensitivity && sensitivity <= first_sensitivity + auxiliary_amplitude_step
-        ? int(sensitivity - first_sensitivity)
-        : -1;
-    return {step, is_current_input(input_source)};
+    return sensitivity_amplitude_scale(sensitivity, -int(first_sensitivity), input_source);
 }
 
 // ---- Chart -------------------------------------------------------------------------------------
