@@ -11,6 +11,7 @@
 #include "lockin_amplifier_qk5230.h"
 #include "oscilloscope.h"
 #include "scope.h"
+#include "sweeper_window.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -42,6 +43,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new scope(parent);
     case model_window_kind::fft:
         return new fft(parent);
+    case model_window_kind::sweeper:
+        return new sweeper_window(parent, arguments.instrument_type, quint8(arguments.sweeper_flag));
     default:
         return new model_window_placeholder(kind, parent);
     }

@@ -59,9 +59,10 @@ struct value_in_unit
     QString unit;
 };
 // The largest unit of the ladder that the value (or its magnitude) reaches, the smallest one
-// below that (also for NaN). With `carry` a number that would print as 1000.000 becomes 1 of the
-// next unit.
-value_in_unit value_in_unit_of(double value, unit_ladder_kind ladder, bool by_magnitude, bool carry);
+// below that (also for NaN). With `carry` a number that would print as 1000 with `decimals`
+// decimals (1000.000 by default) becomes 1 of the next unit.
+value_in_unit value_in_unit_of(double value, unit_ladder_kind ladder, bool by_magnitude, bool carry,
+                               int decimals = 3);
 // The unit text of one of the ladder's multipliers (exactly); empty for any other number.
 QString unit_text_of(double multiplier, unit_ladder_kind ladder);
 

@@ -1,5 +1,7 @@
 #include "record_file_control.h"
 
+#include "record_file_dialogs.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +16,8 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("record_file_control", text);
 }
+
+} // namespace
 
 // The dialog lives on the heap: the window (its parent) may be deleted while the dialog runs.
 QString ask_record_file(QWidget *parent, const QString &offered_name)
@@ -37,8 +41,6 @@ void show_record_failure_box(QWidget *parent, const QString &text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
-
-} // namespace
 
 record_file_control::record_file_control(const data_record_format &format, SaveFile *save_file, QWidget *window,
                                          QAbstractButton *button, QTextEdit *file_name_view)

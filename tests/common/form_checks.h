@@ -329,6 +329,16 @@ inline bool send_mouse(QWidget *widget, QEvent::Type type, const QPoint &local)
     return event.isAccepted();
 }
 
+// Shows the window at `size` and waits until it is laid out there.
+inline void show_at(QWidget &window, const QSize &size)
+{
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), size);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 struct form_object
 {
     const char *name;
