@@ -822,6 +822,8 @@ void tst_model_window_set::program_factory_makes_the_spectrum_window()
     QVERIFY(qobject_cast<fft *>(window.get()));
     QVERIFY(qobject_cast<fft_data_sink *>(window.get()));
     QVERIFY(!dynamic_cast<function_setup_source *>(window.get()));
+}
+
 void tst_model_window_set::program_factory_makes_the_sweeper_data()
 {
     QTest::addColumn<int>("type");
