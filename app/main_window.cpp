@@ -9,6 +9,7 @@
 #include "lock_in_data_packet_manager.h"
 #include "maker_web_page.h"
 #include "model_window_factory.h"
+#include "oscilloscope.h"
 #include "ui_mainwindow.h"
 #include "upgrade.h"
 #include "upgrade_transfer_client.h"
@@ -218,6 +219,9 @@ void MainWindow::on_QK6151_DebugWindow_pushButton_clicked()
         auto *table = new Debug_Menu(this, lock_in_data_packet_manager_instance->bias_calibration_table());
         connect(table, &Debug_Menu::Send_Instrument_Command, communication_thread,
                 &Communication_Process_Thread::device_command_get_handle_activate);
+        // The search steps on the oscilloscope's mean values; a placeholder page gives none.
+        if (auto *scope = qobject_cast<Oscilloscope *>(oscilloscope_instance))
+            connect(scope, &Oscilloscope::Send_Oscilloscope_Mean_Value, table, &Debug_Menu::bias_auto_configure);
         window = table;
     } else {
         auto *single = new debug_menu_pxie(this);

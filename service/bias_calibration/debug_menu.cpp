@@ -63,9 +63,12 @@ void Debug_Menu::store_bias_table(quint8 *table) const
     }
 }
 
-// An entry still being typed is finished first, so the table gets what the instrument got.
+// An entry still being typed is finished first, and a running search's entry shows the offset it
+// last sent, so the table gets what the instrument got.
 void Debug_Menu::closeEvent(QCloseEvent *event)
 {
+    if (auto_running)
+        show_search_offset();
     auto *typing = qobject_cast<QLineEdit *>(focusWidget());
     if (typing && typing->isModified())
         typing->clearFocus();
@@ -83,14 +86,4 @@ void Debug_Menu::finish_entry(int entry)
     }
     if (const std::optional<quint8> value = take_bias_entry(edit))
         send_bias_command(entry, *value);
-}
-
-// The automatic search: not yet built.
-void Debug_Menu::bias_auto_configure(float oscilloscope_mean_value)
-{
-    Q_UNUSED(oscilloscope_mean_value);
-}
-
-void Debug_Menu::on_auto_configure_bias_pushButton_clicked()
-{
 }

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 class QCloseEvent;
 class QLineEdit;
@@ -28,6 +29,10 @@ public:
 
     // Emits "BIAS<entry>,<value>".
     void send_bias_command(int entry, quint8 value);
+    // Emit "GAIN0" .. "GAIN5" for gain columns 0 to 5, and a row's input configuration; any
+    // other column or row sends nothing.
+    void send_gain_command(int gain);
+    void send_input_preset(int row);
     // Every edit shows its byte of `table`; what the edits show becomes their last good value.
     void show_bias_table(const quint8 *table);
     // Every edit's value into its byte of `table`.
@@ -122,11 +127,19 @@ private:
     void setup_window(quint8 *table);
     // The end of an edit's entry (Return, or leaving it), whichever edit's slot ran.
     void finish_entry(int entry);
+    // One search step on `entry`, applied: its offset sent and, when the step shows it, shown in
+    // `edit`. True on the step that finishes the entry.
+    bool bias_search_step(float mean, quint8 entry, QLineEdit *edit);
+    // The program's search state starts `entry` afresh.
+    void start_search_entry(int entry);
+    void show_search_offset();
 
     Ui_Debug_Menu *ui;
     quint8 *bias_table;
     bool auto_running = false;
     quint8 auto_entry = 0;
+    // The offset the search last sent to `auto_entry`, if any.
+    std::optional<quint8> search_offset;
     std::array<QLineEdit *, 70> edits{};
 };
 
