@@ -1,13 +1,15 @@
 #include "main_window.h"
 
 #include "about_window.h"
-#include "calibration_window_placeholder.h"
 #include "communication_process_thread.h"
+#include "debug_menu.h"
+#include "debug_menu_pxie.h"
 #include "device_connect_window.h"
 #include "display_process_thread.h"
 #include "lock_in_data_packet_manager.h"
 #include "maker_web_page.h"
 #include "model_window_factory.h"
+#include "oscilloscope.h"
 #include "ui_mainwindow.h"
 #include "upgrade.h"
 #include "upgrade_transfer_client.h"
@@ -205,16 +207,32 @@ void MainWindow::about_display_slot_set()
     centre_dialog(about);
 }
 
-// The service shortcut. The window closes when the link ends, so it never works on the
-// model that was connected when it opened once that model is gone.
+// The service shortcut: the bias window of a 60M or PXIe lock-in. The window closes when the link
+// ends, so it never works on the model that was connected when it opened once that model is gone.
 void MainWindow::on_QK6151_DebugWindow_pushButton_clicked()
 {
     const int type = device_connect_window_instance->instrument_type();
     if (!has_bias_calibration(type))
         return;
-    auto *window = new calibration_window_placeholder(this, type);
-    connect(device_connect_window_instance, &Device_Connect_Window::Send_Device_Disconnect, window,
-            &QWidget::close, Qt::UniqueConnection);
+    QWidget *window = nullptr;
+    if (is_60m_lock_in(type)) {
+        auto *table = new Debug_Menu(this, lock_in_data_packet_manager_instance->bias_calibration_table());
+        connect(table, &Debug_Menu::Send_Instrument_Command, communication_thread,
+                &Communication_Process_Thread::device_command_get_handle_activate);
+        // The search steps on the oscilloscope's mean values; a placeholder page gives none.
+        if (auto *scope = qobject_cast<Oscilloscope *>(oscilloscope_instance))
+            connect(scope, &Oscilloscope::Send_Oscilloscope_Mean_Value, table, &Debug_Menu::bias_auto_configure);
+        window = table;
+    } else {
+        auto *single = new debug_menu_pxie(this);
+        connect(communication_thread, &Communication_Process_Thread::Send_Command_Line_Reply, single,
+                &debug_menu_pxie::flush_bias_display);
+        connect(single, &debug_menu_pxie::Send_Instrument_Command, communication_thread,
+                &Communication_Process_Thread::device_command_get_handle_activate);
+        window = single;
+    }
+    connect(device_connect_window_instance, &Device_Connect_Window::Send_Device_Disconnect, window, &QWidget::close,
+            Qt::UniqueConnection);
     centre_dialog(window);
 }
 

@@ -1,6 +1,7 @@
 #include "sim_data_service.h"
 
 #include "frame_builder.h"
+#include "sim_bias_plant.h"
 #include "lockin_60m_status_area.h"
 #include "simulated_instrument.h"
 
@@ -234,12 +235,12 @@ void sim_data_service::install_single_channel_frequency(simulated_instrument &in
 
 void sim_data_service::install_bias_table(simulated_instrument &instrument)
 {
-    instrument.set_query_handler(QStringLiteral("BIAS"), [](const sim_command_item &query, sim_link) {
+    instrument.set_query_handler(QStringLiteral("BIAS"), [&instrument](const sim_command_item &query, sim_link) {
         bool number = false;
         const int entry = query.selector.toInt(&number, 10);
         if (!number || entry < 0 || entry >= bias_table_entries)
             return QByteArray("0\r");
-        return QByteArray::number(bias_entry(entry)) + '\r';
+        return QByteArray::number(sim_bias_plant::offset(instrument, entry)) + '\r';
     });
 }
 

@@ -16,7 +16,8 @@ struct sim_command_item;
 
 // Answers a simulated instrument's data queries as its model does:
 //   QK6140, QK6150, QK6151  "RALL?": one frame (8192 bytes on the serial link, 16384 on TCP);
-//                           "BIAS?<i>": entry i of the bias calibration table
+//                           "BIAS?<i>": entry i of the bias calibration table, the value
+//                           of the last "BIAS<i>,<v>" setting or its power-on value
 //   PXIe, QK5361/71/91      serial: "RALL?", "OVLD?", "*PLL?", "HARM?<0..6>" as text lines;
 //                           TCP: "RALL?" one 32768-byte frame
 //   QK5360 (the hub)        "MTRL?": one MTRL chunk stream with the values of its ten

@@ -3,6 +3,7 @@
 #include "function_frames.h"
 #include "instrument_types.h"
 #include "qk6160_scope_tables.h"
+#include "sim_bias_plant.h"
 #include "sim_command.h"
 #include "simulated_instrument.h"
 
@@ -54,6 +55,7 @@ bool answers_snapd(int type)
 
 sim_function_service::sim_function_service(simulated_instrument &instrument, QObject *parent)
     : QObject(parent)
+    , instrument(instrument)
 {
     const int type = instrument_type_of(instrument.model().name);
     if (has_sample_blocks(type)) {
@@ -79,6 +81,12 @@ void sim_function_service::set_test_sine(std::optional<test_sine> chosen)
 {
     QMutexLocker lock(&sine_mutex);
     sine = chosen;
+}
+
+void sim_function_service::set_bias_plant(std::optional<bias_plant> chosen)
+{
+    QMutexLocker lock(&sine_mutex);
+    plant = chosen;
 }
 
 void sim_function_service::set_scope_wave(int array, std::optional<test_sine> wave)
@@ -427,6 +435,10 @@ QByteArray sim_function_service::block_answer(int instrument_type)
     {
         QMutexLocker lock(&sine_mutex);
         chosen = sine;
+        if (plant && is_60m_lock_in(instrument_type)) {
+            const double noise = plant->noise * (2 * plant_noise.generateDouble() - 1);
+            chosen = test_sine{0, 1000, sim_bias_plant::level(instrument) + noise};
+        }
     }
     const double rate = base_sample_rate(instrument_type) / sample_spacing;
     QByteArray block = chosen ? sample_block(instrument_type, sine_codes(instrument_type, count, *chosen, rate),

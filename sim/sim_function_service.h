@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
+#include <QRandomGenerator>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -76,6 +77,14 @@ public:
     // waves sampled at the rate of the stored ":SCOP:RATE" index, and trailer values 0..3 are the
     // arrays' scale factors (scope_scale_factor; 1 for an array without a wave).
     void set_scope_wave(int array, std::optional<test_sine> wave);
+    // The input offset plant of the QK6140 to QK6151 (sim_bias_plant): while on, every block is
+    // level that the plant gives for the instrument's settings, plus noise drawn evenly from
+    // -noise..noise volts once a block, in place of the ramp or the test signal. Off by default.
+    struct bias_plant
+    {
+        double noise = 0;
+    };
+    void set_bias_plant(std::optional<bias_plant> plant);
     // "AMPLITUDE,FREQUENCY[,OFFSET]", such as "0.25,7812500" or "0.5,1250000,0.5", with `square`
     // the signal's form; false for anything else.
     static bool test_sine_from_text(const QString &text, test_sine *sine, bool square = false);
@@ -138,8 +147,11 @@ private:
 
     std::atomic<int> sample_count{default_sample_count};
     std::atomic<int> sample_spacing{1};
+    const simulated_instrument &instrument;
     mutable QMutex sine_mutex;
     std::optional<test_sine> sine;
+    std::optional<bias_plant> plant;
+    QRandomGenerator plant_noise{20261213};
     scope_waves waves_of_arrays;
     std::atomic<int> scope_rate_index{0};
     // The last packet of waves, served again while the waves and the rate stay as they were.

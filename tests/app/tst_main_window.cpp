@@ -2,7 +2,8 @@
 #include "text_fit_check.h"
 
 #include "about_window.h"
-#include "calibration_window_placeholder.h"
+#include "debug_menu.h"
+#include "debug_menu_pxie.h"
 #include "device_connect_window.h"
 #include "frameless_helper.h"
 #include "instrument_type_widget.h"
@@ -571,17 +572,19 @@ void tst_main_window::about_shows_model_and_closes_on_disconnect()
 void tst_main_window::service_shortcut_by_type_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QString>("opens");
     for (int type : {0, 2, 4, 11, 12, 16})
-        QTest::addRow("type %d", type) << type << false;
-    for (int type = 5; type <= 10; ++type)
-        QTest::addRow("type %d", type) << type << true;
+        QTest::addRow("type %d", type) << type << QString();
+    for (int type = 5; type <= 7; ++type)
+        QTest::addRow("type %d", type) << type << "Debug_Menu";
+    for (int type = 8; type <= 10; ++type)
+        QTest::addRow("type %d", type) << type << "debug_menu_pxie";
 }
 
 void tst_main_window::service_shortcut_by_type()
 {
     QFETCH(int, type);
-    QFETCH(bool, opens);
+    QFETCH(QString, opens);
     window->show();
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
@@ -591,10 +594,17 @@ void tst_main_window::service_shortcut_by_type()
     QSignalSpy clicked(child<QPushButton>(*window, "QK6151_DebugWindow_pushButton"), &QPushButton::clicked);
     QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     QVERIFY(clicked.wait(5000));
-    QPointer<calibration_window_placeholder> service = window->findChild<calibration_window_placeholder *>();
-    QCOMPARE(!service.isNull(), opens);
-    if (opens) {
+    QList<QWidget *> opened;
+    for (QWidget *w : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<Debug_Menu *>(w) || qobject_cast<debug_menu_pxie *>(w))
+            opened << w;
+    }
+    QCOMPARE(opened.size(), opens.isEmpty() ? 0 : 1);
+    if (!opens.isEmpty()) {
+        QPointer<QWidget> service = opened.first();
+        QCOMPARE(QString(service->metaObject()->className()), opens);
         QVERIFY(service->isVisible());
+        QVERIFY(service->isWindow());
         QCOMPARE(service->windowModality(), Qt::ApplicationModal);
         QCOMPARE(service->pos(), MainWindow::centred_dialog_position(window->geometry(), service->geometry()));
         emit device_connect_window_instance->Send_Device_Disconnect();

@@ -104,6 +104,10 @@ public:
     {
         call([this, &sine](served_instrument &) { functions->set_test_sine(sine); });
     }
+    void set_bias_plant(const std::optional<sim_function_service::bias_plant> &plant)
+    {
+        call([this, &plant](served_instrument &) { functions->set_bias_plant(plant); });
+    }
     // The wave on a converter array of the QK6160's scope.
     void set_scope_wave(int array, const std::optional<sim_function_service::test_sine> &wave)
     {

@@ -238,6 +238,10 @@ void tst_sim_data_service::bias_table_and_settings()
                  + QByteArray::number(sim_data_service::bias_entry(69)) + "\r0\r0\r");
     QVERIFY(answers_to(qk6151, "SAMP1").isEmpty());
     QCOMPARE(qk6151.stored_value("SAMP"), QString("1"));
+    // A setting of an entry answers its query from then on; the others keep their power-on value.
+    QVERIFY(answers_to(qk6151, "BIAS3,77;BIAS0,0").isEmpty());
+    QCOMPARE(answers_to(qk6151, "BIAS?3;BIAS?0;BIAS?4").join(),
+             "77\r0\r" + QByteArray::number(sim_data_service::bias_entry(4)) + '\r');
 
     // Models without a bias table answer it as any other query.
     simulated_instrument qk5140(*find_sim_model("QK5140"), sim_link::serial);

@@ -4,6 +4,8 @@
 
 #include "function_frames.h"
 #include "lock_in_packet_data_conversion.h"
+#include "sim_bias_plant.h"
+#include "sim_data_service.h"
 #include "sim_function_service.h"
 #include "simulated_instrument.h"
 
@@ -92,6 +94,8 @@ private slots:
     void test_square();
     void test_sine_texts_data();
     void test_sine_texts();
+    void bias_plant_level_data();
+    void bias_plant_level();
 };
 
 void tst_sim_sample_blocks::length_setting_sets_the_block_count()
@@ -245,6 +249,44 @@ void tst_sim_sample_blocks::test_sine_texts()
         QCOMPARE(sine.offset, text.count(',') == 2 ? 1.0 : 0.0);
         QVERIFY(!sine.square);
     }
+}
+
+void tst_sim_sample_blocks::bias_plant_level_data()
+{
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<int>("entry");     // the entry the settings select
+    QTest::addColumn<int>("offset");    // -1: its power-on value
+    QTest::addColumn<double>("noise");
+    QTest::newRow("power-on: x0.4, AC 50R low band A") << "" << 0 << -1 << 0.0;
+    QTest::newRow("x0.4 with an offset") << "BIAS0,140" << 0 << 140 << 0.0;
+    QTest::newRow("x40, DC 50R AB") << "GAIN3;ISRC1;ICPL1;INHZ0;FREQ10000;BIAS52,90" << 52 << 90 << 0.0;
+    QTest::newRow("x2, AC 50R high band AB") << "GAIN1;ISRC1;ICPL0;INHZ0;FREQ10000000" << 22 << -1 << 0.0;
+    QTest::newRow("x200, AC 10M A") << "GAIN4;ISRC0;ICPL0;INHZ1;FREQ10000000;BIAS32,120" << 32 << 120 << 0.0;
+    QTest::newRow("x600, DC 10M AB") << "GAIN5;ISRC1;ICPL1;INHZ1;BIAS68,3;BIAS68,200" << 68 << 200 << 0.0;
+    QTest::newRow("x8 with noise") << "GAIN2;BIAS2,130" << 2 << 130 << 0.01;
+}
+
+// Every sample of a block is the plant's level for the entry the settings select: gain factor x
+// (offset - target) x 1 mV, within the converter's step (and the noise).
+void tst_sim_sample_blocks::bias_plant_level()
+{
+    QFETCH(QString, settings);
+    QFETCH(int, entry);
+    QFETCH(int, offset);
+    QFETCH(double, noise);
+    sample_instrument served("QK6151");
+    served.functions.set_bias_plant(sim_function_service::bias_plant{noise});
+    if (!settings.isEmpty())
+        served.answer(settings.toLatin1(), 0);
+    QCOMPARE(sim_bias_plant::selected_entry(served.instrument), entry);
+    const int value = offset < 0 ? sim_data_service::bias_entry(entry) : offset;
+    const double level = sim_bias_plant::gain_factor(entry % 7) * (value - sim_bias_plant::target(entry)) * 0.001;
+    served.answer("SPLL64", 0);
+    const QByteArray block = served.answer("RADC?", 64 * 2 + 17);
+    const QVector<double> samples = stored_samples(block, 64, 2);
+    const double step = std::fabs(level) / 4000 + 0.875 / 8192;
+    for (double sample : samples)
+        QVERIFY2(std::fabs(sample - level) <= step + noise, qPrintable(QString::number(sample) + " for " + QString::number(level)));
 }
 
 QTEST_MAIN(tst_sim_sample_blocks)
