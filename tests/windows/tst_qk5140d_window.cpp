@@ -290,7 +290,7 @@ void tst_qk5140d_window::state_right_after_construction()
     struct marked { QCustomPlot *chart; QColor colour; };
     for (int c = 0; c < 2; ++c) {
         const marked m = c == 0 ? marked{ui().Chart_A, QColor(79, 104, 211)} : marked{ui().Chart_B, QColor(255, 48, 86)};
-        QToolButton *marker = window->zero_marker[std::size_t(c)];
+        QToolButton *marker = window->chart[std::size_t(c)].zero_marker;
         QVERIFY(marker);
         QCOMPARE(marker->text(), QString("OSC"));
         QCOMPARE(marker->parentWidget(), static_cast<QWidget *>(m.chart));

@@ -6,6 +6,7 @@
 
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "numeric_monitor_panels.h"
 #include "save_file.h"
 
 #include <QEvent>
@@ -17,7 +18,7 @@ namespace {
 const QColor button_shadow_colour(160, 160, 160);
 
 // The zero markers take the colour of their chart's graph.
-const QColor chart_colours[qk5140d::channel_count] = {QColor(79, 104, 211), QColor(255, 48, 86)};
+const QColor graph_colours[qk5140d::channel_count] = {QColor(79, 104, 211), QColor(255, 48, 86)};
 
 } // namespace
 
@@ -25,6 +26,7 @@ lockin_amplifier_qk5140d::lockin_amplifier_qk5140d(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_lockin_amplifier_qk5140d>())
 {
+    chart_samples.restart(qk5140d::initial_sample_decimation);
     ui->setupUi(this);
     init_window();
 }
@@ -146,11 +148,11 @@ void lockin_amplifier_qk5140d::init_charts()
 }
 
 // A hidden "OSC" button that the chart's value axis keeps beside its zero tick.
-void lockin_amplifier_qk5140d::create_zero_marker(int chart)
+void lockin_amplifier_qk5140d::create_zero_marker(int c)
 {
-    QCustomPlot *plot = chart == 0 ? ui->Chart_A : ui->Chart_B;
-    zero_marker[std::size_t(chart)] = create_chart_zero_marker(QStringLiteral("OSC"), plot, chart_colours[chart]);
-    zero_marker[std::size_t(chart)]->hide();
+    QToolButton *marker = create_chart_zero_marker(QStringLiteral("OSC"), chart_widget(c), graph_colours[c]);
+    marker->hide();
+    chart[std::size_t(c)].zero_marker = marker;
 }
 
 void lockin_amplifier_qk5140d::create_record_writer()
@@ -166,11 +168,17 @@ bool lockin_amplifier_qk5140d::eventFilter(QObject *watched, QEvent *event)
 void lockin_amplifier_qk5140d::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    // The monitors exist from the set-up on; a resize during the form's own set-up finds none.
+    if (numeric_monitors)
+        monitor_min_height = numeric_monitors->layout_numeric_monitor_nodes();
+    ui->Monitor_Widget->setMinimumHeight(monitor_min_height);
 }
 
 void lockin_amplifier_qk5140d::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    ui->Chart_A->replot(QCustomPlot::rpQueuedReplot);
+    ui->Chart_B->replot(QCustomPlot::rpQueuedReplot);
 }
 
 // ---- Steps whose work comes with their panels ------------------------------------------------------
@@ -178,25 +186,12 @@ void lockin_amplifier_qk5140d::showEvent(QShowEvent *event)
 void lockin_amplifier_qk5140d::attach_popup_shadows(int) {}
 void lockin_amplifier_qk5140d::build_unit_menus(int) {}
 void lockin_amplifier_qk5140d::place_popups() {}
-void lockin_amplifier_qk5140d::setup_chart(int) {}
-void lockin_amplifier_qk5140d::init_numeric_monitors() {}
 void lockin_amplifier_qk5140d::init_tool_bar() {}
 void lockin_amplifier_qk5140d::create_tool_area_handles() {}
-void lockin_amplifier_qk5140d::build_numeric_unit_tree() {}
 void lockin_amplifier_qk5140d::load_settings_file() {}
 void lockin_amplifier_qk5140d::save_settings_file() {}
-void lockin_amplifier_qk5140d::toggle_chart(int) {}
-void lockin_amplifier_qk5140d::show_initial_lamps() {}
-void lockin_amplifier_qk5140d::update_display_from_packet(const QVector<int> &) {}
 void lockin_amplifier_qk5140d::function_callback_data_display_update(double, uchar) {}
+void lockin_amplifier_qk5140d::apply_instrument_status(const qk5140d_status_record &) {}
+void lockin_amplifier_qk5140d::append_record_row(const reading &, const reading &) {}
 void lockin_amplifier_qk5140d::dynamic_flush_display(int, double, short, display_changeparameters_qk5140d_enum) {}
-void lockin_amplifier_qk5140d::frequency_state_a_display(double) {}
-void lockin_amplifier_qk5140d::frequency_state_b_display(double) {}
-void lockin_amplifier_qk5140d::input_overload_state_a_display(bool) {}
-void lockin_amplifier_qk5140d::input_overload_state_b_display(bool) {}
-void lockin_amplifier_qk5140d::gain_overload_state_a_display(bool) {}
-void lockin_amplifier_qk5140d::gain_overload_state_b_display(bool) {}
-void lockin_amplifier_qk5140d::pll_state_a_display(bool) {}
-void lockin_amplifier_qk5140d::pll_state_b_display(bool) {}
-void lockin_amplifier_qk5140d::chart_range_overloadstate_display(bool, QLabel *) {}
-void lockin_amplifier_qk5140d::dynamic_numericvalue_display(qk5140d_numeric_values) {}
+void lockin_amplifier_qk5140d::apply_input_source(int, int) {}

@@ -3,7 +3,9 @@
 
 #include "display_window_sinks.h"
 #include "lock_in_setup_source.h"
+#include "lock_in_status_records.h"
 #include "qk5140d_display_options.h"
+#include "qk5140d_live_data.h"
 #include "qk5140d_parameters.h"
 
 #include <QString>
@@ -12,13 +14,18 @@
 #include <array>
 #include <memory>
 
+class QCPGraph;
+class QCustomPlot;
 class QEvent;
 class QLabel;
+class QMouseEvent;
+class QPushButton;
 class QResizeEvent;
 class QShowEvent;
 class QToolButton;
 class SaveFile;
 class Ui_lockin_amplifier_qk5140d;
+class numeric_monitor_panels;
 
 // The page of a connected QK5140D, the dual-channel lock-in: every setting twice, for channel A
 // and channel B, on a drawn signal-path page per channel and on the tool pages, plus the two
@@ -74,6 +81,18 @@ public slots:
     void function_callback_data_display_update(double set_value, uchar data_type);
 
 private slots:
+    // ---- Charts (lockin_amplifier_qk5140d_chart.cpp) --------------------------------------------
+    void on_Sample_Rate_Value_editingFinished();
+    void on_Vertical_Button_A_clicked();
+    void on_Vertical_Button_B_clicked();
+    void on_Auto_Button_A_clicked();
+    void on_Auto_Button_B_clicked();
+    void on_Output_Wave_Button_clicked();
+    void on_Output_Wave_Button_B_clicked();
+    void on_Chart_Display_Class_A_currentIndexChanged(int index);
+    void on_Chart_Display_Class_B_currentIndexChanged(int index);
+    void chart_mouse_press_handle(QMouseEvent *event);
+
     // ---- Targets of the window's own signals -------------------------------------------------
     void dynamic_flush_display(int integer_parameter, double double_parameter, short channel_parameter,
                                display_changeparameters_qk5140d_enum option);
@@ -94,6 +113,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    using reading = lock_in_channel_reading::reading;
+
     // ---- Set-up, in the order the constructor runs it (lockin_amplifier_qk5140d.cpp) ------------
     void init_window();
     void load_window_style_sheet();
@@ -119,6 +140,40 @@ private:
     void toggle_chart(int chart);
     void show_initial_lamps();
 
+    // ---- Data entry (lockin_amplifier_qk5140d_live_data.cpp) -----------------------------------
+    // One ring slot, in ring order: the chart points and the record row every sample, the range
+    // check and the numeric refresh every 100th entry while a chart is on, the lamps and the
+    // status pass every 100th entry.
+    void take_entry(const reading &a, const reading &b, const qk5140d_status_record &status);
+    void apply_instrument_status(const qk5140d_status_record &status);
+    void append_record_row(const reading &a, const reading &b);
+
+    // ---- Charts (lockin_amplifier_qk5140d_chart.cpp) --------------------------------------------
+    QCustomPlot *chart_widget(int chart) const;
+    void update_chart(int chart, const reading &values);
+    void set_zoom_mode(int chart, bool automatic);
+    void change_chart_class(int chart, int index);
+    // The value axis by the sensitivity and source of the chart's channel (algorithm of the
+    // sensitivity steps), or by the chart's class.
+    void set_value_range_by_sensitivity(int chart);
+    void apply_display_class_axis(int chart);
+    void enable_record_button();
+    // A confirmed input source or sensitivity of a channel: the monitors' range texts, and the
+    // chart's axis when it draws R, X or Y.
+    void follow_input_range(int channel);
+    void apply_input_source_a(int value);
+    void apply_input_source_b(int value);
+    void apply_sensitivity_a(int value);
+    void apply_sensitivity_b(int value);
+    void apply_input_source(int channel, int value);
+    void apply_sensitivity(int channel, int value);
+    // True when a point of the chart's graph lies beyond its value axis range.
+    bool chart_out_of_range(int chart) const;
+
+    // ---- Numeric monitors (lockin_amplifier_qk5140d_monitors.cpp) -------------------------------
+    amplitude_scale channel_scale(int channel) const;
+    void refresh_monitor_range_labels();
+
     // ---- Command senders (lockin_amplifier_qk5140d_commands.cpp) --------------------------------
     // Each emits one item: the mnemonic of its type with the channel number, the second text
     // where the item has one, and the value text as it is ("SENSD2,5"). Nothing for a type
@@ -135,13 +190,35 @@ private:
     // The settings the panels show, per channel (0 = A, 1 = B), and the two outputs.
     qk5140d::parameter_block parameters;
 
-    // Per chart (0 = A, 1 = B): the "OSC" marker beside its value axis.
-    std::array<QToolButton *, qk5140d::channel_count> zero_marker{};
+    // Per chart (0 = A, 1 = B, each drawing its own channel): its graph, the "OSC" marker beside
+    // its value axis, whether it is on and whether its value axis follows the data.
+    struct chart_state
+    {
+        QCPGraph *graph = nullptr;
+        QToolButton *zero_marker = nullptr;
+        bool shown = false;
+        bool auto_scale = false;
+    };
+    std::array<chart_state, qk5140d::channel_count> chart{};
+    std::array<int, qk5140d::channel_count> chart_display_class{};
+    // The last 1000 readings of every class of each chart, with their keys.
+    std::array<chart_history, qk5140d::channel_count> chart_series{
+        chart_history(lock_in_channel_reading::chart_classes()), chart_history(lock_in_channel_reading::chart_classes())};
+    // The sample interval of both charts and the record, and the count of entries to the next
+    // sample.
+    sample_interval sample_setting = parse_sample_interval(QStringLiteral("0.1"), qk5140d::sample_limits);
+    sample_countdown chart_samples;
+
+    qint32 monitor_min_height = 103;
+    // The numeric monitor panels with their list (a child of the window).
+    numeric_monitor_panels *numeric_monitors = nullptr;
 
     // The data record writer, a child of the window.
     SaveFile *record_writer = nullptr;
 
     friend class tst_qk5140d_window;
+    friend class tst_qk5140d_live_data;
+    friend struct bench_qk5140d_window;
 };
 
 #endif
