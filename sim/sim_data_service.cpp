@@ -130,14 +130,24 @@ qk6160_status_area &sim_data_service::qk6160_status()
     return status_area;
 }
 
-// The QK6151 family's and the QK6160's frames report the instrument's settings in their status
-// area.
+qk5140d_status_area &sim_data_service::qk5140d_status()
+{
+    return dual_status_area;
+}
+
+// The QK6151 family's, the QK6160's and the QK5140D's frames report the instrument's settings in
+// their status area.
 void sim_data_service::install_frames(simulated_instrument &instrument, frame_kind kind)
 {
     if (kind == frame_kind::qk6160) {
         connect(&instrument, &simulated_instrument::line_received, this, [this](const QString &line) {
             for (const sim_command_item &item : parse_command_line(line))
                 status_area.apply(item);
+        });
+    } else if (kind == frame_kind::qk5140d_serial) {
+        connect(&instrument, &simulated_instrument::line_received, this, [this](const QString &line) {
+            for (const sim_command_item &item : parse_command_line(line))
+                dual_status_area.apply(item);
         });
     }
     const bool reports_settings = kind == frame_kind::qk6151_serial || kind == frame_kind::qk6151_tcp;
@@ -247,6 +257,8 @@ QByteArray sim_data_service::next_frame(frame_kind kind)
     QByteArray frame = out_of_range ? out_of_range_frame : base_frame;
     if (kind == frame_kind::qk6160)
         status_area.write_into(frame);
+    else if (kind == frame_kind::qk5140d_serial)
+        dual_status_area.write_into(frame);
     frame[layout.sequence_offset] = char(++sequence);
     ++served;
     return frame;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame_layouts.h"
+#include "qk5140d_status_area.h"
 #include "qk6160_status_area.h"
 
 #include <QByteArray>
@@ -22,7 +23,8 @@ struct sim_command_item;
 //                           channels; every other query (but "*IDN?") a chunk stream named
 //                           after its mnemonic, carrying the stored value
 //   QK5140                  "RALL?", "INOV?", "*PLL?", "GNOV?" as text lines
-//   QK5140D                 "RALL?": one 12288-byte frame
+//   QK5140D                 "RALL?": one 12288-byte frame whose status area carries the
+//                           settings taken so far (qk5140d_status_area)
 //   QK5230                  "RALL?", "RSTU?" as text lines
 //   QK7210                  "FRUN?": "FRUN=" and the chopper frequency
 //   QK6160                  "RALL?": one 20000-byte frame whose status area carries the
@@ -57,6 +59,8 @@ public:
     // The QK6160's status area; a test changes a field through it as the instrument would by
     // itself. On the instrument's thread.
     qk6160_status_area &qk6160_status();
+    // The QK5140D's status area, the same way.
+    qk5140d_status_area &qk5140d_status();
 
     // The frame kind the model sends on the link, if it answers with frames.
     static std::optional<frame_kind> frame_kind_of(const QString &model_name, bool tcp);
@@ -85,6 +89,7 @@ private:
     std::atomic<int> served{0};
     quint8 sequence = 0;
     qk6160_status_area status_area;
+    qk5140d_status_area dual_status_area;
     QByteArray base_frame;
     QByteArray out_of_range_frame;
 };

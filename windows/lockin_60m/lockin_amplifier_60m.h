@@ -11,6 +11,7 @@
 #include "lockin_60m_panel_rules.h"
 #include "lockin_60m_parameters.h"
 #include "record_file_control.h"
+#include "status_report_step.h"
 #include "tool_panel_handles.h"
 
 #include <QString>
@@ -265,17 +266,9 @@ private:
     void apply_instrument_status(const lockin_60m_status_record &status);
     // The report counters are the program's, shared by every window; tests start them over.
     static void reset_status_counters();
-    // One report of a setting: the values Send_Display_Change_State carries, which of the
-    // setting's counters it counts on, and its entry mark.
-    struct status_report
-    {
-        display_changeparameters_60m_enum option;
-        int integer = 0;
-        double real = 0.0;
-        short channel = 0;
-        int counter = 0;
-        bool *entry_mark = nullptr;
-    };
+    // The shared status step over the program's counters, taking a setting into
+    // dynamic_flush_display.
+    status_report_step status_step();
     void count_status_report(const status_report &report, bool differs);
     // A code or count: ignored above `bound`; `also_differs` counts it even when it agrees.
     void report_integer(status_report report, qint64 shown, int bound, bool also_differs = false);

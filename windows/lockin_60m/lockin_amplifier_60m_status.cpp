@@ -56,27 +56,27 @@ void Lockin_Amplifier_60M::reset_status_counters()
     status_counters().reset();
 }
 
+status_report_step Lockin_Amplifier_60M::status_step()
+{
+    return {status_counters(), counters_per_option, [this](const status_report &report) {
+                emit Send_Display_Change_State(report.integer, report.real, report.channel,
+                                               display_changeparameters_60m_enum(report.option));
+            }};
+}
+
 void Lockin_Amplifier_60M::count_status_report(const status_report &report, bool differs)
 {
-    const bool marked = report.entry_mark != nullptr && *report.entry_mark;
-    if (!status_counters().count(int(report.option) * counters_per_option + report.counter, differs || marked))
-        return;
-    if (report.entry_mark != nullptr)
-        *report.entry_mark = false;
-    emit Send_Display_Change_State(report.integer, report.real, report.channel, report.option);
+    status_step().count(report, differs);
 }
 
 void Lockin_Amplifier_60M::report_integer(status_report report, qint64 shown, int bound, bool also_differs)
 {
-    if (report.integer > bound)
-        return;
-    count_status_report(report, shown != report.integer || also_differs);
+    status_step().integer(report, shown, bound, also_differs);
 }
 
 void Lockin_Amplifier_60M::report_real(const status_report &report, bool differs)
 {
-    if (std::isfinite(report.real))
-        count_status_report(report, differs);
+    status_step().real(report, differs);
 }
 
 void Lockin_Amplifier_60M::report_frequency(status_report report, double number, double factor)

@@ -191,7 +191,4 @@ void lockin_amplifier_qk5140d::create_tool_area_handles() {}
 void lockin_amplifier_qk5140d::load_settings_file() {}
 void lockin_amplifier_qk5140d::save_settings_file() {}
 void lockin_amplifier_qk5140d::function_callback_data_display_update(double, uchar) {}
-void lockin_amplifier_qk5140d::apply_instrument_status(const qk5140d_status_record &) {}
 void lockin_amplifier_qk5140d::append_record_row(const reading &, const reading &) {}
-void lockin_amplifier_qk5140d::dynamic_flush_display(int, double, short, display_changeparameters_qk5140d_enum) {}
-void lockin_amplifier_qk5140d::apply_input_source(int, int) {}

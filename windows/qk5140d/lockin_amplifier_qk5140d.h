@@ -7,6 +7,7 @@
 #include "qk5140d_display_options.h"
 #include "qk5140d_live_data.h"
 #include "qk5140d_parameters.h"
+#include "status_report_step.h"
 
 #include <QString>
 #include <QWidget>
@@ -81,6 +82,66 @@ public slots:
     void function_callback_data_display_update(double set_value, uchar data_type);
 
 private slots:
+    // ---- Input panel (lockin_amplifier_qk5140d_input.cpp) ---------------------------------------
+    // Each choice sends its one item and changes nothing else: the record and the twin view follow
+    // the instrument's reports. The buttons beside the diagram's lists only open them.
+    void on_InputMode_ComboBox_currentIndexChanged(int index);
+    void on_Diff_Swtich_clicked();
+    void on_IntputSource_Combobox_Tab_currentIndexChanged(int index);
+    void on_Current_Gain_ComboBox_currentIndexChanged(int index);
+    void on_Current_Gain_Button_clicked();
+    void on_Ground_Float_Swtich_clicked();
+    void on_Grounding_ComBox_Tab_currentIndexChanged(int index);
+    void on_Coupling_Button_clicked();
+    void on_Coupling_ComboBox_currentIndexChanged(int index);
+    void on_Coupling_Combox_Tab_currentIndexChanged(int index);
+    void on_Sensitivity_Button_clicked();
+    void on_Sensitivity_ComboBox_currentIndexChanged(int index);
+    void on_Sensitivity_A_ComboBox_currentIndexChanged(int index);
+    void on_Sensitivity_Combox_Tab_currentIndexChanged(int index);
+    void on_Sensitivity_A_Combox_Tab_currentIndexChanged(int index);
+    void on_Filter_Button_clicked();
+    void on_Filter_ComboBox_currentIndexChanged(int index);
+    void on_Filter_Combox_Tab_currentIndexChanged(int index);
+    void on_TimeConstant_ComboBox_currentIndexChanged(int index);
+    void on_TimeConstant_ComboBox_Tab_currentIndexChanged(int index);
+    void on_Sync_Button_clicked();
+    void on_Sync_ComboBox_currentIndexChanged(int index);
+    void on_Sync_Combox_Tab_currentIndexChanged(int index);
+    void on_Reserve_ComboBox_currentIndexChanged(int index);
+    void on_Reserve_Combox_Tab_currentIndexChanged(int index);
+    void on_Notch_Button_clicked();
+    void on_Notch_ComboBox_currentIndexChanged(int index);
+    void on_Notch_Combox_Tab_currentIndexChanged(int index);
+    void on_InputMode_ComboBox_B_currentIndexChanged(int index);
+    void on_Diff_Swtich_B_clicked();
+    void on_IntputSource_Combobox_Tab_B_currentIndexChanged(int index);
+    void on_Current_Gain_ComboBox_B_currentIndexChanged(int index);
+    void on_Current_Gain_Button_B_clicked();
+    void on_Ground_Float_Swtich_B_clicked();
+    void on_Grounding_ComBox_Tab_B_currentIndexChanged(int index);
+    void on_Coupling_Button_B_clicked();
+    void on_Coupling_ComboBox_B_currentIndexChanged(int index);
+    void on_Coupling_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Sensitivity_Button_B_clicked();
+    void on_Sensitivity_ComboBox_B_currentIndexChanged(int index);
+    void on_Sensitivity_A_ComboBox_B_currentIndexChanged(int index);
+    void on_Sensitivity_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Sensitivity_A_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Filter_Button_B_clicked();
+    void on_Filter_ComboBox_B_currentIndexChanged(int index);
+    void on_Filter_Combox_Tab_B_currentIndexChanged(int index);
+    void on_TimeConstant_ComboBox_B_currentIndexChanged(int index);
+    void on_TimeConstant_ComboBox_Tab_B_currentIndexChanged(int index);
+    void on_Sync_Button_B_clicked();
+    void on_Sync_ComboBox_B_currentIndexChanged(int index);
+    void on_Sync_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Reserve_ComboBox_B_currentIndexChanged(int index);
+    void on_Reserve_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Notch_Button_B_clicked();
+    void on_Notch_ComboBox_B_currentIndexChanged(int index);
+    void on_Notch_Combox_Tab_B_currentIndexChanged(int index);
+
     // ---- Charts (lockin_amplifier_qk5140d_chart.cpp) --------------------------------------------
     void on_Sample_Rate_Value_editingFinished();
     void on_Vertical_Button_A_clicked();
@@ -145,7 +206,34 @@ private:
     // check and the numeric refresh every 100th entry while a chart is on, the lamps and the
     // status pass every 100th entry.
     void take_entry(const reading &a, const reading &b, const qk5140d_status_record &status);
+
+    // ---- Instrument status (lockin_amplifier_qk5140d_status.cpp) --------------------------------
+    // The instrument's settings as its frames report them, in a fixed order: a setting is taken
+    // on its third report that differs from what the panel shows (or that comes while its entry
+    // mark is set); agreeing reports leave the count. Nothing here sends a command.
     void apply_instrument_status(const qk5140d_status_record &status);
+    void report_input_status(const qk5140d_status_record &status);
+    void report_reference_status(const qk5140d_status_record &status);
+    void report_sineout_status(const qk5140d_status_record &status);
+    void report_output_status(const qk5140d_status_record &status);
+    void report_demodulator_status(const qk5140d_status_record &status);
+    // The report counters are the program's, shared by every window; tests start them over.
+    static void reset_status_counters();
+    status_report_step status_step();
+
+    // ---- Input panel setters (lockin_amplifier_qk5140d_input.cpp) -------------------------------
+    // Each stores the confirmed value and shows it in every view, lists set silently.
+    void input_mode_display(int channel, int source);
+    void diff_switch_display(int channel, int flag);
+    void ground_switch_display(int channel, int flag);
+    void apply_grounding(int channel, int flag);
+    void apply_coupling(int channel, int flag);
+    void apply_reserve(int channel, int value);
+    void apply_notch(int channel, int value);
+    void apply_filter_slope(int channel, int value);
+    void apply_time_constant(int channel, int value);
+    void apply_sync(int channel, int flag);
+    void send_input_source(int channel, int value);
     void append_record_row(const reading &a, const reading &b);
 
     // ---- Charts (lockin_amplifier_qk5140d_chart.cpp) --------------------------------------------
@@ -218,6 +306,7 @@ private:
 
     friend class tst_qk5140d_window;
     friend class tst_qk5140d_live_data;
+    friend class tst_qk5140d_status;
     friend struct bench_qk5140d_window;
 };
 
