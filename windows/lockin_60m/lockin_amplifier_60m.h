@@ -412,12 +412,6 @@ private:
     void apply_auxout(float volts, int channel);
 
     // ---- Value entry and unit menus (lockin_amplifier_60m_value_entry.cpp) ------------------------
-    struct typed_field;
-    // The command text of the entry that finished in `edit`, one of `fields`' pairs, with that
-    // pair; nothing for an edit of none of them, or for a refused entry (the field restored).
-    template <std::size_t n>
-    std::optional<std::pair<const typed_field *, QString>> typed_entry(QLineEdit *edit,
-                                                                      const typed_field (&fields)[n]);
     // DEQU's four values of a demodulator, A, F1, B and F2, as the stored members give them.
     QStringList equation_items(std::size_t demodulator) const;
     void send_equation(const QStringList &items, int demodulator);

@@ -93,6 +93,7 @@ void lockin_amplifier_qk5140d::connect_channel_a_fields()
     for (QWidget *popup : {ui->Internal_SweeoFrequency_SubWidget, ui->Sineout_Sweep_SubWidget, ui->CH_Out_SubWidget,
                            ui->Demodulator_SubWidget})
         popup->installEventFilter(this);
+    connect_value_fields(0);
     qRegisterMetaType<display_changeparameters_qk5140d_enum>("display_changeparameters_qk5140d_enum");
     qRegisterMetaType<qk5140d_numeric_values>("qk5140d_numeric_values");
     connect_own_signals();
@@ -103,6 +104,7 @@ void lockin_amplifier_qk5140d::connect_channel_b_fields()
     for (QWidget *popup : {ui->Internal_SweeoFrequency_SubWidget_B, ui->Sineout_Sweep_SubWidget_B,
                            ui->CH_Out_SubWidget_B, ui->Demodulator_SubWidget_B})
         popup->installEventFilter(this);
+    connect_value_fields(1);
 }
 
 // The data entry runs on the GUI thread (the display thread's relay brings it there), so these
@@ -190,5 +192,6 @@ void lockin_amplifier_qk5140d::init_tool_bar() {}
 void lockin_amplifier_qk5140d::create_tool_area_handles() {}
 void lockin_amplifier_qk5140d::load_settings_file() {}
 void lockin_amplifier_qk5140d::save_settings_file() {}
-void lockin_amplifier_qk5140d::function_callback_data_display_update(double, uchar) {}
+// The sine-out panel's type display comes with that panel.
+void lockin_amplifier_qk5140d::switch_sineout_to_fix(int) {}
 void lockin_amplifier_qk5140d::append_record_row(const reading &, const reading &) {}

@@ -5,6 +5,7 @@
 #include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
 #include "qk5140d_display_options.h"
+#include "panel_field_values.h"
 #include "qk5140d_live_data.h"
 #include "qk5140d_parameters.h"
 #include "status_report_step.h"
@@ -19,6 +20,7 @@ class QCPGraph;
 class QCustomPlot;
 class QEvent;
 class QLabel;
+class QLineEdit;
 class QMouseEvent;
 class QPushButton;
 class QResizeEvent;
@@ -142,6 +144,30 @@ private slots:
     void on_Notch_ComboBox_B_currentIndexChanged(int index);
     void on_Notch_Combox_Tab_B_currentIndexChanged(int index);
 
+    // ---- Reference panel (lockin_amplifier_qk5140d_reference.cpp) -------------------------------
+    // As the input panel: a choice sends its item and nothing else; the buttons open a list or
+    // focus the phase.
+    void on_ReferenceSource_Combox_currentIndexChanged(int index);
+    void on_ReferenceSource_Combox_Tab_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_Tab_currentIndexChanged(int index);
+    void on_Sweep_Type_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Sweep_Type_Combox_Tab_currentIndexChanged(int index);
+    void on_SweepRunMode_Combox_SubWidget_currentIndexChanged(int index);
+    void on_SweepRunMode_Combox_Tab_currentIndexChanged(int index);
+    void on_TriggerMode_Button_clicked();
+    void on_Phase_Button_clicked();
+    void on_ReferenceSource_Combox_B_currentIndexChanged(int index);
+    void on_ReferenceSource_Combox_Tab_B_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_B_currentIndexChanged(int index);
+    void on_TriggerMode_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Sweep_Type_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_Sweep_Type_Combox_Tab_B_currentIndexChanged(int index);
+    void on_SweepRunMode_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_SweepRunMode_Combox_Tab_B_currentIndexChanged(int index);
+    void on_TriggerMode_Button_B_clicked();
+    void on_Phase_Button_B_clicked();
+
     // ---- Charts (lockin_amplifier_qk5140d_chart.cpp) --------------------------------------------
     void on_Sample_Rate_Value_editingFinished();
     void on_Vertical_Button_A_clicked();
@@ -167,6 +193,19 @@ private slots:
     void pll_state_b_display(bool state);
     void chart_range_overloadstate_display(bool state, QLabel *label);
     void dynamic_numericvalue_display(qk5140d_numeric_values values);
+
+    // ---- Value fields (lockin_amplifier_qk5140d_value_entry.cpp) --------------------------------
+    // A finished entry goes out once, in its field's unit and format, and sets the value's entry
+    // mark; nothing is stored. Text that is no number of the field's kind is refused: nothing
+    // goes out and the field shows its last good text again.
+    void confime_inputfrequency_a_value();
+    void confime_inputfrequency_b_value();
+    void confime_inputsineout_a_value();
+    void confime_inputsineout_b_value();
+    void confime_inputchannel_a_value();
+    void confime_inputchannel_b_value();
+    void confime_inputdemodulator_a_value();
+    void confime_inputdemodulator_b_value();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -234,6 +273,57 @@ private:
     void apply_time_constant(int channel, int value);
     void apply_sync(int channel, int flag);
     void send_input_source(int channel, int value);
+
+    // ---- Reference panel setters (lockin_amplifier_qk5140d_reference.cpp) -----------------------
+    // The view `name` of a channel: channel B's carries "_B".
+    template <typename T>
+    T *channel_view(const char *name, int channel) const
+    {
+        return findChild<T *>(channel == 0 ? QString::fromLatin1(name) : QLatin1String(name) + QLatin1String("_B"));
+    }
+    void reference_source_display(int channel, int source);
+    void sweep_type_display(int channel, int type);
+    void apply_reference_source(int channel, int source);
+    void apply_trigger_mode(int channel, int value);
+    void apply_sweep_run_mode(int channel, int value);
+    void apply_sweep_type(int channel, int type);
+    void apply_phase(int channel, float degrees);
+    void apply_step_percent(int channel, double percent);
+    void apply_step_time(int channel, int time);
+
+    // ---- Value fields (lockin_amplifier_qk5140d_value_entry.cpp) --------------------------------
+    void connect_value_fields(int channel);
+    void confirm_reference_entry(int channel);
+    void confirm_sineout_entry(int channel);
+    void confirm_output_entry(int page);
+    void confirm_demodulator_entry(int channel);
+    // A value's two fields and two unit buttons.
+    struct value_views
+    {
+        QLineEdit *value;
+        QLineEdit *tab_value;
+        QPushButton *unit;
+        QPushButton *tab_unit;
+    };
+    value_views channel_value_views(const char *value, const char *tab_value, const char *unit, const char *tab_unit,
+                                    int channel);
+    enum class frequency_value { internal, start, stop, step };
+    enum class amplitude_value { level, start, stop, step };
+    value_views frequency_views(frequency_value value, int channel);
+    value_views amplitude_views(amplitude_value value, int channel);
+    value_views auxout_views(int page);
+    template <typename number_type>
+    void show_value_with_unit(const shown_value<number_type> &shown, const value_views &views);
+    // Show number x factor in the unit of its size within the panel's limits; return what shows.
+    shown_value<double> frequency_value_unit_display(double number, double factor, const value_views &views);
+    shown_value<float> sineout_value_unit_display(float number, float factor, const value_views &views);
+    shown_value<float> auxout_value_unit_display(float number, float factor, const value_views &views);
+    // Keep a confirmed or pushed value as the number and unit the fields show, and show it.
+    void apply_frequency(frequency_value value, int channel, double hertz);
+    void apply_amplitude(amplitude_value value, int channel, float volts);
+    void apply_auxout(int output, float volts);
+    // The sine output shown as Fix without a command (the sine-out panel's).
+    void switch_sineout_to_fix(int channel);
     void append_record_row(const reading &a, const reading &b);
 
     // ---- Charts (lockin_amplifier_qk5140d_chart.cpp) --------------------------------------------
@@ -307,6 +397,8 @@ private:
     friend class tst_qk5140d_window;
     friend class tst_qk5140d_live_data;
     friend class tst_qk5140d_status;
+    friend class tst_qk5140d_reference;
+    friend class tst_qk5140d_value_entry;
     friend struct bench_qk5140d_window;
 };
 

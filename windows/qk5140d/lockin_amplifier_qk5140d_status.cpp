@@ -315,10 +315,12 @@ void lockin_amplifier_qk5140d::report_demodulator_status(const qk5140d_status_re
 
 // A confirmed setting, shown without sending anything. The time constant, slope and sync are
 // also told to the sweeper.
-void lockin_amplifier_qk5140d::dynamic_flush_display(int integer_parameter, double, short,
+void lockin_amplifier_qk5140d::dynamic_flush_display(int integer_parameter, double double_parameter,
+                                                     short channel_parameter,
                                                      display_changeparameters_qk5140d_enum option)
 {
     const int value = integer_parameter;
+    const double real = double_parameter;
     const int on = value != 0 ? 1 : 0;
     switch (option) {
     case change_input_source_a: apply_input_source_a(value); break;
@@ -357,8 +359,39 @@ void lockin_amplifier_qk5140d::dynamic_flush_display(int integer_parameter, doub
         apply_sync(1, on);
         emit Send_Sweeper_Parameters_Update_Display(double(on), parameter_sync_filter_2);
         break;
+    case change_reference_source_a: apply_reference_source(0, value); break;
+    case change_reference_source_b: apply_reference_source(1, value); break;
+    case change_phase_a: apply_phase(0, float(real)); break;
+    case change_phase_b: apply_phase(1, float(real)); break;
+    case change_trigger_mode_a: apply_trigger_mode(0, value); break;
+    case change_trigger_mode_b: apply_trigger_mode(1, value); break;
+    case change_sweep_step_percent_a: apply_step_percent(0, real); break;
+    case change_sweep_step_percent_b: apply_step_percent(1, real); break;
+    case change_sweep_step_time_a: apply_step_time(0, value); break;
+    case change_sweep_step_time_b: apply_step_time(1, value); break;
+    case change_sweep_type_a: apply_sweep_type(0, value); break;
+    case change_sweep_type_b: apply_sweep_type(1, value); break;
+    case change_sweep_run_mode_a: apply_sweep_run_mode(0, value); break;
+    case change_sweep_run_mode_b: apply_sweep_run_mode(1, value); break;
+    case change_internal_frequency_a: apply_frequency(frequency_value::internal, 0, real); break;
+    case change_internal_frequency_b: apply_frequency(frequency_value::internal, 1, real); break;
+    case change_sweep_start_a: apply_frequency(frequency_value::start, 0, real); break;
+    case change_sweep_start_b: apply_frequency(frequency_value::start, 1, real); break;
+    case change_sweep_stop_a: apply_frequency(frequency_value::stop, 0, real); break;
+    case change_sweep_stop_b: apply_frequency(frequency_value::stop, 1, real); break;
+    case change_sweep_step_a: apply_frequency(frequency_value::step, 0, real); break;
+    case change_sweep_step_b: apply_frequency(frequency_value::step, 1, real); break;
+    case change_sineout_level_a: apply_amplitude(amplitude_value::level, 0, float(real)); break;
+    case change_sineout_level_b: apply_amplitude(amplitude_value::level, 1, float(real)); break;
+    case change_sineout_start_a: apply_amplitude(amplitude_value::start, 0, float(real)); break;
+    case change_sineout_start_b: apply_amplitude(amplitude_value::start, 1, float(real)); break;
+    case change_sineout_stop_a: apply_amplitude(amplitude_value::stop, 0, float(real)); break;
+    case change_sineout_stop_b: apply_amplitude(amplitude_value::stop, 1, float(real)); break;
+    case change_sineout_step_a: apply_amplitude(amplitude_value::step, 0, float(real)); break;
+    case change_sineout_step_b: apply_amplitude(amplitude_value::step, 1, float(real)); break;
+    case change_auxout: apply_auxout(quint8(channel_parameter), float(real)); break;
     default:
-        // The reference, sine-out, output and demodulator codes come with their panels.
+        // The sine-out type and run mode, output and demodulator codes come with their panels.
         break;
     }
 }
