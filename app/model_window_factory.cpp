@@ -7,6 +7,7 @@
 #include "lockin_amplifier_qk5140.h"
 #include "lockin_amplifier_qk5140d.h"
 #include "oscilloscope.h"
+#include "scope.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -30,6 +31,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new FrequencyAnalyser(parent, arguments.instrument_type);
     case model_window_kind::oscilloscope:
         return new Oscilloscope(parent, arguments.instrument_type);
+    case model_window_kind::scope:
+        return new scope(parent);
     default:
         return new model_window_placeholder(kind, parent);
     }

@@ -75,6 +75,11 @@ void chart_cursor_block::set_link(int link)
     cursor_link = link;
 }
 
+void chart_cursor_block::set_axes(const chart_axis_pair &chart_axes)
+{
+    axes = chart_axes;
+}
+
 void chart_cursor_block::update_readouts()
 {
     if (!units.value || !readout.panel)

@@ -74,6 +74,9 @@ public:
     void set_type(int cursor_type);
     // Cursor link selector: 1 makes a drag move both cursors of the pair; it acts on the next drag.
     void set_link(int link);
+    // The axes the cursors read through from now on, for a chart whose cursors follow the graph
+    // chosen on it; the cursors keep their pixels until the next refresh or resize.
+    void set_axes(const chart_axis_pair &chart_axes);
 
     // Writes the texts of the current type from the cursors' positions.
     void update_readouts();

@@ -2,6 +2,7 @@
 
 #include "function_frames.h"
 #include "instrument_types.h"
+#include "qk6160_scope_tables.h"
 #include "sim_command.h"
 #include "simulated_instrument.h"
 
@@ -60,8 +61,10 @@ sim_function_service::sim_function_service(simulated_instrument &instrument, QOb
         connect(&instrument, &simulated_instrument::line_received, this,
                 &sim_function_service::take_sampling_settings);
     }
-    if (type == instrument_qk6160)
+    if (type == instrument_qk6160) {
         install_scope(instrument);
+        connect(&instrument, &simulated_instrument::line_received, this, &sim_function_service::take_scope_settings);
+    }
     install_snapshots(instrument, type);
 }
 
@@ -76,6 +79,14 @@ void sim_function_service::set_test_sine(std::optional<test_sine> chosen)
 {
     QMutexLocker lock(&sine_mutex);
     sine = chosen;
+}
+
+void sim_function_service::set_scope_wave(int array, std::optional<test_sine> wave)
+{
+    if (array < 0 || array >= adc_packet_builder::arrays)
+        return;
+    QMutexLocker lock(&sine_mutex);
+    waves_of_arrays[std::size_t(array)] = wave;
 }
 
 bool sim_function_service::test_sine_from_text(const QString &text, test_sine *chosen, bool square)
@@ -104,6 +115,19 @@ void sim_function_service::take_sampling_settings(const QString &line)
             sample_count = value;
         else if (item.mnemonic == QLatin1String("INTV") && value >= 0 && value < 1 << 30)
             sample_spacing = value + 1;
+    }
+}
+
+void sim_function_service::take_scope_settings(const QString &line)
+{
+    for (const sim_command_item &item : parse_command_line(line)) {
+        QString mnemonic = item.mnemonic;
+        if (mnemonic.startsWith(QLatin1Char(':')))
+            mnemonic.remove(0, 1);
+        bool number = false;
+        const int value = item.value.toInt(&number);
+        if (!item.query && number && mnemonic == QLatin1String("SCOP:RATE") && qk6160_scope_sample_rate(value))
+            scope_rate_index = value;
     }
 }
 
@@ -245,6 +269,75 @@ QByteArray sim_function_service::scope_packet(int number)
     return packet.packet();
 }
 
+// The console keeps a raw sample as raw / 65536 and multiplies it by its source's factor.
+double sim_function_service::scope_scale_factor(const test_sine &wave)
+{
+    const double peak = std::fabs(wave.offset) + std::fabs(wave.amplitude);
+    double step = 1.0;
+    while (step > 1e-12 && peak / (step / 2) <= 32767.0)
+        step /= 2;
+    return step * 65536;
+}
+
+QByteArray sim_function_service::scope_packet(const scope_waves &waves, double rate)
+{
+    adc_packet_builder packet;
+    for (int array = 0; array < adc_packet_builder::arrays; ++array) {
+        const std::optional<test_sine> &wave = waves[std::size_t(array)];
+        if (!wave) {
+            for (int index = 0; index < adc_packet_builder::array_samples; index += 1024)
+                packet.set_sample(array, index, qint16(array * 1000 + index / 1024));
+            packet.set_trailer(array, 1.0);
+            continue;
+        }
+        const double factor = scope_scale_factor(*wave);
+        const double step = factor / 65536;
+        for (int index = 0; index < adc_packet_builder::array_samples; ++index) {
+            const double raw = std::round(test_signal_volts(*wave, index, rate) / step);
+            packet.set_sample(array, index, qint16(std::isfinite(raw) ? std::clamp(raw, -32767.0, 32767.0) : 0.0));
+        }
+        packet.set_trailer(array, factor);
+    }
+    return packet.packet();
+}
+
+namespace {
+
+bool same_wave(const std::optional<sim_function_service::test_sine> &a,
+               const std::optional<sim_function_service::test_sine> &b)
+{
+    if (!a || !b)
+        return !a && !b;
+    return a->amplitude == b->amplitude && a->frequency == b->frequency && a->offset == b->offset
+           && a->square == b->square;
+}
+
+} // namespace
+
+// Sampling the waves is the costly part: the same waves at the same rate give the same packet.
+QByteArray sim_function_service::next_scope_packet()
+{
+    ++scope_packets;
+    scope_waves waves;
+    {
+        QMutexLocker lock(&sine_mutex);
+        waves = waves_of_arrays;
+        if (!waves[0])
+            waves[0] = sine;
+    }
+    if (std::none_of(waves.begin(), waves.end(), [](const auto &wave) { return bool(wave); }))
+        return scope_packet(scope_packets);
+    const int rate_index = scope_rate_index;
+    const bool same = wave_packet_rate_index == rate_index
+                      && std::equal(waves.begin(), waves.end(), wave_packet_waves.begin(), same_wave);
+    if (!same) {
+        wave_packet = scope_packet(waves, *qk6160_scope_sample_rate(rate_index));
+        wave_packet_waves = waves;
+        wave_packet_rate_index = rate_index;
+    }
+    return wave_packet;
+}
+
 double sim_function_service::snapshot_value(int channel, int parameter)
 {
     return 0.001 * (parameter + 1) + 0.5 * channel;
@@ -276,7 +369,7 @@ void sim_function_service::install_scope(simulated_instrument &instrument)
 {
     instrument.set_query_handler(QStringLiteral("SCOP:DATA"), [this](const sim_command_item &, sim_link) {
         ++served;
-        QByteArray packet = scope_packet(++scope_packets);
+        QByteArray packet = next_scope_packet();
         if (fault_mode == fault::short_replies)
             packet.chop(1);
         return packet;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <atomic>
 #include <optional>
 
@@ -19,7 +20,9 @@ struct sim_command_item;
 //                            counting from 1 and passing over 0: a ramp, or a test sine
 //                            sampled at the base rate over the "INTV<k>" spacing k + 1
 //   QK6160                   "SCOP:DATA?": one converter packet (adc_packet_builder), trailer
-//                            value 0 numbering the packets from 1
+//                            value 0 numbering the packets from 1; or, with a wave chosen for
+//                            a converter array, the waves sampled at the ":SCOP:RATE" set and
+//                            trailer values 0..3 the arrays' scale factors
 //   PXIe, QK5361/71/91       "*PID?<channel>,16": the PID reading of that channel
 //   QK5140, QK6140..QK6151,  "SNAP?<parameters>": one value per parameter
 //   PXIe, QK5361/71/91
@@ -68,6 +71,11 @@ public:
     void set_sample_count(int count);
     // Blocks carry this sine from now on in place of the ramp; none: the ramp again.
     void set_test_sine(std::optional<test_sine> sine);
+    // The wave of QK6160 converter array 0..3 (A..D) from now on; none: array A takes the test
+    // sine, the others their fixed pattern. While any array has a wave, the packets carry the
+    // waves sampled at the rate of the stored ":SCOP:RATE" index, and trailer values 0..3 are the
+    // arrays' scale factors (scope_scale_factor; 1 for an array without a wave).
+    void set_scope_wave(int array, std::optional<test_sine> wave);
     // "AMPLITUDE,FREQUENCY[,OFFSET]", such as "0.25,7812500" or "0.5,1250000,0.5", with `square`
     // the signal's form; false for anything else.
     static bool test_sine_from_text(const QString &text, test_sine *sine, bool square = false);
@@ -100,6 +108,14 @@ public:
     static double base_sample_rate(int instrument_type);
     // What "SCOP:DATA?" sends as packet number (from 1).
     static QByteArray scope_packet(int number);
+    // A packet of the arrays' waves at `rate` samples per second (arrays without one keep the
+    // fixed pattern).
+    using scope_waves = std::array<std::optional<test_sine>, 4>;
+    static QByteArray scope_packet(const scope_waves &waves, double rate);
+    // The trailer factor of a wave's array: the console keeps a raw sample as raw / 65536 and
+    // multiplies it by this; the raw step in volts is halved from 1 while the wave's peak still
+    // fits the 16-bit samples.
+    static double scope_scale_factor(const test_sine &wave);
     // The value of snapshot parameter p of channel c (channel 0 for the single-channel "SNAP?").
     static double snapshot_value(int channel, int parameter);
     static double pid_reading(int channel);
@@ -112,6 +128,9 @@ private:
 
     // "SPLL<n>" and "INTV<k>" settings of a line the instrument took.
     void take_sampling_settings(const QString &line);
+    // The ":SCOP:RATE" index of a line the QK6160 took.
+    void take_scope_settings(const QString &line);
+    QByteArray next_scope_packet();
     QByteArray count_answer(int instrument_type) const;
     QByteArray block_answer(int instrument_type);
     QByteArray snapshot_answer(int channel, const QStringList &parameters, const QByteArray &end) const;
@@ -121,6 +140,12 @@ private:
     std::atomic<int> sample_spacing{1};
     mutable QMutex sine_mutex;
     std::optional<test_sine> sine;
+    scope_waves waves_of_arrays;
+    std::atomic<int> scope_rate_index{0};
+    // The last packet of waves, served again while the waves and the rate stay as they were.
+    QByteArray wave_packet;
+    scope_waves wave_packet_waves;
+    int wave_packet_rate_index = -1;
     std::atomic<fault> fault_mode{fault::none};
     std::atomic<int> served{0};
     mutable QMutex count_reply_mutex;

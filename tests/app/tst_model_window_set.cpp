@@ -6,6 +6,7 @@
 
 #include "device_connect_window.h"
 #include "frequency_analyser.h"
+#include "scope.h"
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_60m.h"
@@ -216,6 +217,7 @@ private slots:
     void program_factory_makes_the_pxie_window();
     void scaled_profile_times_launcher_and_page_slide();
     void program_factory_makes_the_frequency_analyser();
+    void program_factory_makes_the_scope();
 
 private:
     void create(int type, bool tcp);
@@ -678,7 +680,8 @@ void tst_model_window_set::unknown_types_create_nothing()
 void tst_model_window_set::program_factory_makes_every_page()
 {
     const QStringList built{"lockin_amplifier_QK5140", "lockin_amplifier_qk5140d", "Lockin_Amplifier_60M",
-                            "lock_in_qk6160_window", "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser"};
+                            "lock_in_qk6160_window", "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser",
+                            "scope"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -792,6 +795,16 @@ void tst_model_window_set::program_factory_makes_the_frequency_analyser()
         console_window_factory().create_window(model_window_kind::frequency_analyser, nullptr, arguments));
     QVERIFY(qobject_cast<FrequencyAnalyser *>(window.get()));
     QVERIFY(window->findChild<QWidget *>("Sample_Rate_Value_60M")->isHidden());
+}
+
+// The QK6160's scope window: the display sink and set-up source the workers are given.
+void tst_model_window_set::program_factory_makes_the_scope()
+{
+    const std::unique_ptr<QWidget> window(
+        console_window_factory().create_window(model_window_kind::scope, nullptr, model_window_arguments()));
+    QVERIFY(qobject_cast<scope *>(window.get()));
+    QVERIFY(qobject_cast<scope_data_sink *>(window.get()));
+    QVERIFY(dynamic_cast<function_setup_source *>(window.get()));
 }
 
 QTEST_MAIN(tst_model_window_set)

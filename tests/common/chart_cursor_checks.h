@@ -161,16 +161,18 @@ inline void check_chart_drag_reads_under_fixed_cursors(QCustomPlot *chart, chart
     QCOMPARE(y1_label->text(), held);
 }
 
-// With the horizontal cursors shown and the mouse zooming the value axis: a burst of wheel steps
-// zooms at once, but the read-out follows only once, the profile's settling time after the last step.
+// With the horizontal cursors shown and the mouse zooming the value axis (the chart's own, or
+// `value_axis`): a burst of wheel steps zooms at once, but the read-out follows only once, the
+// profile's settling time after the last step.
 inline void check_wheel_burst_refreshes_once(QCustomPlot *chart, chart_cursor_block &block, QTimer *wheel_timer,
-                                             QString (*value_text)(double))
+                                             QString (*value_text)(double), QCPAxis *value_axis = nullptr)
 {
     QLabel *y1_label = block.labels()[readout_y1];
     const int settle_ms = timing_profile::active().windows.cursor_wheel_settle_ms;
     QSignalSpy refreshes(wheel_timer, &QTimer::timeout);
     const QString before = y1_label->text();
-    const QCPRange range_before = chart->yAxis->range();
+    QCPAxis *axis = value_axis ? value_axis : chart->yAxis;
+    const QCPRange range_before = axis->range();
 
     const QPoint at = chart->axisRect()->center();
     for (int step = 0; step < 3; ++step) {
@@ -181,7 +183,7 @@ inline void check_wheel_burst_refreshes_once(QCustomPlot *chart, chart_cursor_bl
         QCOMPARE(wheel_timer->interval(), settle_ms);
         QCOMPARE(y1_label->text(), before);
     }
-    QVERIFY(chart->yAxis->range() != range_before);
+    QVERIFY(axis->range() != range_before);
     QVERIFY(refreshes.wait(50 * settle_ms));
     QCOMPARE(refreshes.size(), 1);
     QVERIFY(!wheel_timer->isActive());

@@ -49,6 +49,15 @@ double big_endian_double(const QByteArray &bytes, int at)
     return value;
 }
 
+// Sample `index` of QK6160 converter array `array` as the console's store holds it (raw / 65536),
+// times its trailer factor: volts.
+double scope_volts(const QByteArray &packet, int array, int index, double factor)
+{
+    const int offset = (array / 2) * 262144 + 16 * (index / 4) + 8 * (array % 2) + 2 * (index % 4);
+    const qint16 raw = qint16(quint8(packet[offset]) | quint8(packet[offset + 1]) << 8);
+    return raw / 65536.0 * factor;
+}
+
 // The samples of a block as the console's store holds them: each code converted, divided by
 // both scale factors of the block's trailer.
 QVector<double> stored_samples(const QByteArray &block, int count, int word_bytes)
@@ -76,6 +85,7 @@ class tst_sim_sample_blocks : public QObject
 
 private slots:
     void length_setting_sets_the_block_count();
+    void scope_waves_follow_the_rate();
     void test_sine_follows_the_spacing_data();
     void test_sine_follows_the_spacing();
     void test_square_data();
@@ -93,6 +103,38 @@ void tst_sim_sample_blocks::length_setting_sets_the_block_count()
     QCOMPARE(served.answer("RADC?", 2 * 8192 + 17).size(), 2 * 8192 + 17);
     served.functions.set_sample_count(16);
     QCOMPARE(served.answer("SPLL?", 3), QByteArray("16\r"));
+}
+
+// The QK6160's arrays carry their waves at the stored rate, each with a factor that fits its peak
+// into the 16-bit samples; the test sine is array A's; without waves trailer value 0 numbers the
+// packets.
+void tst_sim_sample_blocks::scope_waves_follow_the_rate()
+{
+    sample_instrument qk6160(QStringLiteral("QK6160"));
+    const int size = adc_packet_builder::packet_size;
+    QCOMPARE(big_endian_double(qk6160.answer("SCOP:DATA?", size), 524288), 1.0);
+
+    qk6160.functions.set_test_sine(sim_function_service::test_sine{0.5, 250000});
+    qk6160.functions.set_scope_wave(2, sim_function_service::test_sine{2.0, 1000000, 0.5});
+    qk6160.answer(":SCOP:RATE 5", 0);
+    const QByteArray packet = qk6160.answer("SCOP:DATA?", size);
+    QCOMPARE(packet.size(), size);
+    const double rate = 31250000;
+    const double factors[] = {big_endian_double(packet, 524288), big_endian_double(packet, 524296),
+                              big_endian_double(packet, 524304)};
+    QCOMPARE(factors[1], 1.0);
+    const struct { int array; double amplitude, frequency, offset; } waves[] = {{0, 0.5, 250000, 0}, {2, 2.0, 1e6, 0.5}};
+    for (const auto &wave : waves) {
+        const double factor = factors[wave.array];
+        const double step = factor / 65536;
+        QVERIFY((wave.amplitude + std::fabs(wave.offset)) / step <= 32767);
+        QVERIFY((wave.amplitude + std::fabs(wave.offset)) / (step / 2) > 32767);
+        for (int i : {0, 1, 31, 125, 4096, 65535}) {
+            const double volts = wave.offset + wave.amplitude * std::cos(2 * M_PI * wave.frequency * i / rate);
+            QVERIFY2(std::fabs(scope_volts(packet, wave.array, i, factor) - volts) <= step,
+                     qPrintable(QString::number(i)));
+        }
+    }
 }
 
 void tst_sim_sample_blocks::test_sine_follows_the_spacing_data()

@@ -1,0 +1,136 @@
+// Construction, set-up, lifecycle and events of the scope window.
+
+#include "scope.h"
+
+#include "ui_scope.h"
+
+#include "kelvara_chart.h"
+#include "lock_in_windows_auxiliary_tools.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QResizeEvent>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTimer>
+
+using namespace qk6160_scope;
+
+scope::scope(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui_scope>())
+    , parent_widget(parent)
+{
+    ui->setupUi(this);
+    load_style_sheet();
+    initialize_parameters();
+    initialize_chart();
+    initialize_cursor_and_mouse();
+    initialize_tool_bar();
+    monitor_head = std::make_unique<measure_monitor_node>();
+    monitor_head->x = monitor_head_x;
+    monitor_head->y = monitor_head_y;
+    last_monitor = monitor_head.get();
+    connect_internal_signals();
+}
+
+scope::~scope()
+{
+    // Hiding the dying window takes the focus from its line edits, whose editingFinished would
+    // otherwise reach a slot of a half-destroyed window.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
+    ui.reset();
+}
+
+void scope::load_style_sheet()
+{
+    setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(
+        QStringLiteral(":/Style/Css/Oscilloscope_Style.qss")));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+void scope::initialize_parameters()
+{
+    trigger_source = default_trigger_source;
+    trigger_slope = default_trigger_slope;
+    trigger_level = default_trigger_level;
+    trigger_hysteresis = default_trigger_hysteresis;
+    trigger_position = default_trigger_position;
+    for (int channel = 0; channel < channel_count; ++channel) {
+        channels[channel].enabled = true;
+        channels[channel].source = default_channel_sources[channel];
+        channels[channel].samples = QVector<double>(samples_per_channel, 0.0);
+    }
+    sample_rate_index = 0;
+    sample_rate = 1e9;
+    sample_length_index = 3;
+    sample_length = 8192;
+}
+
+// Four graphs on the shared key axis, each with a value axis of its own; only channel 1's shows.
+void scope::initialize_chart()
+{
+    lock_in_chart_tools tools;
+    QCustomPlot *chart = ui->chart;
+    chart_state = tools.initialize_chart_style({QColor(255, 182, 195), QColor(255, 255, 255)}, chart);
+    for (int channel = 0; channel < channel_count; ++channel) {
+        const channel_colours &colours = channel_pens()[channel];
+        QCPGraph *graph = tools.add_styled_chart_graph(1, {colours.pen, colours.selected},
+                                                       {QString(), QStringLiteral("V")}, chart);
+        tools.set_chart_graph_visible(channel == 0, graph);
+        tools.set_graph_axes_visible(channel == 0, graph);
+        tools.add_chart_graph_point(0, 0, graph);
+        chart_state.graphs.append(graph);
+    }
+    chart_state.selected_graph = tools.select_chart_graph(chart_state.graphs[0], chart_state.graphs, chart);
+    chart_state.range_mode = chart_range_value_axis;
+    run = running;
+    tools.set_chart_zoom_buttons(chart_state.range_mode, chart_state.graphs[0], chart, zoom_buttons());
+    ui->overload_tips_label->hide();
+    connect(chart, &QCustomPlot::plottableClick, this, &scope::scope_chart_graph_select_slot);
+}
+
+QList<QAbstractButton *> scope::zoom_buttons() const
+{
+    return {ui->chart_vertical_zoom_button, ui->chart_horizontal_zoom_button, ui->chart_auto_zoom_button};
+}
+
+void scope::initialize_tool_bar()
+{
+    tool_panel.create(this, ui->tool_bar_menu, ui->tool_bar_separator_widget);
+    ui->tool_bar_function_tab_widget->tabBar()->hide();
+    select_tool_bar_page(trigger_page);
+}
+
+// The overload flag and the measurement values come back to the window through its own signals.
+void scope::connect_internal_signals()
+{
+    installEventFilter(this);
+    connect(this, &scope::chart_range_overload_signal_send, this, &scope::chart_range_overload_display_slot);
+    qRegisterMetaType<QList<qreal>>("QList<qreal>");
+    connect(this, &scope::monitor_numeric_display_signal_send, this, &scope::adc_numeric_display_slot);
+}
+
+bool scope::eventFilter(QObject *watched, QEvent *event)
+{
+    if (tool_panel.is_handle(watched)) {
+        if (tool_panel.handle_event(event))
+            return true;
+    } else {
+        cursor_block.drag_event(watched, event);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void scope::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    tool_panel.place();
+}
+
+void scope::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ui->chart->replot(QCustomPlot::rpQueuedReplot);
+}
