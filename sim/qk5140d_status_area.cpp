@@ -5,9 +5,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
-#include <QtEndian>
-
-#include <cstring>
 
 namespace {
 
@@ -55,8 +52,7 @@ constexpr int output_aux[2] = {8431, 8435};
 } // namespace
 
 qk5140d_status_area::qk5140d_status_area()
-    : bytes(layout_of(frame_kind::qk5140d_serial).size, '\0'),
-      parts(layout_of(frame_kind::qk5140d_serial).status_ranges)
+    : frame_status_bytes(frame_kind::qk5140d_serial)
 {
     write_power_on_values();
 }
@@ -162,50 +158,4 @@ bool qk5140d_status_area::apply(const sim_command_item &setting)
     case field_type::real64: set_real64(offset, text.toDouble()); break;
     }
     return true;
-}
-
-template <typename T>
-void qk5140d_status_area::put(int offset, T value)
-{
-    if (offset < 0 || offset + int(sizeof(T)) > bytes.size())
-        return;
-    qToBigEndian(value, bytes.data() + offset);
-}
-
-void qk5140d_status_area::set_byte(int offset, quint8 value)
-{
-    put(offset, value);
-}
-
-void qk5140d_status_area::set_word16(int offset, quint16 value)
-{
-    put(offset, value);
-}
-
-void qk5140d_status_area::set_int32(int offset, qint32 value)
-{
-    put(offset, value);
-}
-
-void qk5140d_status_area::set_real32(int offset, float value)
-{
-    quint32 word = 0;
-    std::memcpy(&word, &value, sizeof word);
-    put(offset, word);
-}
-
-void qk5140d_status_area::set_real64(int offset, double value)
-{
-    quint64 word = 0;
-    std::memcpy(&word, &value, sizeof word);
-    put(offset, word);
-}
-
-void qk5140d_status_area::write_into(QByteArray &frame) const
-{
-    for (const QPair<int, int> &part : parts) {
-        if (part.second < frame.size())
-            std::memcpy(frame.data() + part.first, bytes.constData() + part.first,
-                        std::size_t(part.second - part.first + 1));
-    }
 }

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "frame_status_bytes.h"
 #include "sim_command.h"
-
-#include <QByteArray>
-#include <QVector>
 
 // The status area of the simulated QK5140D's frames: the settings of both channels and of the
 // two outputs, at the frame offsets where the console's decoder reads them (big-endian), in the
@@ -13,7 +11,7 @@
 // SPED per output. The field setters change one directly, as the instrument does by itself.
 // Until a setting is made its field holds the power-on value of a fresh panel. Lives on the
 // instrument's thread.
-class qk5140d_status_area
+class qk5140d_status_area : public frame_status_bytes
 {
 public:
     qk5140d_status_area();
@@ -21,23 +19,8 @@ public:
     // Writes the setting's fields; false for a query or an item without a field.
     bool apply(const sim_command_item &setting);
 
-    // Fields at absolute frame offsets.
-    void set_byte(int offset, quint8 value);
-    void set_word16(int offset, quint16 value);
-    void set_int32(int offset, qint32 value);
-    void set_real32(int offset, float value);
-    void set_real64(int offset, double value);
-
-    // Copies the area's parts into a frame of the QK5140D.
-    void write_into(QByteArray &frame) const;
-
     static constexpr int channel_blocks[2] = {8200, 8500};
 
 private:
-    template <typename T>
-    void put(int offset, T value);
     void write_power_on_values();
-
-    QByteArray bytes;
-    QVector<QPair<int, int>> parts;
 };
