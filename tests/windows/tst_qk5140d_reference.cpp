@@ -256,13 +256,14 @@ void tst_qk5140d_reference::buttons_open_the_list_and_focus_the_phase()
 {
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    ui().TriggerMode_Button_B->click();
+    QTRY_VERIFY(ui().TriggerMode_Combox_B->view()->isVisible());
+    ui().TriggerMode_Combox_B->hidePopup();
+    // The phase last: a field that loses the focus sends what it shows.
     ui().Phase_Value->setText("+12.50");
     ui().Phase_Button->click();
     QTRY_VERIFY(ui().Phase_Value->hasFocus());
     QCOMPARE(ui().Phase_Value->selectedText(), QString("+12.50"));
-    ui().TriggerMode_Button_B->click();
-    QTRY_VERIFY(ui().TriggerMode_Combox_B->view()->isVisible());
-    ui().TriggerMode_Combox_B->hidePopup();
     QCOMPARE(commands->count(), 0);
 }
 

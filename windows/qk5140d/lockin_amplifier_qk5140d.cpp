@@ -186,7 +186,6 @@ void lockin_amplifier_qk5140d::showEvent(QShowEvent *event)
 // ---- Steps whose work comes with their panels ------------------------------------------------------
 
 void lockin_amplifier_qk5140d::attach_popup_shadows(int) {}
-void lockin_amplifier_qk5140d::build_unit_menus(int) {}
 void lockin_amplifier_qk5140d::place_popups() {}
 void lockin_amplifier_qk5140d::init_tool_bar() {}
 void lockin_amplifier_qk5140d::create_tool_area_handles() {}

@@ -20,7 +20,9 @@ class QCPGraph;
 class QCustomPlot;
 class QEvent;
 class QLabel;
+class QAction;
 class QLineEdit;
+class QMenu;
 class QMouseEvent;
 class QPushButton;
 class QResizeEvent;
@@ -207,6 +209,16 @@ private slots:
     void confime_inputdemodulator_a_value();
     void confime_inputdemodulator_b_value();
 
+    // ---- Unit menus (lockin_amplifier_qk5140d_value_entry.cpp) ----------------------------------
+    // A unit choice relabels the value's two unit buttons and sends the stored number in the new
+    // unit, setting the value's entry mark; the fields keep their text. The AUX menus of both
+    // pages act on the selected output and refresh the channel-A page's views.
+    void FrequencyUnit_Menu_A_Display(QAction *Active);
+    void FrequencyUnit_Menu_B_Display(QAction *Active);
+    void sineoutunit_menu_a_display(QAction *active);
+    void sineoutunit_menu_b_display(QAction *active);
+    void chauxoutunit_menu_display(QAction *active);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -297,6 +309,8 @@ private:
     void confirm_sineout_entry(int channel);
     void confirm_output_entry(int page);
     void confirm_demodulator_entry(int channel);
+    void frequency_unit_choice(int channel, const QAction *action);
+    void sineout_unit_choice(int channel, const QAction *action);
     // A value's two fields and two unit buttons.
     struct value_views
     {
@@ -390,6 +404,12 @@ private:
     qint32 monitor_min_height = 103;
     // The numeric monitor panels with their list (a child of the window).
     numeric_monitor_panels *numeric_monitors = nullptr;
+
+    // The unit menus, children of the window, per channel in button order (diagram, tool page
+    // for each value); the AUX menus of the channel-A page, then the channel-B page's.
+    std::array<std::array<QMenu *, 8>, qk5140d::channel_count> frequency_unit_menu{};
+    std::array<std::array<QMenu *, 8>, qk5140d::channel_count> sineout_unit_menu{};
+    std::array<QMenu *, 4> auxout_unit_menu{};
 
     // The data record writer, a child of the window.
     SaveFile *record_writer = nullptr;

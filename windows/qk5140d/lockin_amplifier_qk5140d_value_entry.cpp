@@ -8,11 +8,15 @@
 #include "ui_lockin_amplifier_qk5140d.h"
 
 #include "lock_in_parameter_codes.h"
+#include "lock_in_windows_auxiliary_tools.h"
 #include "panel_field_values.h"
+#include "panel_style_texts.h"
 #include "qk5140d_configuration_lines.h"
 #include "typed_value_entry.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 
 #include <cmath>
@@ -242,6 +246,150 @@ void lockin_amplifier_qk5140d::confirm_demodulator_entry(int channel)
                                  entry->first->code);
         *entry->first->mark = true;
     }
+}
+
+// ---- Unit menus ----------------------------------------------------------------------------------------
+
+// The frequency menus (the diagram's internal frequency 45 px wide with the reference's blue, the
+// others 35 px), the amplitude menus (50 px, the diagram's level with the sine output's teal) and
+// the page's two AUX menus (25 px), each the window's child.
+void lockin_amplifier_qk5140d::build_unit_menus(int channel)
+{
+    using w = lockin_amplifier_qk5140d;
+    const bool a = channel == 0;
+    lock_in_windows_auxiliary_tools tools;
+    const auto menu = [this, &tools](QPushButton *button, const QStringList &items, int width,
+                                     const QString &border, void (w::*slot)(QAction *)) {
+        QMenu *made = tools.create_push_button_drop_menu(items, qint8(width), no_menu_separator,
+                                                         unit_menu_style(border, unit_menu_item_height), button, this);
+        connect(made, &QMenu::triggered, this, slot);
+        return made;
+    };
+    const auto c = std::size_t(channel);
+    std::size_t i = 0;
+    for (const frequency_value value :
+         {frequency_value::internal, frequency_value::start, frequency_value::stop, frequency_value::step}) {
+        const value_views views = frequency_views(value, channel);
+        const bool diagram = i == 0;
+        const QStringList items = unit_choice_entries(kilohertz_frequency_units);
+        const auto slot = a ? &w::FrequencyUnit_Menu_A_Display : &w::FrequencyUnit_Menu_B_Display;
+        frequency_unit_menu[c][i] =
+            menu(views.unit, items, diagram ? 45 : 35, diagram ? unit_menu_blue() : unit_menu_grey(), slot);
+        frequency_unit_menu[c][i + 1] = menu(views.tab_unit, items, 35, unit_menu_grey(), slot);
+        i += 2;
+    }
+    i = 0;
+    for (const amplitude_value value :
+         {amplitude_value::level, amplitude_value::start, amplitude_value::stop, amplitude_value::step}) {
+        const value_views views = amplitude_views(value, channel);
+        const QStringList items = unit_choice_entries(sine_amplitude_units);
+        const auto slot = a ? &w::sineoutunit_menu_a_display : &w::sineoutunit_menu_b_display;
+        sineout_unit_menu[c][i] = menu(views.unit, items, 50, i == 0 ? unit_menu_teal() : unit_menu_grey(), slot);
+        sineout_unit_menu[c][i + 1] = menu(views.tab_unit, items, 50, unit_menu_grey(), slot);
+        i += 2;
+    }
+    const value_views aux = auxout_views(channel);
+    const QStringList items = unit_choice_entries(aux_voltage_units);
+    auxout_unit_menu[2 * c] = menu(aux.unit, items, 25, unit_menu_grey(), &w::chauxoutunit_menu_display);
+    auxout_unit_menu[2 * c + 1] = menu(aux.tab_unit, items, 25, unit_menu_grey(), &w::chauxoutunit_menu_display);
+}
+
+void lockin_amplifier_qk5140d::FrequencyUnit_Menu_A_Display(QAction *Active)
+{
+    frequency_unit_choice(0, Active);
+}
+
+void lockin_amplifier_qk5140d::FrequencyUnit_Menu_B_Display(QAction *Active)
+{
+    frequency_unit_choice(1, Active);
+}
+
+void lockin_amplifier_qk5140d::sineoutunit_menu_a_display(QAction *active)
+{
+    sineout_unit_choice(0, active);
+}
+
+void lockin_amplifier_qk5140d::sineoutunit_menu_b_display(QAction *active)
+{
+    sineout_unit_choice(1, active);
+}
+
+// The stored number goes out in the chosen unit: 12.500 kHz switched to Hz sends 12.500 Hz. An
+// item of no unit keeps the unit and still sends.
+void lockin_amplifier_qk5140d::frequency_unit_choice(int channel, const QAction *action)
+{
+    const std::optional<std::size_t> pair = unit_menu_pair(frequency_unit_menu[std::size_t(channel)], sender());
+    if (!pair)
+        return;
+    qk5140d::reference_parameters &p = parameters.reference[std::size_t(channel)];
+    struct value_fields
+    {
+        double &number;
+        double &factor;
+        bool &mark;
+        frequency_value value;
+        int code;
+    };
+    const value_fields values[] = {
+        {p.frequency_value, p.frequency_unit, p.frequency_resync, frequency_value::internal, frequency_item},
+        {p.sweep_start_value, p.sweep_start_unit, p.sweep_start_resync, frequency_value::start, start_item},
+        {p.sweep_stop_value, p.sweep_stop_unit, p.sweep_stop_resync, frequency_value::stop, stop_item},
+        {p.sweep_step_value, p.sweep_step_unit, p.sweep_step_resync, frequency_value::step, step_item},
+    };
+    const value_fields &value = values[*pair];
+    const value_views views = frequency_views(value.value, channel);
+    take_unit_choice(kilohertz_frequency_units, action, value.factor, {views.unit, views.tab_unit});
+    send_reference_command(short(channel), format_entry_number(value.number * value.factor, fixed_3),
+                           unsigned(value.code));
+    value.mark = true;
+}
+
+// Six decimals, as the typed amplitudes, so that sub-millivolt amplitudes keep their value.
+void lockin_amplifier_qk5140d::sineout_unit_choice(int channel, const QAction *action)
+{
+    const std::optional<std::size_t> pair = unit_menu_pair(sineout_unit_menu[std::size_t(channel)], sender());
+    if (!pair)
+        return;
+    qk5140d::sineout_parameters &p = parameters.sineout[std::size_t(channel)];
+    struct value_fields
+    {
+        float &number;
+        float &factor;
+        bool &mark;
+        amplitude_value value;
+        int code;
+    };
+    const value_fields values[] = {
+        {p.level_value, p.level_unit, p.level_resync, amplitude_value::level, level_item},
+        {p.sweep_start_value, p.sweep_start_unit, p.sweep_start_resync, amplitude_value::start, sweep_start_item},
+        {p.sweep_stop_value, p.sweep_stop_unit, p.sweep_stop_resync, amplitude_value::stop, sweep_stop_item},
+        {p.sweep_step_value, p.sweep_step_unit, p.sweep_step_resync, amplitude_value::step, sweep_step_item},
+    };
+    const value_fields &value = values[*pair];
+    const value_views views = amplitude_views(value.value, channel);
+    take_unit_choice(sine_amplitude_units, action, value.factor, {views.unit, views.tab_unit});
+    send_sineout_command(short(channel), format_entry_number(double(value.number * value.factor), fixed_6),
+                         unsigned(value.code));
+    value.mark = true;
+}
+
+// The selected output's voltage in the chosen unit takes the unit of its size within ±10 V; the
+// channel-A page shows it at once, the channel-B page when the instrument reports it.
+void lockin_amplifier_qk5140d::chauxoutunit_menu_display(QAction *active)
+{
+    const int output = parameters.output.selected_output;
+    if (output < 0 || output >= qk5140d::output_count)
+        return;
+    const auto k = std::size_t(output);
+    qk5140d::output_parameters &p = parameters.output;
+    const value_views views = auxout_views(0);
+    take_unit_choice(aux_voltage_units, active, p.aux_unit[k], {views.unit, views.tab_unit});
+    const shown_value<float> shown = auxout_value_unit_display(p.aux_value[k], p.aux_unit[k], views);
+    p.aux_unit[k] = shown.factor;
+    p.aux_value[k] = shown.number;
+    send_output_command(short(output), format_entry_number(double(shown.number * shown.factor), fixed_3), QString(),
+                        auxout_item);
+    p.aux_resync[k] = true;
 }
 
 // ---- Values with units ----------------------------------------------------------------------------
