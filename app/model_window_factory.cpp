@@ -1,11 +1,13 @@
 #include "model_window_factory.h"
 
+#include "chopper_qk7210.h"
 #include "lockin_amplifier_60m.h"
 #include "lock_in_qk6160_window.h"
 #include "frequency_analyser.h"
 #include "lockin_amplifier_pxie.h"
 #include "lockin_amplifier_qk5140.h"
 #include "lockin_amplifier_qk5140d.h"
+#include "lockin_amplifier_qk5230.h"
 #include "oscilloscope.h"
 #include "scope.h"
 
@@ -16,6 +18,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
                                                 const model_window_arguments &arguments)
 {
     switch (kind) {
+    case model_window_kind::qk5230:
+        return new Lockin_amplifier_qk5230(parent);
     case model_window_kind::qk5140:
         return new lockin_amplifier_QK5140(parent);
     case model_window_kind::qk5140d:
@@ -24,6 +28,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new Lockin_Amplifier_60M(parent);
     case model_window_kind::qk6160:
         return new lock_in_qk6160_window(parent);
+    case model_window_kind::chopper_qk7210:
+        return new Chopper_QK7210(parent);
     case model_window_kind::pxie:
         return new Lockin_Amplifier_PXIE(parent, arguments.channel_count, arguments.minimum_frequency,
                                          arguments.maximum_frequency, arguments.link_is_tcp);

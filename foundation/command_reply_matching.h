@@ -1,9 +1,15 @@
 #ifndef COMMAND_REPLY_MATCHING_H
 #define COMMAND_REPLY_MATCHING_H
 
+#include "lock_in_command_tools.h"
+#include "number_reading.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <utility>
 
@@ -120,5 +126,38 @@ private:
 
     QVector<pending> entries;
 };
+
+// The setting `value` of `mnemonic` with its read-back query ("MNEMv;MNEM?", "MNEMc,v;MNEM?c" with
+// the argument c), the query kept in `pending` with `entry` and the value as sent. Empty, and
+// nothing kept, for a value or argument that may not go into a command line.
+template <typename Entry>
+QString pending_setting(pending_queries<Entry> &pending, const QString &mnemonic, const QString &value,
+                        const QString &argument, Entry entry)
+{
+    const QString command = setting_with_query(mnemonic, value, argument);
+    if (!command.isEmpty())
+        pending.add(mnemonic, argument, std::move(entry), value);
+    return command;
+}
+
+// The fields of an answer split at ",", each read as its kind: nothing when the answer holds
+// another number of fields than `field_count` (at most n) or a field is not a finite number of its
+// kind.
+template <std::size_t n>
+std::optional<std::array<double, n>> read_answer_fields(const QString &answer, int field_count,
+                                                        const std::array<number_kind, n> &kinds)
+{
+    const QStringList texts = answer.split(QLatin1Char(','));
+    if (field_count < 1 || field_count > int(n) || texts.size() != field_count)
+        return std::nullopt;
+    std::array<double, n> values{};
+    for (int i = 0; i < field_count; ++i) {
+        const std::optional<double> value = read_number(texts[i], kinds[std::size_t(i)]);
+        if (!value)
+            return std::nullopt;
+        values[std::size_t(i)] = *value;
+    }
+    return values;
+}
 
 #endif

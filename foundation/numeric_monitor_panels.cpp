@@ -47,7 +47,7 @@ std::optional<range_end_texts> monitor_range_texts(const numeric_monitor_set &se
         return std::nullopt;
     if (kind->value == monitor_value_kind::phase)
         return set.phase_range;
-    if (kind->value == monitor_value_kind::frequency)
+    if (kind->value == monitor_value_kind::frequency && !set.frequency_range_follows_amplitude)
         return set.frequency_range;
     if (kind->value == monitor_value_kind::auxiliary)
         return set.auxiliary_range;

@@ -71,6 +71,9 @@ struct numeric_monitor_set
     // The amplitude panels pick their range step from each value (and show its range texts)
     // rather than from the window's sensitivity.
     bool amplitude_range_follows_value = false;
+    // The frequency panels show the amplitude range texts of the window's sensitivity in place of
+    // `frequency_range`.
+    bool frequency_range_follows_amplitude = false;
     // Multi-channel readings: each channel's values form a block of this many, channel 1 first
     // (0: one block for every panel).
     std::size_t channel_block = 0;
@@ -90,7 +93,8 @@ const numeric_monitor_kind *find_monitor_kind(const numeric_monitor_set &set, qi
 qint32 monitor_mode_of_tree_text(const numeric_monitor_set &set, const QString &text);
 
 // The texts under the two ends of a panel's bar: the set's texts for the phase, frequency and
-// auxiliary kinds, the full scale of `scale` with both signs for the amplitude kinds. Nothing for
+// auxiliary kinds, the full scale of `scale` with both signs for the amplitude kinds (and for the
+// frequency kinds of a set whose frequency range follows the amplitude). Nothing for
 // a mode outside the set or an amplitude step without a full scale.
 std::optional<range_end_texts> monitor_range_texts(const numeric_monitor_set &set, qint32 mode,
                                                    const amplitude_scale &scale);

@@ -6,22 +6,25 @@
 
 namespace {
 
+// A width of 0 leaves the width to the layout.
+QString width_text(int width)
+{
+    return width == 0 ? QString() : QStringLiteral("width:%1px;").arg(width);
+}
+
 QString unchosen_style(int width, const page_button_palette &palette)
 {
     return QStringLiteral("QPushButton{background-color: rgb(226, 226, 226);color: %1;"
-                          "border-style:none;text-align : center;width:%2px;}")
-        .arg(QLatin1String(palette.text_colour))
-        .arg(width);
+                          "border-style:none;text-align : center;%2}")
+        .arg(QLatin1String(palette.text_colour), width_text(width));
 }
 
 QString chosen_style(int width, const page_button_palette &palette)
 {
     return QStringLiteral("QPushButton{background-color: rgb(250, 250, 250);color: %1;"
-                          "border-style:none;text-align : center;width:%2px;font-size:13px;"
+                          "border-style:none;text-align : center;%2font-size:13px;"
                           "font-weight:%3;font-family:\"Microsoft New Tai Lue\";}")
-        .arg(QLatin1String(palette.text_colour))
-        .arg(width)
-        .arg(QLatin1String(palette.chosen_weight));
+        .arg(QLatin1String(palette.text_colour), width_text(width), QLatin1String(palette.chosen_weight));
 }
 
 bool in_row(const page_button_row &row, int page)
@@ -63,10 +66,10 @@ bool page_separator_hidden(int separator, int chosen)
 }
 
 void apply_page_button_looks(const page_button_row &row, const QList<QAbstractButton *> &buttons,
-                             const QList<QWidget *> &separators, int chosen)
+                             const QList<QWidget *> &separators, int chosen, const page_button_palette &palette)
 {
     const auto apply = [&](int button) {
-        const page_button_look look = page_button_look_of(row, button, chosen);
+        const page_button_look look = page_button_look_of(row, button, chosen, palette);
         buttons[button]->setText(look.text);
         buttons[button]->setIcon(QIcon(look.icon));
         buttons[button]->setStyleSheet(look.style);

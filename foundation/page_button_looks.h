@@ -21,6 +21,7 @@ struct page_button
     const char *icon_unchosen;
     int unchosen_width;          // style width of the other buttons while this page is shown
     int chosen_width;            // style width of this button while chosen
+    // A width of 0 sets none: the layout shares the row out.
 };
 using page_button_row = std::vector<page_button>;
 
@@ -45,6 +46,8 @@ struct page_button_palette
 constexpr page_button_palette lock_in_page_palette{"rgb(84, 100, 120)", "700px"};
 // The function windows' darker text, chosen caption in bold.
 constexpr page_button_palette function_page_palette{"rgb(70, 80, 98)", "bold"};
+// The lock-in windows' slate text with the chosen caption in bold (the chopper's row).
+constexpr page_button_palette lock_in_bold_page_palette{lock_in_page_palette.text_colour, "bold"};
 
 // The look of `button` while `chosen` is the page shown; empty texts for a button or page outside
 // the row.
@@ -55,7 +58,8 @@ bool page_separator_hidden(int separator, int chosen);
 // Gives the row's buttons (in row order) their looks while `chosen` is shown, the chosen one last,
 // and shows or hides the separators (separator k at index k - 1). GUI thread.
 void apply_page_button_looks(const page_button_row &row, const QList<QAbstractButton *> &buttons,
-                             const QList<QWidget *> &separators, int chosen);
+                             const QList<QWidget *> &separators, int chosen,
+                             const page_button_palette &palette = lock_in_page_palette);
 
 // What the input button carries before the first page is chosen.
 QString first_input_page_button_text();

@@ -177,3 +177,10 @@ bool sync_filter_switches_off(double reference_frequency, bool sync_filter_on, d
 {
     return sync_filter_on && reference_frequency > limit;
 }
+
+amplitude_scale sensitivity_amplitude_scale(quint32 sensitivity, int step_offset, quint32 input_source)
+{
+    const qint64 step = qint64(sensitivity) + step_offset;
+    const bool current_input = input_source == 2 || input_source == 3;
+    return {step >= 0 && step <= auxiliary_amplitude_step ? int(step) : -1, current_input};
+}

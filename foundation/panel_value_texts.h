@@ -23,6 +23,11 @@ struct amplitude_scale
     bool current_input = false;
 };
 
+// The step of a window's sensitivity index, the lists numbered so that index + `step_offset` is
+// the step (steps 0 .. 28); input sources 2 and 3 measure a current. An index without a step gives
+// step -1, which has no full scale.
+amplitude_scale sensitivity_amplitude_scale(quint32 sensitivity, int step_offset, quint32 input_source);
+
 // Full scale of a step: volts (amperes on a current input); 10 for step 28 on any input.
 // Nothing for other steps.
 std::optional<double> amplitude_full_scale(int step, bool current_input);

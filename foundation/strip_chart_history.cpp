@@ -99,6 +99,9 @@ std::optional<QCPRange> chart_history::auto_zoom_range(int chart_class) const
     const QVector<double> extremes = sample_max_min(stored);
     if (extremes.size() < 2)
         return std::nullopt;
+    const std::optional<double> &equal_margin = classes[std::size_t(chart_class)].equal_readings_margin;
+    if (extremes.at(0) == extremes.at(1) && equal_margin)
+        return QCPRange(extremes.at(1) - *equal_margin, extremes.at(0) + *equal_margin);
     const chart_fit_bounds bounds = fitted_axis_bounds(extremes.at(0), extremes.at(1));
     if (bounds.lower == bounds.upper)
         return std::nullopt;

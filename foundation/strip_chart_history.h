@@ -27,6 +27,9 @@ struct chart_class_entry
     bool follows_amplitude_range = false;
     // Readings the automatic range needs before it applies.
     int auto_zoom_minimum_readings = 1;
+    // Readings that are all equal: the automatic range adds this much on both sides. Nothing:
+    // 20 % of their value (and no range when it is 0).
+    std::optional<double> equal_readings_margin;
 };
 using chart_class_table = std::vector<chart_class_entry>;
 
@@ -75,9 +78,9 @@ public:
     double next_key() const { return point_key; }
 
     // The automatic vertical range for the class's stored readings: 20 % of their span added
-    // on both sides (20 % of the value when they are all equal), in ascending order. Nothing
-    // before the class's minimum number of readings, when there is no finite reading or when the
-    // range has no width (all readings 0).
+    // on both sides (when they are all equal, the class's margin or 20 % of the value), in
+    // ascending order. Nothing before the class's minimum number of readings, when there is no
+    // finite reading or when the range has no width (all readings 0 without a margin).
     std::optional<QCPRange> auto_zoom_range(int chart_class) const;
 
 private:

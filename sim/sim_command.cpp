@@ -25,6 +25,9 @@ sim_command_item parse_setting(const QString &item)
         ++length;
     setting.mnemonic = item.left(length);
     setting.value = item.mid(length);
+    // The chopper's form: "=" between mnemonic and value.
+    if (setting.value.startsWith(QLatin1Char('=')))
+        setting.value.remove(0, 1);
 
     // Channel family: a four-letter mnemonic, "D", the channel, then "," and the values.
     static const QRegularExpression channel_mnemonic(QStringLiteral("^[A-Z]{4}D$"));

@@ -7,6 +7,7 @@
 //   setting  "FREQ1000"          mnemonic FREQ, value 1000
 //            "FREQD1,1000"       mnemonic FREQD, selector 1 (the channel), value 1000
 //            ":SCOP:RATE 4"      mnemonic :SCOP:RATE, value 4 (a blank separates)
+//            "FREQ=25.000"       mnemonic FREQ, value 25.000 (the chopper's "=" separates)
 //   query    "FREQ?"             mnemonic FREQ
 //            "SYNCD?2"           mnemonic SYNCD, selector 2
 //            "*PID?0,16"         mnemonic *PID, selector 0,16

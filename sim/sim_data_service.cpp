@@ -194,10 +194,7 @@ void sim_data_service::install_text(simulated_instrument &instrument, text_model
         answer(QStringLiteral("RSTU"), reply_kind::qk5230, 5, 3, false);
         break;
     case text_model::qk7210:
-        instrument.set_query_handler(QStringLiteral("FRUN"), [this](const sim_command_item &, sim_link) {
-            ++served;
-            return data_answer("FRUN=" + reply_builder(reply_kind::qk7210).text().toUtf8() + '\r');
-        });
+        install_chopper(instrument);
         break;
     case text_model::none:
         break;
@@ -279,4 +276,33 @@ QByteArray sim_data_service::data_answer(QByteArray bytes)
     if (extra > 0)
         bytes.append(QByteArray(extra, extra_byte));
     return bytes;
+}
+
+// The chopper runs from power-on at the frequency of the reply builder until it is set or
+// stopped; "*STAR" and "*STOP" take effect before the queries of their line are answered.
+void sim_data_service::install_chopper(simulated_instrument &instrument)
+{
+    connect(&instrument, &simulated_instrument::line_received, this, [this](const QString &line) {
+        for (const sim_command_item &item : parse_command_line(line)) {
+            if (item.mnemonic == QLatin1String("*STAR"))
+                chopper_running = true;
+            else if (item.mnemonic == QLatin1String("*STOP"))
+                chopper_running = false;
+        }
+    });
+    const QString power_on_frequency = reply_builder(reply_kind::qk7210).text();
+    const auto frequency = [&instrument, power_on_frequency] {
+        const QString set = instrument.stored_value(QStringLiteral("FREQ"));
+        return set.isEmpty() ? power_on_frequency : set;
+    };
+    instrument.set_query_handler(QStringLiteral("FRUN"), [this, frequency](const sim_command_item &, sim_link) {
+        ++served;
+        return data_answer("FRUN=" + (chopper_running ? frequency() : QStringLiteral("0")).toUtf8() + '\r');
+    });
+    instrument.set_default_query_handler([&instrument, frequency](const sim_command_item &query, sim_link) {
+        QString value = query.mnemonic == QLatin1String("FREQ") ? frequency() : instrument.stored_value(query.key());
+        if (value.isEmpty())
+            value = QStringLiteral("0");
+        return (query.mnemonic + QLatin1Char('=') + value).toUtf8() + '\r';
+    });
 }

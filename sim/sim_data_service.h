@@ -26,7 +26,9 @@ struct sim_command_item;
 //   QK5140D                 "RALL?": one 12288-byte frame whose status area carries the
 //                           settings taken so far (qk5140d_status_area)
 //   QK5230                  "RALL?", "RSTU?" as text lines
-//   QK7210                  "FRUN?": "FRUN=" and the chopper frequency
+//   QK7210                  the "=" dialect: "MNEM=value" settings, "MNEM?" answered
+//                           "MNEM=value"; "*STAR" and "*STOP" run and stop it; "FRUN?":
+//                           "FRUN=" and the set frequency while it runs, 0 when stopped
 //   QK6160                  "RALL?": one 20000-byte frame whose status area carries the
 //                           settings taken so far (qk6160_status_area)
 //   QK6120, 21, 30, 31      "RALL?": one 32768-byte frame
@@ -78,6 +80,7 @@ private:
     void install_hub(simulated_instrument &instrument);
     void install_bias_table(simulated_instrument &instrument);
     void install_single_channel_frequency(simulated_instrument &instrument);
+    void install_chopper(simulated_instrument &instrument);
 
     QByteArray next_frame(frame_kind kind);
     QByteArray data_answer(QByteArray bytes);
@@ -88,6 +91,7 @@ private:
     std::atomic<bool> out_of_range{false};
     std::atomic<int> served{0};
     quint8 sequence = 0;
+    bool chopper_running = true;
     qk6160_status_area status_area;
     qk5140d_status_area dual_status_area;
     QByteArray base_frame;

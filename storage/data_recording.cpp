@@ -91,3 +91,12 @@ void data_recording::keep_unwritten_rows()
     unwritten.append({record_file_name, record_rows});
     record_rows.clear();
 }
+
+QString exponent_record_row(const double *values, std::size_t count)
+{
+    QStringList fields;
+    fields.reserve(int(count));
+    for (std::size_t i = 0; i < count; ++i)
+        fields << QString::number(values[i], 'e', 10);
+    return fields.join(QLatin1Char(','));
+}

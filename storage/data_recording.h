@@ -8,6 +8,12 @@
 #include <QStringList>
 #include <QVector>
 
+#include <cstddef>
+
+// A record row of readings: each value in exponent notation with 10 decimals
+// ("1.0000000000e-03"), joined by ",".
+QString exponent_record_row(const double *values, std::size_t count);
+
 // How one window records: its header (SaveFile's writer for its model, or the column titles of
 // a model without one), how many rows go to the file at once (1: each row as it comes;
 // blocks_by_window: the window writes blocks itself with write_block) and the extension of the

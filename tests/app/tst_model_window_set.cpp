@@ -679,9 +679,9 @@ void tst_model_window_set::unknown_types_create_nothing()
 // build has are themselves, the others stand-in pages.
 void tst_model_window_set::program_factory_makes_every_page()
 {
-    const QStringList built{"lockin_amplifier_QK5140", "lockin_amplifier_qk5140d", "Lockin_Amplifier_60M",
-                            "lock_in_qk6160_window", "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser",
-                            "scope"};
+    const QStringList built{"Lockin_amplifier_qk5230", "lockin_amplifier_QK5140", "lockin_amplifier_qk5140d",
+                            "Lockin_Amplifier_60M", "lock_in_qk6160_window", "Lockin_Amplifier_PXIE", "Oscilloscope",
+                            "FrequencyAnalyser", "scope", "Chopper_QK7210"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);

@@ -94,6 +94,8 @@ inline QList<text_fit_exception> known_cut_texts()
         // The sweeper's chart read-outs: "Value" with its full-width colon in a 41-pixel label.
         {"sweeper_window", "sweeper_chart_1_intput_value_label", "Value：", 41},
         {"sweeper_window", "sweeper_chart_2_intput_value_label", "Value：", 41},
+        // The chopper's blade box is 71 pixels wide: "QKWA100" needs 49 of its 46 for text.
+        {"Chopper_QK7210", "BladeType_Combox_Tab", "QKWA100", 46},
         // The QK6120 form: the input buttons (a 38-pixel picture in 44 x 28), the captions of the
         // tab widgets whose tabs have no size, and the tool pages' rows, whose lists carry no sheet
         // of their own and whose labels end where the form puts the control.

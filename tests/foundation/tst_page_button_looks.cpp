@@ -40,7 +40,8 @@ private slots:
     void looks();
     void separators_next_to_the_chosen_button_hide_data();
     void separators_next_to_the_chosen_button_hide();
-    void function_windows_palette();
+    void palettes_and_widths_data();
+    void palettes_and_widths();
 };
 
 void tst_page_button_looks::looks_data()
@@ -108,16 +109,45 @@ void tst_page_button_looks::separators_next_to_the_chosen_button_hide()
     QCOMPARE(seen, hidden);
 }
 
-// The function windows' rows write their darker text, and the chosen caption in bold.
-void tst_page_button_looks::function_windows_palette()
+void tst_page_button_looks::palettes_and_widths_data()
 {
-    const page_button_look chosen_look = page_button_look_of(pxie_row, 1, 1, function_page_palette);
-    QCOMPARE(chosen_look.style, QStringLiteral("QPushButton{background-color: rgb(250, 250, 250);color: rgb(70, 80, 98);"
-                                               "border-style:none;text-align : center;width:120px;font-size:13px;"
-                                               "font-weight:bold;font-family:\"Microsoft New Tai Lue\";}"));
-    const page_button_look other = page_button_look_of(pxie_row, 0, 1, function_page_palette);
-    QCOMPARE(other.style, QStringLiteral("QPushButton{background-color: rgb(226, 226, 226);color: rgb(70, 80, 98);"
-                                         "border-style:none;text-align : center;width:40px;}"));
+    QTest::addColumn<bool>("chopper");     // the chopper's row of two, widths 0; else the PXIe's
+    QTest::addColumn<bool>("function");    // the function windows' palette; else the bold lock-in one
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("style");
+
+    // The function windows' rows write their darker text, and the chosen caption in bold.
+    QTest::newRow("function, chosen") << false << true << 1
+                                      << "QPushButton{background-color: rgb(250, 250, 250);color: rgb(70, 80, 98);"
+                                         "border-style:none;text-align : center;width:120px;font-size:13px;"
+                                         "font-weight:bold;font-family:\"Microsoft New Tai Lue\";}";
+    QTest::newRow("function, other") << false << true << 0
+                                     << "QPushButton{background-color: rgb(226, 226, 226);color: rgb(70, 80, 98);"
+                                        "border-style:none;text-align : center;width:40px;}";
+    // A width of 0 leaves the width out, in both looks.
+    QTest::newRow("bold lock-in, no width, chosen")
+        << true << false << 1
+        << "QPushButton{background-color: rgb(250, 250, 250);color: rgb(84, 100, 120);border-style:none;"
+           "text-align : center;font-size:13px;font-weight:bold;font-family:\"Microsoft New Tai Lue\";}";
+    QTest::newRow("bold lock-in, no width, other")
+        << true << false << 0
+        << "QPushButton{background-color: rgb(226, 226, 226);color: rgb(84, 100, 120);border-style:none;"
+           "text-align : center;}";
+}
+
+void tst_page_button_looks::palettes_and_widths()
+{
+    QFETCH(bool, chopper);
+    QFETCH(bool, function);
+    QFETCH(int, button);
+
+    const page_button_row chopper_row{
+        {"&Configure", ":/LockIn/Icon/LockIn/Input_On.png", ":/LockIn/Icon/LockIn/Input_off.png", 0, 0},
+        {"&Sample", ":/LockIn/Icon/LockIn/Set_on.png", ":/LockIn/Icon/LockIn/Set_off.png", 0, 0},
+    };
+    const page_button_look look = page_button_look_of(chopper ? chopper_row : pxie_row, button, 1,
+                                                      function ? function_page_palette : lock_in_bold_page_palette);
+    QTEST(look.style, "style");
 }
 
 QTEST_MAIN(tst_page_button_looks)

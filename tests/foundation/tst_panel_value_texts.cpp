@@ -35,6 +35,8 @@ private slots:
     void scaled_value_texts();
     void range_step_of_a_value_data();
     void range_step_of_a_value();
+    void range_step_of_a_sensitivity_data();
+    void range_step_of_a_sensitivity();
     void angle_texts_data();
     void angle_texts();
     void frequency_texts_data();
@@ -44,6 +46,37 @@ private slots:
     void sync_filter_switch_off_data();
     void sync_filter_switch_off();
 };
+
+// A window's sensitivity numbering onto the steps: the QK5140 counts from 1 nV at index 1, the
+// QK5230 from 2 nV at index 0; sources 2 and 3 are current inputs.
+void tst_panel_value_texts::range_step_of_a_sensitivity_data()
+{
+    QTest::addColumn<quint32>("sensitivity");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<quint32>("input_source");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("current");
+
+    QTest::newRow("first of 1 nV lists") << 1u << -1 << 0u << 0 << false;
+    QTest::newRow("index 0 below 1 nV lists") << 0u << -1 << 1u << -1 << false;
+    QTest::newRow("10 V step") << 29u << -1 << 0u << 28 << false;
+    QTest::newRow("beyond the 10 V step") << 30u << -1 << 0u << -1 << false;
+    QTest::newRow("2 fA at index 0") << 0u << 1 << 2u << 1 << true;
+    QTest::newRow("1 uA at index 26") << 26u << 1 << 3u << 27 << true;
+    QTest::newRow("10 V at index 27") << 27u << 1 << 0u << 28 << false;
+    QTest::newRow("beyond at index 28") << 28u << 1 << 0u << -1 << false;
+    QTest::newRow("largest index") << 0xffffffffu << 1 << 4u << -1 << false;
+}
+
+void tst_panel_value_texts::range_step_of_a_sensitivity()
+{
+    QFETCH(quint32, sensitivity);
+    QFETCH(int, offset);
+    QFETCH(quint32, input_source);
+    const amplitude_scale scale = sensitivity_amplitude_scale(sensitivity, offset, input_source);
+    QTEST(scale.step, "step");
+    QTEST(scale.current_input, "current");
+}
 
 void tst_panel_value_texts::scaled_value_texts_data()
 {

@@ -223,36 +223,48 @@ void tst_strip_chart_history::chart_class_axes()
 void tst_strip_chart_history::auto_zoom_ranges_data()
 {
     QTest::addColumn<int>("minimum_readings");
+    QTest::addColumn<double>("equal_margin");   // 0: none, 20 % of the value
     QTest::addColumn<QVector<double>>("readings");
     QTest::addColumn<bool>("has_range");
     QTest::addColumn<double>("lower");
     QTest::addColumn<double>("upper");
 
     // QK5140 and 60M: from the first reading on.
-    QTest::newRow("1, 2, 3") << 1 << QVector<double>{1, 2, 3} << true << 0.6 << 3.4;
-    QTest::newRow("constant 2") << 1 << QVector<double>{2, 2, 2} << true << 1.6 << 2.4;
-    QTest::newRow("constant 5") << 1 << QVector<double>{5} << true << 4.0 << 6.0;
-    QTest::newRow("constant -2, ascending") << 1 << QVector<double>{-2, -2} << true << -2.4 << -1.6;
-    QTest::newRow("constant 0 keeps the range") << 1 << QVector<double>{0, 0, 0} << false << 0.0 << 0.0;
-    QTest::newRow("non-finite readings skipped") << 1 << (QVector<double>{1, not_a_number, inf, 3, -inf}) << true
-                                                 << 0.6 << 3.4;
-    QTest::newRow("only non-finite") << 1 << (QVector<double>{not_a_number, inf}) << false << 0.0 << 0.0;
+    QTest::newRow("1, 2, 3") << 1 << 0.0 << QVector<double>{1, 2, 3} << true << 0.6 << 3.4;
+    QTest::newRow("constant 2") << 1 << 0.0 << QVector<double>{2, 2, 2} << true << 1.6 << 2.4;
+    QTest::newRow("constant 5") << 1 << 0.0 << QVector<double>{5} << true << 4.0 << 6.0;
+    QTest::newRow("constant -2, ascending") << 1 << 0.0 << QVector<double>{-2, -2} << true << -2.4 << -1.6;
+    QTest::newRow("constant 0 keeps the range") << 1 << 0.0 << QVector<double>{0, 0, 0} << false << 0.0 << 0.0;
+    QTest::newRow("non-finite readings skipped") << 1 << 0.0 << (QVector<double>{1, not_a_number, inf, 3, -inf})
+                                                 << true << 0.6 << 3.4;
+    QTest::newRow("only non-finite") << 1 << 0.0 << (QVector<double>{not_a_number, inf}) << false << 0.0 << 0.0;
     // QK6160: only once a class holds more than one reading.
-    QTest::newRow("one reading of two needed") << 2 << QVector<double>{5} << false << 0.0 << 0.0;
-    QTest::newRow("two readings of two needed") << 2 << QVector<double>{1, 3} << true << 0.6 << 3.4;
+    QTest::newRow("one reading of two needed") << 2 << 0.0 << QVector<double>{5} << false << 0.0 << 0.0;
+    QTest::newRow("two readings of two needed") << 2 << 0.0 << QVector<double>{1, 3} << true << 0.6 << 3.4;
+    // QK7210: equal readings take 0.2 either side; any span takes 20 % of it.
+    QTest::newRow("margin, constant 5") << 1 << 0.2 << QVector<double>{5, 5, 5} << true << 4.8 << 5.2;
+    QTest::newRow("margin, 3 and 1") << 1 << 0.2 << QVector<double>{3, 1} << true << 0.6 << 3.4;
+    QTest::newRow("margin, constant 0") << 1 << 0.2 << QVector<double>{0, 0} << true << -0.2 << 0.2;
+    QTest::newRow("margin, non-finite skipped") << 1 << 0.2 << (QVector<double>{not_a_number, 2, inf}) << true
+                                                << 1.8 << 2.2;
+    QTest::newRow("margin, only non-finite") << 1 << 0.2 << (QVector<double>{not_a_number}) << false << 0.0 << 0.0;
 }
 
 void tst_strip_chart_history::auto_zoom_ranges()
 {
     QFETCH(int, minimum_readings);
+    QFETCH(double, equal_margin);
     QFETCH(QVector<double>, readings);
     QFETCH(bool, has_range);
     QFETCH(double, lower);
     QFETCH(double, upper);
 
     chart_class_table classes = qk5140_classes();
-    for (chart_class_entry &entry : classes)
+    for (chart_class_entry &entry : classes) {
         entry.auto_zoom_minimum_readings = minimum_readings;
+        if (equal_margin != 0)
+            entry.equal_readings_margin = equal_margin;
+    }
     chart_history history(classes);
     for (double value : readings) {
         const std::vector<double> values = reading_of(value, qk5140_values);

@@ -75,6 +75,8 @@ private slots:
     void text_replies_answer_query_by_query();
     void hub_answers_in_chunk_streams();
     void single_channel_frequency_answers_channel_1();
+    void chopper_speaks_its_dialect_data();
+    void chopper_speaks_its_dialect();
     void bias_table_and_settings();
     void data_faults_data();
     void data_faults();
@@ -195,6 +197,40 @@ void tst_sim_data_service::single_channel_frequency_answers_channel_1()
         QCOMPARE(answers_to(pxie, "FREQ?1;FREQ?").join(), QByteArray("0\r0\r"));
         QCOMPARE(answers_to(pxie, "FREQ1000.000000;FREQ?1;FREQ?").join(), QByteArray("1000.000000\r1000.000000\r"));
     }
+}
+
+void tst_sim_data_service::chopper_speaks_its_dialect_data()
+{
+    QTest::addColumn<QStringList>("lines");     // sent in turn
+    QTest::addColumn<QStringList>("answers");   // the writes of the last line, "\r" as ","
+
+    const QString power_on = reply_builder(reply_kind::qk7210).text();
+    QTest::newRow("setting with its query") << QStringList{"REFE=0;REFE?"} << QStringList{"REFE=0,"};
+    QTest::newRow("a mnemonic never set") << QStringList{"BLAD?"} << QStringList{"BLAD=0,"};
+    QTest::newRow("running at power-on") << QStringList{"FRUN?"} << QStringList{"FRUN=" + power_on + ","};
+    QTest::newRow("its frequency at power-on") << QStringList{"FREQ?"} << QStringList{"FREQ=" + power_on + ","};
+    QTest::newRow("run: the set frequency")
+        << QStringList{"FREQ=25.000;FREQ?", "*STAR;FREQ?"} << QStringList{"FREQ=25.000,"};
+    QTest::newRow("running at the set frequency")
+        << QStringList{"FREQ=25.000;FREQ?", "*STAR;FREQ?", "FRUN?"} << QStringList{"FRUN=25.000,"};
+    QTest::newRow("stopped") << QStringList{"FREQ=25.000", "*STOP;FREQ?", "FRUN?"} << QStringList{"FRUN=0,"};
+    QTest::newRow("run again") << QStringList{"*STOP", "*STAR", "FRUN?"} << QStringList{"FRUN=" + power_on + ","};
+}
+
+// "MNEM=value" settings, "MNEM?" answered "MNEM=value"; "FRUN?" the set frequency while the chopper
+// runs and 0 while it is stopped.
+void tst_sim_data_service::chopper_speaks_its_dialect()
+{
+    QFETCH(QStringList, lines);
+    simulated_instrument chopper(*find_sim_model("QK7210"), sim_link::serial);
+    sim_data_service data(chopper);
+    QList<QByteArray> writes;
+    for (const QString &line : lines)
+        writes = answers_to(chopper, line.toUtf8());
+    QStringList answers;
+    for (const QByteArray &write : writes)
+        answers << QString::fromUtf8(write).replace('\r', ',');
+    QTEST(answers, "answers");
 }
 
 void tst_sim_data_service::bias_table_and_settings()

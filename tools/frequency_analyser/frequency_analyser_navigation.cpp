@@ -7,8 +7,6 @@
 
 #include <QTabBar>
 
-#include <array>
-
 using namespace frequency_analyser;
 
 void FrequencyAnalyser::init_tool_tabs()
@@ -22,16 +20,8 @@ void FrequencyAnalyser::init_tool_tabs()
 // their "off" icons; the separators beside the chosen button are hidden.
 void FrequencyAnalyser::show_tool_page(int page)
 {
-    const std::array<QPushButton *, tool_page_count> buttons{ui->Trigger_Button, ui->Cursor_Button,
-                                                             ui->Advanced_Button};
-    for (int button = 0; button < tool_page_count; ++button) {
-        const page_button_look look = page_button_look_of(tool_page_buttons(), button, page, function_page_palette);
-        buttons[size_t(button)]->setText(look.text);
-        buttons[size_t(button)]->setIcon(QIcon(look.icon));
-        buttons[size_t(button)]->setStyleSheet(look.style);
-    }
-    ui->Separator_1->setVisible(!page_separator_hidden(1, page));
-    ui->Separator_2->setVisible(!page_separator_hidden(2, page));
+    apply_page_button_looks(tool_page_buttons(), {ui->Trigger_Button, ui->Cursor_Button, ui->Advanced_Button},
+                            {ui->Separator_1, ui->Separator_2}, page, function_page_palette);
     ui->ToolWidget->setCurrentIndex(page);
 }
 

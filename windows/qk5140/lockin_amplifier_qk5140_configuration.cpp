@@ -3,6 +3,8 @@
 
 #include "lockin_amplifier_qk5140.h"
 
+#include "lock_in_configuration_parts.h"
+
 #include "lock_in_command_tools.h"
 
 #include <QStringList>
@@ -111,18 +113,5 @@ QString lockin_amplifier_QK5140::build_demodulator_configuration_command() const
 
 QString lockin_amplifier_QK5140::configuration_command(lock_in_configuration_part part, int) const
 {
-    switch (part) {
-    case lock_in_configuration_part::input:
-        return build_prime_amplifier_configuration_command();
-    case lock_in_configuration_part::reference:
-        return build_frequency_configuration_command();
-    case lock_in_configuration_part::sineout:
-        return build_sineout_configuration_command();
-    case lock_in_configuration_part::output:
-        return build_channel_out_configuration_command();
-    case lock_in_configuration_part::demodulator:
-        return build_demodulator_configuration_command();
-    default:
-        return QString();
-    }
+    return five_part_configuration_line(*this, part);
 }

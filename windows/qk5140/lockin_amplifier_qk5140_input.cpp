@@ -8,6 +8,7 @@
 #include "ui_lockin_amplifier_QK5140.h"
 
 #include "lock_in_component_tools.h"
+#include "lock_in_diagram_looks.h"
 #include "lock_in_panel_pairs.h"
 #include "panel_style_texts.h"
 #include "qk5140_settings_store.h"
@@ -274,23 +275,12 @@ void lockin_amplifier_QK5140::notch_filter_display(quint32 value)
     set_combo_pair_silently(int(value), ui->Notch_ComboBox, ui->Notch_Combox_Tab);
 }
 
-// The current input has no B input, no differential and no ground switch, and its own
-// sensitivity lists.
 void lockin_amplifier_QK5140::input_source_widgets_display(qint32 source)
 {
     if (source < 0 || source >= list_size::input_source)
         return;
     const bool current = source >= current_low_gain_source;
-    const std::initializer_list<QWidget *> voltage_widgets{
-        ui->Intput_B, ui->InputB_Line, ui->Diff_Swtich, ui->Diff_Switch_Line, ui->InputA_To_Coupling_Line,
-        ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab, ui->Ground_Float_Swtich, ui->Ground_Label,
-        ui->Ground_Switch_Road, ui->LockIn_Line_5};
-    const std::initializer_list<QWidget *> current_widgets{ui->Sensitivity_A_ComboBox, ui->Sensitivity_A_Combox_Tab,
-                                                           ui->Current_widget, ui->Current_To_Coupling_Line};
-    for (QWidget *widget : voltage_widgets)
-        widget->setHidden(current);
-    for (QWidget *widget : current_widgets)
-        widget->setHidden(!current);
+    show_diagram_input_widgets(*ui, current);
     if (current)
         return;
     prime_amplifier_parameters.differential_input = source != 0;
@@ -299,15 +289,10 @@ void lockin_amplifier_QK5140::input_source_widgets_display(qint32 source)
 
 void lockin_amplifier_QK5140::diff_switch_style_display(qint32 differential)
 {
-    const bool on = differential == 1;
-    ui->Diff_Swtich->setStyleSheet(switch_button_style(panel_switch::differential, on));
-    ui->Diff_Switch_Line->setStyleSheet(switch_line_style(panel_switch::differential, on));
+    show_differential_switch_look(*ui, differential == 1);
 }
 
 void lockin_amplifier_QK5140::grounding_switch_display(qint32 grounded)
 {
-    const bool on = grounded == 1;
-    ui->Ground_Float_Swtich->setStyleSheet(switch_button_style(panel_switch::grounding, on));
-    ui->Ground_Switch_Road->setStyleSheet(switch_line_style(panel_switch::grounding, on, Qt::Horizontal));
-    set_combobox_index_silently(grounded, ui->Grounding_ComBox_Tab);
+    show_grounding_switch_look(*ui, grounded == 1);
 }

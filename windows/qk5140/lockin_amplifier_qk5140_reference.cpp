@@ -10,6 +10,7 @@
 #include "lock_in_panel_pairs.h"
 
 #include "lock_in_component_tools.h"
+#include "lock_in_diagram_looks.h"
 #include "panel_field_values.h"
 #include "qk5140_settings_store.h"
 #include "unit_format.h"
@@ -24,9 +25,6 @@ namespace list_size = qk5140::list_size;
 
 enum reference_kind : qint32 { reference_external = 0, reference_internal = 1, reference_sweep = 2 };
 constexpr qint32 sweep_linear = 0;
-
-// Where the PLL label sits while the external reference is shown.
-const QPoint external_pll_label_place(445, 252);
 
 } // namespace
 
@@ -180,22 +178,8 @@ void lockin_amplifier_QK5140::reference_source_widgets_display(qint32 source)
 {
     if (!is_list_entry(source, list_size::reference_source))
         return;
-    const bool external = source == reference_external;
-    const bool internal = source == reference_internal;
-    const bool sweep = source == reference_sweep;
-    ui->Frequency_Button->setIcon(QIcon(external ? QStringLiteral(":/LockIn/Icon/LockIn/Extern.png")
-                                                 : QStringLiteral(":/LockIn/Icon/LockIn/Oscillator.png")));
-    if (external)
-        ui->PLL_Label->move(external_pll_label_place);
-    lock_in_component_tools tools;
-    tools.set_widgets_hidden(false, {ui->Not_Self_Road, ui->Internal_External_widget});
-    tools.set_widgets_hidden(!external, {ui->PLL_Label, ui->PLL_Button, ui->REFIN_Label, ui->Frequency_State_label,
-                                         ui->PLL_State_label, ui->Slope_Oscillatorlabel, ui->TriggerMode_Button,
-                                         ui->TriggerMode_Combox, ui->External_Frequency_widget_Tab});
-    tools.set_widgets_hidden(external, {ui->Local_Oscillatorlabel});
-    tools.set_widgets_hidden(!internal, {ui->Internal_Frequency_Value_Edit, ui->Internal_Frequency_Unit_Edit,
-                                         ui->Internal_Frequency_widget_Tab});
-    tools.set_widgets_hidden(!sweep, {ui->Sweep_Frequency_widget_Tab});
+    show_reference_source_look(*ui, source == reference_external, source == reference_internal);
+    lock_in_component_tools().set_widgets_hidden(source != reference_sweep, {ui->Sweep_Frequency_widget_Tab});
 }
 
 void lockin_amplifier_QK5140::trigger_mode_display(qint32 mode)

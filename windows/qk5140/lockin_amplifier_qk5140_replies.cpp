@@ -92,12 +92,10 @@ void lockin_amplifier_QK5140::send_setting(reply_code code, const QString &value
     const reply_row *row = find_reply_row(code);
     if (!row)
         return;
-    const QString mnemonic = QLatin1String(row->mnemonic);
-    const QString command = setting_with_query(mnemonic, value, argument);
-    if (command.isEmpty())
-        return;
-    pending_replies.add(mnemonic, argument, {code, context}, value);
-    emit Send_Instrument_Command(command);
+    const QString command =
+        pending_setting(pending_replies, QLatin1String(row->mnemonic), value, argument, pending_reply{code, context});
+    if (!command.isEmpty())
+        emit Send_Instrument_Command(command);
 }
 
 void lockin_amplifier_QK5140::send_query(reply_code code, const QString &argument, int context)
@@ -128,18 +126,8 @@ void lockin_amplifier_QK5140::apply_reply(const pending_reply &entry, const QStr
     const reply_row *row = find_reply_row(entry.code);
     if (!row)
         return;
-    const QStringList texts = answer.split(QLatin1Char(','));
-    if (texts.size() != row->field_count)
-        return;
-    reply_fields fields;
-    fields.context = entry.context;
-    for (int i = 0; i < row->field_count; ++i) {
-        const std::optional<double> value = read_number(texts[i], row->kinds[std::size_t(i)]);
-        if (!value)
-            return;
-        fields.values[std::size_t(i)] = *value;
-    }
-    (this->*row->handler)(fields);
+    if (const auto values = read_answer_fields(answer, row->field_count, row->kinds))
+        (this->*row->handler)({*values, entry.context});
 }
 
 void lockin_amplifier_QK5140::send_sweeper_parameter(uchar parameter, quint32 value)

@@ -10,18 +10,9 @@ constexpr quint32 first_sensitivity = 1;
 
 // ---- Texts, bars and the synchronous filter ------------------------------------------------------
 
-bool is_current_input(quint32 input_source)
-{
-    return input_source == 2 || input_source == 3;
-}
-
 amplitude_scale amplitude_scale_of(quint32 sensitivity, quint32 input_source)
 {
-    // Indexes beyond any step stay beyond: step -1 has no full scale either.
-    const int step = sensitivity >= first_sensitivity && sensitivity <= first_sensitivity + auxiliary_amplitude_step
-        ? int(sensitivity - first_sensitivity)
-        : -1;
-    return {step, is_current_input(input_source)};
+    return sensitivity_amplitude_scale(sensitivity, -int(first_sensitivity), input_source);
 }
 
 // ---- Chart -------------------------------------------------------------------------------------

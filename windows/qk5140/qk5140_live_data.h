@@ -40,8 +40,6 @@ constexpr double frequency_bar_full_scale = frequency_full_scale;
 // The synchronous filter is switched off above 200 Hz.
 constexpr double sync_filter_frequency_limit = 200.0;
 
-// Input sources 2 and 3 measure a current (amperes), every other one a voltage.
-bool is_current_input(quint32 input_source);
 // Sensitivity index 1 .. 28 is amplitude step 0 .. 27 (1 nV or 1 fA to 1 V or 1 uA); 29 is the
 // 10 V step of the auxiliary inputs. Other indexes have no step with a full scale.
 amplitude_scale amplitude_scale_of(quint32 sensitivity, quint32 input_source);

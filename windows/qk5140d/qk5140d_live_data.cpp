@@ -41,8 +41,9 @@ bool is_current_input(int input_source)
 
 amplitude_scale amplitude_scale_of(int sensitivity, int input_source)
 {
-    const bool stepped = sensitivity >= 0 && sensitivity <= auxiliary_amplitude_step;
-    return {stepped ? sensitivity : -1, is_current_input(input_source)};
+    if (sensitivity < 0 || input_source < 0)
+        return {-1, is_current_input(input_source)};
+    return sensitivity_amplitude_scale(quint32(sensitivity), 0, quint32(input_source));
 }
 
 chart_axis_class sensitivity_axis(int sensitivity, int input_source)

@@ -1,9 +1,9 @@
 #include "lock_in_channel_reading.h"
 
+#include "data_recording.h"
 #include "lock_in_data_store_layout.h"
 #include "ring_slot_values.h"
 
-#include <QStringList>
 
 namespace lock_in_channel_reading {
 
@@ -41,11 +41,7 @@ std::optional<reading> read_reading(const double *value_blocks, int slot, int ch
 
 QString record_line(const reading &values)
 {
-    QStringList fields;
-    fields.reserve(quantity_count);
-    for (double value : values.values)
-        fields << QString::number(value, 'e', 10);
-    return fields.join(QLatin1Char(','));
+    return exponent_record_row(values.values.data(), values.values.size());
 }
 
 const chart_class_table &chart_classes()

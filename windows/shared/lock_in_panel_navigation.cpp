@@ -15,22 +15,8 @@
 
 void show_lock_in_page(const lock_in_page_row &row, int page, const page_button_row &looks)
 {
-    const auto apply = [&](int button) {
-        const page_button_look look = page_button_look_of(looks, button, page);
-        QPushButton *shown = row.buttons[std::size_t(button)];
-        shown->setText(look.text);
-        shown->setIcon(QIcon(look.icon));
-        shown->setStyleSheet(look.style);
-    };
-    const int count = int(row.buttons.size());
-    for (int button = 0; button < count; ++button) {
-        if (button != page)
-            apply(button);
-    }
-    if (page >= 0 && page < count)
-        apply(page);
-    for (std::size_t i = 0; i < row.separators.size(); ++i)
-        row.separators[i]->setVisible(!page_separator_hidden(int(i) + 1, page));
+    apply_page_button_looks(looks, QList<QAbstractButton *>(row.buttons.begin(), row.buttons.end()),
+                            QList<QWidget *>(row.separators.begin(), row.separators.end()), page);
     row.pages->setCurrentIndex(page);
 }
 
@@ -113,7 +99,7 @@ bool diagram_window_event(const diagram_window_frame &frame, QObject *watched, Q
         return frame.drag->handle_event(event, frame.diagram, frame.window, frame.limits, *frame.height_ratio);
     if (frame.tool_panel->is_handle(watched))
         return frame.tool_panel->handle_event(event);
-    if (event->type() == QEvent::MouseButtonPress)
+    if (event->type() == QEvent::MouseButtonPress && frame.popups)
         frame.popups->close_outside_cursor();
     return false;
 }

@@ -80,7 +80,8 @@ private:
 
 // The frame of a diagram window around its pages: the handle that drags the diagram's height
 // above the display area, the collapsible tool panel and the diagram's pop-ups. The window is the
-// event filter of the handle, the tool panel's handles and the widgets a press may land on.
+// event filter of the handle, the tool panel's handles and the widgets a press may land on. A
+// window whose top panel has no pop-ups (the chopper's) gives none.
 struct diagram_window_frame
 {
     QWidget *window;
@@ -89,7 +90,7 @@ struct diagram_window_frame
     panel_split_drag *drag;
     double *height_ratio;    // the diagram's share of the window height
     tool_panel_handles *tool_panel;
-    diagram_popups *popups;
+    diagram_popups *popups;  // null: none
     panel_drag_limits limits = lock_in_diagram_drag_limits;
 };
 

@@ -1,0 +1,62 @@
+// Panel navigation of the QK5230 window: the page button row, the drag handle above the display
+// area, the collapsible tool panel and the channel-output pop-up.
+
+#include "lockin_amplifier_qk5230.h"
+
+#include "ui_Lockin_amplifier_qk5230.h"
+
+namespace {
+
+// The page buttons, in row order; the index is the page of ToolWidget each one shows.
+enum tool_page : int { input_page, reference_page, output_page, demodulator_page, sample_page };
+
+// More than 70 pixels stay below the diagram, which is never lower than 363; the share kept is
+// the dragged height's, even below that floor.
+constexpr panel_drag_limits diagram_drag_limits{70, false, 363, false};
+
+} // namespace
+
+lock_in_page_row Lockin_amplifier_qk5230::page_row() const
+{
+    return {{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button, ui->Sample_Button},
+            {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4},
+            ui->ToolWidget};
+}
+
+void Lockin_amplifier_qk5230::show_page(int page)
+{
+    show_lock_in_page(page_row(), page, qk5230::page_buttons());
+}
+
+void Lockin_amplifier_qk5230::on_LockIn_Button_clicked()
+{
+    show_page(input_page);
+}
+
+void Lockin_amplifier_qk5230::on_Reference_Button_clicked()
+{
+    show_page(reference_page);
+}
+
+void Lockin_amplifier_qk5230::on_Output_Button_clicked()
+{
+    show_page(output_page);
+}
+
+void Lockin_amplifier_qk5230::on_Demodulator_Button_clicked()
+{
+    show_page(demodulator_page);
+}
+
+void Lockin_amplifier_qk5230::on_Sample_Button_clicked()
+{
+    show_page(sample_page);
+}
+
+// The handle between the diagram and the display area drags the diagram's height; a press on the
+// diagram or the pop-up outside the open pop-up closes it.
+diagram_window_frame Lockin_amplifier_qk5230::diagram_frame()
+{
+    return {this,         ui->Separate, ui->Process_widget, &split_drag, &process_height_ratio,
+            &tool_panel,  &popups,      diagram_drag_limits};
+}
