@@ -419,6 +419,7 @@ private:
     friend class tst_qk5140d_status;
     friend class tst_qk5140d_reference;
     friend class tst_qk5140d_value_entry;
+    friend class tst_qk5140d_unit_menus;
     friend struct bench_qk5140d_window;
 };
 
