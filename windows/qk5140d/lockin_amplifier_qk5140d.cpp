@@ -164,12 +164,13 @@ void lockin_amplifier_qk5140d::create_record_writer()
 
 bool lockin_amplifier_qk5140d::eventFilter(QObject *watched, QEvent *event)
 {
-    return QWidget::eventFilter(watched, event);
+    return diagram_window_event(diagram_frame(), watched, event) || QWidget::eventFilter(watched, event);
 }
 
 void lockin_amplifier_qk5140d::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    place_diagram_window_frame(diagram_frame());
     // The monitors exist from the set-up on; a resize during the form's own set-up finds none.
     if (numeric_monitors)
         monitor_min_height = numeric_monitors->layout_numeric_monitor_nodes();
@@ -185,10 +186,6 @@ void lockin_amplifier_qk5140d::showEvent(QShowEvent *event)
 
 // ---- Steps whose work comes with their panels ------------------------------------------------------
 
-void lockin_amplifier_qk5140d::attach_popup_shadows(int) {}
-void lockin_amplifier_qk5140d::place_popups() {}
-void lockin_amplifier_qk5140d::init_tool_bar() {}
-void lockin_amplifier_qk5140d::create_tool_area_handles() {}
 void lockin_amplifier_qk5140d::load_settings_file() {}
 void lockin_amplifier_qk5140d::save_settings_file() {}
 // The sine-out panel's type display comes with that panel.

@@ -2,6 +2,7 @@
 #define LOCKIN_AMPLIFIER_QK5140D_H
 
 #include "display_window_sinks.h"
+#include "lock_in_panel_navigation.h"
 #include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
 #include "qk5140d_display_options.h"
@@ -182,6 +183,23 @@ private slots:
     void on_Chart_Display_Class_B_currentIndexChanged(int index);
     void chart_mouse_press_handle(QMouseEvent *event);
 
+    // ---- Panel navigation (lockin_amplifier_qk5140d_navigation.cpp) -----------------------------
+    // The page buttons show their tool page; the diagram buttons open their pop-up or focus
+    // their value. Nothing here sends a command or changes a setting.
+    void on_LockIn_Button_clicked();
+    void on_Reference_Button_clicked();
+    void on_Output_Button_clicked();
+    void on_Demodulator_Button_clicked();
+    void on_Sample_Button_clicked();
+    void on_Frequency_Button_clicked();
+    void on_Frequency_Button_B_clicked();
+    void on_Sineout_Button_clicked();
+    void on_Sineout_Button_B_clicked();
+    void on_Channel_Button_clicked();
+    void on_Channel_Button_B_clicked();
+    void on_Harm_Button_clicked();
+    void on_Harm_Button_B_clicked();
+
     // ---- Targets of the window's own signals -------------------------------------------------
     void dynamic_flush_display(int integer_parameter, double double_parameter, short channel_parameter,
                                display_changeparameters_qk5140d_enum option);
@@ -340,6 +358,17 @@ private:
     void switch_sineout_to_fix(int channel);
     void append_record_row(const reading &a, const reading &b);
 
+    // ---- Panel navigation (lockin_amplifier_qk5140d_navigation.cpp) -----------------------------
+    // A channel's pop-ups, in the order every closing pass takes them.
+    enum popup : int { frequency_sweep_popup, sineout_sweep_popup, channel_out_popup, demodulator_popup };
+    lock_in_page_row page_row() const;
+    void show_page(int page);
+    void open_frequency_target(int channel);
+    void open_sineout_target(int channel);
+    // The pop-ups of the channel whose page the diagram tab shows.
+    diagram_popups &shown_channel_popups();
+    diagram_window_frame diagram_frame();
+
     // ---- Charts (lockin_amplifier_qk5140d_chart.cpp) --------------------------------------------
     QCustomPlot *chart_widget(int chart) const;
     void update_chart(int chart, const reading &values);
@@ -401,6 +430,13 @@ private:
     sample_interval sample_setting = parse_sample_interval(QStringLiteral("0.1"), qk5140d::sample_limits);
     sample_countdown chart_samples;
 
+    // Per channel, its page's four pop-ups.
+    std::array<diagram_popups, qk5140d::channel_count> popups{diagram_popups({}), diagram_popups({})};
+    tool_panel_handles tool_panel;
+    // The diagram's minimum height as a share of the window height, and its drag handle.
+    double process_height_ratio = lock_in_diagram_height_ratio;
+    panel_split_drag separator_drag;
+
     qint32 monitor_min_height = 103;
     // The numeric monitor panels with their list (a child of the window).
     numeric_monitor_panels *numeric_monitors = nullptr;
@@ -420,6 +456,7 @@ private:
     friend class tst_qk5140d_reference;
     friend class tst_qk5140d_value_entry;
     friend class tst_qk5140d_unit_menus;
+    friend class tst_qk5140d_navigation;
     friend struct bench_qk5140d_window;
 };
 
