@@ -7,7 +7,6 @@
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_panels.h"
-#include "save_file.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -157,11 +156,6 @@ void lockin_amplifier_qk5140d::create_zero_marker(int c)
     chart[std::size_t(c)].zero_marker = marker;
 }
 
-void lockin_amplifier_qk5140d::create_record_writer()
-{
-    record_writer = new SaveFile(this);
-}
-
 bool lockin_amplifier_qk5140d::eventFilter(QObject *watched, QEvent *event)
 {
     return diagram_window_event(diagram_frame(), watched, event) || QWidget::eventFilter(watched, event);
@@ -186,8 +180,5 @@ void lockin_amplifier_qk5140d::showEvent(QShowEvent *event)
 
 // ---- Steps whose work comes with their panels ------------------------------------------------------
 
-void lockin_amplifier_qk5140d::load_settings_file() {}
-void lockin_amplifier_qk5140d::save_settings_file() {}
 // The sine-out panel's type display comes with that panel.
 void lockin_amplifier_qk5140d::switch_sineout_to_fix(int) {}
-void lockin_amplifier_qk5140d::append_record_row(const reading &, const reading &) {}

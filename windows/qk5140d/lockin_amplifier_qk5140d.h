@@ -9,6 +9,7 @@
 #include "panel_field_values.h"
 #include "qk5140d_live_data.h"
 #include "qk5140d_parameters.h"
+#include "record_file_control.h"
 #include "status_report_step.h"
 
 #include <QString>
@@ -65,6 +66,11 @@ public:
     // ---- Data entry (lockin_amplifier_qk5140d_live_data.cpp) -----------------------------------
     // lock_in_data_sink, on the GUI thread: the data store's ring slots, oldest first.
     void update_display_from_packet(const QVector<int> &ring_entries) override;
+
+    // ---- Data record (lockin_amplifier_qk5140d_recording.cpp) ------------------------------------
+    // Seams of the record button: the file dialog and the failure notice (tests).
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
 
 signals:
     void Send_Instrument_Command(QString command);
@@ -183,6 +189,10 @@ private slots:
     void on_Chart_Display_Class_B_currentIndexChanged(int index);
     void chart_mouse_press_handle(QMouseEvent *event);
 
+    // ---- Data record (lockin_amplifier_qk5140d_recording.cpp) ------------------------------------
+    // Idle: asks for the file and starts recording into it; recording: stops and writes the rest.
+    void on_SaveFile_Button_clicked();
+
     // ---- Panel navigation (lockin_amplifier_qk5140d_navigation.cpp) -----------------------------
     // The page buttons show their tool page; the diagram buttons open their pop-up or focus
     // their value. Nothing here sends a command or changes a setting.
@@ -265,8 +275,16 @@ private:
     void create_tool_area_handles();
     void create_record_writer();
     void build_numeric_unit_tree();
+    // ---- Settings file (lockin_amplifier_qk5140d_settings.cpp) -----------------------------------
+    // Reading sends nothing: each applier reads its section line into the block (an empty line
+    // keeps it) and shows the block in every view of the section.
     void load_settings_file();
     void save_settings_file();
+    void apply_input_settings_line(const QString &line);
+    void apply_reference_settings_line(const QString &line);
+    void apply_sineout_settings_line(const QString &line);
+    void apply_output_settings_line(const QString &line);
+    void apply_demodulator_settings_line(const QString &line);
     void toggle_chart(int chart);
     void show_initial_lamps();
 
@@ -447,8 +465,9 @@ private:
     std::array<std::array<QMenu *, 8>, qk5140d::channel_count> sineout_unit_menu{};
     std::array<QMenu *, 4> auxout_unit_menu{};
 
-    // The data record writer, a child of the window.
+    // The data record writer, a child of the window, and the record button over it.
     SaveFile *record_writer = nullptr;
+    std::unique_ptr<record_file_control> recording;
 
     friend class tst_qk5140d_window;
     friend class tst_qk5140d_live_data;
@@ -457,6 +476,8 @@ private:
     friend class tst_qk5140d_value_entry;
     friend class tst_qk5140d_unit_menus;
     friend class tst_qk5140d_navigation;
+    friend class tst_qk5140d_recording;
+    friend class tst_qk5140d_settings;
     friend struct bench_qk5140d_window;
 };
 

@@ -1,7 +1,9 @@
 #include "qk5140d_live_data.h"
 
+#include "data_recording.h"
 #include "panel_field_values.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qk5140d {
@@ -24,6 +26,15 @@ qk5140d_numeric_values numeric_values_of(const reading &a, const reading &b)
     for (std::size_t i = 0; i < std::size(auxiliary); ++i)
         values[numeric_auxiliary + i] = a[auxiliary[i]];
     return values;
+}
+
+QString record_row(const reading &a, const reading &b)
+{
+    std::array<double, record_values> values{};
+    auto next = std::copy(a.values.begin(), a.values.begin() + adc1, values.begin());
+    next = std::copy(b.values.begin(), b.values.begin() + adc1, next);
+    std::copy(a.values.begin() + adc1, a.values.end(), next);
+    return exponent_record_row(values.data(), values.size());
 }
 
 QString measured_frequency_text(double hertz)

@@ -27,6 +27,11 @@ constexpr int numeric_noise = 26;
 constexpr int numeric_auxiliary = 28;
 qk5140d_numeric_values numeric_values_of(const reading &a, const reading &b);
 
+// Record row of a kept reading: A's 14 quantities, B's 14, then the four auxiliary inputs, each in
+// exponent notation with 10 decimals (the record line's rule), joined with ",".
+constexpr int record_values = 32;
+QString record_row(const reading &a, const reading &b);
+
 // One entry per step of 1 ms; the longest interval is a day, so the count fits in 32 bits.
 constexpr sample_interval_limits sample_limits{0.001, 86400.0f};
 constexpr qint32 initial_sample_decimation = 100;
