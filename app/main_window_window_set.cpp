@@ -8,6 +8,7 @@
 #include "logo_animation.h"
 #include "lock_in_data_packet_manager.h"
 #include "model_window_factory.h"
+#include "sweeper_dwell_publisher.h"
 #include "timing_profile.h"
 #include "ui_mainwindow.h"
 #include "upgrade.h"
@@ -117,6 +118,8 @@ void MainWindow::register_with_workers(model_window_kind kind, QWidget *window)
     if (registration.function_setup)
         communication_thread->set_function_setup_source(*registration.function_setup,
                                                          dynamic_cast<function_setup_source *>(window));
+    if (auto *publisher = dynamic_cast<sweeper_dwell_publisher *>(window))
+        publisher->set_sweeper_dwell_state(&communication_thread->sweeper_state());
     display_thread->set_display_window(registration.role, window);
 }
 
@@ -227,9 +230,16 @@ void MainWindow::delete_window_set(const window_set &set)
         QWidget *window = entry.second;
         if (!window)
             continue;
+        // The dwell state outlives the window: taken back, it says that no sweep runs, unless a
+        // newer window publishes into it now.
+        auto *publisher = dynamic_cast<sweeper_dwell_publisher *>(window);
+        if (publisher)
+            publisher->set_sweeper_dwell_state(nullptr);
         if (model_window_instance(entry.first) == window) {
             model_window_instance(entry.first) = nullptr;
             register_with_workers(entry.first, nullptr);
+            if (publisher)
+                communication_thread->sweeper_state().publish_idle();
         }
         ui->Workpace_Main->removeWidget(window);
         window->deleteLater();

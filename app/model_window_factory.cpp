@@ -2,7 +2,9 @@
 
 #include "chopper_qk7210.h"
 #include "lockin_amplifier_60m.h"
+#include "lock_in_qk6120_window.h"
 #include "lock_in_qk6160_window.h"
+#include "fft.h"
 #include "frequency_analyser.h"
 #include "lockin_amplifier_pxie.h"
 #include "lockin_amplifier_qk5140.h"
@@ -10,6 +12,7 @@
 #include "lockin_amplifier_qk5230.h"
 #include "oscilloscope.h"
 #include "scope.h"
+#include "sweeper_window.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -28,6 +31,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new Lockin_Amplifier_60M(parent);
     case model_window_kind::qk6160:
         return new lock_in_qk6160_window(parent);
+    case model_window_kind::qk6120:
+        return new lock_in_qk6120_window(parent, arguments.group_count, arguments.instrument_type);
     case model_window_kind::chopper_qk7210:
         return new Chopper_QK7210(parent);
     case model_window_kind::pxie:
@@ -39,6 +44,10 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new Oscilloscope(parent, arguments.instrument_type);
     case model_window_kind::scope:
         return new scope(parent);
+    case model_window_kind::fft:
+        return new fft(parent);
+    case model_window_kind::sweeper:
+        return new sweeper_window(parent, arguments.instrument_type, quint8(arguments.sweeper_flag));
     default:
         return new model_window_placeholder(kind, parent);
     }

@@ -33,76 +33,21 @@ namespace {
 
 void window_at_rate_1(benchmark::State &state)
 {
-    for (auto _ : state) {
-        instrument_thread instrument(QStringLiteral("QK6160"), false);
-        link_seams::set_system_serial_ports_listed(false);
-
-        Device_Connect_Window dialog;
-        device_connect_window_instance = &dialog;
-        lock_in_data_packet_manager store;
-        lock_in_data_packet_manager_instance = &store;
-        lock_in_qk6160_window window(nullptr);
-        window.resize(1350, 730);
-        window.show();
-        auto *interval = window.findChild<QLineEdit *>(QStringLiteral("sample_rate_value_tab"));
-        interval->setText(QStringLiteral("0.001"));
-        QMetaObject::invokeMethod(interval, "editingFinished");
-
-        Communication_Process_Thread thread;
-        Display_Process_Thread display(store);
-        QObject::connect(&thread, &Communication_Process_Thread::Send_Qk6160_Usb_Data_Buffer_Signal, &store,
-                         &lock_in_data_packet_manager::qk6160_data_packet_analysis);
-        if (!enter_lock_in_panel(state, dialog, thread, display, store, &window, instrument, false,
-                                 function_qk6160_panel))
-            break;
-        auto *chart = window.findChild<QCustomPlot *>(QStringLiteral("chart_a"));
-        if (!wait_for_chart_data(state, chart->graph(0)))
-            break;
-
-        const auto samples = [&] { return chart->xAxis->range().upper; };
-        const double samples_before = samples();
-        const console_cpu_run run = measure_console_cpu(instrument, measured_seconds(10));
-        const double taken = samples() - samples_before;
-
-        disconnect_console(dialog, thread, display);
-
-        state.counters["cpu %"] = run.cpu_percent;
-        state.counters["samples/s"] = taken / run.elapsed_seconds;
-        lock_in_data_packet_manager_instance = nullptr;
-        device_connect_window_instance = nullptr;
-    }
+    time_lock_in_window_at_1_ms(
+        state, QStringLiteral("QK6160"), false, function_qk6160_panel,
+        [] { return std::make_unique<lock_in_qk6160_window>(nullptr); },
+        [](Communication_Process_Thread &thread, lock_in_data_packet_manager &store) {
+            QObject::connect(&thread, &Communication_Process_Thread::Send_Qk6160_Usb_Data_Buffer_Signal, &store,
+                             &lock_in_data_packet_manager::qk6160_data_packet_analysis);
+        });
 }
 
-// One chart sample's parts on full stores.
 void chart_sample_parts(benchmark::State &state)
 {
-    QCustomPlot chart;
-    trace_chart trace;
-    trace.set_up(&chart, {Qt::white, Qt::white}, Qt::red, QStringLiteral("V"), 0, nullptr, nullptr, nullptr);
     qk6160::entry_values entry;
     for (std::size_t i = 0; i < entry.values.size(); ++i)
         entry.values[i] = 0.001 * double(i);
-    for (int i = 0; i < 2000; ++i)
-        trace.add_samples(trace.add_point(entry.values[0]), qk6160::chart_samples(entry));
-    double point = 0;
-    double stores = 0;
-    double refresh = 0;
-    QElapsedTimer clock;
-    for (auto _ : state) {
-        clock.start();
-        const double key = trace.add_point(entry.values[0]);
-        point += clock.nsecsElapsed();
-        clock.start();
-        trace.add_samples(key, qk6160::chart_samples(entry));
-        stores += clock.nsecsElapsed();
-        clock.start();
-        trace.refresh();
-        refresh += clock.nsecsElapsed();
-    }
-    const double n = double(state.iterations());
-    state.counters["point us"] = point / n / 1000;
-    state.counters["stores us"] = stores / n / 1000;
-    state.counters["refresh us"] = refresh / n / 1000;
+    time_chart_sample_parts(state, [&entry] { return chart_samples(entry); });
 }
 
 // Every reported setting at one of two values: list settings at item `item`, numbers at `number`.
@@ -145,27 +90,13 @@ namespace {
 
 void status_pass(benchmark::State &state)
 {
-    const bool differing = state.range(0) != 0;
     lock_in_qk6160_window::reset_report_counts();
     lock_in_qk6160_window window(nullptr);
     window.resize(1350, 730);
     window.show();
     const qk6160_status_record records[2] = {status_at(1, 0.3), status_at(0, 2.5)};
-    for (int i = 0; i < 3; ++i)
-        qk6160_status_bench::pass(window, records[0]);
-    int next = 1;
-    for (auto _ : state) {
-        if (differing) {
-            state.PauseTiming();
-            qk6160_status_bench::pass(window, records[next]);
-            qk6160_status_bench::pass(window, records[next]);
-            state.ResumeTiming();
-            qk6160_status_bench::pass(window, records[next]);
-            next = 1 - next;
-        } else {
-            qk6160_status_bench::pass(window, records[0]);
-        }
-    }
+    time_status_pass<qk6160_status_record>(
+        state, records, [&window](const qk6160_status_record &status) { qk6160_status_bench::pass(window, status); });
 }
 
 } // namespace

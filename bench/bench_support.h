@@ -6,11 +6,13 @@
 #include "communication_process_thread.h"
 #include "device_connect_window.h"
 #include "display_process_thread.h"
+#include "link_seams.h"
 #include "lock_in_data_packet_manager.h"
 #include "sim_data_service.h"
 #include "sim_pty_server.h"
 #include "sim_tcp_server.h"
 #include "simulated_instrument.h"
+#include "trace_chart.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHostAddress>
+#include <QLineEdit>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -269,4 +272,111 @@ inline console_cpu_run measure_console_cpu(instrument_thread &instrument, int se
     const double console = (process_cpu_seconds() - process_before) - (instrument.cpu_seconds() - instrument_before);
     run.cpu_percent = 100.0 * console / run.elapsed_seconds;
     return run;
+}
+
+// A multi-demodulator lock-in window against the simulated `model` with production timing: the
+// communication thread polls, the data store decodes on the GUI thread (`connect_decoder` joins
+// the frames to it), the display thread hands every ring entry to the window, which runs at a
+// sample interval of 1 ms (every entry a chart sample), for KELVARA_BENCH_SECONDS seconds (10 by
+// default). Counters: the console's CPU in percent of one core and the chart samples per second.
+using bench_window_maker = std::function<std::unique_ptr<QWidget>()>;
+using bench_decoder_connection = std::function<void(Communication_Process_Thread &, lock_in_data_packet_manager &)>;
+inline void time_lock_in_window_at_1_ms(benchmark::State &state, const QString &model, bool tcp,
+                                        control_interface_serialnum function, const bench_window_maker &make_window,
+                                        const bench_decoder_connection &connect_decoder)
+{
+    for (auto _ : state) {
+        instrument_thread instrument(model, tcp);
+        if (tcp)
+            link_seams::set_tcp_port(instrument.port);
+        link_seams::set_system_serial_ports_listed(false);
+
+        Device_Connect_Window dialog;
+        device_connect_window_instance = &dialog;
+        lock_in_data_packet_manager store;
+        lock_in_data_packet_manager_instance = &store;
+        const std::unique_ptr<QWidget> window = make_window();
+        window->resize(1350, 730);
+        window->show();
+        auto *interval = window->findChild<QLineEdit *>(QStringLiteral("sample_rate_value_tab"));
+        interval->setText(QStringLiteral("0.001"));
+        QMetaObject::invokeMethod(interval, "editingFinished");
+
+        Communication_Process_Thread thread;
+        Display_Process_Thread display(store);
+        connect_decoder(thread, store);
+        if (!enter_lock_in_panel(state, dialog, thread, display, store, window.get(), instrument, tcp, function))
+            break;
+        auto *chart = window->findChild<QCustomPlot *>(QStringLiteral("chart_a"));
+        if (!wait_for_chart_data(state, chart->graph(0)))
+            break;
+
+        const auto samples = [&] { return chart->xAxis->range().upper; };
+        const double samples_before = samples();
+        const console_cpu_run run = measure_console_cpu(instrument, measured_seconds(10));
+        const double taken = samples() - samples_before;
+
+        disconnect_console(dialog, thread, display);
+
+        state.counters["cpu %"] = run.cpu_percent;
+        state.counters["samples/s"] = taken / run.elapsed_seconds;
+        lock_in_data_packet_manager_instance = nullptr;
+        device_connect_window_instance = nullptr;
+    }
+}
+
+// One chart sample's parts on full sample stores (97 slots of 999 samples each): the strip
+// point, the sample stores (trim and append `samples()`, which makes the entry's map) and the
+// refresh.
+inline void time_chart_sample_parts(benchmark::State &state, const std::function<chart_sample_map()> &samples)
+{
+    QCustomPlot chart;
+    trace_chart trace;
+    trace.set_up(&chart, {Qt::white, Qt::white}, Qt::red, QStringLiteral("V"), 0, nullptr, nullptr, nullptr);
+    for (int i = 0; i < 2000; ++i)
+        trace.add_samples(trace.add_point(0.001), samples());
+    double point = 0;
+    double stores = 0;
+    double refresh = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        const double key = trace.add_point(0.001);
+        point += clock.nsecsElapsed();
+        clock.start();
+        trace.add_samples(key, samples());
+        stores += clock.nsecsElapsed();
+        clock.start();
+        trace.refresh();
+        refresh += clock.nsecsElapsed();
+    }
+    const double n = double(state.iterations());
+    state.counters["point us"] = point / n / 1000;
+    state.counters["stores us"] = stores / n / 1000;
+    state.counters["refresh us"] = refresh / n / 1000;
+}
+
+// A window's status pass, timed with nothing differing (state.range(0) 0: every pass reports
+// `records[0]`, which the window has taken) or with every setting differing on its taking pass
+// (the reports alternate between the two records; the first two passes of each are not timed).
+template <typename Record>
+void time_status_pass(benchmark::State &state, const Record (&records)[2],
+                      const std::function<void(const Record &)> &pass)
+{
+    const bool differing = state.range(0) != 0;
+    for (int i = 0; i < 3; ++i)
+        pass(records[0]);
+    int next = 1;
+    for (auto _ : state) {
+        if (differing) {
+            state.PauseTiming();
+            pass(records[next]);
+            pass(records[next]);
+            state.ResumeTiming();
+            pass(records[next]);
+            next = 1 - next;
+        } else {
+            pass(records[0]);
+        }
+    }
 }

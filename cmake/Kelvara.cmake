@@ -30,10 +30,13 @@ function(kelvara_add_layer name)
   endforeach()
 endfunction()
 
-# kelvara_add_tests(AREA LIBS lib... [SOURCES source...])
+# kelvara_add_tests(AREA LIBS lib... [ROAD_LIBS lib...] [SOURCES source...])
 # Every tst_*.cpp in the calling folder becomes one Qt Test executable registered with CTest.
+# A test named tst_*_road or tst_*_download runs its window through the console against the
+# simulated instrument (tests/common/data_road.h): it also links ROAD_LIBS and runs alone, like
+# the other socket tests.
 function(kelvara_add_tests area)
-  cmake_parse_arguments(A "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(A "" "" "LIBS;ROAD_LIBS;SOURCES" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   # Sources every test of the area links are compiled once, into an object library.
   set(support)
@@ -53,5 +56,9 @@ function(kelvara_add_tests area)
     set_tests_properties(${area}.${n} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
       TIMEOUT 300)
+    if(n MATCHES "_(road|download)$")
+      target_link_libraries(${target} PRIVATE ${A_ROAD_LIBS})
+      set_tests_properties(${area}.${n} PROPERTIES RUN_SERIAL TRUE)
+    endif()
   endforeach()
 endfunction()

@@ -1,11 +1,25 @@
 #include "chart_cursor_block.h"
 
 #include "timing_profile.h"
+#include "tool_panel_handles.h"
+#include "unit_format.h"
 
 #include <QLabel>
 #include <QTimer>
 
 #include <algorithm>
+
+const chart_readout_units &waveform_readout_units()
+{
+    static const chart_readout_units units{format_voltage_text, format_time_text, format_frequency_text};
+    return units;
+}
+
+const chart_readout_units &spectrum_readout_units()
+{
+    static const chart_readout_units units{format_dbm_text, format_frequency_text, format_time_text};
+    return units;
+}
 
 chart_readout_texts chart_cursor_readout_texts(int cursor_type, double x1, double x2, double y1, double y2,
                                                const chart_readout_units &units)
@@ -135,4 +149,13 @@ void chart_cursor_block::wheel_turned()
 {
     if (wheel_timer)
         wheel_timer->start(timing_profile::active().windows.cursor_wheel_settle_ms);
+}
+
+bool filter_tool_panel_and_cursor_event(tool_panel_handles &tool_panel, chart_cursor_block &cursors,
+                                        QObject *watched, QEvent *event)
+{
+    if (tool_panel.is_handle(watched))
+        return tool_panel.handle_event(event);
+    cursors.drag_event(watched, event);
+    return false;
 }

@@ -15,6 +15,7 @@ class QLabel;
 class QObject;
 class QTimer;
 class QWidget;
+class tool_panel_handles;
 
 // The seven labels of a cursor read-out box, in the order the box holds them.
 enum chart_readout_label : int
@@ -37,6 +38,11 @@ struct chart_readout_units
     QString (*key)(double);
     QString (*inverse_key)(double);
 };
+
+// The read-outs of a waveform chart (volts, seconds, hertz) and of a spectrum chart (dBm, hertz,
+// seconds).
+const chart_readout_units &waveform_readout_units();
+const chart_readout_units &spectrum_readout_units();
 
 using chart_readout_texts = std::array<std::optional<QString>, readout_label_count>;
 
@@ -115,5 +121,11 @@ private:
     chart_value_tooltip readout;
     std::array<QLabel *, readout_label_count> readout_labels{};
 };
+
+// The event filter of a window with a collapsible tool bar and cursors: the bar's handles'
+// events go to the tool panel, every other watched object's to the cursors. True when the event
+// is consumed (a press on a handle).
+bool filter_tool_panel_and_cursor_event(tool_panel_handles &tool_panel, chart_cursor_block &cursors,
+                                        QObject *watched, QEvent *event);
 
 #endif

@@ -28,6 +28,11 @@ int pxie_sample_length(int index)
     return index == 0 ? 8192 : shortest_listed_length;
 }
 
+int longest_sample_length(sampling_family family)
+{
+    return family == sampling_family::pxie ? pxie_sample_length(0) : lockin_60m_sample_length(0);
+}
+
 int sample_interval_of_rate(int index)
 {
     return index >= 0 && index < rate_choice_count ? 1 << index : 1;

@@ -21,6 +21,8 @@ constexpr double pxie_base_rate = 4000000.0;
 // index 4096.
 int lockin_60m_sample_length(int index);
 int pxie_sample_length(int index);
+// The first (longest) entry of a family's length list: 32768, 8192; for none the longest of both.
+int longest_sample_length(sampling_family family);
 
 // The rate lists divide the base rate by 2^index, index 0 .. 18.
 constexpr int rate_choice_count = 19;

@@ -370,7 +370,16 @@ void lock_in_chart_tools::set_chart_zoom_buttons(quint32 range_mode, QCPGraph *g
                                                  QCustomPlot *chart,
                                                  const QList<QAbstractButton *> &buttons)
 {
-    if (!graph || !chart || buttons.size() < 2 || range_mode > chart_range_automatic)
+    if (!graph)
+        return;
+    set_chart_zoom_buttons(range_mode, chart_axis_pair{graph->keyAxis(), graph->valueAxis()}, chart, buttons);
+}
+
+void lock_in_chart_tools::set_chart_zoom_buttons(quint32 range_mode, const chart_axis_pair &axes,
+                                                 QCustomPlot *chart,
+                                                 const QList<QAbstractButton *> &buttons)
+{
+    if (!axes.key || !axes.value || !chart || buttons.size() < 2 || range_mode > chart_range_automatic)
         return;
     const bool three = buttons.size() >= 3;
     QAbstractButton *vertical = buttons.at(0);
@@ -389,8 +398,7 @@ void lock_in_chart_tools::set_chart_zoom_buttons(quint32 range_mode, QCPGraph *g
         return;
     }
     chart->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
-    set_drag_zoom_axis(chart, range_mode == chart_range_value_axis ? graph->valueAxis()
-                                                                   : graph->keyAxis());
+    set_drag_zoom_axis(chart, range_mode == chart_range_value_axis ? axes.value : axes.key);
 }
 
 void lock_in_chart_tools::set_run_single_button_icons(int run_state,

@@ -157,6 +157,9 @@ public:
     // fewer than two buttons change nothing; more than three use the first three.
     void set_chart_zoom_buttons(quint32 range_mode, QCPGraph *graph, QCustomPlot *chart,
                                 const QList<QAbstractButton *> &buttons);
+    // The same for a chart that drags and zooms the axes it names (a chart without a graph yet).
+    void set_chart_zoom_buttons(quint32 range_mode, const chart_axis_pair &axes, QCustomPlot *chart,
+                                const QList<QAbstractButton *> &buttons);
     // buttons[0] the run/stop button, buttons[1] the single button; run state 0 stopped,
     // 1 running, 2 single acquisition; other states change nothing.
     void set_run_single_button_icons(int run_state, const QList<QAbstractButton *> &buttons);

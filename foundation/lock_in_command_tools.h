@@ -27,10 +27,12 @@ QString fixed_value_text(double value, int decimals);
 enum lock_in_command_code : int
 {
     command_input_source = 0,          // ISRC
+    command_input_grounding = 1,       // IGND
     command_input_impedance = 2,       // INHZ
     command_input_adc = 3,             // ISAM
     command_input_coupling = 4,        // ICPL
     command_input_gain = 5,            // IRAG
+    command_input_range = 6,           // IRNG
     command_auto_range = 7,            // ARNG
     command_auto_offset = 8,           // AOFS
     command_phase = 9,                 // PHAS
@@ -42,16 +44,23 @@ enum lock_in_command_code : int
     command_time_constant = 15,        // OFLT
     command_filter_slope = 16,         // OFSL
     command_sync_filter = 17,          // SYNC; the code of sync_filter_enable_command_create
+    command_demodulator_mode = 18,     // DMOD
     command_harmonic = 19,             // HARM
+    command_demodulator_frequency = 20,  // DARF
+    command_equation = 21,             // DEQU
+    command_equation_frequency = 22,   // DEAF
     command_demodulator_input = 23,    // DSEL
     command_sine_unit = 26,            // SUIT
     command_sine_impedance = 27,       // SNHZ
     command_sine_switch = 28,          // SWVT
+    command_ttl_output = 29,           // STTL
+    command_sine_output = 30,          // SIGO
     command_sine_amplitude = 31,       // SLVL
     command_sine_offset = 32,          // SOFF
     command_output_source = 33,        // COUT
     command_output_sensitivity = 34,   // SENS
     command_output_aux = 35,           // CAUX
+    command_output_dc_level = 36,      // CHDC
     command_output_offset = 37,        // COFP
     command_output_expand = 38,        // CEXP
     command_output_mode = 39,          // CMOD

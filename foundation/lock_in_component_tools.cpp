@@ -2,6 +2,7 @@
 
 #include "panel_geometry.h"
 #include "panel_style_texts.h"
+#include "panel_value_texts.h"
 #include "unit_format.h"
 
 #include <QAbstractButton>
@@ -66,6 +67,18 @@ void set_widget_shown(QWidget *widget, bool shown)
 }
 
 } // namespace
+
+void show_no_reading_yet(std::initializer_list<QLabel *> labels, std::initializer_list<QWidget *> bars)
+{
+    for (QLabel *label : labels) {
+        if (label)
+            label->setText(QLatin1String(no_value_text));
+    }
+    for (QWidget *bar : bars) {
+        if (bar)
+            bar->hide();
+    }
+}
 
 void set_combobox_index_silently(int index, QComboBox *combo)
 {
@@ -342,7 +355,7 @@ void lock_in_component_tools::pll_state_component_display(bool locked, QLabel *l
 void lock_in_component_tools::frequency_state_component_display(double hertz, QLabel *label)
 {
     if (label)
-        label->setText(frequency_label_text(hertz));
+        label->setText(frequency_value_text(hertz, three_decimal_frequency_text));
 }
 
 void lock_in_component_tools::equation_value_component_display(double value, QLineEdit *edit)
@@ -368,8 +381,10 @@ void lock_in_component_tools::adc_range_bar_display(double lower, double upper, 
 {
     if (!bar)
         return;
-    if (const auto rect = adc_range_bar_rect(lower, upper))
+    if (const auto rect = adc_range_bar_rect(lower, upper)) {
         bar->setGeometry(*rect);
+        bar->show();
+    }
 }
 
 void lock_in_component_tools::adc_numeric_value_display(double value, const QString &unit,

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+
 struct overload_blink;
 class QAbstractButton;
 class QCheckBox;
@@ -16,6 +18,12 @@ class QWidget;
 // Sets the current index with the combo box's signals blocked, so no change handler runs.
 // An index outside the item list leaves the combo box as it is; a null combo box is skipped.
 void set_combobox_index_silently(int index, QComboBox *combo);
+
+// A label or lamp of a measured state (reference frequency, PLL lock) before the first reading
+// that carries the state: it reads no_value_text ("--"; a lamp keeps its look until a state
+// comes), and a bar of one (the ADC range) is hidden until its first reading shows it. Also for
+// a state no reading carries yet. A null widget is skipped.
+void show_no_reading_yet(std::initializer_list<QLabel *> labels, std::initializer_list<QWidget *> bars = {});
 
 // Read-back display of the lock-in windows: puts a setting that the instrument reports into
 // the block-diagram widget and its tool-page twin without sending anything back (combo boxes
@@ -103,7 +111,7 @@ public:
     void set_combobox_index_blocked(int index, QComboBox *combo);
     void append_combobox_items_silently(const QStringList &texts, QComboBox *combo);
 
-    // Range bar of the ADC: the range -1 .. +1 over 46 pixels.
+    // Range bar of the ADC: the range -1 .. +1 over 46 pixels; the bar shows.
     void adc_range_bar_display(double lower, double upper, QWidget *bar);
     // Sign, SI prefix and unit: -0.0025 with "V" gives "-2.500 mV".
     void adc_numeric_value_display(double value, const QString &unit, QLabel *label);

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -18,6 +19,23 @@ void set_combo_pair_silently(int index, QComboBox *diagram, QComboBox *tab)
 {
     set_combobox_index_silently(index, diagram);
     set_combobox_index_silently(index, tab);
+}
+
+void set_list_item_or_none_silently(qint64 value, QComboBox *list)
+{
+    if (!list)
+        return;
+    const QSignalBlocker blocker(list);
+    list->setCurrentIndex(value >= 0 && value < list->count() ? int(value) : -1);
+}
+
+bool lists_stray_from(qint64 kept, std::initializer_list<const QComboBox *> lists)
+{
+    for (const QComboBox *list : lists) {
+        if (list && kept >= 0 && kept < list->count() && list->currentIndex() != kept)
+            return true;
+    }
+    return false;
 }
 
 void set_text_pair(const QString &text, QLineEdit *diagram, QLineEdit *tab)

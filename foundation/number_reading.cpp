@@ -37,3 +37,11 @@ std::optional<QStringList> split_values(const QString &text, int count, value_co
         return std::nullopt;
     return values;
 }
+
+std::optional<quint16> read_index_answer(const QString &text, int count)
+{
+    const std::optional<double> index = read_number(text, number_kind::unsigned_16);
+    if (!index || *index >= count)
+        return std::nullopt;
+    return quint16(*index);
+}

@@ -22,6 +22,10 @@ std::optional<T> read_number_as(const QString &text, number_kind kind)
     return value ? std::optional<T>(T(*value)) : std::nullopt;
 }
 
+// An instrument's answer naming an index of a list of `count` items: a plain unsigned decimal
+// below `count`; nothing for any other text.
+std::optional<quint16> read_index_answer(const QString &text, int count);
+
 // A list entry of a settings file: an integer (base 10) from `first` to `first + size - 1`;
 // nothing for any other text.
 std::optional<qint32> read_list_entry(const QString &text, int size, int first = 0);

@@ -1,5 +1,7 @@
 #include "numeric_monitor_panels.h"
 
+#include "numeric_monitor_rules.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QMetaType>
@@ -15,8 +17,6 @@
 #include <utility>
 
 namespace {
-
-const char unit_icon_folder[] = ":/Numric_Monitor/Icon//Numric_Monitor/";
 
 // The tree column right of the panels.
 constexpr int tree_column_width = 250;
@@ -116,7 +116,7 @@ void numeric_monitor_panels::build_numeric_unit_tree()
         for (const numeric_monitor_kind &kind : set.kinds) {
             if (std::strcmp(kind.tree_group, group_text) != 0)
                 continue;
-            const QIcon icon(QLatin1String(unit_icon_folder) + QLatin1String(kind.icon));
+            const QIcon icon(numeric_unit_icon(QLatin1String(kind.icon)));
             group->appendRow(new QStandardItem(icon, QLatin1String(kind.tree_text)));
         }
         model->appendRow(group);

@@ -145,8 +145,15 @@ frequency_scale instrument_frequency_scale(int instrument_type)
     }
 }
 
+QString numeric_unit_icon(const QString &file)
+{
+    return QStringLiteral(":/Numric_Monitor/Icon/Numric_Monitor/") + file;
+}
+
 QString numeric_monitor_value_text(quint32 code, double value, bool current_input)
 {
+    if (!std::isfinite(value))
+        return QLatin1String(no_value_text);
     const double multiplier = si_prefix_multiplier(value);
     switch (numeric_monitor_quantity(code).kind) {
     case kind::input_voltage:

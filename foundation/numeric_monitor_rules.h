@@ -30,6 +30,8 @@ struct monitor_quantity
 };
 
 monitor_quantity numeric_monitor_quantity(quint32 code);
+// The picture of a quantity in a numeric unit tree, by its file name ("Unit_R.png").
+QString numeric_unit_icon(const QString &file);
 // Auxiliary inputs (95 .. 98) have the wide "ADC=" symbol.
 bool is_auxiliary_input_quantity(quint32 code);
 

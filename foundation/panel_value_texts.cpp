@@ -98,6 +98,8 @@ int amplitude_step_holding(double value)
 
 QString scaled_value_text(double value, int step, bool current_input)
 {
+    if (!std::isfinite(value))
+        return QLatin1String(no_value_text);
     const QString sign = sign_text(value);
     amplitude_precision precision;
     amplitude_unit unit;

@@ -41,12 +41,9 @@ std::optional<range_end_texts> amplitude_range_end_texts(int step, bool current_
 int amplitude_step_holding(double value);
 
 // Sign, the value in the unit and with the decimals of the step's group, and the unit:
-// "+3.2000 pA". A value that would print at or above the group's limit shows the clamp
-// ("-9.9999 uV"); NaN shows "+" and the clamp. Other steps give the sign alone.
+// "+3.2000 pA". A finite value that would print at or above the group's limit shows the clamp
+// ("-9.9999 uV"); NaN and infinities show no_value_text. Other steps give the sign alone.
 QString scaled_value_text(double value, int step, bool current_input);
-// What a value text shows in place of a number its field cannot hold: a NaN, an infinity or a
-// value beyond the text's range (hostile replies such as 1.7976931348623157e308).
-constexpr char no_value_text[] = "--";
 
 // Sign, magnitude with `decimals` decimals and "°": "-179.90°". Angles whose magnitude would
 // print at or above 100000 (an unwrapped phase may pass ±180°, a hostile one any size) and NaN
@@ -65,6 +62,9 @@ struct frequency_text_style
     bool carry;
 };
 QString frequency_value_text(double hertz, const frequency_text_style &style);
+// Three decimals from mHz up, carried into the next unit ("2.500 kHz"): the reference frequency
+// lamps of the QK6160 and PXIe panels and the PXIe's frequency monitors.
+constexpr frequency_text_style three_decimal_frequency_text{3, false, true};
 
 // Panel bars: bar_a is the left bar, bar_b the right one; the bar not drawn gets
 // collapsed_level_bar. Negative values grow leftwards from x 125, others rightwards, 120 pixels

@@ -1,5 +1,7 @@
 #include "qk6160_scope_tables.h"
 
+#include "lock_in_command_tools.h"
+
 #include <array>
 
 std::optional<double> qk6160_scope_sample_rate(int index)
@@ -25,4 +27,44 @@ std::optional<qk6160_scope_acquisition> qk6160_scope_acquisition_of(const QList<
         || configure_list[1] >= quint32(qk6160_scope_length_count))
         return std::nullopt;
     return qk6160_scope_acquisition{int(configure_list[0]), int(configure_list[1])};
+}
+
+QString qk6160_scope_setting_with_read_back(int command_type, const QString &value)
+{
+    const lock_in_command_tools tools;
+    const QString setting = tools.scope_command_create(command_type, value);
+    if (setting.isEmpty() || value == QLatin1String("?"))
+        return QString();
+    return setting + QLatin1Char(';') + tools.scope_command_create(command_type, QStringLiteral("?"));
+}
+
+QString qk6160_scope_query_mnemonic(int command_type)
+{
+    return lock_in_command_tools().scope_command_create(command_type, QStringLiteral("?")).chopped(1);
+}
+
+void qk6160_scope_sampling::take_rate_index(int index)
+{
+    if (const std::optional<double> value = qk6160_scope_sample_rate(index)) {
+        rate_index = quint16(index);
+        rate = *value;
+    }
+}
+
+void qk6160_scope_sampling::take_length_index(int index)
+{
+    if (const std::optional<int> value = qk6160_scope_sample_length(index)) {
+        length_index = quint16(index);
+        length = *value;
+    }
+}
+
+bool qk6160_scope_sampling::take_configure_list(const QList<quint32> &list)
+{
+    const std::optional<qk6160_scope_acquisition> acquisition = qk6160_scope_acquisition_of(list);
+    if (!acquisition)
+        return false;
+    take_rate_index(acquisition->rate_index);
+    take_length_index(acquisition->length_index);
+    return true;
 }

@@ -6,6 +6,7 @@
 // instrument. Pure.
 
 #include <QList>
+#include <QString>
 
 #include <optional>
 
@@ -26,5 +27,33 @@ struct qk6160_scope_acquisition
 };
 // Both indices of a pair list, when it holds exactly two entries, both in range.
 std::optional<qk6160_scope_acquisition> qk6160_scope_acquisition_of(const QList<quint32> &configure_list);
+
+// The rate and length a QK6160 scope or spectrum window holds, as indices and as values; both
+// windows start at 1 GS/s (index 0) and 8192 samples (index 3).
+struct qk6160_scope_sampling
+{
+    quint16 rate_index = 0;
+    double rate = 1e9;
+    quint16 length_index = 3;
+    int length = 8192;
+
+    // An index in range is taken with its value; any other leaves the setting.
+    void take_rate_index(int index);
+    void take_length_index(int index);
+    // Both indices of a [rate index, length index] list, when qk6160_scope_acquisition_of takes it.
+    bool take_configure_list(const QList<quint32> &configure_list);
+    // [rate index, length index].
+    QList<quint32> configure_list() const { return {rate_index, length_index}; }
+};
+
+// The ":SCOP:" command types of the rate and length (lock_in_command_tools::scope_command_create).
+constexpr int qk6160_scope_rate_command = 9;
+constexpr int qk6160_scope_length_command = 10;
+
+// A setting with its read-back query, "<set form>;<query form>" (":SCOP:RATE 5;:SCOP:RATE?"); empty
+// when the value may not go into a command.
+QString qk6160_scope_setting_with_read_back(int command_type, const QString &value);
+// The query's mnemonic as a reported command line names it (":SCOP:RATE").
+QString qk6160_scope_query_mnemonic(int command_type);
 
 #endif

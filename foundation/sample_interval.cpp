@@ -5,7 +5,7 @@
 
 sample_interval parse_sample_interval(const QString &text, const sample_interval_limits &limits)
 {
-    const double typed = text.toDouble();   // 0 for a text that is no number
+    const double typed = text.toDouble() + limits.added_seconds;   // 0 for a text that is no number
     const float step = float(limits.step_seconds);
     if (!std::isfinite(typed) || typed < limits.step_seconds)
         return {step, 1, QString::number(double(step), 'f', 3)};

@@ -15,6 +15,9 @@ struct sample_interval_limits
     float longest_seconds;
     // The decimation divides in single precision (seconds / step as floats) rather than in double.
     bool single_precision_quotient = false;
+    // Added to the typed number before anything else, so that a typed interval just below a
+    // whole number of steps keeps that number (0.00001 s: "0.01" keeps one reading in 10).
+    double added_seconds = 0.0;
 };
 
 struct sample_interval
@@ -24,8 +27,8 @@ struct sample_interval
     QString text;            // for the field: three decimals
 };
 
-// The operator's text as an interval. A text that is no finite number, or below the step, gives
-// the step itself with a decimation of 1. Held in single precision, as the decimation follows
+// The operator's text (plus the limits' added seconds) as an interval. A text that is no finite
+// number, or below the step, gives the step itself with a decimation of 1. Held in single precision, as the decimation follows
 // from it: with 0.1 s steps "0.7" keeps one reading in 6, "2.5" one in 25.
 sample_interval parse_sample_interval(const QString &text, const sample_interval_limits &limits);
 

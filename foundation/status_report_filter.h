@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QtGlobal>
 
+#include <cmath>
 #include <type_traits>
 
 // Whether a reported setting differs from the one the window shows, compared in the setting's
@@ -26,7 +27,9 @@ enum class agreeing_report { clears_count, keeps_count };
 
 // The filter a lock-in window's status pass puts every reported setting through: a setting is
 // taken on its third differing report, the count then starting over. Each key has a count of its
-// own; settings that share one count share a key. GUI thread.
+// own; settings that share one count share a key. A setting the window has just sent may carry a
+// "refresh due" mark (the caller's own flag): its reports count as differing even when they agree,
+// until one is taken, which clears the mark. GUI thread.
 class status_report_filter
 {
 public:
@@ -39,9 +42,38 @@ public:
 
     // True when `reported` is taken now (its count starts over).
     template <typename Value>
-    bool take(int key, Value shown, Value reported)
+    bool take(int key, Value shown, Value reported, bool *refresh_due = nullptr)
     {
-        return count(key, report_differs(shown, reported));
+        return count_marked(key, report_differs(shown, reported), refresh_due);
+    }
+    // A setting that names an item of a list of `items`: a report naming none is refused and
+    // starts the count again.
+    template <typename Value>
+    bool take_item(int key, Value shown, quint32 reported, quint32 items, bool *refresh_due = nullptr)
+    {
+        if (reported >= items) {
+            clear(key);
+            return false;
+        }
+        return take(key, shown, static_cast<Value>(reported), refresh_due);
+    }
+    // A real: a report that is no finite number is ignored (its count stays as it is).
+    template <typename Value>
+    bool take_real(int key, Value shown, double reported, bool *refresh_due = nullptr)
+    {
+        if (!std::isfinite(reported))
+            return false;
+        return take(key, shown, static_cast<Value>(reported), refresh_due);
+    }
+    // A report already judged, of a setting that may be marked "refresh due": a marked one counts
+    // as differing, and the mark is cleared when the report is taken.
+    bool count_marked(int key, bool differs, bool *refresh_due)
+    {
+        if (!count(key, differs || (refresh_due && *refresh_due)))
+            return false;
+        if (refresh_due)
+            *refresh_due = false;
+        return true;
     }
     // A report already judged: true when it differs and is the one that takes the setting.
     bool count(int key, bool differs)

@@ -9,9 +9,10 @@
 #include <QWidget>
 
 void tool_panel_handles::create(QWidget *window_widget, QWidget *tool_bar_widget, QWidget *holder,
-                                int expand_offset_after_collapse, int expand_gap)
+                                int expand_offset_after_collapse, int expand_gap, handle_press press)
 {
     window = window_widget;
+    press_handling = press;
     tool_bar = tool_bar_widget;
     offset_after_collapse = expand_offset_after_collapse;
     right_gap = expand_gap;
@@ -42,7 +43,7 @@ bool tool_panel_handles::handle_event(QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
         toggle();
-        return true;
+        return press_handling == handle_press::consumed;
     case QEvent::HoverEnter:
         highlight(true);
         return false;

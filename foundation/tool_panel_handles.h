@@ -18,16 +18,20 @@ class QWidget;
 class tool_panel_handles
 {
 public:
+    // Whether the window's filter keeps a handle's press from the handle itself.
+    enum class handle_press { consumed, passed_on };
+
     // `tool_bar` is the bar widget whose object name its hover style names; right after a
     // collapse the expand handle sits `expand_offset_after_collapse` above the window's middle,
     // always `expand_gap` from the window's right edge.
     void create(QWidget *window, QWidget *tool_bar, QWidget *holder,
                 int expand_offset_after_collapse = tool_bar_expand_offset,
-                int expand_gap = tool_bar_expand_right_gap);
+                int expand_gap = tool_bar_expand_right_gap, handle_press press = handle_press::consumed);
 
     bool is_handle(const QObject *watched) const;
-    // A handle's event: a press toggles the bar (true, consumed); hover enter and leave light or
-    // dim the edge (false, passed on); anything else false.
+    // A handle's event: a press toggles the bar (true when the press is consumed, false when it
+    // is passed on); hover enter and leave light or dim the edge (false, passed on); anything
+    // else false.
     bool handle_event(QEvent *event);
     void toggle();
     // The edge lit (hovered) or not.
@@ -46,6 +50,7 @@ private:
     QPushButton *expand = nullptr;
     int offset_after_collapse = tool_bar_expand_offset;
     int right_gap = tool_bar_expand_right_gap;
+    handle_press press_handling = handle_press::consumed;
     bool is_collapsed = false;
 };
 

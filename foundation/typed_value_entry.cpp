@@ -4,12 +4,65 @@
 #include "unit_format.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+namespace {
+
+// Watches the focus losses of the fields it is installed on.
+class entry_leave_watch : public QObject
+{
+public:
+    explicit entry_leave_watch(QObject *owner)
+        : QObject(owner)
+    {
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (!edit || event->type() != QEvent::FocusOut)
+            return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || !edit->isVisible())
+            return false;
+        const QWidget *popup = QApplication::activePopupWidget();
+        if (reason == Qt::PopupFocusReason && popup && popup->parentWidget() == edit)
+            return false;
+        // The field takes its focus loss first; the toolkit may report the end itself.
+        bool reported = false;
+        const QMetaObject::Connection seen =
+            connect(edit, &QLineEdit::editingFinished, this, [&reported] { reported = true; });
+        static_cast<QObject *>(edit)->event(event);
+        disconnect(seen);
+        if (!reported)
+            emit edit->editingFinished();
+        return true;
+    }
+};
+
+} // namespace
+
+void finish_entries_on_leaving(QObject *owner, std::initializer_list<QLineEdit *> edits)
+{
+    auto *watch = new entry_leave_watch(owner);
+    for (QLineEdit *edit : edits) {
+        if (edit)
+            edit->installEventFilter(watch);
+    }
+}
+
+void disconnect_child_signals(QObject *window)
+{
+    for (QObject *child : window->findChildren<QObject *>())
+        QObject::disconnect(child, nullptr, window, nullptr);
+}
 
 QLineEdit *finished_entry_edit(QObject *sender)
 {
@@ -99,6 +152,13 @@ std::optional<double> read_whole_number(const QString &text, number_kind kind)
     return *value + 0.0;
 }
 
+std::optional<double> read_limited_entry(const QString &text, number_kind kind, double unit,
+                                         const setting_limits &limits)
+{
+    const bool integer = kind != number_kind::single && kind != number_kind::double_precision;
+    return admitted(integer ? read_whole_number(text, kind) : read_typed_value(text, kind, unit), limits);
+}
+
 bool is_one_of(const QObject *object, std::initializer_list<const QObject *> objects)
 {
     for (const QObject *candidate : objects) {
@@ -128,9 +188,7 @@ std::optional<std::pair<const typed_entry_field *, QString>> typed_entry(QLineEd
     });
     if (field == end)
         return std::nullopt;
-    const bool integer = field->kind != number_kind::single && field->kind != number_kind::double_precision;
-    const std::optional<double> value = integer ? read_whole_number(edit->text(), field->kind)
-                                                : read_typed_value(edit->text(), field->kind, field->unit);
+    const std::optional<double> value = read_limited_entry(edit->text(), field->kind, field->unit, field->limits);
     if (!value) {
         restore_shown_text(edit);
         return std::nullopt;

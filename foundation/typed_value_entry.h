@@ -7,6 +7,7 @@
 
 #include "number_reading.h"
 #include "sample_interval.h"
+#include "setting_limits.h"
 
 #include <QLineEdit>
 #include <QString>
@@ -36,14 +37,28 @@ QLineEdit *finished_entry_edit(QObject *sender);
 bool take_sample_interval_entry(QLineEdit *field, const sample_interval_limits &limits, sample_interval &interval,
                                 sample_countdown &countdown);
 
-// Each of `edits` finishes its entries in `slot` of `receiver`.
+// The toolkit reports the end of an edit on Return always, but on a focus loss only when the text
+// changed since its last report. A typed field finishes its entry whenever it is left (Return's
+// focus loss included), so leaving a field unchanged sends the value it shows again: for `edits`
+// a focus loss that the toolkit does not report is reported as editingFinished (not a focus loss
+// to the field's own pop-up menu, nor to another window, whose return gives the field its focus
+// back). The watch is a child of `owner`.
+void finish_entries_on_leaving(QObject *owner, std::initializer_list<QLineEdit *> edits);
+
+// Each of `edits` finishes its entries in `slot` of `receiver`, on Return and whenever it is left.
 template <typename receiver_type>
 void connect_finished_entries(receiver_type *receiver, std::initializer_list<QLineEdit *> edits,
                               void (receiver_type::*slot)())
 {
     for (QLineEdit *edit : edits)
         QObject::connect(edit, &QLineEdit::editingFinished, receiver, slot);
+    finish_entries_on_leaving(receiver, edits);
 }
+
+// First thing in a window's destructor: hiding the dying window takes the focus from its field,
+// whose finished entry would otherwise reach a slot of a half-destroyed window. Every connection
+// from a child of `window` to it is cut.
+void disconnect_child_signals(QObject *window);
 
 // How a number is written into a command: fixed-point with `precision` decimals ('f') or at most
 // `precision` significant digits as C's "%g" writes them ('g').
@@ -59,6 +74,8 @@ constexpr number_format fixed_6{'f', 6};
 constexpr number_format fixed_3{'f', 3};
 constexpr number_format fixed_2{'f', 2};
 constexpr number_format general_6{'g', 6};
+// Whole numbers go out without decimals.
+constexpr number_format whole_number_format{'f', 0};
 
 // C locale, never grouped: ("0.3f" widened, fixed_12) gives "0.300000011921".
 QString format_entry_number(double value, number_format format);
@@ -80,18 +97,25 @@ std::optional<double> read_typed_value(const QString &text, number_kind kind, do
 // nothing for a fraction ("2.5"), a number beyond the kind, or text that is no number.
 std::optional<double> read_whole_number(const QString &text, number_kind kind);
 
+// A typed entry of a setting: a whole number for an integer `kind` (read_whole_number, no unit),
+// else the number times its field's unit (read_typed_value); nothing when that is no value the
+// setting's limits admit, so the entry is refused.
+std::optional<double> read_limited_entry(const QString &text, number_kind kind, double unit,
+                                         const setting_limits &limits);
+
 // True when `object` is one of `objects`: the field or menu that sent a signal among its kind.
 bool is_one_of(const QObject *object, std::initializer_list<const QObject *> objects);
 
 // One typed value of a panel: its two fields, how its text reads, the unit it is multiplied by,
-// how it is written into the command, the code its sender takes, its entry mark, and an item of
-// the window's own (-1 for none).
+// the limits of the setting, how it is written into the command, the code its sender takes, its
+// entry mark, and an item of the window's own (-1 for none).
 struct typed_entry_field
 {
     QLineEdit *edit;
     QLineEdit *tab_edit;
     number_kind kind;
     double unit;
+    setting_limits limits;
     number_format format;
     int code;
     bool *mark;
@@ -100,8 +124,9 @@ struct typed_entry_field
 
 // The field of `fields` that `edit` is one of, with the command text of its entry: an integer
 // field takes a whole number also written with decimals ("1.000"); a real is read in its field's
-// precision and multiplied by its unit there. Nothing for an edit of none of them, or for a
-// refused entry (the field then shows its last good text again).
+// precision and multiplied by its unit there (read_limited_entry). Nothing for an edit of none of
+// them, or for a refused entry, one its limits refuse too (the field then shows its last good
+// text again).
 std::optional<std::pair<const typed_entry_field *, QString>> typed_entry(QLineEdit *edit, const typed_entry_field *fields,
                                                                         std::size_t count);
 template <std::size_t n>

@@ -27,11 +27,12 @@ size_t pick_unit(double magnitude, const unit_ladder<N> &ladder)
     return 0;
 }
 
-// A shown number that would print as 1000.000 becomes 1 of the next unit, where there is one.
+// A shown number that would print as 1000 with `decimals` decimals becomes 1 of the next unit,
+// where there is one.
 template <size_t N>
-void carry_into_next_unit(double &shown, size_t &index)
+void carry_into_next_unit(double &shown, size_t &index, int decimals = 3)
 {
-    if (shown + 0.0005 >= 1000.0 && index + 1 < N) {
+    if (shown + 0.5 * std::pow(10.0, -decimals) >= 1000.0 && index + 1 < N) {
         shown = 1.0;
         ++index;
     }
@@ -169,12 +170,13 @@ value_unit_text frequency_unit_text(double hertz)
 namespace {
 
 template <size_t N>
-value_in_unit kept_in_unit(double value, const unit_ladder<N> &ladder, bool by_magnitude, bool carry)
+value_in_unit kept_in_unit(double value, const unit_ladder<N> &ladder, bool by_magnitude, bool carry,
+                           int decimals)
 {
     size_t index = pick_unit(by_magnitude ? std::fabs(value) : value, ladder);
     double number = value / ladder[index].multiplier;
     if (carry)
-        carry_into_next_unit<N>(number, index);
+        carry_into_next_unit<N>(number, index, decimals);
     return {number, ladder[index].multiplier, QLatin1String(ladder[index].unit)};
 }
 
@@ -190,19 +192,20 @@ QString text_of_multiplier(double multiplier, const unit_ladder<N> &ladder)
 
 } // namespace
 
-value_in_unit value_in_unit_of(double value, unit_ladder_kind ladder, bool by_magnitude, bool carry)
+value_in_unit value_in_unit_of(double value, unit_ladder_kind ladder, bool by_magnitude, bool carry,
+                               int decimals)
 {
     switch (ladder) {
     case unit_ladder_kind::time_constant:
-        return kept_in_unit(value, time_constant_units, by_magnitude, carry);
+        return kept_in_unit(value, time_constant_units, by_magnitude, carry, decimals);
     case unit_ladder_kind::frequency:
-        return kept_in_unit(value, frequency_units, by_magnitude, carry);
+        return kept_in_unit(value, frequency_units, by_magnitude, carry, decimals);
     case unit_ladder_kind::amplitude:
-        return kept_in_unit(value, amplitude_units, by_magnitude, carry);
+        return kept_in_unit(value, amplitude_units, by_magnitude, carry, decimals);
     case unit_ladder_kind::signed_voltage:
         break;
     }
-    return kept_in_unit(value, signed_voltage_units, by_magnitude, carry);
+    return kept_in_unit(value, signed_voltage_units, by_magnitude, carry, decimals);
 }
 
 QString unit_text_of(double multiplier, unit_ladder_kind ladder)
@@ -218,12 +221,6 @@ QString unit_text_of(double multiplier, unit_ladder_kind ladder)
         break;
     }
     return text_of_multiplier(multiplier, signed_voltage_units);
-}
-
-QString frequency_label_text(double hertz)
-{
-    const value_unit_text text = frequency_unit_text(hertz);
-    return text.value + QLatin1Char(' ') + text.unit;
 }
 
 QString si_prefixed_text(double value, const QString &unit)
@@ -255,6 +252,8 @@ QString si_prefix_suffix(double multiplier)
 QString monitor_value_text(double value, double multiplier, value_text_mode mode,
                            const QString &unit)
 {
+    if (!std::isfinite(value))
+        return QLatin1String(no_value_text);
     const double shown = std::fabs(value) / multiplier;
     if (mode == value_text_mode::plain)
         return monitor_sign(value) + QString::number(shown, 'f', 2) + QLatin1Char(' ') + unit;
@@ -265,6 +264,8 @@ QString monitor_value_text(double value, double multiplier, value_text_mode mode
 
 QString monitor_frequency_text(double hertz, double multiplier)
 {
+    if (!std::isfinite(hertz))
+        return QLatin1String(no_value_text);
     double shown = hertz / multiplier;
     shown += shown < 10 ? 1e-5 : shown < 100 ? 1e-4 : 0.001;
     const size_t index = si_prefix_index(multiplier);

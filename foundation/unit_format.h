@@ -6,6 +6,11 @@
 // Pure text rules for values with engineering units. Every function here is reentrant: the
 // windows call them from the GUI thread and from their data entries on the display thread.
 
+// What a value text shows in place of a number its field cannot hold: a NaN, an infinity or a
+// value beyond the text's range (hostile replies such as 1.7976931348623157e308). A label or lamp
+// of a measured state also shows it until the first reading that carries the state.
+constexpr char no_value_text[] = "--";
+
 // Scale of the first unit that occurs in `text` (case-sensitive, tested in a fixed order:
 // "mHz" "kHz" "MHz" "Hz" "uVrms" "mVrms" "Vrms" "uV" "mV" "V" "us" "ms" "ks" "s"); 0 when none.
 double unit_text_to_scale(const QString &text);
@@ -54,19 +59,19 @@ struct value_in_unit
     QString unit;
 };
 // The largest unit of the ladder that the value (or its magnitude) reaches, the smallest one
-// below that (also for NaN). With `carry` a number that would print as 1000.000 becomes 1 of the
-// next unit.
-value_in_unit value_in_unit_of(double value, unit_ladder_kind ladder, bool by_magnitude, bool carry);
+// below that (also for NaN). With `carry` a number that would print as 1000 with `decimals`
+// decimals (1000.000 by default) becomes 1 of the next unit.
+value_in_unit value_in_unit_of(double value, unit_ladder_kind ladder, bool by_magnitude, bool carry,
+                               int decimals = 3);
 // The unit text of one of the ladder's multipliers (exactly); empty for any other number.
 QString unit_text_of(double multiplier, unit_ladder_kind ladder);
-// The label form of frequency_unit_text: "2.500 kHz".
-QString frequency_label_text(double hertz);
 
 // Sign, number with three decimals, a blank, an SI prefix (f .. M, with carry) and `unit`:
 // -0.0025 with "V" gives "-2.500 mV"; 1000 without unit gives "1.000 k".
 QString si_prefixed_text(double value, const QString &unit);
 
-// Numeric monitor texts. A multiplier is the value of an SI prefix, 1e-15 (f) .. 1e6 (M).
+// Numeric monitor texts. A multiplier is the value of an SI prefix, 1e-15 (f) .. 1e6 (M). A value
+// that is no finite number reads no_value_text.
 
 // Multiplier of the largest prefix that |value| reaches, 1e-15 below that (also for NaN). Values
 // of 1e9 and more stay in mega.

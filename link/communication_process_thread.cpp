@@ -180,6 +180,10 @@ void Communication_Process_Thread::data_pass(int mode)
         resume_mode = mode + 1;
         stepped = run_setup_step(mode);
         stepped = run_poll_step(mode + 1) || stepped;
+        // Commands that came before or during the set-up go now.
+        int expected = mode + 1;
+        if (commands_waiting())
+            work_mode.compare_exchange_strong(expected, int(mode_command));
     } else {
         stepped = is_data_mode(mode) && run_poll_step(mode);
     }
@@ -299,8 +303,14 @@ void Communication_Process_Thread::relay_lock_in_signals()
 
 void Communication_Process_Thread::command_pass()
 {
-    // The sweeper does not repeat its set-up after a command.
     const int resume = resume_mode;
+    // A set-up still to run took its lines when its function was chosen, before this command came:
+    // it goes first, so that it never undoes the command, and the command follows it.
+    if (is_entry_mode(resume) && resume != mode_sweeper_setup) {
+        data_pass(resume);
+        return;
+    }
+    // The sweeper does not repeat its set-up after a command.
     work_mode = resume == mode_sweeper_setup ? int(mode_sweeper_poll) : resume;
     const QString line = take_pending_commands();
     const QString reply = command_processor->transfer_command(line);
@@ -332,6 +342,15 @@ QString Communication_Process_Thread::take_pending_commands()
     QMutexLocker lock(&command_text_mutex);
     drop_sent_commands();
     return std::exchange(pending_command_text, QString());
+}
+
+// Commands wait in the pending text for a command pass (the hub's go with its polls instead).
+bool Communication_Process_Thread::commands_waiting()
+{
+    if (link_device().instrument_type() == instrument_qk5360)
+        return false;
+    QMutexLocker lock(&command_text_mutex);
+    return !pending_command_text.isEmpty();
 }
 
 // The hub's poll sends the pending commands along; the next command drops them from the

@@ -159,6 +159,7 @@ private:
     bool run_setup_step(int entry_mode);
     bool run_poll_step(int loop_mode);
     void command_pass();
+    bool commands_waiting();
     void firmware_pass();
     void sleep_ms(int ms);
     bool link_gone();

@@ -16,6 +16,13 @@ public:
     // Negative dwells are taken as 0.
     void set_step_dwell_milliseconds(int ms) { step_dwell.store(ms < 0 ? 0 : ms, std::memory_order_relaxed); }
 
+    // No sweep runs: what a window that goes away leaves behind.
+    void publish_idle()
+    {
+        set_sweep_running(false);
+        set_step_dwell_milliseconds(idle_dwell_ms);
+    }
+
     bool is_sweep_running() const { return sweep_running.load(std::memory_order_relaxed); }
     int step_dwell_milliseconds() const { return step_dwell.load(std::memory_order_relaxed); }
 

@@ -44,6 +44,16 @@ void Display_Process_Thread::set_display_window(display_window_role role, QObjec
     windows.set_window(role, window);
 }
 
+QObject *Display_Process_Thread::display_window(display_window_role role) const
+{
+    return windows.window(role);
+}
+
+quint64 Display_Process_Thread::handed_over_entries(display_window_role role) const
+{
+    return windows.handed_over_count(role);
+}
+
 void Display_Process_Thread::set_dsiplay_thread_mode(control_interface_serialnum mode)
 {
     display_mode.store(mode, std::memory_order_release);

@@ -42,6 +42,10 @@ public:
     void set_connected_instrument(connect_instrument_type type, int link_type);
     // GUI thread: the window that receives the entries of a role (nullptr for none).
     void set_display_window(display_window_role role, QObject *window);
+    // GUI thread: the window registered for a role, and how many entries of data taken from the
+    // store have reached a window of that role so far.
+    QObject *display_window(display_window_role role) const;
+    quint64 handed_over_entries(display_window_role role) const;
 
 public slots:
     void set_dsiplay_thread_mode(control_interface_serialnum mode);

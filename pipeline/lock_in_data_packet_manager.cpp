@@ -9,6 +9,12 @@ using namespace store_layout;
 
 lock_in_data_packet_manager *lock_in_data_packet_manager_instance = nullptr;
 
+void reset_program_data_store()
+{
+    if (lock_in_data_packet_manager_instance)
+        lock_in_data_packet_manager_instance->reset_ring_buffers();
+}
+
 lock_in_data_packet_manager::lock_in_data_packet_manager(QObject *parent)
     : QObject(parent),
       store(new store_area())  // value-initialised: every block, record and buffer starts at 0

@@ -252,4 +252,9 @@ private:
 // The store of the running program; set by the main window.
 extern lock_in_data_packet_manager *lock_in_data_packet_manager_instance;
 
+// GUI thread: reset_ring_buffers() of the program's store, if there is one. A window whose new
+// setting makes the data already decoded or on its way to it wrong (blocks sampled at the old
+// rate) drops that data so.
+void reset_program_data_store();
+
 #endif

@@ -5,6 +5,7 @@
 #include "reply_field_conversion.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace store_layout;
 using namespace reply_fields;
@@ -41,6 +42,11 @@ const function_reply_format *sweeper_reply_format_of(connect_instrument_type ins
     case instrument_qk6160: return &qk6160_sweeper_reply;
     default: return nullptr;
     }
+}
+
+bool usable_scale_factor(double factor)
+{
+    return std::isfinite(factor) && factor != 0.0;
 }
 
 // The reals of a reply; false when the reply is short of its fields or a real is not a number.
@@ -99,17 +105,24 @@ void lock_in_data_packet_manager::decode_sample_block(function_buffer &buffer, c
     if (block.size() < needed)
         return;
 
+    // The samples are divided by both scale factors (the first at single precision): a block
+    // whose factors are zero or no finite number is refused and changes nothing.
+    const frame_reader reader(*this, block.constData(), block.size(), true);
+    const int trailer = sample_count * format->word_bytes;
+    const float scale_factor_1 = float(reader.real64(trailer));
+    const double scale_factor_2 = reader.real64(trailer + 8);
+    if (!usable_scale_factor(double(scale_factor_1)) || !usable_scale_factor(scale_factor_2))
+        return;
+
     const quint8 tag = quint8(block.at(block.size() - 1));
     if (tag == last_sequence_byte)
         return;  // the block already taken
     last_sequence_byte = tag;
 
-    const frame_reader reader(*this, block.constData(), block.size(), true);
-    const int trailer = sample_count * format->word_bytes;
-    buffer.scale_factor_1 = float(reader.real64(trailer));
-    buffer.scale_factor_2 = reader.real64(trailer + 8);
-    const double scale_1 = double(buffer.scale_factor_1);
-    const double scale_2 = buffer.scale_factor_2;
+    buffer.scale_factor_1 = scale_factor_1;
+    buffer.scale_factor_2 = scale_factor_2;
+    const double scale_1 = double(scale_factor_1);
+    const double scale_2 = scale_factor_2;
 
     const int start = buffer.write_index.load(std::memory_order_relaxed);
     double *samples = buffer.samples + start;

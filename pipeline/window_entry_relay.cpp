@@ -14,3 +14,8 @@ QObject *window_entry_relay::window(display_window_role role) const
 {
     return windows[std::size_t(role)].data();
 }
+
+quint64 window_entry_relay::handed_over_count(display_window_role role) const
+{
+    return handed_over[std::size_t(role)];
+}

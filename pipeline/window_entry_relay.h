@@ -27,6 +27,8 @@ public:
     // GUI thread. A window deleted later simply stops receiving entries.
     void set_window(display_window_role role, QObject *window);
     QObject *window(display_window_role role) const;
+    // GUI thread: how many entries of data taken from the store have run in a window of `role`.
+    quint64 handed_over_count(display_window_role role) const;
 
     // Any thread: runs entry(sink) on the GUI thread.
     template <typename Sink, typename Entry>
@@ -52,14 +54,18 @@ private:
             [this, role, generation, entry = std::move(entry)]() {
                 if (generation && *generation != store.ring_reset_generation())
                     return;
-                if (Sink *sink = qobject_cast<Sink *>(windows[std::size_t(role)].data()))
+                if (Sink *sink = qobject_cast<Sink *>(windows[std::size_t(role)].data())) {
                     entry(*sink);
+                    if (generation)
+                        ++handed_over[std::size_t(role)];
+                }
             },
             Qt::QueuedConnection);
     }
 
     const lock_in_data_packet_manager &store;
     std::array<QPointer<QObject>, display_window_role_count> windows;
+    std::array<quint64, display_window_role_count> handed_over{};
 };
 
 #endif

@@ -8,7 +8,7 @@
 
 namespace {
 
-enum class field_type { byte, word16, int32, real32, real64 };
+using field_type = frame_status_area::field_type;
 
 // A per-channel field: its type and offset within the channel's block.
 struct channel_field
@@ -52,7 +52,7 @@ constexpr int output_aux[2] = {8431, 8435};
 } // namespace
 
 qk5140d_status_area::qk5140d_status_area()
-    : frame_status_bytes(frame_kind::qk5140d_serial)
+    : frame_status_area(frame_kind::qk5140d_serial, false)
 {
     write_power_on_values();
 }
@@ -148,14 +148,6 @@ bool qk5140d_status_area::apply(const sim_command_item &setting)
     const auto field = channel_fields().constFind(m);
     if (field == channel_fields().constEnd())
         return false;
-    const QString &text = values[0];
-    const int offset = base + field->offset;
-    switch (field->type) {
-    case field_type::byte: set_byte(offset, quint8(text.toInt())); break;
-    case field_type::word16: set_word16(offset, quint16(text.toInt())); break;
-    case field_type::int32: set_int32(offset, text.toInt()); break;
-    case field_type::real32: set_real32(offset, text.toFloat()); break;
-    case field_type::real64: set_real64(offset, text.toDouble()); break;
-    }
+    set_field(field->type, base + field->offset, values[0]);
     return true;
 }

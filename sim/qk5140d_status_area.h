@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame_status_bytes.h"
+#include "frame_status_area.h"
 #include "sim_command.h"
 
 // The status area of the simulated QK5140D's frames: the settings of both channels and of the
@@ -11,7 +11,7 @@
 // SPED per output. The field setters change one directly, as the instrument does by itself.
 // Until a setting is made its field holds the power-on value of a fresh panel. Lives on the
 // instrument's thread.
-class qk5140d_status_area : public frame_status_bytes
+class qk5140d_status_area : public frame_status_area
 {
 public:
     qk5140d_status_area();

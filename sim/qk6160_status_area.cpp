@@ -1,13 +1,11 @@
 #include "qk6160_status_area.h"
 
-#include "frame_layouts.h"
-
 #include <QHash>
 #include <QRegularExpression>
 
 namespace {
 
-enum class field_type { byte, word16, real32, real64 };
+using field_type = frame_status_area::field_type;
 
 // Which entries a mnemonic's channel names: signal inputs, references and sine outputs
 // ("D1", "D2"), demodulators ("D1" .. "D4") or channel outputs ("D0" for CH1 .. "D3" for CH4).
@@ -61,17 +59,6 @@ const QHash<QString, status_field> &fields()
     return table;
 }
 
-int field_width(field_type type)
-{
-    switch (type) {
-    case field_type::byte: return 1;
-    case field_type::word16: return 2;
-    case field_type::real32: return 4;
-    case field_type::real64: return 8;
-    }
-    return 1;
-}
-
 // The frame offset of a field for the command's channel; -1 when the channel names no entry.
 int field_offset(const status_field &field, int channel)
 {
@@ -79,7 +66,7 @@ int field_offset(const status_field &field, int channel)
     case entries::pair:
         return channel >= 1 && channel <= 2 ? channel_blocks[channel - 1] + field.offset : -1;
     case entries::output:
-        return channel >= 0 && channel <= 3 ? field.offset + channel * field_width(field.type) : -1;
+        return channel >= 0 && channel <= 3 ? field.offset + channel * frame_status_area::field_width(field.type) : -1;
     case entries::demodulator:
         if (channel < 1 || channel > 4)
             return -1;
@@ -96,8 +83,7 @@ int field_offset(const status_field &field, int channel)
 
 } // namespace
 
-qk6160_status_area::qk6160_status_area()
-    : frame_status_bytes(frame_kind::qk6160)
+qk6160_status_area::qk6160_status_area() : frame_status_area(frame_kind::qk6160, false)
 {
 }
 
@@ -122,11 +108,6 @@ bool qk6160_status_area::apply(const sim_command_item &setting)
     const QString text = setting.value.section(QLatin1Char(','), -1).trimmed();
     if (offset < 0)
         return false;
-    switch (field->type) {
-    case field_type::byte: set_byte(offset, quint8(text.toInt())); break;
-    case field_type::word16: set_word16(offset, quint16(text.toInt())); break;
-    case field_type::real32: set_real32(offset, text.toFloat()); break;
-    case field_type::real64: set_real64(offset, text.toDouble()); break;
-    }
+    set_field(field->type, offset, text);
     return true;
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "frame_status_bytes.h"
+#include "frame_status_area.h"
 #include "sim_command.h"
 
 // The status area of the simulated QK6160's frames: the settings the instrument keeps, at the
 // frame offsets where the console's decoder reads them (big-endian). A setting line in the
 // QK6160's channel form ("IRAGD2,3", "HARMD2,0,3", "COUTD3,5", "DEM0:FILT:SYNC:ENAB 1") writes
 // its field; the field setters change one directly, as the instrument does by itself. Lives on
-// the instrument's thread. The fields and the copy into a frame are frame_status_bytes'.
-class qk6160_status_area : public frame_status_bytes
+// the instrument's thread.
+class qk6160_status_area : public frame_status_area
 {
 public:
     qk6160_status_area();

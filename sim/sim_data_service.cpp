@@ -21,6 +21,12 @@ bool is_pxie_model(const QString &name)
         || name == QLatin1String("QK5391");
 }
 
+// The QK6121 and QK6131 have two demodulator groups.
+bool is_two_group_model(const QString &name)
+{
+    return name == QLatin1String("QK6121") || name == QLatin1String("QK6131");
+}
+
 bool is_qk6120_model(const QString &name)
 {
     return name == QLatin1String("QK6120") || name == QLatin1String("QK6121") || name == QLatin1String("QK6130")
@@ -39,7 +45,7 @@ const QByteArray stream_end("0\r\n\r\n");
 } // namespace
 
 sim_data_service::sim_data_service(simulated_instrument &instrument, QObject *parent)
-    : QObject(parent)
+    : QObject(parent), qk6120_area(is_two_group_model(instrument.model().name))
 {
     const QString name = instrument.model().name;
     const bool tcp = instrument.link() == sim_link::tcp;
@@ -135,8 +141,13 @@ qk5140d_status_area &sim_data_service::qk5140d_status()
     return dual_status_area;
 }
 
-// The QK6151 family's, the QK6160's and the QK5140D's frames report the instrument's settings in
-// their status area.
+qk6120_status_area &sim_data_service::qk6120_status()
+{
+    return qk6120_area;
+}
+
+// The QK6151 family's, the QK6160's, the QK5140D's and the QK6120 family's frames report the
+// instrument's settings in their status area.
 void sim_data_service::install_frames(simulated_instrument &instrument, frame_kind kind)
 {
     if (kind == frame_kind::qk6160) {
@@ -148,6 +159,11 @@ void sim_data_service::install_frames(simulated_instrument &instrument, frame_ki
         connect(&instrument, &simulated_instrument::line_received, this, [this](const QString &line) {
             for (const sim_command_item &item : parse_command_line(line))
                 dual_status_area.apply(item);
+        });
+    } else if (kind == frame_kind::qk6120) {
+        connect(&instrument, &simulated_instrument::line_received, this, [this](const QString &line) {
+            for (const sim_command_item &item : parse_command_line(line))
+                qk6120_area.apply(item);
         });
     }
     const bool reports_settings = kind == frame_kind::qk6151_serial || kind == frame_kind::qk6151_tcp;
@@ -256,6 +272,8 @@ QByteArray sim_data_service::next_frame(frame_kind kind)
         status_area.write_into(frame);
     else if (kind == frame_kind::qk5140d_serial)
         dual_status_area.write_into(frame);
+    else if (kind == frame_kind::qk6120)
+        qk6120_area.write_into(frame);
     frame[layout.sequence_offset] = char(++sequence);
     ++served;
     return frame;

@@ -2,6 +2,7 @@
 
 #include "frame_layouts.h"
 #include "qk5140d_status_area.h"
+#include "qk6120_status_area.h"
 #include "qk6160_status_area.h"
 
 #include <QByteArray>
@@ -31,7 +32,9 @@ struct sim_command_item;
 //                           "FRUN=" and the set frequency while it runs, 0 when stopped
 //   QK6160                  "RALL?": one 20000-byte frame whose status area carries the
 //                           settings taken so far (qk6160_status_area)
-//   QK6120, 21, 30, 31      "RALL?": one 32768-byte frame
+//   QK6120, 21, 30, 31      "RALL?": one 32768-byte frame whose status area carries the
+//                           settings taken so far (qk6120_status_area; the QK6121 and QK6131
+//                           with two demodulator groups)
 // Frames and replies come from frame_builder and reply_builder; each frame carries the next
 // sequence byte, counting from 1. The service lives on the instrument's thread; the fault
 // switches and the counters may be used from any thread. Silent and slow answers are the
@@ -63,6 +66,8 @@ public:
     qk6160_status_area &qk6160_status();
     // The QK5140D's status area, the same way.
     qk5140d_status_area &qk5140d_status();
+    // The QK6120 family's status area, likewise.
+    qk6120_status_area &qk6120_status();
 
     // The frame kind the model sends on the link, if it answers with frames.
     static std::optional<frame_kind> frame_kind_of(const QString &model_name, bool tcp);
@@ -94,6 +99,7 @@ private:
     bool chopper_running = true;
     qk6160_status_area status_area;
     qk5140d_status_area dual_status_area;
+    qk6120_status_area qk6120_area;
     QByteArray base_frame;
     QByteArray out_of_range_frame;
 };

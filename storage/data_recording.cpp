@@ -54,6 +54,13 @@ bool data_recording::write_block(int count)
     return write_record_rows(count);
 }
 
+bool data_recording::write_pending()
+{
+    if (!recording || record_rows.isEmpty())
+        return true;
+    return write_record_rows(record_rows.size());
+}
+
 bool data_recording::stop()
 {
     if (!recording)

@@ -69,6 +69,10 @@ public:
     // recording when at least that many are pending (nothing otherwise, true). False when the
     // write failed, as add_row.
     bool write_block(int count);
+    // For a window that writes every pending row at marks of its own: all rows of the running
+    // recording (nothing when idle or none is pending, true). False when the write failed, as
+    // add_row.
+    bool write_pending();
     // Ends the recording and writes what it still holds. False when that write failed (the
     // lines stay pending). Nothing happens when idle.
     bool stop();

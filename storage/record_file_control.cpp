@@ -1,5 +1,7 @@
 #include "record_file_control.h"
 
+#include "record_file_dialogs.h"
+
 #include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +16,8 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("record_file_control", text);
 }
+
+} // namespace
 
 // The dialog lives on the heap: the window (its parent) may be deleted while the dialog runs.
 QString ask_record_file(QWidget *parent, const QString &offered_name)
@@ -37,8 +41,6 @@ void show_record_failure_box(QWidget *parent, const QString &text)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
-
-} // namespace
 
 record_file_control::record_file_control(const data_record_format &format, SaveFile *save_file, QWidget *window,
                                          QAbstractButton *button, QTextEdit *file_name_view)
@@ -70,10 +72,11 @@ void record_file_control::toggle(const QString &rate_text, const file_set &files
     }
 
     // The window (and this control with it) may be deleted while the dialog runs. One file
-    // offers its last name; a set of files the default name.
+    // offers its last name; a set of files, or a window that asks so, the default name.
     const QPointer<QWidget> alive(window);
     const file_chooser chooser = choose_file ? choose_file : ask_record_file;
-    const QString offered = last_file_count == 1 ? file_name() : QLatin1String(data_recording::default_name_answer);
+    const bool last_name = last_file_count == 1 && !always_offer_default_name;
+    const QString offered = last_name ? file_name() : QLatin1String(data_recording::default_name_answer);
     const QString answer = chooser(window, offered);
     if (!alive || answer.isEmpty())
         return;
@@ -131,6 +134,13 @@ void record_file_control::write_block(int file, int count)
 {
     data_recording *recording = recorded(file);
     if (recording && !recording->write_block(count))
+        report_failure(recording->file_name());
+}
+
+void record_file_control::write_pending(int file)
+{
+    data_recording *recording = recorded(file);
+    if (recording && !recording->write_pending())
         report_failure(recording->file_name());
 }
 

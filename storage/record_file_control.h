@@ -39,6 +39,9 @@ public:
 
     void set_file_chooser(file_chooser chooser);
     void set_failure_notice(failure_notice notice);
+    // The dialog offers "KVA_Data_Record" every time, not the last file (a window whose files
+    // are named per channel).
+    void offer_default_name_each_time() { always_offer_default_name = true; }
 
     // The button's click: stops a running recording and writes what it holds; otherwise asks for
     // a file and starts recording into it with `rate_text` in the header.
@@ -53,6 +56,8 @@ public:
     // the file, when at least that many are pending.
     void write_block(int count) { write_block(0, count); }
     void write_block(int file, int count);
+    // Every pending row of the running recording of the file.
+    void write_pending(int file = 0);
     // The window goes: a running recording ends and every pending row is tried once more.
     void flush_on_close();
 
@@ -77,6 +82,7 @@ private:
     std::vector<std::unique_ptr<data_recording>> recordings;
     int recording_count = 0;   // files of the running recording, 0 when idle
     int last_file_count = 1;
+    bool always_offer_default_name = false;
     QWidget *window;
     QAbstractButton *button;
     QTextEdit *file_name_view;

@@ -173,6 +173,7 @@ const settings_key_list &pxie_key_list()
         per_channel_section({
             {QStringLiteral("/Sineout_Parameters/Sineout_Type"), 1},
             {QStringLiteral("/Sineout_Parameters/Fix_Voltage"), 1},
+            {QStringLiteral("/Sineout_Parameters/Offset_Voltage"), 1},
         }),
         per_channel_section({
             {QStringLiteral("/Channel_Out_Parameters/Output_Channel"), 1},

@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Outside check of the frequency analyser's spectra.
+"""Outside check of the spectrum windows' spectra.
 
-Reads the files that tools_tst_frequency_analyser_reference writes (one per window, length and
-signal: "window n rate", the n samples, then "key value" of every drawn point) and recomputes
-each spectrum from the window formulas with numpy:
+Reads the files that the spectrum reference tests write (one per case: "window n rate" or
+"window n rate table_points level_divisor", the n samples, then "key value" of every drawn point)
+and recomputes each spectrum from the window formulas with numpy:
 
-  w = the symmetric 32768-point window taken at every (32768 / n)-th point, divided by its sum
-  level_k = 20 log10 |rfft(samples * w)_k| - peak + 20 log10((max - min of samples[:n/2]) / 2 sqrt 2)
+  w = the symmetric T-point window taken at every (T / n)-th point, divided by its sum
+  level_k = 20 log10 |rfft(samples * w)_k| - peak + 20 log10((max - min of samples[:n/2]) / D)
   key_k = k * rate / n, for k < n / 2
+
+T and D are the table length and level divisor of the header, or the frequency analyser's 32768
+and 2 sqrt 2 when the header names none.
 
 Every case must have n/2 points, keys equal to k * rate / n exactly, and every bin within 120 dB
 of the peak equal to 1e-6 dB. Usage: spectrum_reference.py DIRECTORY
@@ -25,11 +28,11 @@ WINDOW_RANGE_DB = 120.0
 LEVEL_TOLERANCE_DB = 1e-6
 
 
-def window_table(index):
-    k = np.arange(TABLE_POINTS)
-    x = 2.0 * np.pi * k / (TABLE_POINTS - 1)
+def window_table(index, table_points):
+    k = np.arange(table_points)
+    x = 2.0 * np.pi * k / (table_points - 1)
     if index == 0:
-        return np.ones(TABLE_POINTS)
+        return np.ones(table_points)
     if index == 1:
         return 0.5 - 0.5 * np.cos(x)
     if index == 2:
@@ -39,13 +42,13 @@ def window_table(index):
     raise ValueError("window index %d" % index)
 
 
-def reference(samples, window_index, n, rate):
-    window = window_table(window_index)[:: TABLE_POINTS // n][:n]
+def reference(samples, window_index, n, rate, table_points=TABLE_POINTS, level_divisor=LEVEL_DIVISOR):
+    window = window_table(window_index, table_points)[:: table_points // n][:n]
     window = window / window.sum()
     half = n // 2
     levels = 20.0 * np.log10(np.abs(np.fft.rfft(samples * window)[:half]))
     span = samples[:half].max() - samples[:half].min()
-    levels = levels - levels.max() + 20.0 * np.log10(span / LEVEL_DIVISOR)
+    levels = levels - levels.max() + 20.0 * np.log10(span / level_divisor)
     keys = np.arange(half) * rate / n
     return keys, levels
 
@@ -54,6 +57,8 @@ def check(path):
     with open(path) as f:
         header = f.readline().split()
         window_index, n, rate = int(header[0]), int(header[1]), float(header[2])
+        table_points = int(header[3]) if len(header) > 3 else TABLE_POINTS
+        level_divisor = float(header[4]) if len(header) > 4 else LEVEL_DIVISOR
         rows = f.read().split("\n")
     samples = np.array([float(v) for v in rows[:n]])
     points = [r.split() for r in rows[n:] if r.strip()]
@@ -62,7 +67,7 @@ def check(path):
         return ["%d points for %d samples" % (len(points), n)]
     keys = np.array([float(p[0]) for p in points])
     levels = np.array([float(p[1]) for p in points])
-    want_keys, want_levels = reference(samples, window_index, n, rate)
+    want_keys, want_levels = reference(samples, window_index, n, rate, table_points, level_divisor)
     if not np.array_equal(keys, want_keys):
         bad = int(np.nonzero(keys != want_keys)[0][0])
         problems.append("key %d is %r, not %r" % (bad, keys[bad], want_keys[bad]))

@@ -19,11 +19,8 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSemaphore>
 #include <QTemporaryDir>
-#include <QThread>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -62,64 +59,6 @@ bool chart_shows_only(const QCustomPlot &chart, double value)
     }
     return true;
 }
-
-// A simulated instrument on a pseudo-terminal and a thread of its own, as a real one runs beside
-// the console: the console's GUI thread, busy with a new window set, never holds up its reading of
-// a line. What it recorded is read only while its thread is held.
-class instrument_thread : public QThread
-{
-public:
-    explicit instrument_thread(const QString &model) : model(model) {}
-    ~instrument_thread() override
-    {
-        quit();
-        wait();
-    }
-
-    // False when the instrument does not serve.
-    bool serve()
-    {
-        start();
-        return ready.tryAcquire(1, road_wait_ms);
-    }
-
-    QString port() const { return path; }
-
-    // Runs `check` with what the instrument took, each line stamped as it came, while its thread
-    // waits.
-    void while_held(const std::function<void(served_instrument &, const line_arrivals &)> &check)
-    {
-        QMetaObject::invokeMethod(&served->instrument, [this] {
-            held.release();
-            resumed.acquire();
-        });
-        held.acquire();
-        check(*served, *arrivals);
-        resumed.release();
-    }
-
-protected:
-    void run() override
-    {
-        served = std::make_unique<served_instrument>(model, sim_link::serial);
-        arrivals = std::make_unique<line_arrivals>(*served);
-        path = served->port();
-        ready.release();
-        exec();
-        arrivals.reset();
-        served.reset();
-    }
-
-private:
-    const QString model;
-    QSemaphore ready;
-    // Kept here: the instrument's thread may take `resumed` after the check has returned.
-    QSemaphore held;
-    QSemaphore resumed;
-    QString path;
-    std::unique_ptr<served_instrument> served;
-    std::unique_ptr<line_arrivals> arrivals;
-};
 
 } // namespace
 
@@ -171,7 +110,7 @@ void tst_console_serial_link::cleanup()
 
 void tst_console_serial_link::start_console()
 {
-    qk5140 = std::make_unique<instrument_thread>("QK5140");
+    qk5140 = std::make_unique<instrument_thread>("QK5140", sim_link::serial);
     QVERIFY(qk5140->serve());
     const QString missing = scratch.filePath(QStringLiteral("no-such-port"));
     qputenv(extra_serial_ports_variable, QFile::encodeName(qk5140->port() + ':' + missing));
@@ -258,13 +197,12 @@ void tst_console_serial_link::qk5140_connects_sets_up_and_polls_over_the_termina
         window->build_sineout_configuration_command(), window->build_channel_out_configuration_command(),
         window->build_demodulator_configuration_command()};
     const link_timing timing = timing_profile::active().link;
-    qk5140->while_held([&](served_instrument &instrument, const line_arrivals &arrivals) {
-        const int reset = instrument.lines.indexOf("CPLCLUP");
-        QVERIFY(reset >= 0 && reset < instrument.lines.indexOf(download.first()));
-        check_timed_download(
-            instrument, arrivals, download, [](const QString &line) { return line.split(';').contains("RALL?"); },
-            timing.setup_short_pause_ms, timing.setup_final_wait_ms, road_wait_ms);
-    });
+    const QStringList lines = qk5140->lines();
+    const int reset = lines.indexOf("CPLCLUP");
+    QVERIFY(reset >= 0 && reset < lines.indexOf(download.first()));
+    check_timed_download(
+        *qk5140, download, [](const QString &line) { return line.split(';').contains("RALL?"); },
+        timing.setup_short_pause_ms, timing.setup_final_wait_ms, road_wait_ms);
 }
 
 QTEST_MAIN(tst_console_serial_link)

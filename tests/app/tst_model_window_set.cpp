@@ -5,20 +5,26 @@
 #include "main_window_test_support.h"
 
 #include "device_connect_window.h"
+#include "fft.h"
 #include "frequency_analyser.h"
 #include "scope.h"
 #include "function_menu.h"
 #include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_60m.h"
+#include "lock_in_qk6120_window.h"
 #include "lockin_amplifier_qk5140d.h"
 #include "lock_in_qk6160_window.h"
 #include "lockin_amplifier_pxie.h"
 #include "main_window.h"
 #include "model_window_factory.h"
+#include "form_checks.h"
 #include "settings_file.h"
+#include "sweeper_dwell_state.h"
+#include "sweeper_window.h"
 #include "timing_test_support.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
@@ -28,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -218,6 +225,10 @@ private slots:
     void scaled_profile_times_launcher_and_page_slide();
     void program_factory_makes_the_frequency_analyser();
     void program_factory_makes_the_scope();
+    void program_factory_makes_the_spectrum_window();
+    void program_factory_makes_the_sweeper_data();
+    void program_factory_makes_the_sweeper();
+    void sweeper_dwell_state_stays_idle_while_stopped();
 
 private:
     void create(int type, bool tcp);
@@ -680,8 +691,9 @@ void tst_model_window_set::unknown_types_create_nothing()
 void tst_model_window_set::program_factory_makes_every_page()
 {
     const QStringList built{"Lockin_amplifier_qk5230", "lockin_amplifier_QK5140", "lockin_amplifier_qk5140d",
-                            "Lockin_Amplifier_60M", "lock_in_qk6160_window", "Lockin_Amplifier_PXIE", "Oscilloscope",
-                            "FrequencyAnalyser", "scope", "Chopper_QK7210"};
+                            "Lockin_Amplifier_60M", "lock_in_qk6160_window", "lock_in_qk6120_window",
+                            "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser", "scope", "fft",
+                            "Chopper_QK7210", "sweeper_window"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -696,6 +708,13 @@ void tst_model_window_set::program_factory_makes_every_page()
         QCOMPARE(stack()->currentIndex(), 1);
         if (type == instrument_qk6160)
             QVERIFY(qobject_cast<lock_in_qk6160_window *>(model_window_instance(model_window_kind::qk6160)));
+        if (type >= instrument_qk6120 && type <= instrument_qk6131) {
+            auto *panel = qobject_cast<lock_in_qk6120_window *>(model_window_instance(model_window_kind::qk6120));
+            QVERIFY(panel);
+            // The QK6121 and QK6131 offer both groups.
+            const bool two_groups = type == instrument_qk6121 || type == instrument_qk6131;
+            QCOMPARE(panel->findChild<QWidget *>("mutiple_channel_option_widget")->isHidden(), !two_groups);
+        }
         window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
         QTRY_COMPARE(stack()->count(), 2);
     }
@@ -805,6 +824,72 @@ void tst_model_window_set::program_factory_makes_the_scope()
     QVERIFY(qobject_cast<scope *>(window.get()));
     QVERIFY(qobject_cast<scope_data_sink *>(window.get()));
     QVERIFY(dynamic_cast<function_setup_source *>(window.get()));
+}
+
+// The QK6160's spectrum window: a display sink, and no set-up source of its own.
+void tst_model_window_set::program_factory_makes_the_spectrum_window()
+{
+    const std::unique_ptr<QWidget> window(
+        console_window_factory().create_window(model_window_kind::fft, nullptr, model_window_arguments()));
+    QVERIFY(qobject_cast<fft *>(window.get()));
+    QVERIFY(qobject_cast<fft_data_sink *>(window.get()));
+    QVERIFY(!dynamic_cast<function_setup_source *>(window.get()));
+}
+
+void tst_model_window_set::program_factory_makes_the_sweeper_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("tcp");
+    QTest::newRow("QK5140 serial") << 2 << false;
+    QTest::newRow("QK5140D TCP") << 3 << true;
+    QTest::newRow("QK6151 TCP") << 7 << true;
+    QTest::newRow("QK6160 TCP") << 12 << true;
+}
+
+// The sweeper window gets the plan's type and flag, and is the display thread's sweeper sink.
+void tst_model_window_set::program_factory_makes_the_sweeper()
+{
+    QFETCH(int, type);
+    QFETCH(bool, tcp);
+    const model_window_plan plan = window_plan(type, tcp);
+    const auto entry = std::find_if(plan.windows.begin(), plan.windows.end(), [](const model_window_entry &e) {
+        return e.kind == model_window_kind::sweeper;
+    });
+    QVERIFY(entry != plan.windows.end());
+    const std::unique_ptr<QWidget> made(
+        console_window_factory().create_window(model_window_kind::sweeper, nullptr, entry->arguments));
+    auto *sweeper = qobject_cast<sweeper_window *>(made.get());
+    QVERIFY(sweeper);
+    QVERIFY(qobject_cast<sweeper_data_sink *>(made.get()));
+    QCOMPARE(sweeper->connected_instrument_type(), type);
+    QCOMPARE(sweeper->sweeper_flag(), quint8(entry->arguments.sweeper_flag));
+}
+
+// Registered through the window set, a stopped sweeper leaves the communication thread's dwell
+// state idle whatever its step time; deleting the set leaves it idle too.
+void tst_model_window_set::sweeper_dwell_state_stays_idle_while_stopped()
+{
+    window->set_model_window_factory(std::make_unique<console_window_factory>());
+    sweeper_dwell_state &state = communication()->sweeper_state();
+    state.set_sweep_running(true);
+    state.set_step_dwell_milliseconds(4321);
+    create(2, false);
+    auto *sweeper = qobject_cast<sweeper_window *>(model_window_instance(model_window_kind::sweeper));
+    QVERIFY(sweeper);
+    QVERIFY(!state.is_sweep_running());
+    QCOMPARE(state.step_dwell_milliseconds(), sweeper_dwell_state::idle_dwell_ms);
+    auto *step_time = sweeper->findChild<QLineEdit *>("sweeper_step_time_value_edit");
+    type_and_finish(step_time, "10");
+    QVERIFY(!state.is_sweep_running());
+    QCOMPARE(state.step_dwell_milliseconds(), sweeper_dwell_state::idle_dwell_ms);
+
+    state.set_sweep_running(true);
+    state.set_step_dwell_milliseconds(4321);
+    const QPointer<sweeper_window> deleted = sweeper;
+    window->instrument_function_windows_delete_slot_set(instrument_qk5140);
+    QTRY_VERIFY(!deleted);
+    QVERIFY(!state.is_sweep_running());
+    QCOMPARE(state.step_dwell_milliseconds(), sweeper_dwell_state::idle_dwell_ms);
 }
 
 QTEST_MAIN(tst_model_window_set)

@@ -1,23 +1,18 @@
 // The Oscilloscope window on the console's road: the console connects to the simulated instrument
-// over TCP and builds the model's windows; choosing the oscilloscope function sends the window's
-// set-up line, and the sample blocks come through the communication thread, the data store and
-// the display thread into the window, which triggers, draws and measures them.
+// over TCP and builds the model's windows; choosing the oscilloscope on the launcher sends the
+// window's set-up line, and the sample blocks come through the communication thread, the data
+// store and the display thread into the window, which triggers, draws and measures them.
 
-#include "main_window_test_support.h"
-
-#include "device_connect_window.h"
+#include "data_road.h"
 #include "form_checks.h"
-#include "main_window.h"
 #include "oscilloscope.h"
-#include "served_instrument_road.h"
 #include "settings_file.h"
-#include "sim_function_service.h"
-#include "tools_resources.h"
 #include "ui_Oscilloscope.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -26,21 +21,6 @@
 namespace {
 
 constexpr int settle_timeout_ms = 30000;   // the longest wait for a drawing, on a loaded machine
-
-// A model with its function data serving a 0/1 V square wave, on TCP where the link dials.
-struct square_wave_instrument
-{
-    square_wave_instrument(const QString &model, double frequency)
-        : served(model, sim_link::tcp)
-        , functions(served.instrument)
-    {
-        functions.set_test_sine(sim_function_service::test_sine{0.5, frequency, 0.5, true});
-        link_seams::set_tcp_port(served.tcp_port());
-    }
-
-    served_instrument served;
-    sim_function_service functions;
-};
 
 struct drawn_trace
 {
@@ -113,7 +93,6 @@ class tst_oscilloscope_road : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void square_wave_through_the_console_data();
     void square_wave_through_the_console();
@@ -127,15 +106,8 @@ private:
 void tst_oscilloscope_road::initTestCase()
 {
     init_console_resources();
-    init_tools_resources();
     QVERIFY(settings_directory.isValid());
     SettingsFile::set_program_directory(settings_directory.path());
-}
-
-void tst_oscilloscope_road::cleanup()
-{
-    restore_link_seams();
-    install_production_timing();
 }
 
 QString tst_oscilloscope_road::monitor_text(const Oscilloscope &window, measurement_mode_enum mode)
@@ -154,13 +126,18 @@ void tst_oscilloscope_road::square_wave_through_the_console_data()
     QTest::addColumn<QString>("frequency_text");
     QTest::addColumn<double>("sample_period");
     QTest::addColumn<QString>("rate_list");
-    QTest::newRow("QK6151") << "QK6151" << 1250000.0 << "1.250 MHz" << double(4e-9f) << "Sample_Rate_Value_60M";
-    QTest::newRow("PXIe") << "PXIe" << 20000.0 << "20.000 kHz" << double(2.5e-7f) << "Sample_Rate_Value_pxie";
+    QTest::addColumn<QString>("longest_command");   // the typed 32768
+    QTest::addColumn<int>("longest_length");
+    QTest::newRow("QK6151") << "QK6151" << 1250000.0 << "1.250 MHz" << double(4e-9f) << "Sample_Rate_Value_60M"
+                            << "SPLL65536" << 32768;
+    QTest::newRow("PXIe") << "PXIe" << 20000.0 << "20.000 kHz" << double(2.5e-7f) << "Sample_Rate_Value_pxie"
+                          << "SPLL16384" << 8192;
 }
 
 // The set-up line goes out once, before the first block is asked for; the square wave is drawn
 // rising at key 0 and measured; a new rate reaches the instrument as a command without an answer,
-// and its blocks come back at the new spacing, drawn with the same period in seconds.
+// and its blocks come back at the new spacing, drawn with the same period in seconds. The longest
+// typed length is the family's longest listed one, whose blocks the link reads whole.
 void tst_oscilloscope_road::square_wave_through_the_console()
 {
     QFETCH(QString, model);
@@ -168,15 +145,13 @@ void tst_oscilloscope_road::square_wave_through_the_console()
     QFETCH(QString, frequency_text);
     QFETCH(double, sample_period);
     QFETCH(QString, rate_list);
-    install_test_link_timing();
-    square_wave_instrument instrument(model, frequency);
-    MainWindow console;
-    console.resize(1400, 800);
-    console.show();
-
-    QVERIFY(connect_to_served_instrument(*device_connect_window_instance));
-    Oscilloscope *window = nullptr;
-    QTRY_VERIFY((window = console.findChild<Oscilloscope *>()) != nullptr);
+    QFETCH(QString, longest_command);
+    QFETCH(int, longest_length);
+    data_road road(model);
+    road.instrument->set_test_sine(sim_function_service::test_sine{0.5, frequency, 0.5, true});
+    QVERIFY(road.connect());
+    Oscilloscope *window = road.window<Oscilloscope>(model_window_kind::oscilloscope);
+    QVERIFY(window);
     QCustomPlot *chart = window->ui->TopChart;
     QVERIFY(QMetaObject::invokeMethod(window, "new_create_measurement_monitor", Q_ARG(measurement_mode_enum, Mode_Frequency)));
     QVERIFY(QMetaObject::invokeMethod(window, "new_create_measurement_monitor", Q_ARG(measurement_mode_enum, Mode_Mean)));
@@ -185,12 +160,12 @@ void tst_oscilloscope_road::square_wave_through_the_console()
     emit window->ui->Level_Value_Tab->editingFinished();
     QCOMPARE(window->ui->Level_Value_Tab->text(), QString("500.000"));
 
-    instrument.served.lines.clear();
-    console.instrument_function_mode_display_slot_set(function_oscilloscope);
-    const QStringList &lines = instrument.served.lines;
+    const int lines_before = road.instrument->lines().size();
+    const auto lines = [&road, lines_before] { return road.instrument->lines().mid(lines_before); };
+    QVERIFY(road.enter(function_oscilloscope));
     QTRY_VERIFY_WITH_TIMEOUT(rises_at_key_zero(trace_of(chart), 0.5), settle_timeout_ms);
-    QCOMPARE(lines.count(QStringLiteral("SPLL8192;INTV1")), 1);
-    QVERIFY(lines.indexOf(QStringLiteral("SPLL?")) > lines.indexOf(QStringLiteral("SPLL8192;INTV1")));
+    QCOMPARE(lines().count(QStringLiteral("SPLL8192;INTV1")), 1);
+    QVERIFY(lines().indexOf(QStringLiteral("SPLL?")) > lines().indexOf(QStringLiteral("SPLL8192;INTV1")));
     QCOMPARE(trace_of(chart).keys.size(), 4096);
     const std::optional<drawn_spacing> first = spacing_of(trace_of(chart), 0.5);
     QVERIFY(first);
@@ -202,7 +177,7 @@ void tst_oscilloscope_road::square_wave_through_the_console()
 
     // Rate index 2: every fourth sample.
     choose(window->findChild<QComboBox *>(rate_list), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(lines.contains(QStringLiteral("INTV3")), settle_timeout_ms);
+    QTRY_VERIFY_WITH_TIMEOUT(lines().contains(QStringLiteral("INTV3")), settle_timeout_ms);
     const auto drawn_at_new_spacing = [&] {
         const std::optional<drawn_spacing> now = spacing_of(trace_of(chart), 0.5);
         return now && near(now->key_step, 4 * sample_period) && near(now->period, 1.0 / frequency)
@@ -210,7 +185,18 @@ void tst_oscilloscope_road::square_wave_through_the_console()
     };
     QTRY_VERIFY_WITH_TIMEOUT(drawn_at_new_spacing(), settle_timeout_ms);
     QTRY_COMPARE_WITH_TIMEOUT(monitor_text(*window, Mode_Frequency), frequency_text, settle_timeout_ms);
-    QCOMPARE(lines.count(QStringLiteral("SPLL8192;INTV1")), 1);
+    QCOMPARE(lines().count(QStringLiteral("SPLL8192;INTV1")), 1);
+
+    const QPointer<Oscilloscope> still_there(window);
+    window->ui->Sample_Length_Value->setText(QStringLiteral("32768"));
+    emit window->ui->Sample_Length_Value->editingFinished();
+    QCOMPARE(window->ui->Sample_Length_Value->text(), QString::number(longest_length));
+    QTRY_VERIFY_WITH_TIMEOUT(lines().contains(longest_command), settle_timeout_ms);
+    const auto drawn_at_longest = [&] {
+        const drawn_trace trace = trace_of(chart);
+        return trace.keys.size() == longest_length && rises_at_key_zero(trace, 0.5);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(still_there && drawn_at_longest(), settle_timeout_ms);
 }
 
 QTEST_MAIN(tst_oscilloscope_road)

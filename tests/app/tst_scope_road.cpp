@@ -1,19 +1,14 @@
 // The QK6160's scope window on the console's road: the console connects to the simulated QK6160
-// over TCP and builds its windows; choosing the oscilloscope function sends the scope's whole
+// over TCP and builds its windows; choosing the oscilloscope on the launcher sends the scope's whole
 // configuration and enables the scope before the first packet is asked for; the converter
 // packets come through the communication thread, the data store and the display thread into the
 // window, which scales, draws and measures them; a rate chosen in the window goes to the
 // instrument with its read-back, whose answer comes back to the window.
 
-#include "main_window_test_support.h"
-
-#include "device_connect_window.h"
+#include "data_road.h"
 #include "form_checks.h"
-#include "main_window.h"
 #include "scope.h"
-#include "served_instrument_road.h"
 #include "settings_file.h"
-#include "sim_function_service.h"
 #include "tools_resources.h"
 #include "ui_scope.h"
 
@@ -35,22 +30,6 @@ constexpr double channel_1_amplitude = 0.5;
 constexpr double channel_1_frequency = 250000;   // 125 samples a period at 31.25 MS/s
 constexpr double channel_2_amplitude = 0.25;
 constexpr double channel_2_frequency = 1000000;
-
-// The QK6160 with a sine on each of its first two converter arrays, on TCP where the link dials.
-struct scope_instrument
-{
-    scope_instrument()
-        : served(QStringLiteral("QK6160"), sim_link::tcp)
-        , functions(served.instrument)
-    {
-        functions.set_scope_wave(0, sim_function_service::test_sine{channel_1_amplitude, channel_1_frequency});
-        functions.set_scope_wave(1, sim_function_service::test_sine{channel_2_amplitude, channel_2_frequency});
-        link_seams::set_tcp_port(served.tcp_port());
-    }
-
-    served_instrument served;
-    sim_function_service functions;
-};
 
 // The largest drawn value of a graph with `count` points; 0 for another count.
 double drawn_peak(const QCPGraph *graph, int count)
@@ -91,7 +70,6 @@ class tst_scope_road : public QObject
 
 private slots:
     void initTestCase();
-    void cleanup();
 
     void waveforms_through_the_console();
 
@@ -108,34 +86,27 @@ void tst_scope_road::initTestCase()
     SettingsFile::set_program_directory(settings_directory.path());
 }
 
-void tst_scope_road::cleanup()
-{
-    restore_link_seams();
-    install_production_timing();
-}
-
 void tst_scope_road::waveforms_through_the_console()
 {
-    install_test_link_timing();
+    data_road road(QStringLiteral("QK6160"));
     // A packet is read whole after the wait that follows its query: kept whole, on a loaded machine too.
     use_timing([](link_timing &timing) { timing.scope_attempt_wait_ms = link_timing().scope_attempt_wait_ms; });
-    scope_instrument instrument;
-    MainWindow console;
-    console.resize(1400, 800);
-    console.show();
-
-    QVERIFY(connect_to_served_instrument(*device_connect_window_instance));
-    QPointer<scope> window;
-    QTRY_VERIFY((window = console.findChild<scope *>()) != nullptr);
+    road.instrument->set_scope_wave(0, sim_function_service::test_sine{channel_1_amplitude, channel_1_frequency});
+    road.instrument->set_scope_wave(1, sim_function_service::test_sine{channel_2_amplitude, channel_2_frequency});
+    QVERIFY(road.connect());
+    QPointer<scope> window = road.window<scope>(model_window_kind::scope);
+    QVERIFY(window);
     Ui_scope &ui = *window->ui;
     QVERIFY(QMetaObject::invokeMethod(window, "new_create_measure_monitor_slot",
                                       Q_ARG(measurement_mode_enum, Mode_Frequency)));
     QSignalSpy syncs(window, &scope::scope_configure_sync_fft_signal_send);
 
-    // The set-up: the whole configuration, then the scope enabled, then the first packet asked for.
-    instrument.served.lines.clear();
-    console.instrument_function_mode_display_slot_set(function_oscilloscope);
-    const QStringList &lines = instrument.served.lines;
+    // The set-up on the launcher's oscilloscope: the whole configuration, then the scope enabled,
+    // then the first packet asked for.
+    const int lines_before = road.instrument->lines().size();
+    const auto lines = [&road, lines_before] { return road.instrument->lines().mid(lines_before); };
+    QVERIFY(road.enter(function_oscilloscope));
+    QCOMPARE(road.page(), window.data());
     // A lost link takes the window set away: the waits end there.
     QTRY_VERIFY_WITH_TIMEOUT(!window || draws_sine(window->chart_state.graphs[0], channel_1_amplitude,
                                                    channel_1_frequency, 1e9),
@@ -144,23 +115,24 @@ void tst_scope_road::waveforms_through_the_console()
     const QString configuration = ":SCOP:TRIG:SOUR 2;:SCOP:TRIG:SLOP RISING;:SCOP:TRIG:LEV 0;:SCOP:TRIG:HYST 0.05;"
                                   ":SCOP:TRIG:POS 0.5;:SCOP:SOUR0 0;:SCOP:SOUR1 1;:SCOP:SOUR2 2;:SCOP:SOUR3 3;"
                                   ":SCOP:RATE 0;:SCOP:LENG 3";
-    QCOMPARE(lines.count(configuration), 1);
-    const int enabled = lines.indexOf(QStringLiteral("SCOP:ENAB 1"));
-    QVERIFY(lines.indexOf(configuration) < enabled);
-    QVERIFY(enabled < lines.indexOf(QStringLiteral("SCOP:DATA?")));
+    const QStringList set_up = lines();
+    QCOMPARE(set_up.count(configuration), 1);
+    const int enabled = set_up.indexOf(QStringLiteral("SCOP:ENAB 1"));
+    QVERIFY(set_up.indexOf(configuration) < enabled);
+    QVERIFY(enabled < set_up.indexOf(QStringLiteral("SCOP:DATA?")));
     QCOMPARE(window->chart_state.graphs[0]->dataCount(), 8192);
 
     // A rate chosen in the window: the instrument takes it with its read-back, and the answer
     // selects it and goes on to the spectrum window's side.
     choose(ui.sample_rate_value_combobox, 5);
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(lines, QStringLiteral(":SCOP:RATE 5")), settle_timeout_ms);
-    QVERIFY(took_command(lines, QStringLiteral(":SCOP:RATE?")));
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(lines(), QStringLiteral(":SCOP:RATE 5")), settle_timeout_ms);
+    QVERIFY(took_command(lines(), QStringLiteral(":SCOP:RATE?")));
     QTRY_VERIFY_WITH_TIMEOUT(!window || syncs.count() == 1, settle_timeout_ms);
     QVERIFY(window);
     QCOMPARE(syncs.count(), 1);
     QCOMPARE(syncs.first().at(0).value<QList<quint32>>(), (QList<quint32>{5, 3}));
     QCOMPARE(ui.sample_rate_value_combobox->currentText(), QString("31.25 MSPS"));
-    QCOMPARE(window->sample_rate, 31250000.0);
+    QCOMPARE(window->sampling.rate, 31250000.0);
 
     // The packets at the new rate: 125 samples a period, measured on channel 1.
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -180,7 +152,7 @@ void tst_scope_road::waveforms_through_the_console()
         settle_timeout_ms);
     QVERIFY(window);
     QVERIFY(std::fabs(drawn_peak(window->chart_state.graphs[1], 8192) - channel_2_amplitude) < 0.01);
-    QCOMPARE(lines.count(configuration), 1);
+    QCOMPARE(lines().count(configuration), 1);
 }
 
 QTEST_MAIN(tst_scope_road)

@@ -99,13 +99,15 @@ inline cursor_drag_case fetched_cursor_drag()
 // drags the cursor and checks where the pair stands, what b reads and what its label shows
 // (x2 through `key_text`, y2 through `value_text`); a horizontal b's button stays at the chart's
 // right edge.
+// The block reads through the chart's own axes, or through `value_axis` when one is given.
 inline void check_cursor_drag(QCustomPlot *chart, chart_cursor_block &block, const cursor_drag_case &drag,
-                              QString (*key_text)(double), QString (*value_text)(double))
+                              QString (*key_text)(double), QString (*value_text)(double),
+                              QCPAxis *value_axis = nullptr)
 {
     chart_cursor_set &cursors = block.cursors;
     const bool vertical = drag.cursor < chart_cursor_horizontal_a;
     const int a = vertical ? chart_cursor_vertical_a : chart_cursor_horizontal_a;
-    QCPAxis *axis = vertical ? chart->xAxis : chart->yAxis;
+    QCPAxis *axis = vertical ? chart->xAxis : (value_axis ? value_axis : chart->yAxis);
     const auto pixel_point = [vertical](int pixel) { return vertical ? QPoint(pixel, 0) : QPoint(0, pixel); };
     for (int i = 0; i < 2; ++i) {
         const double coordinate = axis->pixelToCoord((i == 0 ? drag.start_a : drag.start_b) + 0.5);
@@ -135,8 +137,9 @@ inline void check_cursor_drag(QCustomPlot *chart, chart_cursor_block &block, con
 // the axis under the cursors, which keep their pixels and, once the button is released, read the
 // values now under them (y1 through `value_text`). Moving the mouse without a press changes nothing.
 inline void check_chart_drag_reads_under_fixed_cursors(QCustomPlot *chart, chart_cursor_block &block,
-                                                       QString (*value_text)(double))
+                                                       QString (*value_text)(double), QCPAxis *value_axis = nullptr)
 {
+    QCPAxis *axis = value_axis ? value_axis : chart->yAxis;
     const chart_cursor_set &cursors = block.cursors;
     QLabel *y1_label = block.labels()[readout_y1];
     const auto pixels = cursors.pixel_positions;
@@ -150,12 +153,12 @@ inline void check_chart_drag_reads_under_fixed_cursors(QCustomPlot *chart, chart
 
     QCOMPARE(cursors.pixel_positions, pixels);
     const double y1 = cursors.data_positions[chart_cursor_horizontal_a].y();
-    QCOMPARE(y1, chart->yAxis->pixelToCoord(pixels[chart_cursor_horizontal_a].y()));
+    QCOMPARE(y1, axis->pixelToCoord(pixels[chart_cursor_horizontal_a].y()));
     QVERIFY(y1_label->text() != before);
     QCOMPARE(y1_label->text(), QStringLiteral("y1: ") + value_text(y1));
 
     const QString held = y1_label->text();
-    chart->yAxis->moveRange(10);
+    axis->moveRange(10);
     QMouseEvent hover(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(chart, &hover);
     QCOMPARE(y1_label->text(), held);

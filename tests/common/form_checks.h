@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
 #include <QLineEdit>
@@ -115,6 +116,13 @@ inline void choose(QComboBox *combo, int index)
     combo->setCurrentIndex(index);
 }
 
+// Puts `text` in the field as the panel's own display does, without its change signals.
+inline void show_text(QLineEdit *edit, const QString &text)
+{
+    const QSignalBlocker blocker(edit);
+    edit->setText(text);
+}
+
 // Triggers the item `text` of the button's drop-down menu as the operator's choice does.
 inline void choose_menu_item(QPushButton *button, const QString &text)
 {
@@ -193,6 +201,12 @@ inline bool icon_shows(const QIcon &icon, QIcon::Mode mode, QIcon::State state, 
     return icon.availableSizes(mode, state) == QList<QSize>{image.size()}
            && drawn.convertToFormat(QImage::Format_ARGB32_Premultiplied)
                   == image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// A button's normal, unchecked icon is the picture at `path`.
+inline bool button_shows_icon(const QAbstractButton *button, const QString &path)
+{
+    return icon_shows(button->icon(), QIcon::Normal, QIcon::Off, path);
 }
 
 // Rows of the window sizes asked for and got: a lock-in window never becomes smaller than its
@@ -332,6 +346,16 @@ inline bool send_mouse(QWidget *widget, QEvent::Type type, const QPoint &local)
     return event.isAccepted();
 }
 
+// Shows the window at `size` and waits until it is laid out there.
+inline void show_at(QWidget &window, const QSize &size)
+{
+    window.resize(size);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(window.size(), size);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 struct form_object
 {
     const char *name;
@@ -469,13 +493,18 @@ inline void check_column_frame(const QWidget &window, const QWidget *upper, cons
                                       window.height() - divider->geometry().bottom() - 1));
 }
 
-// Saves what `widget` shows as `file_name` in $KELVARA_TEST_OUTPUT_DIR (or the working
-// directory), so a run leaves the form to be looked at.
-inline void save_screenshot(QWidget &widget, const QString &file_name)
+// Where save_screenshot puts `file_name`: $KELVARA_TEST_OUTPUT_DIR, or the working directory.
+inline QString screenshot_path(const QString &file_name)
 {
     const QString directory = qEnvironmentVariable("KELVARA_TEST_OUTPUT_DIR", QDir::currentPath());
-    QVERIFY(QDir().mkpath(directory));
-    const QString path = QDir(directory).filePath(file_name);
+    return QDir(directory).filePath(file_name);
+}
+
+// Saves what `widget` shows as `file_name` there, so a run leaves the form to be looked at.
+inline void save_screenshot(QWidget &widget, const QString &file_name)
+{
+    const QString path = screenshot_path(file_name);
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
     QVERIFY2(widget.grab().save(path), qPrintable(path));
     qInfo("screenshot: %s", qPrintable(path));
 }
@@ -513,6 +542,27 @@ struct form_on_window
         return QTest::qWaitFor([this, size] { return window.size() == size; });
     }
 };
+
+// The by-name wiring of a form built on a slot recorder (`Built` a form_on_window): every slot
+// binds and none runs while the form is built, its start items being chosen before the slots are
+// bound.
+template <typename Built>
+void check_building_runs_no_slot()
+{
+    Built built;
+    QVERIFY2(built.by_name_warnings.isEmpty(), qPrintable(built.by_name_warnings.join('\n')));
+    QVERIFY(built.window.calls.isEmpty());
+}
+
+// A row of add_by_name_slot_rows on a fresh form: its widget's signal runs exactly its slot.
+template <typename Built>
+void check_by_name_slot_row()
+{
+    QFETCH(QString, widget);
+    Built built;
+    send_by_name_signal(required_child<QObject>(&built.window, widget));
+    QCOMPARE(built.window.calls, QStringList{QString::fromLatin1(QTest::currentDataTag())});
+}
 
 // Window sizes a layout test runs at: a lock-in form's own, and wider and taller ones.
 inline void add_window_size_rows()

@@ -1,19 +1,24 @@
 #pragma once
 
-// What a test needs to run a window of any layer against the simulated instrument: a data store
-// behind the global pointer, an instrument served on TCP where the link dials, and the window's
-// commands and replies wired through the communication thread as the main window wires them.
+// What window tests of any layer share around the simulated instrument: a data store behind the
+// global pointer, and a simulated instrument on a thread of its own that stamps each line it
+// takes. A window's end-to-end test gets its window and its data from the console (data_road.h),
+// never from connections it makes itself.
 
 #include "link_test_support.h"
 
 #include "lock_in_data_packet_manager.h"
+#include "sim_function_service.h"
 
 #include <QElapsedTimer>
-#include <QSignalSpy>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 // A data store the window and the decoders find through the global pointer; the test clears the
 // pointer before it lets the store go.
@@ -24,95 +29,149 @@ inline std::unique_ptr<lock_in_data_packet_manager> install_data_store()
     return store;
 }
 
-// A simulated `model` on TCP, where the link's TCP connection goes.
-inline std::unique_ptr<served_instrument> serve_on_tcp(const QString &model)
+// The lines an instrument took, each with the time it came (ms since the instrument began to
+// serve).
+struct taken_lines
 {
-    auto instrument = std::make_unique<served_instrument>(model, sim_link::tcp);
-    link_seams::set_tcp_port(instrument->tcp_port());
-    return instrument;
-}
-
-// Connects the dialog to the served instrument over TCP; true once the function widget is asked
-// for, false as soon as the connect step fails.
-inline bool connect_to_served_instrument(Device_Connect_Window &dialog)
-{
-    QSignalSpy created(&dialog, &Device_Connect_Window::Send_Creator_Function_Widget);
-    dialog.connect_device_by_link_type("127.0.0.1", tcp_link);
-    return wait_for_connect_step(dialog, created);
-}
-
-// Starts the thread on the dialog's connect requests and connects to the served instrument over
-// TCP; returns once the thread scans (a failed QVERIFY otherwise).
-inline void connect_thread_to_served_instrument(Device_Connect_Window &dialog, Communication_Process_Thread &thread)
-{
-    connect_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
-    thread.start();
-    QVERIFY(connect_to_served_instrument(dialog));
-    QTRY_COMPARE(thread.current_work_mode(), int(Communication_Process_Thread::mode_scan));
-}
-
-// The window's commands go out through the thread, and each reply comes back with its line to the
-// window's two-text reply slot.
-template <typename Window, typename Signal, typename Slot>
-void wire_window_to_thread(Window &window, Signal command_signal, Slot reply_slot, Communication_Process_Thread &thread)
-{
-    QObject::connect(&window, command_signal, &thread, &Communication_Process_Thread::device_command_get_handle_activate);
-    QObject::connect(&thread, &Communication_Process_Thread::Send_Command_Line_Reply, &window, reply_slot);
-}
-
-// The time each line the instrument takes from now on came, as the instrument's event loop took
-// it: arrival(n) is that of its line n.
-class line_arrivals
-{
-public:
-    explicit line_arrivals(served_instrument &instrument) : first_line(instrument.lines.size())
-    {
-        clock.start();
-        stamp = QObject::connect(&instrument.instrument, &simulated_instrument::line_received,
-                                 [this] { times << clock.elapsed(); });
-    }
-    ~line_arrivals() { QObject::disconnect(stamp); }
-    line_arrivals(const line_arrivals &) = delete;
-    line_arrivals &operator=(const line_arrivals &) = delete;
-
-    // -1 for a line taken before the stamping began.
-    qint64 arrival(int line) const { return times.value(line - first_line, -1); }
-
-private:
-    const int first_line;
-    QElapsedTimer clock;
-    QList<qint64> times;
-    QMetaObject::Connection stamp;
+    QStringList lines;
+    QList<qint64> arrivals;
 };
 
-// A configuration download as the instrument takes it. Waits, in a real event loop so that each
-// line is stamped as it comes, for the line after the download; then checks that the download came
-// whole and in order, a pause of `pause_ms` after each line and the line after it (which `closes`
-// accepts) `final_ms` after its last line. A line is stamped when the instrument's event loop gets
-// to it, which a loaded machine may delay by some milliseconds: each gap must be at least half its
-// time, which still tells a missing pause or wait.
-inline void check_timed_download(served_instrument &instrument, const line_arrivals &arrivals,
-                                 const QStringList &download, const std::function<bool(const QString &)> &closes,
-                                 int pause_ms, int final_ms, int wait_ms)
+// A simulated instrument served on TCP or on a pseudo-terminal from a thread of its own, as a real
+// one runs beside the console: however busy the console's GUI thread is, it never holds up the
+// instrument's reading of a line, nor the time the line is stamped with. It answers as
+// kelvara-sim does (its data and function services). What it holds is reached only through
+// call(), which runs on its thread while the caller waits.
+class instrument_thread : public QThread
 {
-    const QStringList &lines = instrument.lines;
-    const int count = download.size();
-    const auto closing_line = [&] {
-        const int first = lines.indexOf(download.first());
-        return first < 0 || lines.size() <= first + count ? -1 : first + count;
-    };
-    QSignalSpy received(&instrument.instrument, &simulated_instrument::line_received);
-    while (closing_line() < 0 && received.wait(wait_ms)) {
+public:
+    instrument_thread(const QString &model, sim_link link) : model(model), link(link) {}
+    ~instrument_thread() override
+    {
+        quit();
+        wait();
     }
-    const int closing = closing_line();
-    QVERIFY2(closing >= 0, qPrintable(lines.join(" | ")));
-    QCOMPARE(lines.mid(closing - count, count), download);
-    QVERIFY2(arrivals.arrival(closing - count) >= 0, "the download began before the stamping");
-    QVERIFY2(closes(lines.at(closing)), qPrintable(lines.at(closing)));
+    instrument_thread(const instrument_thread &) = delete;
+    instrument_thread &operator=(const instrument_thread &) = delete;
+
+    // False when the instrument does not serve.
+    bool serve()
+    {
+        start();
+        return ready.tryAcquire(1, connect_step_wait_ms());
+    }
+
+    // Where the console's link finds it.
+    QString port() const { return path; }
+    quint16 tcp_port() const { return port_number; }
+    QString address() const { return link == sim_link::serial ? path : QStringLiteral("127.0.0.1"); }
+    int link_type() const { return link == sim_link::serial ? serial_link : tcp_link; }
+    sim_link link_kind() const { return link; }
+
+    // Runs `work` with the instrument on its thread and returns what it returns.
+    template <typename Work>
+    auto call(Work work) -> decltype(work(std::declval<served_instrument &>()))
+    {
+        using result_type = decltype(work(std::declval<served_instrument &>()));
+        if constexpr (std::is_void_v<result_type>) {
+            QMetaObject::invokeMethod(&served->instrument, [&] { work(*served); }, Qt::BlockingQueuedConnection);
+        } else {
+            std::optional<result_type> result;
+            QMetaObject::invokeMethod(
+                &served->instrument, [&] { result = work(*served); }, Qt::BlockingQueuedConnection);
+            return std::move(*result);
+        }
+    }
+
+    QStringList lines()
+    {
+        return call([](served_instrument &instrument) { return instrument.lines; });
+    }
+    taken_lines taken()
+    {
+        return call([this](served_instrument &instrument) { return taken_lines{instrument.lines, arrivals}; });
+    }
+    QString stored_value(const QString &key)
+    {
+        return call([&key](served_instrument &instrument) { return instrument.instrument.stored_value(key); });
+    }
+    // How often a TCP client has left.
+    int clients_gone()
+    {
+        return call([this](served_instrument &) { return clients_left; });
+    }
+    void set_test_sine(const std::optional<sim_function_service::test_sine> &sine)
+    {
+        call([this, &sine](served_instrument &) { functions->set_test_sine(sine); });
+    }
+    // The wave on a converter array of the QK6160's scope.
+    void set_scope_wave(int array, const std::optional<sim_function_service::test_sine> &wave)
+    {
+        call([this, array, &wave](served_instrument &) { functions->set_scope_wave(array, wave); });
+    }
+
+protected:
+    void run() override
+    {
+        served = std::make_unique<served_instrument>(model, link);
+        functions = std::make_unique<sim_function_service>(served->instrument);
+        QElapsedTimer clock;
+        clock.start();
+        QObject::connect(&served->instrument, &simulated_instrument::line_received,
+                         [this, &clock] { arrivals << clock.elapsed(); });
+        if (served->tcp)
+            QObject::connect(served->tcp.get(), &sim_tcp_server::client_disconnected, [this] { ++clients_left; });
+        path = served->port();
+        port_number = served->tcp_port();
+        ready.release();
+        exec();
+        functions.reset();
+        served.reset();
+    }
+
+private:
+    const QString model;
+    const sim_link link;
+    QSemaphore ready;
+    QString path;
+    quint16 port_number = 0;
+    // On the instrument's thread.
+    std::unique_ptr<served_instrument> served;
+    std::unique_ptr<sim_function_service> functions;
+    QList<qint64> arrivals;
+    int clients_left = 0;
+};
+
+// The index of the line after the download's first whole run in `lines`, or -1.
+inline int line_after_download(const QStringList &lines, const QStringList &download)
+{
+    const int first = lines.indexOf(download.value(0));
+    if (first < 0 || lines.size() <= first + download.size())
+        return -1;
+    return first + download.size();
+}
+
+// A configuration download as the instrument takes it. Waits for the line after the download;
+// then checks that the download came whole and in order, a pause of `pause_ms` after each line and
+// the line after it (which `closes` accepts) `final_ms` after its last line. Each gap must be at
+// least half its time, which still tells a missing pause or wait.
+inline void check_timed_download(instrument_thread &instrument, const QStringList &download,
+                                 const std::function<bool(const QString &)> &closes, int pause_ms, int final_ms,
+                                 int wait_ms)
+{
+    QVERIFY(!download.isEmpty());
+    QVERIFY2(QTest::qWaitFor([&] { return line_after_download(instrument.lines(), download) >= 0; }, wait_ms),
+             qPrintable(instrument.lines().join(" | ")));
+    const taken_lines taken = instrument.taken();
+    const int closing = line_after_download(taken.lines, download);
+    const int count = download.size();
+    QCOMPARE(taken.lines.mid(closing - count, count), download);
+    QVERIFY2(closes(taken.lines.at(closing)), qPrintable(taken.lines.at(closing)));
     for (int line = closing - count + 1; line <= closing; ++line) {
-        const qint64 gap = arrivals.arrival(line) - arrivals.arrival(line - 1);
+        const qint64 gap = taken.arrivals.at(line) - taken.arrivals.at(line - 1);
         const qint64 least_gap = (line < closing ? pause_ms : final_ms) / 2;
-        QVERIFY2(gap >= least_gap,
-                 qPrintable(QString("%1 came %2 ms after the line before").arg(lines.at(line)).arg(gap)));
+        QVERIFY2(gap >= least_gap, qPrintable(QString("%1 came %2 ms after the line before")
+                                                  .arg(taken.lines.at(line))
+                                                  .arg(gap)));
     }
 }

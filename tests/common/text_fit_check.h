@@ -223,3 +223,17 @@ inline void check_design_font_in_use(const QWidget &widget)
 {
     QCOMPARE(QFontInfo(widget.font()).family(), design_font_substitutes().first());
 }
+
+// A bare form (`Built` a form_on_window) shown with the console's look: its design font is in
+// use and every text of it fits, the pages not shown included.
+template <typename Built>
+void check_bare_form_texts_fit()
+{
+    const console_look look;
+    Built bare;
+    bare.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bare.window));
+    check_design_font_in_use(bare.window);
+    check_texts_fit(bare.window);
+}
+

@@ -22,6 +22,16 @@ inline QString last_command(const QSignalSpy &commands)
     return commands.last().at(0).toString();
 }
 
+// `pattern` with %1 written as each of from .. to, joined: the commands of a fan-out,
+// "OFLT%1,0.1;" from 0 to 3 gives "OFLT0,0.1;OFLT1,0.1;OFLT2,0.1;OFLT3,0.1;".
+inline QString repeated(const QString &pattern, int from, int to)
+{
+    QString text;
+    for (int n = from; n <= to; ++n)
+        text += pattern.arg(n);
+    return text;
+}
+
 // Every line the spy noted, in order.
 inline QStringList sent_commands(const QSignalSpy &commands)
 {

@@ -30,6 +30,8 @@ private slots:
     void readouts();
     void values_kept_in_a_unit_data();
     void values_kept_in_a_unit();
+    void carry_follows_the_decimals_shown_data();
+    void carry_follows_the_decimals_shown();
 
     void drop_shadow();
     void drop_menu_separator_data();
@@ -137,6 +139,41 @@ void tst_auxiliary_tools::values_kept_in_a_unit()
     QCOMPARE(kept.unit, unit);
     QCOMPARE(unit_text_of(multiplier, unit_ladder_kind(ladder)), unit);
     QCOMPARE(unit_text_of(2.0, unit_ladder_kind(ladder)), QString());
+}
+
+void tst_auxiliary_tools::carry_follows_the_decimals_shown_data()
+{
+    QTest::addColumn<int>("ladder");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<double>("number");
+    QTest::addColumn<double>("multiplier");
+    const int frequency = int(unit_ladder_kind::frequency);
+    const int amplitude = int(unit_ladder_kind::amplitude);
+    QTest::newRow("three decimals carry") << frequency << 999.9996 << 3 << 1.0 << 1000.0;
+    QTest::newRow("four decimals keep") << frequency << 999.9996 << 4 << 999.9996 << 1.0;
+    QTest::newRow("four decimals carry") << frequency << 999.99996 << 4 << 1.0 << 1000.0;
+    QTest::newRow("four decimals mHz carry") << frequency << 0.99999996 << 4 << 1.0 << 1.0;
+    QTest::newRow("four decimals uV carry") << amplitude << 0.00099999996 << 4 << 1.0 << 0.001;
+    QTest::newRow("four decimals top unit keeps") << frequency << 999.99996e6 << 4 << 999.99996 << 1e6;
+}
+
+// The carry moves a number to the next unit only where it would print as 1000 with the decimals
+// shown; three unless told otherwise.
+void tst_auxiliary_tools::carry_follows_the_decimals_shown()
+{
+    QFETCH(int, ladder);
+    QFETCH(double, value);
+    QFETCH(int, decimals);
+    QFETCH(double, number);
+    QFETCH(double, multiplier);
+    const value_in_unit kept = value_in_unit_of(value, unit_ladder_kind(ladder), false, true, decimals);
+    QCOMPARE(kept.number, number);
+    QCOMPARE(kept.multiplier, multiplier);
+    if (decimals == 3) {
+        const value_in_unit by_default = value_in_unit_of(value, unit_ladder_kind(ladder), false, true);
+        QCOMPARE(by_default.number, number);
+    }
 }
 
 void tst_auxiliary_tools::readouts_data()

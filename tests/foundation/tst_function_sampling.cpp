@@ -23,19 +23,22 @@ void tst_function_sampling::families_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<sampling_family>("family");
-    QTest::newRow("QK6140") << int(instrument_qk6140) << sampling_family::lockin_60m;
-    QTest::newRow("QK6151") << int(instrument_qk6151) << sampling_family::lockin_60m;
-    QTest::newRow("PXIe") << int(instrument_pxie) << sampling_family::pxie;
-    QTest::newRow("QK5391") << int(instrument_qk5391) << sampling_family::pxie;
-    QTest::newRow("QK6160") << int(instrument_qk6160) << sampling_family::none;
-    QTest::newRow("none") << 0 << sampling_family::none;
+    QTest::addColumn<int>("longest_length");
+    QTest::newRow("QK6140") << int(instrument_qk6140) << sampling_family::lockin_60m << 32768;
+    QTest::newRow("QK6151") << int(instrument_qk6151) << sampling_family::lockin_60m << 32768;
+    QTest::newRow("PXIe") << int(instrument_pxie) << sampling_family::pxie << 8192;
+    QTest::newRow("QK5391") << int(instrument_qk5391) << sampling_family::pxie << 8192;
+    QTest::newRow("QK6160") << int(instrument_qk6160) << sampling_family::none << 32768;
+    QTest::newRow("none") << 0 << sampling_family::none << 32768;
 }
 
+// Each family with the first entry of its length list.
 void tst_function_sampling::families()
 {
     QFETCH(int, type);
     QFETCH(sampling_family, family);
     QCOMPARE(sampling_family_of(type), family);
+    QTEST(longest_sample_length(family), "longest_length");
 }
 
 void tst_function_sampling::rate_steps()

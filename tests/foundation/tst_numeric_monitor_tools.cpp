@@ -315,7 +315,7 @@ void tst_numeric_monitor_tools::value_text_data()
     QTest::newRow("ADC count negative") << 91u << -7.9 << false << "-7";
     QTest::newRow("ADC count small negative") << 54u << -0.5 << false << "0";
     QTest::newRow("ADC count beyond int") << 54u << 1e20 << false << "100000000000000000000";
-    QTest::newRow("ADC count NaN") << 54u << nan_value << false << "nan";
+    QTest::newRow("ADC count NaN") << 54u << nan_value << false << "--";
 }
 
 void tst_numeric_monitor_tools::value_text()

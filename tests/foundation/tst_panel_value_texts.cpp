@@ -102,9 +102,11 @@ void tst_panel_value_texts::scaled_value_texts_data()
     QTest::newRow("ADC beyond 10 V") << 12.0 << 28 << false << "+9.999 V";
     QTest::newRow("sensitivity 0") << -0.001 << -1 << false << "-";
     QTest::newRow("sensitivity 30") << 0.001 << 29 << false << "+";
-    QTest::newRow("NaN") << not_a_number << 10 << false << "+9.9999 uV";
-    QTest::newRow("+inf") << inf << 24 << false << "+999.99 mV";
-    QTest::newRow("-inf") << -inf << 24 << true << "-999.99 nA";
+    // No number reads "--"; a finite value beyond the range keeps the clamp.
+    QTest::newRow("NaN") << not_a_number << 10 << false << "--";
+    QTest::newRow("+inf") << inf << 24 << false << "--";
+    QTest::newRow("-inf") << -inf << 24 << true << "--";
+    QTest::newRow("NaN on the ADC step") << not_a_number << 28 << false << "--";
     QTest::newRow("1e300") << 1e300 << 0 << false << "+9.9999 nV";
     // 60M: the step its value picks, or the auxiliary inputs' fixed step 28.
     QTest::newRow("60M 1 uV exactly") << 1e-6 << 9 << false << "+1.0000 uV";

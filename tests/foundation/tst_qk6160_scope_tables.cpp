@@ -1,6 +1,7 @@
 // The QK6160 scope's rate and length tables and the check of a rate/length pair.
 
 #include "qk6160_scope_tables.h"
+#include "number_reading.h"
 
 #include <QtTest>
 
@@ -15,6 +16,10 @@ private slots:
     void lengths();
     void acquisition_pairs_data();
     void acquisition_pairs();
+    void sampling_takes_only_indices_in_range();
+    void settings_with_read_back();
+    void index_answers_data();
+    void index_answers();
 };
 
 void tst_qk6160_scope_tables::rates_data()
@@ -75,6 +80,57 @@ void tst_qk6160_scope_tables::acquisition_pairs()
         QCOMPARE(pair->rate_index, int(list[0]));
         QCOMPARE(pair->length_index, int(list[1]));
     }
+}
+
+// The pair a window holds: an index outside its table leaves the setting, a list is taken whole
+// or not at all.
+void tst_qk6160_scope_tables::sampling_takes_only_indices_in_range()
+{
+    qk6160_scope_sampling sampling;
+    QCOMPARE(sampling.configure_list(), (QList<quint32>{0, 3}));
+    sampling.take_rate_index(6);
+    sampling.take_length_index(1);
+    QCOMPARE(sampling.rate, 15630000.0);
+    QCOMPARE(sampling.length, 32768);
+    sampling.take_rate_index(16);
+    sampling.take_length_index(-1);
+    QCOMPARE(sampling.configure_list(), (QList<quint32>{6, 1}));
+    QVERIFY(!sampling.take_configure_list({2, 4}));
+    QCOMPARE(sampling.rate, 15630000.0);
+    QVERIFY(sampling.take_configure_list({2, 0}));
+    QCOMPARE(sampling.rate, 250e6);
+    QCOMPARE(sampling.length, 65536);
+}
+
+void tst_qk6160_scope_tables::settings_with_read_back()
+{
+    QCOMPARE(qk6160_scope_setting_with_read_back(qk6160_scope_rate_command, "5"), QString(":SCOP:RATE 5;:SCOP:RATE?"));
+    QCOMPARE(qk6160_scope_setting_with_read_back(qk6160_scope_length_command, "0"),
+             QString(":SCOP:LENG 0;:SCOP:LENG?"));
+    QCOMPARE(qk6160_scope_setting_with_read_back(qk6160_scope_rate_command, "?"), QString());
+    QCOMPARE(qk6160_scope_query_mnemonic(qk6160_scope_length_command), QString(":SCOP:LENG"));
+}
+
+void tst_qk6160_scope_tables::index_answers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("index");   // -1: none
+    QTest::newRow("5") << "5" << 5;
+    QTest::newRow("15") << "15" << 15;
+    QTest::newRow("16") << "16" << -1;
+    QTest::newRow("empty") << "" << -1;
+    QTest::newRow("abc") << "abc" << -1;
+    QTest::newRow("-1") << "-1" << -1;
+    QTest::newRow("2.5") << "2.5" << -1;
+}
+
+// An instrument's index answer for a list of 16 items.
+void tst_qk6160_scope_tables::index_answers()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, index);
+    const std::optional<quint16> read = read_index_answer(answer, qk6160_scope_rate_count);
+    QCOMPARE(read ? int(*read) : -1, index);
 }
 
 QTEST_MAIN(tst_qk6160_scope_tables)

@@ -1,5 +1,6 @@
 // The sample interval and its countdown, with the limits of the QK5140 (0.1 s steps), the 60M
-// (0.001 s) and the PXIe over TCP (0.001 s, dividing in single precision).
+// and the QK6160 (0.001 s), the PXIe over TCP (0.001 s, dividing in single precision) and the
+// QK6120 (0.001 s, 0.00001 s added to the typed interval).
 
 #include "sample_interval.h"
 
@@ -10,6 +11,7 @@ namespace {
 const sample_interval_limits qk5140_limits{0.1, 86400.0f};
 const sample_interval_limits lockin_60m_limits{0.001, 86400.0f};
 const sample_interval_limits pxie_tcp_limits{0.001, 86400.0f, true};
+const sample_interval_limits qk6120_limits{0.001, 86400.0f, false, 0.00001};
 
 } // namespace
 
@@ -59,6 +61,20 @@ void tst_sample_interval::sample_interval_texts_data()
     QTest::newRow("PXIe 1") << "pxie" << "1" << "1.000" << 999;
     QTest::newRow("PXIe 0.1") << "pxie" << "0.1" << "0.100" << 100;
     QTest::newRow("PXIe 0") << "pxie" << "0" << "0.001" << 1;
+    // Without the added seconds the decimation falls one short where the typed interval lies just
+    // below its thousandths in single precision; with them it does not.
+    QTest::newRow("QK6160 0.01") << "60m" << "0.01" << "0.010" << 9;
+    QTest::newRow("QK6160 0.009") << "60m" << "0.009" << "0.009" << 8;
+    QTest::newRow("QK6120 0.01") << "qk6120" << "0.01" << "0.010" << 10;
+    QTest::newRow("QK6120 0.005") << "qk6120" << "0.005" << "0.005" << 5;
+    QTest::newRow("QK6120 0.009") << "qk6120" << "0.009" << "0.009" << 9;
+    QTest::newRow("QK6120 0.1") << "qk6120" << "0.1" << "0.100" << 100;
+    QTest::newRow("QK6120 0.0015") << "qk6120" << "0.0015" << "0.002" << 1;
+    QTest::newRow("QK6120 below a step") << "qk6120" << "0.0005" << "0.001" << 1;
+    QTest::newRow("QK6120 no number") << "qk6120" << "abc" << "0.001" << 1;
+    QTest::newRow("QK6120 nan") << "qk6120" << "nan" << "0.001" << 1;
+    QTest::newRow("QK6120 inf") << "qk6120" << "inf" << "0.001" << 1;
+    QTest::newRow("QK6120 held to a day") << "qk6120" << "1e12" << "86400.000" << 86400000;
 }
 
 void tst_sample_interval::sample_interval_texts()
@@ -70,6 +86,7 @@ void tst_sample_interval::sample_interval_texts()
 
     const sample_interval_limits &chosen = limits == "qk5140" ? qk5140_limits
         : limits == "60m"                                     ? lockin_60m_limits
+        : limits == "qk6120"                                  ? qk6120_limits
                                                               : pxie_tcp_limits;
     const sample_interval interval = parse_sample_interval(typed, chosen);
     QCOMPARE(interval.text, shown);

@@ -1,5 +1,5 @@
 // The status pass's report filter: three differing reports in a row take a setting, whatever
-// its type.
+// its type; list and real reports that name nothing; the "refresh due" mark.
 
 #include "status_report_filter.h"
 
@@ -21,6 +21,9 @@ private slots:
     void agreeing_reports_data();
     void agreeing_reports();
     void float_precision_never_differs();
+    void reports_that_name_nothing();
+    void a_marked_setting_takes_agreeing_reports_data();
+    void a_marked_setting_takes_agreeing_reports();
 };
 
 namespace {
@@ -131,6 +134,56 @@ void tst_status_report_filter::float_precision_never_differs()
     for (int pass = 0; pass < 6; ++pass)
         taken << filter.take<double>(4, nan, nan);
     QCOMPARE(taken, (QList<bool>{false, false, true, false, false, true}));
+}
+
+// A list report naming no item is refused and starts the count again; a real that is no finite
+// number leaves the count where it was.
+void tst_status_report_filter::reports_that_name_nothing()
+{
+    status_report_filter filter;
+    QVERIFY(!filter.take_item<quint16>(1, 0, 2, 3));
+    QVERIFY(!filter.take_item<quint16>(1, 0, 2, 3));
+    QVERIFY(!filter.take_item<quint16>(1, 0, 3, 3));
+    QVERIFY(!filter.take_item<quint16>(1, 0, 2, 3));
+    QVERIFY(!filter.take_item<quint16>(1, 0, 2, 3));
+    QVERIFY(filter.take_item<quint16>(1, 0, 2, 3));
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    QVERIFY(!filter.take_real<float>(2, 0.1f, 0.2));
+    QVERIFY(!filter.take_real<float>(2, 0.1f, 0.2));
+    for (double refused : {nan, infinity, -infinity})
+        QVERIFY(!filter.take_real<float>(2, 0.1f, refused));
+    QVERIFY(filter.take_real<float>(2, 0.1f, 0.2));
+}
+
+// A setting just sent: its agreeing reports count as differing until one is taken, which clears
+// the mark; an unmarked one never takes agreeing reports.
+void tst_status_report_filter::a_marked_setting_takes_agreeing_reports_data()
+{
+    QTest::addColumn<agreeing_report>("agreeing");
+    QTest::newRow("agreeing reports clear the count") << agreeing_report::clears_count;
+    QTest::newRow("agreeing reports keep the count") << agreeing_report::keeps_count;
+}
+
+void tst_status_report_filter::a_marked_setting_takes_agreeing_reports()
+{
+    QFETCH(agreeing_report, agreeing);
+    status_report_filter filter(agreeing);
+    bool due = true;
+    QList<bool> taken;
+    for (int pass = 0; pass < 6; ++pass)
+        taken << filter.take<double>(9, 2000.0, 2000.0, &due);
+    QCOMPARE(taken, (QList<bool>{false, false, true, false, false, false}));
+    QVERIFY(!due);
+
+    // Marked between two differing reports: counted on.
+    QVERIFY(!filter.take<double>(9, 2000.0, 1000.0, &due));
+    due = true;
+    QVERIFY(!filter.take<double>(9, 2000.0, 2000.0, &due));
+    QVERIFY(filter.take<double>(9, 2000.0, 1000.0, &due));
+    QVERIFY(!due);
+    QVERIFY(!filter.count_marked(9, false, nullptr));
 }
 
 QTEST_MAIN(tst_status_report_filter)

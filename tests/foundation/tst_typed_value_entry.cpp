@@ -1,9 +1,12 @@
 // The typed number fields' shared rules: the command's number texts, reading a number in a unit
-// and the way back to the text the panel showed.
+// within a setting's limits, the way back to the text the panel showed, and a field that finishes
+// its entry whenever it is left.
 
 #include "typed_value_entry.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <cmath>
@@ -21,7 +24,11 @@ private slots:
     void whole_numbers();
     void unit_scales_data();
     void unit_scales();
+    void limited_entries_data();
+    void limited_entries();
     void restoring_the_shown_text();
+    void leaving_a_field_finishes_its_entry_data();
+    void leaving_a_field_finishes_its_entry();
 };
 
 void tst_typed_value_entry::number_texts_data()
@@ -156,6 +163,50 @@ void tst_typed_value_entry::unit_scales()
         QCOMPARE(*result, scale);
 }
 
+// The kind decides whole numbers or a number in a unit; the limits then take it or refuse it.
+void tst_typed_value_entry::limited_entries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("unit");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<double>("value");
+
+    const int single = int(number_kind::single);
+    const int unsigned_16 = int(number_kind::unsigned_16);
+    const int real = int(number_kind::double_precision);
+    QTest::newRow("harmonic") << "3" << unsigned_16 << 1.0 << true << 3.0;
+    QTest::newRow("harmonic with decimals") << "3.000" << unsigned_16 << 1.0 << true << 3.0;
+    QTest::newRow("harmonic 0") << "0" << unsigned_16 << 1.0 << false << 0.0;
+    QTest::newRow("harmonic negative") << "-5" << unsigned_16 << 1.0 << false << 0.0;
+    QTest::newRow("harmonic beyond 16 bits") << "1234567" << unsigned_16 << 1.0 << false << 0.0;
+    QTest::newRow("kilohertz") << "1.5" << real << 1000.0 << true << 1500.0;
+    QTest::newRow("negative frequency") << "-1" << real << 1000.0 << false << 0.0;
+    QTest::newRow("frequency at the limit") << "1000" << real << 1e6 << false << 0.0;
+    QTest::newRow("millivolts in single precision") << "250" << single << double(0.001f) << true
+                                                    << double(250.0f * 0.001f);
+    QTest::newRow("AUX volts beyond the limit") << "50" << single << 1.0 << false << 0.0;
+    QTest::newRow("text") << "abc" << real << 1.0 << false << 0.0;
+}
+
+void tst_typed_value_entry::limited_entries()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(double, unit);
+    QFETCH(bool, read);
+    QFETCH(double, value);
+
+    const QString tag = QTest::currentDataTag();
+    const setting_limits limits = tag.startsWith("harmonic")   ? whole_number_limits(1, 65535)
+                                  : tag.contains("AUX") || tag.startsWith("milli") ? number_limits(-10, 10)
+                                                                                  : numbers_below(0, 1e9);
+    const std::optional<double> result = read_limited_entry(text, number_kind(kind), unit, limits);
+    QCOMPARE(result.has_value(), read);
+    if (read)
+        QCOMPARE(*result, value);
+}
+
 // Whether the text was set with the edit's signals blocked or not, and however it was typed over.
 void tst_typed_value_entry::restoring_the_shown_text()
 {
@@ -180,6 +231,75 @@ void tst_typed_value_entry::restoring_the_shown_text()
     restore_shown_text(&edit);
     QCOMPARE(edit.text(), QString("2.500"));
     restore_shown_text(nullptr);
+}
+
+// Return always finishes an entry; the toolkit reports a focus loss only after a change, the
+// watch every other time: so each way of leaving reports exactly once. A focus loss to another
+// window or to the field's own menu finishes nothing.
+void tst_typed_value_entry::leaving_a_field_finishes_its_entry_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("with_return");
+    QTest::addColumn<int>("finished");
+
+    QTest::newRow("left unchanged") << "" << false << 1;
+    QTest::newRow("typed and left") << "5" << false << 1;
+    QTest::newRow("Return unchanged") << "" << true << 1;
+    QTest::newRow("typed and Return") << "5" << true << 1;
+}
+
+void tst_typed_value_entry::leaving_a_field_finishes_its_entry()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, with_return);
+    QFETCH(int, finished);
+
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *field = new QLineEdit(QStringLiteral("1.000"));
+    auto *elsewhere = new QLineEdit;
+    layout->addWidget(field);
+    layout->addWidget(elsewhere);
+    int count = 0;
+    // As the windows' slots do: Return only takes the focus away, the focus loss finishes.
+    QObject::connect(field, &QLineEdit::editingFinished, [&] {
+        if (!finished_entry_edit(field))
+            return;
+        ++count;
+    });
+    finish_entries_on_leaving(&window, {field});
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QTest::keyClicks(field, typed);
+    if (with_return) {
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(!field->hasFocus());
+    } else {
+        elsewhere->setFocus();
+        QTRY_VERIFY(!field->hasFocus());
+    }
+    QCOMPARE(count, finished);
+
+    // Back into the field and out again, nothing typed: once more.
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    elsewhere->setFocus();
+    QTRY_VERIFY(!field->hasFocus());
+    QCOMPARE(count, finished + 1);
+
+    // The field's own context menu takes the focus without leaving the field.
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    QMenu menu(field);
+    menu.addAction(QStringLiteral("item"));
+    menu.popup(field->mapToGlobal(QPoint(0, 0)));
+    QTRY_VERIFY(menu.isVisible());
+    menu.close();
+    QTRY_VERIFY(!menu.isVisible());
+    QCOMPARE(count, finished + 1);
 }
 
 QTEST_MAIN(tst_typed_value_entry)

@@ -48,6 +48,7 @@ private slots:
     void models_set_up_and_poll();
     void a_silent_instrument_is_reported_lost_through_its_link();
     void closing_during_the_qk6151_set_up_joins_the_thread();
+    void a_command_before_the_set_up_goes_after_it();
 
 private:
     served_instrument &serve(const QString &model, sim_link link);
@@ -227,6 +228,33 @@ void tst_lock_in_thread::closing_during_the_qk6151_set_up_joins_the_thread()
     QVERIFY(thread->wait(60000));
     QVERIFY(!qk6151.lines.contains("BIAS?1"));
     QVERIFY(!qk6151.lines.contains("SAMP1"));
+}
+
+// The panel's lines are taken when its function is chosen; a change the operator makes before the
+// set-up step has run goes after the download, which would otherwise undo it on the instrument.
+void tst_lock_in_thread::a_command_before_the_set_up_goes_after_it()
+{
+    served_instrument &qk5140 = serve("QK5140", sim_link::tcp);
+    named_setup_source panel;
+    thread->set_setup_source(lock_in_setup_window::qk5140, &panel);
+    thread->start();
+    connect_instrument(qk5140);
+
+    // A slow answer holds the thread in a command pass while the panel is chosen and the change
+    // comes: the next pass is a command pass whose resume mode is the panel's set-up.
+    use_timing([](link_timing &timing) { timing.command_poll_ms = 10; });
+    qk5140.instrument.set_reply_delay_ms(200);
+    thread->device_command_get_handle_activate("PHAS?");
+    QTRY_VERIFY(qk5140.lines.contains("PHAS?"));
+    thread->device_transfer_type_handle_activate(function_qk5140_panel);
+    thread->device_command_get_handle_activate("CFG:INPUT 2");
+    QTRY_VERIFY(qk5140.lines.contains("CFG:INPUT 2"));
+
+    const QStringList setup = configuration({"INPUT", "REFERENCE", "SINEOUT", "OUTPUT", "DEMODULATOR"});
+    const int download = qk5140.lines.indexOf(setup.first());
+    QVERIFY2(download >= 0 && qk5140.lines.mid(download, setup.size()) == setup, qPrintable(qk5140.lines.join(" | ")));
+    QVERIFY2(qk5140.lines.indexOf("CFG:INPUT 2") > download + setup.size() - 1, qPrintable(qk5140.lines.join(" | ")));
+    QCOMPARE(qk5140.instrument.stored_value("CFG:INPUT"), QString("2"));
 }
 
 QTEST_MAIN(tst_lock_in_thread)

@@ -1,14 +1,11 @@
 // The display thread and its processors: hand-out rules per model, the function steps, pacing,
 // ring resets, window entries on the GUI thread, shutdown.
 
-#include "auxiliary_function_display_processer.h"
+#include "direct_display.h"
 #include "display_process_thread.h"
 #include "function_frames.h"
-#include "lock_in_display_processer.h"
-#include "paced_waits.h"
 #include "store_test_support.h"
 #include "timing_test_support.h"
-#include "worker_sleeper.h"
 
 #include <QtTest>
 
@@ -140,19 +137,6 @@ public:
 };
 
 namespace {
-
-// The display side made on the test's own (GUI) thread, for driving single steps.
-struct direct_display
-{
-    lock_in_data_packet_manager store;
-    worker_sleeper sleeper;
-    paced_waits waits{sleeper};
-    window_entry_relay windows{store};
-    connected_instrument instrument;
-    display_context context{store, windows, waits, instrument};
-    lock_in_display_processer lock_in{context};
-    auxiliary_function_display_processer functions{context};
-};
 
 void write_records(lock_in_data_packet_manager &store, int count)
 {
@@ -294,6 +278,8 @@ void tst_display_thread::entries_taken_before_a_reset_are_dropped()
     d.store.usart_buffer_analysis_qk7210("5");
     d.lock_in.show_qk6151();
     QTRY_COMPARE(panel.passes, (QList<QVector<int>>{{10}}));
+    // The dropped entry never counted as handed over.
+    QCOMPARE(d.windows.handed_over_count(display_window_role::lock_in_panel), quint64(1));
 }
 
 void tst_display_thread::idle_modes_hand_out_nothing_data()
@@ -343,11 +329,14 @@ void tst_display_thread::deleted_or_foreign_windows_get_nothing()
     QTRY_COMPARE(store.ring_read_index(), 40);
     QCoreApplication::processEvents();
     QVERIFY(foreign.calls.isEmpty());
+    QCOMPARE(thread.handed_over_entries(display_window_role::lock_in_panel), quint64(0));
 
     panel_double panel;
     thread.set_display_window(display_window_role::lock_in_panel, &panel);
+    QCOMPARE(thread.display_window(display_window_role::lock_in_panel), &panel);
     write_records(store, 3);
     QTRY_COMPARE(panel.passes, (QList<QVector<int>>{{40, 41, 42}}));
+    QCOMPARE(thread.handed_over_entries(display_window_role::lock_in_panel), quint64(1));
 }
 
 void tst_display_thread::shutdown_joins_quickly_data()
@@ -531,6 +520,8 @@ void tst_display_thread::sweeper_step()
     QCoreApplication::processEvents();
     QCOMPARE(sweeper.calls, expected);
     QCOMPARE(d.store.ring_read_index(), 2);  // the oldest new reading goes out, the rest is skipped
+    // Only the reading counts as data handed over, not the pass's input state and ranges.
+    QCOMPARE(d.windows.handed_over_count(display_window_role::sweeper), quint64(1));
 
     d.functions.show_sweeper();
     QCoreApplication::processEvents();

@@ -238,34 +238,54 @@ void tst_function_decoders::ignored_sample_blocks_data()
     QTest::addColumn<int>("count");      // the count handed with the block
     QTest::addColumn<int>("samples");    // the samples the block carries
     QTest::addColumn<int>("trim");       // bytes cut off the block's end
+    QTest::addColumn<double>("scale_1");
+    QTest::addColumn<double>("scale_2");
 
-    QTest::newRow("count 0") << 6 << 0 << 4 << 0;
-    QTest::newRow("negative count") << 6 << -1 << 4 << 0;
-    QTest::newRow("14-bit count 65537") << 6 << 65537 << 65537 << 0;
-    QTest::newRow("24-bit count 32769") << 9 << 32769 << 32769 << 0;
-    QTest::newRow("count beyond int range of bytes") << 9 << INT_MAX / 2 + 1 << 4 << 0;
-    QTest::newRow("block one byte short") << 6 << 4 << 4 << 1;
-    QTest::newRow("count larger than the block") << 8 << 5 << 4 << 0;
-    QTest::newRow("chopper") << 4 << 4 << 4 << 0;
-    QTest::newRow("QK6160") << 12 << 4 << 4 << 0;
-    QTest::newRow("no model") << 0 << 4 << 4 << 0;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("count 0") << 6 << 0 << 4 << 0 << 1.0 << 1.0;
+    QTest::newRow("negative count") << 6 << -1 << 4 << 0 << 1.0 << 1.0;
+    QTest::newRow("14-bit count 65537") << 6 << 65537 << 65537 << 0 << 1.0 << 1.0;
+    QTest::newRow("24-bit count 32769") << 9 << 32769 << 32769 << 0 << 1.0 << 1.0;
+    QTest::newRow("count beyond int range of bytes") << 9 << INT_MAX / 2 + 1 << 4 << 0 << 1.0 << 1.0;
+    QTest::newRow("block one byte short") << 6 << 4 << 4 << 1 << 1.0 << 1.0;
+    QTest::newRow("count larger than the block") << 8 << 5 << 4 << 0 << 1.0 << 1.0;
+    QTest::newRow("chopper") << 4 << 4 << 4 << 0 << 1.0 << 1.0;
+    QTest::newRow("QK6160") << 12 << 4 << 4 << 0 << 1.0 << 1.0;
+    QTest::newRow("no model") << 0 << 4 << 4 << 0 << 1.0 << 1.0;
+    // The samples are divided by both scale factors, the first kept in single precision.
+    QTest::newRow("scale factor 1 zero") << 6 << 4 << 4 << 0 << 0.0 << 1.0;
+    QTest::newRow("scale factor 2 zero") << 9 << 4 << 4 << 0 << 1.0 << -0.0;
+    QTest::newRow("scale factor 1 NaN") << 9 << 4 << 4 << 0 << nan << 1.0;
+    QTest::newRow("scale factor 2 NaN") << 6 << 4 << 4 << 0 << 1.0 << nan;
+    QTest::newRow("scale factor 1 infinite") << 6 << 4 << 4 << 0 << -infinity << 1.0;
+    QTest::newRow("scale factor 2 infinite") << 9 << 4 << 4 << 0 << 1.0 << infinity;
+    QTest::newRow("scale factor 1 beyond a float") << 6 << 4 << 4 << 0 << 1e39 << 1.0;
+    QTest::newRow("scale factor 1 below a float") << 9 << 4 << 4 << 0 << 1e-50 << 1.0;
 }
 
+// Nothing of the block is taken, by either decoder.
 void tst_function_decoders::ignored_sample_blocks()
 {
     QFETCH(int, type);
     QFETCH(int, count);
     QFETCH(int, samples);
     QFETCH(int, trim);
+    QFETCH(double, scale_1);
+    QFETCH(double, scale_2);
 
     auto store = std::make_unique<lock_in_data_packet_manager>();
     const int width = qMax(sample_word_bytes(type), 2);
-    QByteArray block = sample_block(width == 4 ? 8 : 6, QVector<quint32>(samples, 1), 1, 1, 0x44);
+    QByteArray block = sample_block(width == 4 ? 8 : 6, QVector<quint32>(samples, 1), scale_1, scale_2, 0x44);
     block.chop(trim);
     store->oscilloscope_data_packet_analysis(block, count, uchar(type));
-    QCOMPARE(store->scope_buffer().write_index.load(), 0);
-    QCOMPARE(store->scope_buffer().sample_count.load(), 0);
-    QCOMPARE(store->scope_buffer().samples[0], 0.0);
+    store->fft_data_packet_analysis(block, count, uchar(type));
+    for (const function_buffer *buffer : {&store->scope_buffer(), &store->spectrum_buffer()}) {
+        QCOMPARE(buffer->write_index.load(), 0);
+        QCOMPARE(buffer->sample_count.load(), 0);
+        QCOMPARE(buffer->samples[0], 0.0);
+        QCOMPARE(buffer->scale_factor_2, 0.0);
+    }
 
     // The ignored block's tag was not taken: a good block with the same tag is decoded.
     store->oscilloscope_data_packet_analysis(sample_block(6, {1}, 1, 1, 0x44), 1, 6);

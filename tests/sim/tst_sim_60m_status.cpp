@@ -5,6 +5,7 @@
 #include "frame_builder.h"
 #include "lock_in_data_packet_manager.h"
 #include "sim_data_service.h"
+#include "sim_answers.h"
 #include "simulated_instrument.h"
 
 #include <QtTest>
@@ -14,17 +15,6 @@
 Q_DECLARE_METATYPE(sim_link)
 
 namespace {
-
-// The next frame the instrument serves for "RALL?".
-QByteArray next_frame(simulated_instrument &instrument)
-{
-    QByteArray frame;
-    const QMetaObject::Connection log = QObject::connect(&instrument, &simulated_instrument::transmit,
-                                                         [&](const QByteArray &bytes) { frame += bytes; });
-    instrument.receive("RALL?\r");
-    QObject::disconnect(log);
-    return frame;
-}
 
 // One field of a decoded status record by name; channel fields as "name[i]".
 double field_of(const lockin_60m_status_record &r, const QString &name)
@@ -113,7 +103,7 @@ void tst_sim_60m_status::settings_reach_the_status_area()
     simulated_instrument instrument(*find_sim_model("QK6151"), link);
     sim_data_service data(instrument);
     instrument.receive(line.toUtf8() + '\r');
-    const QByteArray frame = next_frame(instrument);
+    const QByteArray frame = answer_of(instrument);
 
     const frame_kind kind = link == sim_link::tcp ? frame_kind::qk6151_tcp : frame_kind::qk6151_serial;
     QCOMPARE(frame.size(), frame_builder(kind).layout().size);
@@ -148,7 +138,7 @@ void tst_sim_60m_status::the_instrument_changes_a_setting_by_itself()
     QCOMPARE(writes.count(), 0);
 
     auto store = std::make_unique<lock_in_data_packet_manager>();
-    store->ethernet_packet_analysis_60m(next_frame(instrument));
+    store->ethernet_packet_analysis_60m(answer_of(instrument));
     QCOMPARE(int(store->lockin_60m_status_snapshot().gain), 3);
     QCOMPARE(int(store->lockin_60m_status_snapshot().harmonic[1]), 9);
     QCOMPARE(instrument.stored_value("GAIN"), QString("3"));

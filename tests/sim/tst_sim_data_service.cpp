@@ -15,7 +15,7 @@ Q_DECLARE_METATYPE(sim_link)
 namespace {
 
 // The frame the instrument serves while no setting has been made: the builder's, with the QK6151
-// family's or the QK5140D's power-on status area.
+// family's, the QK5140D's or the QK6120 family's power-on status area.
 QByteArray served_frame(const frame_builder &builder, frame_kind kind)
 {
     QByteArray frame = builder.frame();
@@ -24,6 +24,8 @@ QByteArray served_frame(const frame_builder &builder, frame_kind kind)
                                 [](const QString &) { return QString(); });
     if (kind == frame_kind::qk5140d_serial)
         qk5140d_status_area().write_into(frame);
+    if (kind == frame_kind::qk6120)
+        qk6120_status_area().write_into(frame);
     return frame;
 }
 

@@ -153,8 +153,19 @@ void tst_data_recording::window_writes_its_own_blocks_under_its_titles()
     QCOMPARE(file_bytes(path("run.csv")), header);
     QVERIFY(recording.write_block(100));
     QCOMPARE(file_bytes(path("run.csv")), header + lines_of(1, 100));
-    QVERIFY(recording.stop());
+    // Every pending row at once, then nothing until more come.
+    QVERIFY(recording.write_pending());
     QCOMPARE(file_bytes(path("run.csv")), header + lines_of(1, 150));
+    QVERIFY(recording.write_pending());
+    QCOMPARE(file_bytes(path("run.csv")), header + lines_of(1, 150));
+    for (int row = 151; row <= 163; ++row)
+        QVERIFY(recording.add_row(line_of(row)));
+    QVERIFY(recording.write_pending());
+    QCOMPARE(file_bytes(path("run.csv")), header + lines_of(1, 163));
+    QVERIFY(recording.add_row(line_of(164)));
+    QVERIFY(recording.stop());
+    QCOMPARE(file_bytes(path("run.csv")), header + lines_of(1, 164));
+    QVERIFY(recording.write_pending());   // idle: nothing
 
     // Without titles there is no header, so nothing records.
     data_recording untitled({nullptr, 1, QStringLiteral(".csv"), QString()}, save_file.get());

@@ -86,7 +86,7 @@ expected_layout layout_of(const QString &list)
         return {per_channel("Prime_Amplifier_Parameters: Input_Source Coupling Time_Constant "
                             "Filter_Slope Sync Gain"),
                 per_channel("Frequency_Parameters: Phase*8 Reference Trigger_Mode Internal_Frequency"),
-                per_channel("Sineout_Parameters: Sineout_Type Fix_Voltage"),
+                per_channel("Sineout_Parameters: Sineout_Type Fix_Voltage Offset_Voltage"),
                 per_channel("Channel_Out_Parameters: Output_Channel Output_Source*2 AUXOUT*2 "
                             "Offset*2 Expand*2"),
                 per_channel("Demodulator_Parameters: Demodulator_Channel Demodulator_Mode*7 "
@@ -250,7 +250,7 @@ void tst_settings_file::lists_write_and_read_back_data()
     QTest::newRow("QK5140") << "qk5140" << QVector<int>{9, 11, 8, 7, 17};
     QTest::newRow("QK5140D") << "qk5140d" << QVector<int>{18, 22, 16, 13, 34};
     QTest::newRow("QK6151") << "qk6151" << QVector<int>{9, 11, 9, 18, 22, 1};
-    QTest::newRow("PXIe") << "pxie" << QVector<int>{66, 121, 22, 99, 242, 2, 2};
+    QTest::newRow("PXIe") << "pxie" << QVector<int>{66, 121, 33, 99, 242, 2, 2};
     QTest::newRow("PC-side PID") << "pid" << QVector<int>{18};
     QTest::newRow("instrument PID") << "new_pid" << QVector<int>{26};
     QTest::newRow("chopper") << "chopper" << QVector<int>{3};

@@ -26,12 +26,3 @@ inline std::unique_ptr<Oscilloscope> make_oscilloscope(int instrument_type = 7)
     return std::make_unique<Oscilloscope>(nullptr, instrument_type);
 }
 
-// Shows the window at `size` and waits until it is laid out there.
-inline void show_at(QWidget &window, const QSize &size)
-{
-    window.resize(size);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QTRY_COMPARE(window.size(), size);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-}

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <cmath>
+
 namespace {
 
 // Stands in for the window: one slot per by-name connection of the form, each recording the
@@ -250,11 +252,42 @@ void tst_frequency_analyser_form::texts_fit()
     }
 }
 
+// The picture shows the window with its chart: a spectrum drawn in the trace colour over the
+// plot's grid, the plot's left edge in the background's blue.
 void tst_frequency_analyser_form::screenshot()
 {
     const console_look look;
     const auto window = shown_frequency_analyser(instrument_qk6151);
+    QVector<double> sine(4096);
+    for (int i = 0; i < sine.size(); ++i)
+        sine[i] = 0.5 * std::sin(2 * M_PI * 256 * i / 4096.0) + 0.1 * std::sin(2 * M_PI * 1500 * i / 4096.0);
+    window->display_spectrum_data(sine);
+    QCustomPlot *chart = window->findChild<QCustomPlot *>("Chart");
+    QCOMPARE(chart->graph(0)->data()->size(), 2048);
+    chart->replot();
     save_screenshot(*window, QStringLiteral("frequency_analyser.png"));
+
+    const QImage picture(screenshot_path(QStringLiteral("frequency_analyser.png")));
+    QCOMPARE(picture.size(), window->size());
+    const QRect plot = chart->axisRect()->rect().translated(chart->mapTo(window.get(), QPoint()));
+    const auto near = [](const QColor &seen, const QColor &expected, int tolerance) {
+        return qAbs(seen.red() - expected.red()) <= tolerance && qAbs(seen.green() - expected.green()) <= tolerance
+               && qAbs(seen.blue() - expected.blue()) <= tolerance;
+    };
+    int trace = 0;
+    int grid = 0;
+    for (int y = plot.top(); y <= plot.bottom(); ++y) {
+        // Right of the background's fade from blue to white.
+        for (int x = plot.left() + 90; x <= plot.right(); ++x) {
+            const QColor seen = picture.pixelColor(x, y);
+            trace += near(seen, QColor(79, 104, 211), 24) ? 1 : 0;
+            grid += near(seen, QColor(200, 200, 200), 8) ? 1 : 0;
+        }
+    }
+    QVERIFY2(trace > plot.height() / 2, qPrintable(QString::number(trace)));
+    QVERIFY2(grid > plot.width(), qPrintable(QString::number(grid)));
+    const QColor edge = picture.pixelColor(plot.left() + 1, plot.center().y());
+    QVERIFY2(edge.blue() > edge.red() + 40, qPrintable(edge.name()));
 }
 
 QTEST_MAIN(tst_frequency_analyser_form)

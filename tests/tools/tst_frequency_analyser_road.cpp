@@ -1,12 +1,12 @@
-// The frequency analyser on the console's road: the simulated instrument serves a test sine over
-// TCP, the communication thread sets it up with the window's line and polls its blocks, the data
-// store decodes them, the display thread hands them to the window, which draws the spectrum.
+// The frequency analyser on the console's road: the console connects to the simulated instrument
+// over TCP and makes the model's windows; the spectrum chosen on the launcher, the communication
+// thread sets it up with the window's line and polls its blocks, the data store decodes them, the
+// display thread hands them to the window, which draws the spectrum.
 
 #include "frequency_analyser_test_support.h"
 #include "ui_FrequencyAnalyser.h"
 
 #include "data_road.h"
-#include "sim_function_service.h"
 
 #include <cmath>
 
@@ -44,19 +44,17 @@ private slots:
 
 void tst_frequency_analyser_road::initTestCase()
 {
-    init_frequency_analyser_test_resources();
+    init_console_resources();
 }
 
 void tst_frequency_analyser_road::spectrum_of_the_instrument_data()
 {
     QTest::addColumn<QString>("model");
-    QTest::addColumn<int>("type");
     QTest::addColumn<double>("frequency");   // on bin 256 of 4096 points at the default rate
     QTest::addColumn<QString>("length_box");
     QTest::addColumn<int>("length_index");   // 8192 points
-    QTest::newRow("QK6151") << "QK6151" << int(instrument_qk6151) << 7812500.0 << "Sample_Length_Value_Combox_60m"
-                            << 2;
-    QTest::newRow("PXIe") << "PXIe" << int(instrument_pxie) << 125000.0 << "Sample_Length_Value_Combox_pxie" << 0;
+    QTest::newRow("QK6151") << "QK6151" << 7812500.0 << "Sample_Length_Value_Combox_60m" << 2;
+    QTest::newRow("PXIe") << "PXIe" << 125000.0 << "Sample_Length_Value_Combox_pxie" << 0;
 }
 
 // The set-up line goes out before the first block is asked for; the drawn peak stands at the
@@ -64,29 +62,23 @@ void tst_frequency_analyser_road::spectrum_of_the_instrument_data()
 void tst_frequency_analyser_road::spectrum_of_the_instrument()
 {
     QFETCH(QString, model);
-    QFETCH(int, type);
     QFETCH(double, frequency);
     QFETCH(QString, length_box);
     QFETCH(int, length_index);
     data_road road(model);
-    sim_function_service functions(road.instrument->instrument);
-    functions.set_test_sine(sim_function_service::test_sine{test_amplitude, frequency});
-    connect(road.link_thread.get(), &Communication_Process_Thread::Send_Fft_Data_Buffer_Signal, road.store.get(),
-            &lock_in_data_packet_manager::fft_data_packet_analysis);
-    FrequencyAnalyser window(nullptr, type);
-    connect(&window, &FrequencyAnalyser::Send_Instrument_Command, road.link_thread.get(),
-            &Communication_Process_Thread::device_command_get_handle_activate);
-    road.link_thread->set_function_setup_source(function_setup_window::frequency_analyser, &window);
+    road.instrument->set_test_sine(sim_function_service::test_sine{test_amplitude, frequency});
+    QVERIFY(road.connect());
+    FrequencyAnalyser *found = road.window<FrequencyAnalyser>(model_window_kind::frequency_analyser);
+    QVERIFY(found);
+    FrequencyAnalyser &window = *found;
 
-    // Connect, then choose the spectrum on both threads as the main window does.
-    QVERIFY(road.connect(connect_instrument_type(type), &window, display_window_role::frequency_analyser));
-    road.instrument->lines.clear();
-    road.enter(function_spectrum);
+    const int lines_before = road.instrument->lines().size();
+    QVERIFY(road.enter(function_spectrum));
 
     QTRY_VERIFY_WITH_TIMEOUT(points(window).size() == 2048, 20000);
-    const QStringList &lines = road.instrument->lines;
-    QCOMPARE(lines.value(0), QString("SPLL4096;INTV1"));
-    QCOMPARE(lines.value(1), QString("SPLL?"));
+    const QStringList spectrum_lines = road.instrument->lines().mid(lines_before);
+    QCOMPARE(spectrum_lines.count("SPLL4096;INTV1"), 1);
+    QVERIFY(spectrum_lines.indexOf("SPLL?") > spectrum_lines.indexOf("SPLL4096;INTV1"));
     const QCPGraphData peak = strongest_point(window);
     QCOMPARE(peak.key, frequency);
     const double rms_level = 20.0 * std::log10(test_amplitude / std::sqrt(2.0));
@@ -94,11 +86,9 @@ void tst_frequency_analyser_road::spectrum_of_the_instrument()
 
     choose(window.findChild<QComboBox *>(length_box), length_index);
     QTRY_VERIFY_WITH_TIMEOUT(points(window).size() == 4096, 20000);
-    QVERIFY(lines.contains("SPLL8192"));
+    QVERIFY(road.instrument->lines().contains("SPLL8192"));
     QCOMPARE(strongest_point(window).key, frequency);
     QVERIFY(std::fabs(strongest_point(window).value - rms_level) < 0.01);
-
-    road.stop();
 }
 
 QTEST_MAIN(tst_frequency_analyser_road)

@@ -5,6 +5,7 @@
 #include "ui_FrequencyAnalyser.h"
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_chart_tools.h"
+#include "tool_panel_checks.h"
 
 #include <QSignalSpy>
 
@@ -31,6 +32,7 @@ private slots:
     void tool_pages_data();
     void tool_pages();
     void tool_panel_collapses_and_expands();
+    void handles_see_their_own_press();
     void hover_marks_the_tool_bar_edge();
 
     void zoom_modes_data();
@@ -175,6 +177,17 @@ void tst_frequency_analyser_window::tool_panel_collapses_and_expands()
     QVERIFY(expand->isHidden());
     QVERIFY(collapse->isVisible());
     QCOMPARE(collapse->geometry(), QRect(0, window->ui->ToolBar_widget->height() / 2 - 66, 15, 60));
+}
+
+// The window's filter toggles the panel and passes the press on to the handle.
+void tst_frequency_analyser_window::handles_see_their_own_press()
+{
+    const auto window = shown_frequency_analyser();
+    const auto collapsed = [&window] { return window->tool_panel.collapsed(); };
+    check_tool_panel_press(window->tool_panel.collapse_button(), collapsed, true);
+    QVERIFY(collapsed());
+    check_tool_panel_press(window->tool_panel.expand_button(), collapsed, true);
+    QVERIFY(!collapsed());
 }
 
 void tst_frequency_analyser_window::hover_marks_the_tool_bar_edge()

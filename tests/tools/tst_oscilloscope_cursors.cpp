@@ -30,11 +30,6 @@ void choose_cursor_link(Oscilloscope &window, int link)
     choose(window.findChild<QComboBox *>("Cursor_Line_Value"), link);
 }
 
-bool shows_icon(const QAbstractButton *button, const QString &path)
-{
-    return icon_shows(button->icon(), QIcon::Normal, QIcon::Off, path);
-}
-
 // Catches the mouse presses that reach a widget.
 class press_catcher : public QObject
 {
@@ -321,9 +316,9 @@ void tst_oscilloscope_cursors::zoom_buttons()
         QVERIFY(chart->axisRect()->rangeDragAxes(across).isEmpty());
         QVERIFY(chart->axisRect()->rangeZoomAxes(across).isEmpty());
     }
-    QVERIFY(shows_icon(ui().Vertical_Button, icons[0]));
-    QVERIFY(shows_icon(ui().Horizontal_Button, icons[1]));
-    QVERIFY(shows_icon(ui().Auto_Button, icons[2]));
+    QVERIFY(button_shows_icon(ui().Vertical_Button, icons[0]));
+    QVERIFY(button_shows_icon(ui().Horizontal_Button, icons[1]));
+    QVERIFY(button_shows_icon(ui().Auto_Button, icons[2]));
 }
 
 // In the automatic mode the next block sets both ranges around the trace; in the vertical mode

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -43,6 +44,10 @@ private slots:
     void short_block_is_not_measured();
     void mean_pace_data();
     void mean_pace();
+    void mean_goes_out_only_as_a_number_data();
+    void mean_goes_out_only_as_a_number();
+    void stopped_scope_keeps_its_values();
+    void single_shot_measures_its_one_block();
     void formatter_rungs_data();
     void formatter_rungs();
     void layout();
@@ -52,6 +57,9 @@ private:
     Ui_Oscilloscope &ui() { return *window->ui; }
     void set_level(const QString &text);
     static QList<measure_monitor_node *> monitors(const Oscilloscope &window);
+    static QStringList monitor_texts(const Oscilloscope &window);
+    // What the display thread's entry runs for one block, in its order.
+    void hand_over(const QVector<double> &block);
 
     std::unique_ptr<Oscilloscope> window;
 };
@@ -78,6 +86,21 @@ QList<measure_monitor_node *> tst_oscilloscope_monitors::monitors(const Oscillos
     for (measure_monitor_node *node = window.monitor_head->next; node; node = node->next)
         nodes << node;
     return nodes;
+}
+
+QStringList tst_oscilloscope_monitors::monitor_texts(const Oscilloscope &window)
+{
+    QStringList texts;
+    for (const measure_monitor_node *node : monitors(window))
+        texts << node->value->text();
+    return texts;
+}
+
+void tst_oscilloscope_monitors::hand_over(const QVector<double> &block)
+{
+    window->display_waveform_data(block);
+    window->update_measurement_monitors(block);
+    window->finish_single_acquisition();
 }
 
 void tst_oscilloscope_monitors::set_level(const QString &text)
@@ -181,6 +204,75 @@ void tst_oscilloscope_monitors::mean_pace()
         window->update_measurement_monitors(square_block(8192));
     QCOMPARE(means.count(), emitted);
     QCOMPARE(means.at(0).at(0).toFloat(), 4094.0f / 8180.0f);
+}
+
+void tst_oscilloscope_monitors::mean_goes_out_only_as_a_number_data()
+{
+    QTest::addColumn<double>("hostile");   // one sample of the block
+    QTest::addColumn<int>("emitted");
+    QTest::newRow("a number") << 0.25 << 1;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 0;
+    QTest::newRow("beyond a float") << 1e300 << 0;
+}
+
+// Two Mean monitors take one block to the emission, whatever the shared count was; a Mean that
+// is no finite number never reaches the bias search.
+void tst_oscilloscope_monitors::mean_goes_out_only_as_a_number()
+{
+    QFETCH(double, hostile);
+    QFETCH(int, emitted);
+    window->new_create_measurement_monitor(Mode_Mean);
+    window->new_create_measurement_monitor(Mode_Mean);
+    QSignalSpy means(window.get(), &Oscilloscope::Send_Oscilloscope_Mean_Value);
+    QVector<double> block = square_block(8192);
+    block[4000] = hostile;
+    window->update_measurement_monitors(block);
+    QCOMPARE(means.count(), emitted);
+    for (const QList<QVariant> &mean : means)
+        QVERIFY(std::isfinite(mean.at(0).toFloat()));
+}
+
+// Stopped, blocks keep coming but change no monitor and send no Mean.
+void tst_oscilloscope_monitors::stopped_scope_keeps_its_values()
+{
+    set_level("0.5");
+    for (measurement_mode_enum mode : {Mode_Frequency, Mode_Mean, Mode_Mean, Mode_Max})
+        window->new_create_measurement_monitor(mode);
+    hand_over(square_block(8192));
+    const QStringList measured = monitor_texts(*window);
+    QCOMPARE(measured, (QStringList{"1.250 MHz", "500.489 mV", "500.489 mV", "1.000 V"}));
+
+    ui().Run_Button->click();
+    QCOMPARE(window->run, oscilloscope::stopped);
+    QSignalSpy means(window.get(), &Oscilloscope::Send_Oscilloscope_Mean_Value);
+    for (int i = 0; i < 3; ++i)
+        hand_over(QVector<double>(8192, 2.0));
+    QCOMPARE(monitor_texts(*window), measured);
+    QCOMPARE(means.count(), 0);
+}
+
+// Single takes the next block, draws and measures it, and stops: the block after it is neither.
+void tst_oscilloscope_monitors::single_shot_measures_its_one_block()
+{
+    set_level("0.5");
+    for (measurement_mode_enum mode : {Mode_Mean, Mode_Mean, Mode_Max, Mode_Frequency})
+        window->new_create_measurement_monitor(mode);
+    ui().Run_Button->click();
+    ui().Single_Button->click();
+    QCOMPARE(window->run, oscilloscope::single_armed);
+    QSignalSpy means(window.get(), &Oscilloscope::Send_Oscilloscope_Mean_Value);
+
+    hand_over(square_block(8192));
+    hand_over(QVector<double>(8192, 2.0));
+    QCOMPARE(window->run, oscilloscope::stopped);
+    QCOMPARE(monitor_texts(*window), (QStringList{"500.489 mV", "500.489 mV", "1.000 V", "1.250 MHz"}));
+    QCOMPARE(means.count(), 1);
+    QCOMPARE(means.at(0).at(0).toFloat(), 4094.0f / 8180.0f);
+    const QCPGraphDataContainer &trace = *ui().TopChart->graph(0)->data();
+    QCOMPARE(trace.size(), 4096);
+    for (auto point = trace.constBegin(); point != trace.constEnd(); ++point)
+        QVERIFY(point->value == 0.0 || point->value == 1.0);
 }
 
 void tst_oscilloscope_monitors::formatter_rungs_data()

@@ -4,6 +4,9 @@
 #include "oscilloscope_test_support.h"
 #include "ui_Oscilloscope.h"
 
+#include "auxiliary_transfer_processer.h"
+#include "instrument_types.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QtTest>
@@ -20,6 +23,8 @@ private slots:
     void commands_data();
     void commands();
     void refused_length_sends_nothing();
+    void typed_length_fits_the_family_data();
+    void typed_length_fits_the_family();
     void set_up_line_data();
     void set_up_line();
     void trigger_level_data();
@@ -118,6 +123,40 @@ void tst_oscilloscope_sampling::refused_length_sends_nothing()
     }
     QCOMPARE(commands_sent->count(), 0);
     QCOMPARE(window->sample_length, 8192);
+}
+
+void tst_oscilloscope_sampling::typed_length_fits_the_family_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("length");
+    QTest::newRow("QK6140 40000") << int(instrument_qk6140) << "40000" << "SPLL65536" << 32768;
+    QTest::newRow("QK6151 32768") << int(instrument_qk6151) << "32768" << "SPLL65536" << 32768;
+    QTest::newRow("PXIe 32768") << int(instrument_pxie) << "32768" << "SPLL16384" << 8192;
+    QTest::newRow("QK5391 8193") << int(instrument_qk5391) << "8193" << "SPLL16384" << 8192;
+    QTest::newRow("PXIe 5000") << int(instrument_pxie) << "5000" << "SPLL9096" << 5000;
+}
+
+// A typed length is held to the longest of the family's list, so the block asked for is one the
+// link reads whole. The edit is never seen, and Tab passes it by.
+void tst_oscilloscope_sampling::typed_length_fits_the_family()
+{
+    QFETCH(int, type);
+    QFETCH(QString, typed);
+    QFETCH(QString, command);
+    QFETCH(int, length);
+    const auto scope = make_oscilloscope(type);
+    const auto sent = command_spy(scope.get(), oscilloscope_command_signal);
+    QLineEdit *edit = scope->ui->Sample_Length_Value;
+    QVERIFY(!(edit->focusPolicy() & Qt::TabFocus));
+    edit->setText(typed);
+    emit edit->editingFinished();
+    QCOMPARE(edit->text(), QString::number(length));
+    QCOMPARE(sent_commands(*sent), QStringList{command});
+    const int requested = command.mid(4).toInt();
+    QVERIFY(requested <= auxiliary_transfer_processer::max_sample_count(type));
+    QCOMPARE(scope->sample_configure_command(), command + ";INTV1");
 }
 
 void tst_oscilloscope_sampling::set_up_line_data()

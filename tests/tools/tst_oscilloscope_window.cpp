@@ -23,11 +23,6 @@ QString scope_icon(const char *name)
     return QStringLiteral(":/Oscilloscope/Icon/Oscilloscope_Icon/") + QLatin1String(name);
 }
 
-bool shows_icon(const QAbstractButton *button, const QString &path)
-{
-    return icon_shows(button->icon(), QIcon::Normal, QIcon::Off, path);
-}
-
 } // namespace
 
 class tst_oscilloscope_window : public QObject
@@ -97,8 +92,8 @@ void tst_oscilloscope_window::set_up()
     QCOMPARE(badge->text(), QString("OSC"));
     QCOMPARE(kelvara_chart_axis_painter::of(chart->yAxis)->zero_marker.data(), badge);
     QCOMPARE(chart->axisRect()->rangeDragAxes(Qt::Vertical), QList<QCPAxis *>{chart->yAxis});
-    QVERIFY(shows_icon(ui().Vertical_Button, ":/Chart/Icon/Chart_Icon/vertical_Zoom_On.png"));
-    QVERIFY(shows_icon(ui().Horizontal_Button, ":/Chart/Icon/Chart_Icon/Horizontal_Zoom_Off.png"));
+    QVERIFY(button_shows_icon(ui().Vertical_Button, ":/Chart/Icon/Chart_Icon/vertical_Zoom_On.png"));
+    QVERIFY(button_shows_icon(ui().Horizontal_Button, ":/Chart/Icon/Chart_Icon/Horizontal_Zoom_Off.png"));
 
     // The tab bar gives way to the page buttons; the overload tip waits for an overload.
     QVERIFY(ui().ToolWidget->tabBar()->isHidden());
@@ -190,8 +185,8 @@ void tst_oscilloscope_window::run_states()
     else
         window->finish_single_acquisition();
     QCOMPARE(int(window->run), to);
-    QVERIFY(shows_icon(ui().Run_Button, scope_icon(qPrintable(run_icon))));
-    QVERIFY(shows_icon(ui().Single_Button, scope_icon(qPrintable(single_icon))));
+    QVERIFY(button_shows_icon(ui().Run_Button, scope_icon(qPrintable(run_icon))));
+    QVERIFY(button_shows_icon(ui().Single_Button, scope_icon(qPrintable(single_icon))));
 }
 
 // The set-up shows the trigger page with its shortcut caption; the buttons swap the pages.
@@ -200,8 +195,8 @@ void tst_oscilloscope_window::tool_pages()
     QCOMPARE(ui().Trigger_Button->text(), QString("&Trigger"));
     QCOMPARE(ui().Cursor_Button->text(), QString());
     QCOMPARE(ui().ToolWidget->currentIndex(), 0);
-    QVERIFY(shows_icon(ui().Trigger_Button, scope_icon("Trigger_On.png")));
-    QVERIFY(shows_icon(ui().Cursor_Button, scope_icon("Cursor_Off.png")));
+    QVERIFY(button_shows_icon(ui().Trigger_Button, scope_icon("Trigger_On.png")));
+    QVERIFY(button_shows_icon(ui().Cursor_Button, scope_icon("Cursor_Off.png")));
     QVERIFY(ui().Trigger_Button->styleSheet().contains("rgb(250, 250, 250)"));
     QVERIFY(ui().Cursor_Button->styleSheet().contains("rgb(226, 226, 226)"));
 
@@ -209,8 +204,8 @@ void tst_oscilloscope_window::tool_pages()
     QCOMPARE(ui().ToolWidget->currentIndex(), 1);
     QCOMPARE(ui().Trigger_Button->text(), QString());
     QCOMPARE(ui().Cursor_Button->text(), QString("&Cursor"));
-    QVERIFY(shows_icon(ui().Trigger_Button, scope_icon("Trigger_Off.png")));
-    QVERIFY(shows_icon(ui().Cursor_Button, scope_icon("Cursor_On.png")));
+    QVERIFY(button_shows_icon(ui().Trigger_Button, scope_icon("Trigger_Off.png")));
+    QVERIFY(button_shows_icon(ui().Cursor_Button, scope_icon("Cursor_On.png")));
     QVERIFY(ui().Cursor_Button->styleSheet().contains("rgb(250, 250, 250)"));
     QVERIFY(ui().Trigger_Button->styleSheet().contains("rgb(226, 226, 226)"));
 
@@ -242,8 +237,9 @@ void tst_oscilloscope_window::tool_column_handles()
     QTRY_COMPARE(window->height(), 1000);
     QCOMPARE(expand->geometry(), QRect(1500 - 17, 500 - 30, 15, 60));
 
-    // Opened again: the collapse handle by the tool column's middle, also after a resize.
-    send_mouse(expand, QEvent::MouseButtonPress, QPoint(5, 5));
+    // Opened again: the collapse handle by the tool column's middle, also after a resize. The
+    // window keeps the press from the handle.
+    check_tool_panel_press(expand, [this] { return window->tool_panel.collapsed(); }, false);
     QVERIFY(!window->tool_panel.collapsed());
     QVERIFY(!collapse->isHidden() && expand->isHidden());
     QCOMPARE(ui().ToolBar_widget->maximumWidth(), 240);

@@ -219,9 +219,7 @@ void tst_scope_form::start_texts()
 // The start items are chosen before the slots are bound: building the form runs none.
 void tst_scope_form::building_runs_no_slot()
 {
-    built_form built;
-    QVERIFY2(built.by_name_warnings.isEmpty(), qPrintable(built.by_name_warnings.join('\n')));
-    QVERIFY(built.window.calls.isEmpty());
+    check_building_runs_no_slot<built_form>();
 }
 
 void tst_scope_form::slots_connected_by_name_data()
@@ -231,21 +229,13 @@ void tst_scope_form::slots_connected_by_name_data()
 
 void tst_scope_form::slots_connected_by_name()
 {
-    QFETCH(QString, widget);
-    built_form built;
-    send_by_name_signal(required_child<QObject>(&built.window, widget));
-    QCOMPARE(built.window.calls, QStringList{QString::fromLatin1(QTest::currentDataTag())});
+    check_by_name_slot_row<built_form>();
 }
 
 // With the console's fonts every text of the bare form fits, all three pages included.
 void tst_scope_form::texts_fit()
 {
-    const console_look look;
-    built_form bare;
-    bare.window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&bare.window));
-    check_design_font_in_use(bare.window);
-    check_texts_fit(bare.window);
+    check_bare_form_texts_fit<built_form>();
 }
 
 QTEST_MAIN(tst_scope_form)

@@ -3,6 +3,8 @@
 
 #include "scope_rules.h"
 
+#include "number_reading.h"
+
 #include <QtTest>
 
 using namespace qk6160_scope;
@@ -118,7 +120,7 @@ void tst_scope_rules::answers()
     QFETCH(int, index);
     QFETCH(int, slope);
     QFETCH(bool, number);
-    QCOMPARE(int(index_answer(answer, channel_source_count).value_or(quint16(0xffff))), index < 0 ? 0xffff : index);
+    QCOMPARE(int(read_index_answer(answer, channel_source_count).value_or(quint16(0xffff))), index < 0 ? 0xffff : index);
     QCOMPARE(int(slope_answer(answer).value_or(quint16(0xffff))), slope < 0 ? 0xffff : slope);
     QCOMPARE(number_answer(answer).has_value(), number);
 }

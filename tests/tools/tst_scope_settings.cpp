@@ -53,9 +53,9 @@ double tst_scope_settings::field_value(const scope &window, const QString &field
     if (field == "channel_1_source")
         return window.channels[0].source;
     if (field == "sample_rate")
-        return window.sample_rate;
+        return window.sampling.rate;
     if (field == "sample_length")
-        return window.sample_length;
+        return window.sampling.length;
     qFatal("no field %s", qPrintable(field));
     return 0;
 }
@@ -133,7 +133,7 @@ void tst_scope_settings::commands()
     QCOMPARE(sent_commands(*commands_sent), QStringList{command});
     QCOMPARE(window->configure_command().count(';'), 10);
     QCOMPARE(window->trigger_source, quint16(2));
-    QCOMPARE(window->sample_rate_index, quint16(0));
+    QCOMPARE(window->sampling.rate_index, quint16(0));
     QCOMPARE(window->trigger_level, 0.0);
     QCOMPARE(syncs->count(), 0);
 }
@@ -220,9 +220,9 @@ void tst_scope_settings::glued_answers_go_to_their_own_settings()
     choose(ui().sample_length_value_combobox, 0);
     const QString line = sent_commands(*commands_sent).join(';');
     window->config_status_update_set_slot(line, "5\r0\r");
-    QCOMPARE(window->sample_rate, 31250000.0);
-    QCOMPARE(window->sample_length_index, quint16(0));
-    QCOMPARE(window->sample_length, 65536);
+    QCOMPARE(window->sampling.rate, 31250000.0);
+    QCOMPARE(window->sampling.length_index, quint16(0));
+    QCOMPARE(window->sampling.length, 65536);
     QCOMPARE(syncs->count(), 2);
     QCOMPARE(sync_list(*syncs, 1), (QList<quint32>{5, 0}));
 }
@@ -232,7 +232,7 @@ void tst_scope_settings::answers_to_other_windows_are_not_taken()
 {
     window->config_status_update_set_slot(":SCOP:RATE 5;:SCOP:RATE?", "5\r");
     window->config_status_update_set_slot(":SCOP:RATE?", "7\r");
-    QCOMPARE(window->sample_rate_index, quint16(0));
+    QCOMPARE(window->sampling.rate_index, quint16(0));
     QCOMPARE(ui().sample_rate_value_combobox->currentIndex(), 0);
     QCOMPARE(syncs->count(), 0);
 }
@@ -244,8 +244,8 @@ void tst_scope_settings::time_out_drops_the_query()
     answer_last_command(*window, &scope::config_status_update_set_slot, *commands_sent, "");
     QCOMPARE(ui().sample_rate_value_combobox->currentText(), QString("1 GSPS"));
     window->config_status_update_set_slot(":SCOP:RATE?", "3\r");
-    QCOMPARE(window->sample_rate, 1e9);
-    QCOMPARE(window->sample_rate_index, quint16(0));
+    QCOMPARE(window->sampling.rate, 1e9);
+    QCOMPARE(window->sampling.rate_index, quint16(0));
     QCOMPARE(syncs->count(), 0);
     QCOMPARE(commands_sent->count(), 1);
 }
@@ -272,8 +272,8 @@ void tst_scope_settings::sync_from_the_spectrum_window()
     QFETCH(QString, rate_text);
     QFETCH(QString, length_text);
     window->scope_configure_sync_flush_slot(list);
-    QCOMPARE(window->sample_rate, rate);
-    QCOMPARE(window->sample_length, length);
+    QCOMPARE(window->sampling.rate, rate);
+    QCOMPARE(window->sampling.length, length);
     QCOMPARE(ui().sample_rate_value_combobox->currentText(), rate_text);
     QCOMPARE(ui().sample_length_value_combobox->currentText(), length_text);
     QCOMPARE(syncs->count(), 0);

@@ -23,11 +23,6 @@ QString run_icon(const char *name)
     return QStringLiteral(":/Oscilloscope/Icon/Oscilloscope_Icon/") + QLatin1String(name);
 }
 
-bool shows_icon(const QAbstractButton *button, const QString &path)
-{
-    return icon_shows(button->icon(), QIcon::Normal, QIcon::Off, path);
-}
-
 } // namespace
 
 class tst_scope_window : public QObject
@@ -94,9 +89,9 @@ void tst_scope_window::construction()
     QVERIFY(graphs[0]->selected());
     QCOMPARE(window->chart_state.range_mode, quint32(chart_range_value_axis));
     QCOMPARE(window->run, running);
-    QVERIFY(shows_icon(ui().chart_vertical_zoom_button, vertical_zoom_icon_path(true)));
-    QVERIFY(shows_icon(ui().chart_horizontal_zoom_button, horizontal_zoom_icon_path(false)));
-    QVERIFY(shows_icon(ui().chart_auto_zoom_button, automatic_range_icon_path(false)));
+    QVERIFY(button_shows_icon(ui().chart_vertical_zoom_button, vertical_zoom_icon_path(true)));
+    QVERIFY(button_shows_icon(ui().chart_horizontal_zoom_button, horizontal_zoom_icon_path(false)));
+    QVERIFY(button_shows_icon(ui().chart_auto_zoom_button, automatic_range_icon_path(false)));
     QCOMPARE(ui().chart->axisRect()->rangeDragAxes(Qt::Vertical), QList<QCPAxis *>{graphs[0]->valueAxis()});
 
     QVERIFY(ui().overload_tips_label->isHidden());
@@ -109,8 +104,8 @@ void tst_scope_window::construction()
     QCOMPARE(window->trigger_source, quint16(2));
     QCOMPARE(window->trigger_hysteresis, 0.05);
     QCOMPARE(window->trigger_position, 0.5);
-    QCOMPARE(window->sample_rate, 1e9);
-    QCOMPARE(window->sample_length, 8192);
+    QCOMPARE(window->sampling.rate, 1e9);
+    QCOMPARE(window->sampling.length, 8192);
 }
 
 // The start items are chosen before the slots are bound, and the window's own set-up changes
@@ -151,7 +146,7 @@ void tst_scope_window::tool_pages()
     for (int i = 0; i < 3; ++i) {
         const bool chosen = i == page;
         QCOMPARE(buttons[i]->text(), chosen ? text : QString());
-        QVERIFY(shows_icon(buttons[i], chosen ? ":/LockIn/Icon/LockIn/Input_On.png" : unchosen_icons[i]));
+        QVERIFY(button_shows_icon(buttons[i], chosen ? ":/LockIn/Icon/LockIn/Input_On.png" : unchosen_icons[i]));
         QVERIFY(buttons[i]->styleSheet().contains(chosen ? "width:130px;font-size:13px;font-weight:700px;"
                                                          : "width:30px;}"));
     }
@@ -182,42 +177,15 @@ void tst_scope_window::run_states()
     for (const QString &press : presses)
         (press == "run" ? ui().chart_run_button : ui().chart_single_button)->click();
     QCOMPARE(int(window->run), state);
-    QVERIFY(shows_icon(ui().chart_run_button, run_icon(qPrintable(run))));
-    QVERIFY(shows_icon(ui().chart_single_button, run_icon(qPrintable(single))));
+    QVERIFY(button_shows_icon(ui().chart_run_button, run_icon(qPrintable(run))));
+    QVERIFY(button_shows_icon(ui().chart_single_button, run_icon(qPrintable(single))));
 }
 
 // Folded, a 2-pixel edge stays and the show handle sits at the window's right edge, also after a
 // resize; unfolded, the hide handle sits by the column's middle. Hovering colours the edge.
 void tst_scope_window::tool_column_handles()
 {
-    QPushButton *collapse = window->tool_panel.collapse_button();
-    QPushButton *expand = window->tool_panel.expand_button();
-    QCOMPARE(collapse->parentWidget(), ui().tool_bar_separator_widget);
-    QCOMPARE(expand->parentWidget(), window.get());
-    QVERIFY(!collapse->isHidden() && expand->isHidden());
-    window->resize(1400, 900);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QTRY_COMPARE(window->size(), QSize(1400, 900));
-
-    check_tool_panel_hover(collapse, ui().tool_bar_menu);
-    QEvent hover(QEvent::HoverEnter);
-    QVERIFY(!window->eventFilter(expand, &hover));
-
-    QVERIFY(send_mouse(collapse, QEvent::MouseButtonPress, QPoint(5, 5)));
-    QVERIFY(window->tool_panel.collapsed());
-    QVERIFY(collapse->isHidden() && !expand->isHidden());
-    QTRY_COMPARE(ui().tool_bar_menu->width(), 2);
-    QCOMPARE(expand->geometry(), QRect(1400 - 17, 450 - 30, 15, 60));
-    window->resize(1500, 1000);
-    QTRY_COMPARE(window->height(), 1000);
-    QCOMPARE(expand->geometry(), QRect(1500 - 17, 500 - 30, 15, 60));
-
-    QVERIFY(send_mouse(expand, QEvent::MouseButtonPress, QPoint(5, 5)));
-    QVERIFY(!window->tool_panel.collapsed());
-    QVERIFY(!collapse->isHidden() && expand->isHidden());
-    QTRY_COMPARE(ui().tool_bar_menu->width(), 240);
-    QCOMPARE(collapse->geometry(), QRect(0, ui().tool_bar_menu->height() / 2 - 66, 15, 60));
+    check_tool_column_folding(window.get(), window->tool_panel, ui().tool_bar_menu, ui().tool_bar_separator_widget);
 }
 
 // With the console's fonts every text of the window fits; the picture is left in the output.

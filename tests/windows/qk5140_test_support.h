@@ -1,8 +1,8 @@
 #pragma once
 
 // What the QK5140 window tests share beyond the common form checks, command capture and
-// simulated-instrument fixture: the window's command signal and reply slot, its wiring to the
-// communication thread, and the item lists several boxes of its form share.
+// simulated-instrument fixture: the window's command signal and reply slot, and the item lists
+// several boxes of its form share.
 
 #include "form_checks.h"
 #include "lock_in_item_lists.h"
@@ -17,12 +17,6 @@
 inline constexpr auto qk5140_command_signal = &lockin_amplifier_QK5140::Send_Instrument_Command;
 inline constexpr auto qk5140_reply_slot =
     qOverload<QString, QString>(&lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set);
-
-// The window's commands go out through the thread, and each reply comes back with its line.
-inline void wire_window_to_thread(lockin_amplifier_QK5140 &window, Communication_Process_Thread &thread)
-{
-    wire_window_to_thread(window, qk5140_command_signal, qk5140_reply_slot, thread);
-}
 
 // Item lists of the QK5140 form alone; the ones it shares with the other lock-in forms are in
 // lock_in_item_lists.h.

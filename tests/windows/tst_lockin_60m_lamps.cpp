@@ -53,8 +53,9 @@ void tst_lockin_60m_lamps::lamps_after_construction()
     QVERIFY(ui().Chart_Range_Ovld_State_label->isHidden());
     QVERIFY(ui().Input_Ovld_State_label->isHidden());
     QVERIFY(ui().Gain_Ovld_State_label->isHidden());
-    // The form's own "Unlock" and look stay: the text already reads "Unlock".
-    QCOMPARE(ui().PLL_State_label->text(), QString("Unlock"));
+    // No reading yet: the frequency and the lock read "--", the lock keeping the form's look.
+    QCOMPARE(ui().Frequency_State_label->text(), QString("--"));
+    QCOMPARE(ui().PLL_State_label->text(), QString("--"));
     QVERIFY(ui().PLL_State_label->styleSheet() != pll_label_style(false));
 }
 
@@ -69,6 +70,9 @@ void tst_lockin_60m_lamps::frequency_label_data()
     QTest::newRow("1 kHz") << 1000.0 << "1.0000 kHz";
     QTest::newRow("12.5 kHz") << 12500.0 << "12.5000 kHz";
     QTest::newRow("60 MHz") << 6e7 << "60.0000 MHz";
+    QTest::newRow("NaN") << qQNaN() << "--";
+    QTest::newRow("infinite") << qInf() << "--";
+    QTest::newRow("negative") << -1.0 << "--";
 }
 
 void tst_lockin_60m_lamps::frequency_label()

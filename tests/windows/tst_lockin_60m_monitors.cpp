@@ -196,14 +196,15 @@ void tst_lockin_60m_monitors::reading_of_one_value_data()
     QTest::newRow("70 MHz") << int(reference_frequency) << 70e6 << -1 << "70.0000 MHz" << "" << "" << full_left
                             << full_right;
 
-    // Hostile values: no bar from a NaN or a negative frequency, a full one from an infinity.
-    QTest::newRow("R NaN") << int(r_base) << not_a_number << 27 << "+9.9999 V" << "-1V" << "+1V" << collapsed << centre_line;
-    QTest::newRow("R +inf") << int(r_base) << inf << 27 << "+9.9999 V" << "-1V" << "+1V" << collapsed << full_right;
-    QTest::newRow("X -inf") << int(x_base) << -inf << 27 << "-9.9999 V" << "-1V" << "+1V" << full_left << collapsed;
+    // Hostile values: no bar from a NaN or a negative frequency, a full one from an infinity; no
+    // number reads "--".
+    QTest::newRow("R NaN") << int(r_base) << not_a_number << 27 << "--" << "-1V" << "+1V" << collapsed << centre_line;
+    QTest::newRow("R +inf") << int(r_base) << inf << 27 << "--" << "-1V" << "+1V" << collapsed << full_right;
+    QTest::newRow("X -inf") << int(x_base) << -inf << 27 << "--" << "-1V" << "+1V" << full_left << collapsed;
     QTest::newRow("Y 1e300") << int(y_base) << 1e300 << 27 << "+9.9999 V" << "-1V" << "+1V" << collapsed
                              << full_right;
-    QTest::newRow("ADC NaN") << int(adc_input2) << not_a_number << -1 << "+9.999 V" << "" << "" << collapsed << centre_line;
-    QTest::newRow("ADC -inf") << int(adc_input4) << -inf << -1 << "-9.999 V" << "" << "" << full_left << collapsed;
+    QTest::newRow("ADC NaN") << int(adc_input2) << not_a_number << -1 << "--" << "" << "" << collapsed << centre_line;
+    QTest::newRow("ADC -inf") << int(adc_input4) << -inf << -1 << "--" << "" << "" << full_left << collapsed;
     QTest::newRow("phase NaN") << int(theta_base) << not_a_number << -1 << "--" << "" << "" << collapsed << centre_line;
     QTest::newRow("phase -inf") << int(theta_demodulator1) << -inf << -1 << "--" << "" << "" << full_left
                                 << collapsed;
@@ -561,8 +562,8 @@ void tst_lockin_60m_monitors::refresh_from_the_23_values()
     QCOMPARE(nodes[4]->lower_end->text(), QString("1mHz"));
 }
 
-// NaN, infinities, huge and negative values into a panel of every kind: nothing is drawn from a
-// NaN (nor from a negative frequency), an infinity fills its side.
+// NaN, infinities, huge and negative values into a panel of every kind: no number reads "--",
+// nothing is drawn from a NaN (nor from a negative frequency), an infinity fills its side.
 void tst_lockin_60m_monitors::hostile_values_reach_every_panel()
 {
     open_every_kind();
@@ -573,6 +574,8 @@ void tst_lockin_60m_monitors::hostile_values_reach_every_panel()
         for (const numeric_monitor_node *node : panels()) {
             const QString what = QStringLiteral("%1 in mode %2").arg(hostile).arg(node->quantity);
             QVERIFY2(!node->value->text().isEmpty(), qPrintable(what));
+            if (!std::isfinite(hostile))
+                QVERIFY2(node->value->text() == "--", qPrintable(what + ": " + node->value->text()));
             const int drawn = node->bar_a->width() + node->bar_b->width();
             const bool frequency = node->quantity == reference_frequency;
             if (std::isnan(hostile) || (frequency && hostile < 0))

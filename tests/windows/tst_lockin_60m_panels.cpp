@@ -753,7 +753,7 @@ void tst_lockin_60m_panels::trigger_sample_mode_and_switches()
         QCOMPARE(ui().trigger_mode_combobox_tab->currentIndex(), mode);
     }
 
-    // The current input keeps the switch as it is, and its two-item list shows what it had.
+    // The current input keeps the switch as it is, and its two-item list shows no item.
     window->apply_input_source(1);
     QVERIFY(window->input_parameters.input_differential);
     QVERIFY(ui().Diff_Swtich->styleSheet().contains("Switch_Diff.png"));
@@ -761,8 +761,9 @@ void tst_lockin_60m_panels::trigger_sample_mode_and_switches()
     QCOMPARE(window->input_parameters.input_source, 2);
     QVERIFY(window->input_parameters.input_differential);
     QVERIFY(ui().Diff_Swtich->styleSheet().contains("Switch_Diff.png"));
-    QCOMPARE(ui().IntputSource_Combobox_Tab->currentIndex(), 1);
+    QCOMPARE(ui().IntputSource_Combobox_Tab->currentIndex(), -1);
     window->apply_input_source(0);
+    QCOMPARE(ui().IntputSource_Combobox_Tab->currentIndex(), 0);
     QVERIFY(!window->input_parameters.input_differential);
     QVERIFY(ui().Diff_Swtich->styleSheet().contains("Switch_Single.png"));
     QVERIFY(ui().Diff_Switch_Line->styleSheet().contains("stop:0 rgb(171 , 171 , 171)"));

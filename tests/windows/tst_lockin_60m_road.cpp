@@ -1,23 +1,20 @@
-// The 60M window against the simulated QK6151 over TCP, wired as the main window wires it: the
-// communication thread downloads the window's configuration and polls, the data store decodes the
-// frames and their status area, the display thread hands the ring slots to the window. The
-// configuration goes out line by line with its pauses before the bias table is read; the chart
-// and the default monitors carry the frames' values; a typed value and a setting the instrument
-// changes by itself come back through the status area of the frames and are taken on the third
-// status pass; after a disconnect the next window shows them and downloads them.
+// The 60M window against the simulated QK6151 over TCP, through the console: the console makes the
+// window and shows its panel, the communication thread downloads the window's configuration and
+// polls, the data store decodes the frames and their status area, the display thread hands the
+// ring slots to the window. The configuration goes out line by line with its pauses before the
+// bias table is read; the chart and the default monitors carry the frames' values; a typed value
+// and a setting the instrument changes by itself come back through the status area of the frames
+// and are taken on the third status pass; after a disconnect the window of the next connection
+// shows them and downloads them.
 
-#include "communication.h"
-#include "communication_process_thread.h"
-#include "display_process_thread.h"
+#include "data_road.h"
 #include "form_checks.h"
 #include "frame_builder.h"
-#include "lock_in_data_packet_manager.h"
 #include "lockin_60m_numeric_monitors.h"
 #include "lockin_amplifier_60m.h"
 #include "numeric_monitor_checks.h"
 #include "ui_Lockin_Amplifier_60M.h"
 #include "window_commands.h"
-#include "window_sim_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -74,6 +71,12 @@ int record_of_r(const QVector<frame_record> &records, double r)
     return -1;
 }
 
+// The first query of the bias table, which follows the configuration.
+bool bias_query(const QString &line)
+{
+    return line == "BIAS?0";
+}
+
 // The longest this road waits for one of its events: the connect step's own backstop by the
 // active profile.
 int road_wait_ms()
@@ -105,18 +108,17 @@ private:
     };
 
     Ui_Lockin_Amplifier_60M &ui() { return *window->ui; }
-    // A new window whose commands are spied on and whose status passes are logged.
-    void open_window();
-    // The window's six configuration lines, in the order they go out.
-    QStringList window_configuration_lines() const;
-    // Connects and chooses the lock-in function with the window as its panel and set-up source;
-    // its commands go to the communication thread, as the main window wires them.
+    // Connects: the console makes the window, whose commands are spied on, whose configuration
+    // lines are kept and whose status passes are logged from its start, and shows its panel.
     bool open_lock_in_panel();
+    // The window's six configuration lines, in the order they go out.
+    static QStringList configuration_lines(const Lockin_Amplifier_60M &window);
 
     std::unique_ptr<data_road> road;
-    std::unique_ptr<Lockin_Amplifier_60M> window;
+    Lockin_Amplifier_60M *window = nullptr;
     std::unique_ptr<QSignalSpy> commands;
-    std::unique_ptr<line_arrivals> arrivals;
+    // The configuration lines of the window as it was made.
+    QStringList configuration;
     // The status passes of the window since it was made, and the settings they confirmed, each
     // with the number of passes up to and with the one that confirmed it.
     QList<status_pass> passes;
@@ -139,7 +141,7 @@ private:
 
 void tst_lockin_60m_road::initTestCase()
 {
-    init_window_test_resources();
+    init_console_resources();
 }
 
 void tst_lockin_60m_road::init()
@@ -151,67 +153,55 @@ void tst_lockin_60m_road::init()
     road = std::make_unique<data_road>("QK6151");
     // Connecting and polling run scaled; the set-up keeps its own pause, which is checked.
     use_timing([](link_timing &timing) { timing.setup_long_pause_ms = link_timing().setup_long_pause_ms; });
-    connect(road->link_thread.get(), &Communication_Process_Thread::Send_QK6151_Ethernet_Data_Buffer_Signal,
-            road->store.get(), &lock_in_data_packet_manager::ethernet_packet_analysis_60m);
-    connect(road->link_thread.get(), &Communication_Process_Thread::Send_Bias_Initial_Signal, road->store.get(),
-            &lock_in_data_packet_manager::bias_analysis_60m);
-    open_window();
-    arrivals = std::make_unique<line_arrivals>(*road->instrument);
-}
-
-void tst_lockin_60m_road::open_window()
-{
-    window = std::make_unique<Lockin_Amplifier_60M>(nullptr);
-    commands = command_spy(window.get(), &Lockin_Amplifier_60M::Send_Instrument_Command);
-    passes.clear();
-    confirmations.clear();
-    // The lamps are set first in every pass, before the settings are applied.
-    connect(window.get(), &Lockin_Amplifier_60M::Send_PLL_State, this, [this] {
-        passes.append({lock_in_data_packet_manager_instance->lockin_60m_status_snapshot(),
-                       ui().Gain_ComboBox->currentIndex()});
-    });
-    connect(window.get(), &Lockin_Amplifier_60M::Send_Display_Change_State, this,
-            [this](int, double, short, display_changeparameters_60m_enum option) {
-                confirmations.append({option, passes.size()});
-            });
+    road->on_window_made = [this](model_window_kind kind, QWidget *made) {
+        if (kind != model_window_kind::lockin_60m)
+            return;
+        window = dynamic_cast<Lockin_Amplifier_60M *>(made);
+        configuration = configuration_lines(*window);
+        commands = command_spy(window, &Lockin_Amplifier_60M::Send_Instrument_Command);
+        passes.clear();
+        confirmations.clear();
+        // The lamps are set first in every pass, before the settings are applied.
+        connect(window, &Lockin_Amplifier_60M::Send_PLL_State, this, [this] {
+            passes.append({lock_in_data_packet_manager_instance->lockin_60m_status_snapshot(),
+                           ui().Gain_ComboBox->currentIndex()});
+        });
+        connect(window, &Lockin_Amplifier_60M::Send_Display_Change_State, this,
+                [this](int, double, short, display_changeparameters_60m_enum option) {
+                    confirmations.append({option, passes.size()});
+                });
+    };
 }
 
 void tst_lockin_60m_road::cleanup()
 {
-    // Both threads end before the window they feed goes.
-    road->stop();
-    arrivals.reset();
     commands.reset();
-    window.reset();
+    window = nullptr;
     road.reset();
-}
-
-QStringList tst_lockin_60m_road::window_configuration_lines() const
-{
-    return {window->build_input_configuration_command(),       window->build_reference_configuration_command(),
-            window->build_sineout_configuration_command(),     window->build_output_configuration_command(),
-            window->build_demodulator_configuration_command(), window->build_trigger_configuration_command()};
 }
 
 bool tst_lockin_60m_road::open_lock_in_panel()
 {
-    road->link_thread->set_setup_source(lock_in_setup_window::lockin_60m, window.get());
-    connect(window.get(), &Lockin_Amplifier_60M::Send_Instrument_Command, road->link_thread.get(),
-            &Communication_Process_Thread::device_command_get_handle_activate);
-    return road->open(instrument_qk6151, function_qk6151_panel, window.get());
+    window = nullptr;
+    return road->connect() && window && window == road->window<Lockin_Amplifier_60M>(model_window_kind::lockin_60m);
+}
+
+QStringList tst_lockin_60m_road::configuration_lines(const Lockin_Amplifier_60M &window)
+{
+    return {window.build_input_configuration_command(),       window.build_reference_configuration_command(),
+            window.build_sineout_configuration_command(),     window.build_output_configuration_command(),
+            window.build_demodulator_configuration_command(), window.build_trigger_configuration_command()};
 }
 
 // The six lines in the order input, reference, sine out, output, demodulators, trigger, each
 // followed by the set-up pause, and only then the first entry of the bias table.
 void tst_lockin_60m_road::configuration_goes_out_in_order_with_its_pauses()
 {
-    const QStringList expected = window_configuration_lines();
     QVERIFY(open_lock_in_panel());
+    const QStringList expected = configuration;
 
     const int pause = timing_profile::active().link.setup_long_pause_ms;
-    check_timed_download(
-        *road->instrument, *arrivals, expected, [](const QString &line) { return line == "BIAS?0"; }, pause, pause,
-        road_wait_ms());
+    check_timed_download(*road->instrument, expected, bias_query, pause, pause, road_wait_ms());
 }
 
 // R, X, Y and θ of the frames' records on the chart (R, the default class) and in the four
@@ -219,8 +209,8 @@ void tst_lockin_60m_road::configuration_goes_out_in_order_with_its_pauses()
 void tst_lockin_60m_road::chart_and_monitors_show_the_frame_values()
 {
     const QVector<frame_record> records = frame_records();
-    QSignalSpy refreshes(window.get(), &Lockin_Amplifier_60M::Send_Numericvalue_Flush);
     QVERIFY(open_lock_in_panel());
+    QSignalSpy refreshes(window, &Lockin_Amplifier_60M::Send_Numericvalue_Flush);
 
     QTRY_VERIFY_WITH_TIMEOUT(window->chart_graph->dataCount() > 0 && !refreshes.isEmpty(), road_wait_ms());
     for (auto point = window->chart_graph->data()->constBegin(); point != window->chart_graph->data()->constEnd();
@@ -260,9 +250,9 @@ void tst_lockin_60m_road::chart_and_monitors_show_the_frame_values()
 // downloads them.
 void tst_lockin_60m_road::settings_come_back_and_outlive_the_window()
 {
-    served_instrument &instrument = *road->instrument;
+    instrument_thread &instrument = *road->instrument;
     QVERIFY(open_lock_in_panel());
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "SAMP1"), road_wait_ms());
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines(), "SAMP1"), road_wait_ms());
 
     // The internal frequency typed in the tool page's unit (kHz). Its mark makes every report
     // count, the stale ones of frames already under way included: the third pass after the entry
@@ -273,7 +263,7 @@ void tst_lockin_60m_road::settings_come_back_and_outlive_the_window()
     QCOMPARE(commands->count(), 1);
     QCOMPARE(last_command(*commands), QString("FREQ2500.0000000;FREQ?"));
     QVERIFY(window->reference_parameters.internal_frequency_pending);
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "FREQ2500.0000000"), road_wait_ms());
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines(), "FREQ2500.0000000"), road_wait_ms());
     QTRY_VERIFY_WITH_TIMEOUT(passes_since(entry_pass, [](const status_pass &pass) {
                                  return pass.status.frequency == 2500.0;
                              }) >= 3,
@@ -293,13 +283,13 @@ void tst_lockin_60m_road::settings_come_back_and_outlive_the_window()
     // both lists, and sends nothing.
     ui().Gain_Combox_Tab->setCurrentIndex(2);
     QCOMPARE(last_command(*commands), QString("GAIN2;GAIN?"));
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "GAIN2"), road_wait_ms());
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines(), "GAIN2"), road_wait_ms());
     QTRY_COMPARE_WITH_TIMEOUT(window->input_parameters.gain, 2, road_wait_ms());
     QCOMPARE(ui().Gain_ComboBox->currentIndex(), 2);
     const int commands_sent = commands->count();
-    const int lines_before_change = instrument.lines.size();
+    const int lines_before_change = instrument.lines().size();
     const int change_pass = passes.size();
-    instrument.instrument.change_setting("GAIN3");
+    instrument.call([](served_instrument &served) { served.instrument.change_setting("GAIN3"); });
 
     QTRY_COMPARE_WITH_TIMEOUT(window->input_parameters.gain, 3, road_wait_ms());
     QList<int> shown_before_reports_of_3;
@@ -312,30 +302,23 @@ void tst_lockin_60m_road::settings_come_back_and_outlive_the_window()
     QCOMPARE(ui().Gain_ComboBox->currentIndex(), 3);
     QCOMPARE(ui().Gain_Combox_Tab->currentIndex(), 3);
     QCOMPARE(commands->count(), commands_sent);
-    for (const QString &line : instrument.lines.mid(lines_before_change))
+    for (const QString &line : instrument.lines().mid(lines_before_change))
         QVERIFY2(!line.contains("GAIN") && !line.contains("FREQ"), qPrintable(line));
 
-    // The disconnect, as the main window carries it out: the window is fed no more and goes.
+    // The operator's disconnect: the console deletes the window, which saves its settings.
     QVERIFY(road->disconnect());
-    road->link_thread->set_setup_source(lock_in_setup_window::lockin_60m, nullptr);
-    commands.reset();
-    window.reset();
-
-    open_window();
+    QVERIFY(open_lock_in_panel());
+    const QStringList download = configuration;
+    QVERIFY2(download.at(0).split(';').contains("GAIN3"), qPrintable(download.at(0)));
+    QVERIFY2(download.at(1).split(';').contains("FREQ2500.0000000"), qPrintable(download.at(1)));
+    const int pause = timing_profile::active().link.setup_long_pause_ms;
+    check_timed_download(*road->instrument, download, bias_query, pause, pause, road_wait_ms());
     QCOMPARE(window->reference_parameters.internal_frequency, 2.5);
     QCOMPARE(window->reference_parameters.internal_frequency_unit, 1000.0);
     QCOMPARE(ui().Internal_Frequency_Value_Tab->text().toDouble(), 2.5);
     QCOMPARE(ui().Internal_Frequency_Unit_Tab->text(), QString("kHz"));
     QCOMPARE(ui().Gain_ComboBox->currentIndex(), 3);
     QCOMPARE(ui().Gain_Combox_Tab->currentIndex(), 3);
-    const QStringList download = window_configuration_lines();
-    QVERIFY2(download.at(0).split(';').contains("GAIN3"), qPrintable(download.at(0)));
-    QVERIFY2(download.at(1).split(';').contains("FREQ2500.0000000"), qPrintable(download.at(1)));
-    QVERIFY(open_lock_in_panel());
-    const int pause = timing_profile::active().link.setup_long_pause_ms;
-    check_timed_download(
-        instrument, *arrivals, download, [](const QString &line) { return line == "BIAS?0"; }, pause, pause,
-        road_wait_ms());
     QCOMPARE(commands->count(), 0);
 }
 

@@ -134,6 +134,13 @@ void tst_lockin_60m_settings_store::out_of_range_value_gives_its_default_data()
         {"negative arbitrary frequency", 4, 8, "-1.0"},
         {"negative equation A", 4, 10, "-1"},   {"negative F2", 4, 21, "-0.5"},
         {"sample trigger 5", 5, 0, "5"},
+        // The limits the window's typed entries and status reports share.
+        {"frequency of 1000 MHz", 1, 5, "1000000000"},  {"amplitude of 1000 Vrms", 2, 3, "1000"},
+        {"AUX beyond 10 V", 3, 5, "12.500"},           {"step percent beyond 100", 1, 8, "150"},
+        {"step time 0", 1, 9, "0"},                    {"sine step time -1", 2, 7, "-1"},
+        {"offset beyond 100", 3, 9, "150.00"},         {"expand 0", 3, 13, "0.000"},
+        {"expand 300", 3, 14, "300.000"},              {"harmonic 0", 4, 4, "0"},
+        {"equation B 0", 4, 13, "0"},
     };
     for (const auto &row : rows)
         QTest::newRow(row.name) << row.group << row.position << QString(row.value);

@@ -2,7 +2,7 @@
 // setting on its third differing report, the slot that shows a confirmed setting, and the values
 // the sweeper and the PID window push. Nothing here may send a command.
 
-#include "lockin_amplifier_60m.h"
+#include "lockin_60m_status_fixture.h"
 #include "ui_Lockin_Amplifier_60M.h"
 
 #include "lock_in_component_tools.h"
@@ -12,15 +12,17 @@
 #include "window_sim_fixture.h"
 
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
 
-class tst_lockin_60m_status : public QObject
+class tst_lockin_60m_status : public QObject, protected lockin_60m_status_fixture
 {
     Q_OBJECT
 
@@ -31,8 +33,6 @@ private slots:
 
     void what_the_panel_shows_never_counts();
     void agreeing_reports_keep_the_count();
-    void reports_above_their_bound_never_count_data();
-    void reports_above_their_bound_never_count();
     void disagreeing_time_constant_lists_count();
     void frequencies_compare_as_six_decimal_texts();
     void amplitudes_compare_in_single_precision();
@@ -51,21 +51,6 @@ private slots:
     void pushed_values();
     void a_pushed_arbitrary_frequency_counts_like_a_report();
 
-private:
-    Ui_Lockin_Amplifier_60M &ui() { return *window->ui; }
-    // A status record of exactly what the panel shows.
-    lockin_60m_status_record shown_status() const;
-    // Runs `passes` status passes of `status`.
-    void pass(const lockin_60m_status_record &status, int passes = 1);
-    // Every list index and text of the panel, to see that nothing changed.
-    QStringList panel_snapshot() const;
-    // Each "widget=text" pair shows that text.
-    void check_shown(const QStringList &pairs) const;
-
-    std::unique_ptr<Lockin_Amplifier_60M> window;
-    std::unique_ptr<QSignalSpy> commands_sent;
-    std::unique_ptr<QSignalSpy> confirmed;
-    std::unique_ptr<QSignalSpy> to_sweeper;
 };
 
 void tst_lockin_60m_status::initTestCase()
@@ -75,102 +60,13 @@ void tst_lockin_60m_status::initTestCase()
 
 void tst_lockin_60m_status::init()
 {
-    Lockin_Amplifier_60M::reset_status_counters();
-    window = std::make_unique<Lockin_Amplifier_60M>(nullptr);
-    commands_sent = command_spy(window.get(), &Lockin_Amplifier_60M::Send_Instrument_Command);
-    confirmed = std::make_unique<QSignalSpy>(window.get(), &Lockin_Amplifier_60M::Send_Display_Change_State);
-    to_sweeper =
-        std::make_unique<QSignalSpy>(window.get(), &Lockin_Amplifier_60M::Send_Sweeper_Parameters_Update_Display);
+    start_window();
 }
 
 // No path of the status application, the confirmed settings or the pushed values sends anything.
 void tst_lockin_60m_status::cleanup()
 {
-    const QString sent = commands_sent->isEmpty() ? QString() : last_command(*commands_sent);
-    commands_sent.reset();
-    confirmed.reset();
-    to_sweeper.reset();
-    window.reset();
-    QCOMPARE(sent, QString());
-}
-
-lockin_60m_status_record tst_lockin_60m_status::shown_status() const
-{
-    const Lockin_Amplifier_60M &w = *window;
-    const auto &in = w.input_parameters;
-    const auto &ref = w.reference_parameters;
-    const auto &sine = w.sineout_parameters;
-    const auto &out = w.channel_out_parameters;
-    const auto &dem = w.demodulator_parameters;
-    lockin_60m_status_record s{};
-    s.input_source = quint8(in.input_source);
-    s.input_impedance = in.input_impedance;
-    s.input_grounding = in.input_grounding;
-    s.input_coupling = in.input_coupling;
-    s.sensitivity = quint8(in.sensitivity_index);
-    s.gain = quint8(in.gain);
-    s.time_constant = quint8(in.time_constant);
-    s.filter_slope = quint8(in.filter_slope);
-    s.sync = in.sync_display;
-    s.reference_source = quint8(ref.reference_source);
-    s.trigger_mode = quint8(ref.trigger_mode);
-    s.phase = ref.phase;
-    s.frequency = ref.internal_frequency * ref.internal_frequency_unit;
-    s.sweep_type = quint8(ref.sweep_type);
-    s.sweep_run_mode = quint8(ref.sweep_run_mode);
-    s.start_frequency = ref.start_frequency * ref.start_frequency_unit;
-    s.stop_frequency = ref.stop_frequency * ref.stop_frequency_unit;
-    s.step_frequency = ref.step_frequency * ref.step_frequency_unit;
-    s.step_percent = float(ref.step_percent);
-    s.step_time = ref.step_time;
-    for (std::size_t d = 0; d < lockin_60m_demodulators; ++d) {
-        s.demodulator_mode[d] = quint8(dem.demodulator_mode[d]);
-        s.harmonic[d] = dem.harmonic[d];
-        s.arbitrary_frequency[d] = dem.arbitrary_frequency[d] * dem.arbitrary_frequency_unit[d];
-        s.equation_a[d] = dem.equation_a[d];
-        s.equation_b[d] = dem.equation_b[d];
-        s.equation_f1[d] = dem.equation_f1[d] * dem.equation_f1_unit[d];
-        s.equation_f2[d] = dem.equation_f2[d] * dem.equation_f2_unit[d];
-    }
-    s.sineout_add_mode = sine.sineout_add_mode;
-    s.sineout_type = quint8(sine.sineout_type);
-    s.fix_sineout = sine.fix_sineout * sine.fix_sineout_unit;
-    s.start_sineout = sine.start_sineout * sine.start_sineout_unit;
-    s.stop_sineout = sine.stop_sineout * sine.stop_sineout_unit;
-    s.step_sineout = sine.step_sineout * sine.step_sineout_unit;
-    s.sineout_step_percent = sine.sineout_step_percent;
-    s.sineout_step_time = sine.sineout_step_time;
-    s.sineout_run_mode = quint8(sine.sineout_run_mode);
-    for (std::size_t c = 0; c < lockin_60m_output_channels; ++c) {
-        s.output_source[c] = quint8(out.output_source[c]);
-        s.auxout[c] = out.auxout[c] * out.auxout_unit[c];
-        s.offset[c] = out.offset[c];
-        s.expand[c] = quint16(out.expand[c]);
-    }
-    s.output_speed_mode = out.output_speed_mode;
-    s.trigger_sample_mode = quint8(w.trigger_parameters.trigger_sample_mode);
-    return s;
-}
-
-void tst_lockin_60m_status::pass(const lockin_60m_status_record &status, int passes)
-{
-    for (int n = 0; n < passes; ++n)
-        window->apply_instrument_status(status);
-}
-
-QStringList tst_lockin_60m_status::panel_snapshot() const
-{
-    return panel_state(window.get()) << QString::number(window->input_parameters.sync_filter);
-}
-
-void tst_lockin_60m_status::check_shown(const QStringList &pairs) const
-{
-    for (const QString &pair : pairs) {
-        const QString name = pair.section('=', 0, 0);
-        const QWidget *widget = window->findChild<QWidget *>(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(name + '=' + shown_text(widget), pair);
-    }
+    QCOMPARE(end_window(), QString());
 }
 
 // ---- The 3-report rule --------------------------------------------------------------------------
@@ -205,47 +101,6 @@ void tst_lockin_60m_status::agreeing_reports_keep_the_count()
     QCOMPARE(ui().Gain_ComboBox->currentIndex(), 5);
     QCOMPARE(ui().Gain_Combox_Tab->currentIndex(), 5);
 }
-
-void tst_lockin_60m_status::reports_above_their_bound_never_count_data()
-{
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<int>("value");
-
-    QTest::newRow("time constant 38") << "time_constant" << 38;
-    QTest::newRow("output source 24") << "output_source" << 24;
-    QTest::newRow("trigger sample mode 5") << "trigger_sample_mode" << 5;
-    QTest::newRow("input source 3") << "input_source" << 3;
-    QTest::newRow("sensitivity 255") << "sensitivity" << 255;
-    QTest::newRow("demodulator mode 3") << "demodulator_mode" << 3;
-}
-
-void tst_lockin_60m_status::reports_above_their_bound_never_count()
-{
-    QFETCH(QString, field);
-    QFETCH(int, value);
-
-    lockin_60m_status_record status = shown_status();
-    const auto byte = quint8(value);
-    if (field == "time_constant")
-        status.time_constant = byte;
-    else if (field == "output_source")
-        status.output_source[1] = byte;
-    else if (field == "trigger_sample_mode")
-        status.trigger_sample_mode = byte;
-    else if (field == "input_source")
-        status.input_source = byte;
-    else if (field == "sensitivity")
-        status.sensitivity = byte;
-    else
-        status.demodulator_mode[2] = byte;
-    const QStringList before = panel_snapshot();
-    pass(status, 9);
-    QCOMPARE(confirmed->count(), 0);
-    QCOMPARE(panel_snapshot(), before);
-}
-
-// The diagram's list at 3 and the tool page's at 4, the instrument reporting 3: each report
-// counts, and the third sets both lists.
 void tst_lockin_60m_status::disagreeing_time_constant_lists_count()
 {
     window->apply_time_constant(3);
@@ -264,7 +119,8 @@ void tst_lockin_60m_status::disagreeing_time_constant_lists_count()
     QCOMPARE(confirmed->count(), 1);
 }
 
-// 1.000000 kHz shown: 1000.0000004 Hz reads "1.000000" too and never counts; 1000.002 Hz does.
+// A choice the instrument refused: one view shows another item than the kept setting while the
+// reports agree with it. Each report counts, and the third sets the lists back.
 void tst_lockin_60m_status::frequencies_compare_as_six_decimal_texts()
 {
     window->apply_internal_frequency(1000.0);

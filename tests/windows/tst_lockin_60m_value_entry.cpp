@@ -257,6 +257,20 @@ void tst_lockin_60m_value_entry::refused_entries_data()
     QTest::newRow("command text in an offset") << "Offset_Value_Tab" << "1;*RST";
     QTest::newRow("AUX voltage with letters") << "AUXOUT_Value_Tab" << "1V";
     QTest::newRow("letters for F2") << "Equation_F2_Value_Tab" << "x";
+    // One row per limit kind of the window's table, which its settings reader shares.
+    QTest::newRow("negative frequency") << "Internal_Frequency_Value_Tab" << "-1";
+    QTest::newRow("frequency of 1000 MHz") << "StopFrequency_Value_SubWidget" << "1000000";
+    QTest::newRow("negative amplitude") << "StartSineout_Value_Tab" << "-0.5";
+    QTest::newRow("AUX beyond 10 V") << "AUXOUT_Value_SubWidget" << "50";
+    QTest::newRow("step percent beyond 100") << "StepPercentV_Value_Tab" << "150";
+    QTest::newRow("step time -1") << "StepTime_Value_Tab" << "-1";
+    QTest::newRow("step time 0") << "StepTimeSineout_Value_SubWidget" << "0";
+    QTest::newRow("offset beyond 100") << "Offset_Value_SubWidget" << "-150";
+    QTest::newRow("expand 0") << "Expand_Value_Tab" << "0";
+    QTest::newRow("expand 300") << "Expand_Value_SubWidget" << "300";
+    QTest::newRow("harmonic 0") << "Harmonic_Value_SubWidget" << "0";
+    QTest::newRow("negative harmonic") << "Harmonic_Value_Tab" << "-5";
+    QTest::newRow("equation A beyond 16 bits") << "Equation_A_Value_Tab" << "70000";
 }
 
 // Nothing is sent, no mark is set, and the field shows the panel's value again.
@@ -288,13 +302,13 @@ void tst_lockin_60m_value_entry::return_sends_once_and_drops_the_focus()
     QCoreApplication::processEvents();
     QCOMPARE(sent(), QStringList{"FREQ1500.0000000;FREQ?"});
 
-    // A later click into the field and away again, with nothing typed, sends nothing.
+    // A later click into the field and away again, with nothing typed, sends what it shows again.
     QTest::mouseClick(field, Qt::LeftButton);
     QTRY_VERIFY(field->hasFocus());
     ui().Sample_Rate_Value->setFocus();
     QTRY_VERIFY(!field->hasFocus());
     QCoreApplication::processEvents();
-    QCOMPARE(sent(), QStringList{"FREQ1500.0000000;FREQ?"});
+    QCOMPARE(sent(), (QStringList{"FREQ1500.0000000;FREQ?", "FREQ1500.0000000;FREQ?"}));
 }
 
 void tst_lockin_60m_value_entry::leaving_an_edited_field_sends_once()
@@ -306,6 +320,14 @@ void tst_lockin_60m_value_entry::leaving_an_edited_field_sends_once()
     ui().Sample_Rate_Value->setFocus();
     QTRY_VERIFY(!field->hasFocus());
     QCoreApplication::processEvents();
+    QCOMPARE(sent(), QStringList{"PHAS-3.000;PHAS?"});
+
+    // Into the field and out again without typing: the phase it shows goes out again.
+    commands->clear();
+    field->setFocus();
+    QTRY_VERIFY(field->hasFocus());
+    ui().Sample_Rate_Value->setFocus();
+    QTRY_VERIFY(!field->hasFocus());
     QCOMPARE(sent(), QStringList{"PHAS-3.000;PHAS?"});
 }
 

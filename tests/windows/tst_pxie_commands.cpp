@@ -52,6 +52,8 @@ private slots:
     void answers_to_other_queries_apply_nothing();
     void reference_answer_asks_the_frequency();
     void two_answers_in_one_reply();
+    void answers_reach_the_output_or_demodulator_asked();
+    void hub_frequency_answers();
     void all_channels_take_their_answers();
     void hub_answers_reach_their_own_channels();
 
@@ -215,17 +217,24 @@ void tst_pxie_commands::follow_ups_come_later_per_channel()
     QCOMPARE(tables().reference_settings[1].phase[3], 12.5f);
 }
 
+// A twin window sends its frequency at the same time and stays: once its follow-up has come, the
+// deleted window's would have come too, had its timer outlived it.
 void tst_pxie_commands::deleted_window_sends_no_follow_up()
 {
     window = make(1);
-    QSignalSpy destroyed(window.get(), &QObject::destroyed);
+    auto twin = std::make_unique<Lockin_Amplifier_PXIE>(nullptr, 1, 1e-6, 1e6, true);
+    QSignalSpy twin_commands(twin.get(), &Lockin_Amplifier_PXIE::instrument_command_send);
+    int deleted_sent = 0;
+    QObject listener;
+    connect(window.get(), &Lockin_Amplifier_PXIE::instrument_command_send, &listener, [&] { ++deleted_sent; });
     window->send_frequency("5.000000");
-    QCOMPARE(commands->count(), 1);
+    twin->send_frequency("5.000000");
+    QCOMPARE(deleted_sent, 1);
     commands.reset();
     window.reset();
-    QCOMPARE(destroyed.count(), 1);
-    // A timer left behind would fire into the deleted window.
-    QTest::qWait(timing_profile::active().windows.sync_query_delay_ms * 4);
+    QTRY_COMPARE(twin_commands.count(), 2);
+    QCOMPARE(twin_commands.last().at(0).toString(), QString("SYNC?"));
+    QCOMPARE(deleted_sent, 1);
 }
 
 void tst_pxie_commands::replies_data()
@@ -269,6 +278,102 @@ void tst_pxie_commands::replies_data()
                                                 QCOMPARE(win.tables.trigger_sample_mode, 3);
                                                 QCOMPARE(f.trigger_mode_combobox_tab->currentIndex(), 3);
                                             });
+    QTest::newRow("trigger source") << a([](w &win, u &) { win.send_setting(31, "1", {}); }) << "1\r"
+                                    << a([](w &win, u &f) {
+                                           QCOMPARE(win.tables.trigger_sample_source, 1);
+                                           QCOMPARE(f.trigger_source_combobox_tab->currentIndex(), 1);
+                                       });
+    QTest::newRow("sine output on") << a([](w &, u &f) { f.Sineout_Switch_Button->click(); }) << "1\r"
+                                    << a([](w &win, u &f) {
+                                           QVERIFY(win.tables.sineout_settings[1].sine_on);
+                                           QCOMPARE(f.SweepSineout_Type_Combox_Tab->currentIndex(), 1);
+                                       });
+    QTest::newRow("sine amplitude") << a([](w &win, u &) { win.send_to_channels(21, "0.250000"); }) << "0.25\r"
+                                    << a([](w &win, u &f) {
+                                           QCOMPARE(win.tables.sineout_settings[1].amplitude_value, 250.0f);
+                                           QCOMPARE(f.FixSineout_Value_Tab->text(), QString("250.000"));
+                                           QCOMPARE(f.FixFSineout_Unit_Tab->text(), QString("mVrms"));
+                                       });
+    QTest::newRow("sine offset") << a([](w &win, u &) { win.send_to_channels(22, "-0.500000"); }) << "-0.5\r"
+                                 << a([](w &win, u &f) {
+                                        QCOMPARE(win.tables.sineout_settings[1].offset_value, -500.0f);
+                                        QCOMPARE(win.tables.sineout_settings[1].offset_unit, 0.001f);
+                                        QCOMPARE(f.offset_sineout_value_tab->text(), QString("-500.000"));
+                                        QCOMPARE(f.offset_sineout_unit->text(), QString("mVrms"));
+                                    });
+    QTest::newRow("AUX output") << a([](w &win, u &) { win.send_to_channels(23, "0.250", 0); }) << "0.25\r"
+                                << a([](w &win, u &f) {
+                                       QCOMPARE(win.tables.channel_out_settings[1].auxout_value[0], 250.0f);
+                                       QCOMPARE(f.AUXOUT_Value_Tab->text(), QString("250.000"));
+                                       QCOMPARE(f.AUXOUT_Unit_SubWidget->text(), QString("mV"));
+                                   });
+    QTest::newRow("output offset") << a([](w &win, u &) { win.send_to_channels(25, "12.500", 0); }) << "12.5\r"
+                                   << a([](w &win, u &f) {
+                                          QCOMPARE(win.tables.channel_out_settings[1].offset[0], 12.5f);
+                                          QCOMPARE(f.Offset_Value_Tab->text(), QString("12.50"));
+                                      });
+    QTest::newRow("output expand") << a([](w &win, u &) { win.send_to_channels(26, "10.000", 0); }) << "10\r"
+                                   << a([](w &win, u &f) {
+                                          QCOMPARE(win.tables.channel_out_settings[1].expand[0], 10.0f);
+                                          QCOMPARE(f.Expand_Value_SubWidget->text(), QString("10.000"));
+                                      });
+    QTest::newRow("demodulator mode") << a([](w &win, u &) { win.send_to_channels(27, "1", 0); }) << "1\r"
+                                      << a([](w &win, u &f) {
+                                             QCOMPARE(win.tables.demodulator_settings[1].mode[0], 1);
+                                             QCOMPARE(f.Demodulator_Mode_Combox_Tab->currentIndex(), 1);
+                                             QVERIFY(!f.Arbitrary_Frequency_widget_Tab->isHidden());
+                                         });
+    QTest::newRow("harmonic") << a([](w &win, u &) { win.send_to_channels(28, "9", 0); }) << "9\r"
+                              << a([](w &win, u &f) {
+                                     QCOMPARE(win.tables.demodulator_settings[1].harmonic[0], quint16(9));
+                                     QCOMPARE(f.Harmonic_Value_Tab->text(), QString("9"));
+                                 });
+    QTest::newRow("arbitrary frequency") << a([](w &win, u &) { win.send_to_channels(29, "2500.000000", 0); })
+                                         << "2500\r" << a([](w &win, u &f) {
+                                                QCOMPARE(win.tables.demodulator_settings[1].arbitrary_value[0], 2.5);
+                                                QCOMPARE(f.Arbitrary_Frequency_Value_Tab->text(), QString("2.500"));
+                                                QCOMPARE(f.Arbitrary_Frequency_Unit_Tab->text(), QString("kHz"));
+                                            });
+    // Values the window's limits refuse are not stored, shown, saved or downloaded.
+    QTest::newRow("frequency beyond the model") << a([](w &win, u &) { win.send_to_channels(18, "5"); }) << "1e300\r"
+                                                << a([](w &win, u &f) {
+                                                       QCOMPARE(win.tables.reference_settings[1].frequency_value, 1.0);
+                                                       QCOMPARE(f.Internal_Frequency_Value_Tab->text(), QString("1.000"));
+                                                       QVERIFY(win.build_reference_configuration_command().endsWith(
+                                                           "FREQ1000.000000"));
+                                                   });
+    QTest::newRow("time constant beyond the field") << a([](w &win, u &) { win.send_to_channels(5, "2"); })
+                                                    << "1e300\r" << a([](w &win, u &f) {
+                                                           QCOMPARE(win.tables.input_settings[1].time_constant_value,
+                                                                    100.0);
+                                                           QCOMPARE(f.TimeConstant_Unit->text(), QString("ms"));
+                                                       });
+    QTest::newRow("arbitrary frequency beyond the model")
+        << a([](w &win, u &) { win.send_to_channels(29, "5", 0); }) << "1e300\r" << a([](w &win, u &) {
+               QCOMPARE(win.tables.demodulator_settings[1].arbitrary_value[0], 1.0);
+               QCOMPARE(win.tables.demodulator_settings[1].arbitrary_unit[0], 1000.0);
+           });
+    QTest::newRow("negative frequency") << a([](w &win, u &) { win.send_to_channels(18, "5"); }) << "-5\r"
+                                        << a([](w &win, u &) {
+                                               QCOMPARE(win.tables.reference_settings[1].frequency_value, 1.0);
+                                           });
+    QTest::newRow("harmonic 0") << a([](w &win, u &) { win.send_to_channels(28, "0", 0); }) << "0\r"
+                                << a([](w &win, u &) {
+                                       QCOMPARE(win.tables.demodulator_settings[1].harmonic[0], quint16(2));
+                                   });
+    // A list choice the instrument refuses or loses: both lists show the kept setting again.
+    QTest::newRow("slope refused") << a([](w &, u &f) { choose(f.Filter_Combox_Tab, 5); }) << "9\r"
+                                   << a([](w &win, u &f) {
+                                          QCOMPARE(win.tables.input_settings[1].filter_slope, 1);
+                                          QCOMPARE(f.Filter_Combox_Tab->currentIndex(), 1);
+                                          QCOMPARE(f.Filter_ComboBox->currentIndex(), 1);
+                                      });
+    QTest::newRow("output source lost") << a([](w &, u &f) { choose(f.Output_Source_Combox_SubWidget, 4); }) << ""
+                                        << a([](w &win, u &f) {
+                                               QCOMPARE(win.tables.channel_out_settings[1].output_source[0], 0);
+                                               QCOMPARE(f.Output_Source_Combox_SubWidget->currentIndex(), 0);
+                                               QCOMPARE(f.Output_Source_Combox_Tab->currentIndex(), 0);
+                                           });
 }
 
 void tst_pxie_commands::replies()
@@ -329,6 +434,48 @@ void tst_pxie_commands::two_answers_in_one_reply()
     window->lcok_in_windows_object_update_slot_set("SYNC?", "1\r");
     QCOMPARE(tables().reference_settings[1].frequency_value, 2.0);
     QVERIFY(tables().input_settings[1].sync);
+}
+
+// An answer goes to the output or demodulator its query named, while the panel shows another:
+// the record takes it, the fields keep the shown one's value.
+void tst_pxie_commands::answers_reach_the_output_or_demodulator_asked()
+{
+    window = make(1);
+    window->set_demodulator_channel(2);
+    window->send_to_channels(28, "9", 2);
+    window->set_demodulator_channel(4);
+    answer("9\r");
+    QCOMPARE(tables().demodulator_settings[1].harmonic[2], quint16(9));
+    QCOMPARE(tables().demodulator_settings[1].harmonic[4], quint16(6));
+    QCOMPARE(ui().Harmonic_Value_Tab->text(), QString("6"));
+
+    window->set_output_channel(1);
+    window->send_to_channels(23, "0.500", 1);
+    window->set_output_channel(0);
+    answer("0.5\r");
+    QCOMPARE(tables().channel_out_settings[1].auxout_value[1], 500.0f);
+    QCOMPARE(tables().channel_out_settings[1].auxout_unit[1], 0.001f);
+    QCOMPARE(ui().AUXOUT_Value_Tab->text(), QString("1.000"));
+    window->set_output_channel(1);
+    QCOMPARE(ui().AUXOUT_Value_Tab->text(), QString("500.000"));
+}
+
+// The hub's one reference frequency, within the model's limits.
+void tst_pxie_commands::hub_frequency_answers()
+{
+    window = make(10);
+    window->send_hub_frequency("2500.000000");
+    QCOMPARE(last_command(*commands), QString("FREQ2500.000000;FREQ?"));
+    hub_answer("FREQ", 0, "2500");
+    QCOMPARE(tables().hub_reference.frequency_value, 2.5);
+    QCOMPARE(tables().hub_reference.frequency_unit, 1000.0);
+    QCOMPARE(ui().hub_internal_frequency_value_tab->text(), QString("2.500"));
+
+    window->send_hub_frequency("5.000000");
+    hub_answer("FREQ", 0, "1e300");
+    QCOMPARE(tables().hub_reference.frequency_value, 2.5);
+    QCOMPARE(ui().hub_internal_frequency_value_tab->text(), QString("2.500"));
+    QCOMPARE(window->build_hub_reference_configuration_command(), QString("FMOD0;FREQ2500.000000"));
 }
 
 // With All, each channel's answer writes its own record and the shown record 0.
@@ -441,6 +588,17 @@ void tst_pxie_commands::pushes()
     window->function_callback_data_display_update(7, 40);
     window->function_callback_data_display_update(qQNaN(), parameter_time_constant);
     QCOMPARE(tables().input_settings[1].time_constant_value, 2.0);
+
+    // Pushed list indexes that are none: nothing changes (no bare cast of a huge value).
+    for (double value : {1e300, -1.0, 300.0, qQNaN()}) {
+        window->function_callback_data_display_update(value, parameter_filter_slope);
+        window->function_callback_data_display_update(value, parameter_sync_filter);
+    }
+    QCOMPARE(tables().input_settings[1].filter_slope, 3);
+    QVERIFY(tables().input_settings[1].sync);
+    // Values beyond the window's limits: the reference stays as it was.
+    window->function_callback_data_display_update(1e300, parameter_reference_frequency);
+    QCOMPARE(tables().reference_settings[1].frequency_value, 250.0);
     QVERIFY(commands->isEmpty());
 }
 

@@ -467,9 +467,10 @@ void tst_pxie_live_data::amplitude_monitor_rules_data()
     QTest::newRow("7 uA") << 7e-6 << true << "+7.0000 uA" << "-5uA" << "+5uA" << empty << QRect(125, 66, 120, 15);
     QTest::newRow("30 pA") << 3e-11 << true << "+30.000 pA" << "-50pA" << "+50pA" << empty << QRect(125, 66, 72, 15);
     QTest::newRow("1 nV") << 1e-9 << false << "+1.0000 nV" << "-1nV" << "+1nV" << empty << QRect(125, 66, 120, 15);
-    QTest::newRow("NaN") << not_a_number << false << "+9.9999 nV" << "-1nV" << "+1nV" << empty << QRect(125, 66, 0, 15);
-    QTest::newRow("+inf") << inf << false << "+9.9999 V" << "-5V" << "+5V" << empty << QRect(125, 66, 120, 15);
-    QTest::newRow("-inf") << -inf << false << "-9.9999 V" << "-5V" << "+5V" << QRect(5, 66, 120, 15) << empty;
+    // No number reads "--", whatever range the value picks; a finite value beyond keeps the clamp.
+    QTest::newRow("NaN") << not_a_number << false << "--" << "-1nV" << "+1nV" << empty << QRect(125, 66, 0, 15);
+    QTest::newRow("+inf") << inf << false << "--" << "-5V" << "+5V" << empty << QRect(125, 66, 120, 15);
+    QTest::newRow("-inf") << -inf << false << "--" << "-5V" << "+5V" << QRect(5, 66, 120, 15) << empty;
     QTest::newRow("1e300") << 1e300 << false << "+9.9999 V" << "-5V" << "+5V" << empty << QRect(125, 66, 120, 15);
 }
 

@@ -41,6 +41,7 @@ private slots:
     void serial_lines_go_out_one_by_one();
     void default_answer_data();
     void default_answer();
+    void the_dialog_offers_the_default_name_each_time();
     void cancelled_dialog_changes_nothing();
 
     void unwritable_directory_is_reported_and_nothing_records();
@@ -256,6 +257,21 @@ void tst_pxie_recording::default_answer()
     QCOMPARE(record_dialog.offered_names, QStringList{"KVA_Data_Record"});
     for (const QString &name : files)
         QCOMPARE(file_lines(path(name)).value(1), titles);
+}
+
+// After a recording into a file of the operator's, the next one is offered "KVA_Data_Record"
+// again, not that file.
+void tst_pxie_recording::the_dialog_offers_the_default_name_each_time()
+{
+    make_window(1, false);
+    record_dialog.answers << path("run.csv") << path("second.csv");
+    click_record_button();
+    QCOMPARE(ui().SaveFile_Button->text(), QString("Saving..."));
+    click_record_button();
+    QCOMPARE(ui().SaveFile_Button->text(), QString("Save Data"));
+    click_record_button();
+    QCOMPARE(record_dialog.offered_names, (QStringList{"KVA_Data_Record", "KVA_Data_Record"}));
+    click_record_button();
 }
 
 void tst_pxie_recording::cancelled_dialog_changes_nothing()

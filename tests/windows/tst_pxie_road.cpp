@@ -1,21 +1,18 @@
-// The PXIe window against the simulated QK5361 over TCP, wired as the main window wires it: the
-// communication thread downloads the window's configuration and polls, the data store decodes the
-// frames, the display thread hands the ring slots to the window. The configuration goes out line
-// by line with its pauses before the first poll; a change on the panel reaches the instrument and
-// its read-back shows in both copies; the chart, a monitor and a recording carry the frames' values.
+// The PXIe window against the simulated QK5361 over TCP, through the console: the console makes
+// the window and shows its panel, the communication thread downloads the window's configuration
+// and polls, the data store decodes the frames, the display thread hands the ring slots to the
+// window. The configuration goes out line by line with its pauses before the first poll; a change
+// on the panel reaches the instrument and its read-back shows in both copies; the chart, a monitor
+// and a recording carry the frames' values.
 
-#include "communication.h"
-#include "communication_process_thread.h"
-#include "display_process_thread.h"
+#include "data_road.h"
 #include "form_checks.h"
 #include "frame_builder.h"
-#include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_pxie.h"
 #include "numeric_monitor_panels.h"
 #include "panel_value_texts.h"
 #include "record_file_checks.h"
 #include "save_file.h"
-#include "window_sim_fixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -79,17 +76,18 @@ private:
             qFatal("no widget %s", name);
         return widget;
     }
-    // Connects and chooses the lock-in panel.
+    // Connects: the console makes the window and shows its lock-in panel. The window's
+    // configuration lines are kept as it is made.
     bool open_lock_in_panel();
 
     std::unique_ptr<data_road> road;
-    std::unique_ptr<Lockin_Amplifier_PXIE> window;
-    std::unique_ptr<line_arrivals> arrivals;
+    Lockin_Amplifier_PXIE *window = nullptr;
+    QStringList configuration;
 };
 
 void tst_pxie_road::initTestCase()
 {
-    init_window_test_resources();
+    init_console_resources();
 }
 
 void tst_pxie_road::init()
@@ -100,47 +98,44 @@ void tst_pxie_road::init()
         timing.setup_short_pause_ms = link_timing().setup_short_pause_ms;
         timing.setup_final_wait_ms = link_timing().setup_final_wait_ms;
     });
-    connect(road->link_thread.get(), &Communication_Process_Thread::Send_Pxie_Ethernet_Data_Buffer_Signal,
-            road->store.get(), &lock_in_data_packet_manager::ethernet_packet_analysis_pxie);
-    window = std::make_unique<Lockin_Amplifier_PXIE>(nullptr, 1, 1e-6, 1e6, true);
-    road->link_thread->set_setup_source(lock_in_setup_window::pxie, window.get());
-    wire_window_to_thread(*window, &Lockin_Amplifier_PXIE::instrument_command_send,
-                          static_cast<void (Lockin_Amplifier_PXIE::*)(QString, QString)>(
-                              &Lockin_Amplifier_PXIE::lcok_in_windows_object_update_slot_set),
-                          *road->link_thread);
-    arrivals = std::make_unique<line_arrivals>(*road->instrument);
+    road->on_window_made = [this](model_window_kind kind, QWidget *made) {
+        if (kind != model_window_kind::pxie)
+            return;
+        const auto &pxie = dynamic_cast<const Lockin_Amplifier_PXIE &>(*made);
+        configuration = QStringList{pxie.build_input_configuration_command(),
+                                    pxie.build_reference_configuration_command(),
+                                    pxie.build_sineout_configuration_command(),
+                                    pxie.build_output_configuration_command(),
+                                    pxie.build_demodulator_configuration_command(),
+                                    pxie.build_trigger_configuration_command()};
+    };
 }
 
 void tst_pxie_road::cleanup()
 {
-    // Both threads end before the window they feed goes.
-    road->stop();
-    arrivals.reset();
-    window.reset();
+    window = nullptr;
     road.reset();
 }
 
 bool tst_pxie_road::open_lock_in_panel()
 {
-    return road->open(instrument_pxie, function_pxie_panel, window.get());
+    if (!road->connect())
+        return false;
+    window = road->window<Lockin_Amplifier_PXIE>(model_window_kind::pxie);
+    return window != nullptr;
 }
 
 void tst_pxie_road::configuration_goes_out_with_its_pauses_and_changes_come_back()
 {
-    served_instrument &instrument = *road->instrument;
-    const QStringList expected{window->build_input_configuration_command(),
-                               window->build_reference_configuration_command(),
-                               window->build_sineout_configuration_command(),
-                               window->build_output_configuration_command(),
-                               window->build_demodulator_configuration_command(),
-                               window->build_trigger_configuration_command()};
+    instrument_thread &instrument = *road->instrument;
     QVERIFY(open_lock_in_panel());
+    const QStringList expected = configuration;
 
     // The six lines in order with the pause after each, and the first poll after the final wait.
     const link_timing timing = timing_profile::active().link;
-    check_timed_download(
-        instrument, *arrivals, expected, [](const QString &line) { return line.split(';').contains("RALL?"); },
-        timing.setup_short_pause_ms, timing.setup_final_wait_ms, road_wait_ms);
+    const auto first_poll = [](const QString &line) { return line.split(';').contains("RALL?"); };
+    check_timed_download(*road->instrument, expected, first_poll, timing.setup_short_pause_ms,
+                         timing.setup_final_wait_ms, road_wait_ms);
     if (QTest::currentTestFailed())
         return;
 
@@ -150,23 +145,23 @@ void tst_pxie_road::configuration_goes_out_with_its_pauses_and_changes_come_back
     QLineEdit *time_constant = child<QLineEdit>("TimeConstant_Value");
     time_constant->clear();
     type_and_finish(time_constant_tab, "2");
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "OFLT0.002000"), road_wait_ms);
-    QVERIFY(took_command(instrument.lines, "OFLT?"));
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines(), "OFLT0.002000"), road_wait_ms);
+    QVERIFY(took_command(instrument.lines(), "OFLT?"));
     QTRY_VERIFY_WITH_TIMEOUT(!time_constant->text().isEmpty(), road_wait_ms);
     QCOMPARE(time_constant->text(), time_constant_tab->text());
     QCOMPARE(time_constant->text().toDouble(), 2.0);
     QCOMPARE(child<QPushButton>("TimeConstant_Unit")->text(), QString("ms"));
-    QCOMPARE(instrument.instrument.stored_value("OFLT").toDouble(), 0.002);
+    QCOMPARE(instrument.stored_value("OFLT").toDouble(), 0.002);
 
     QComboBox *coupling_tab = child<QComboBox>("Coupling_Combox_Tab");
     QComboBox *coupling = child<QComboBox>("Coupling_ComboBox");
     QCOMPARE(coupling->currentIndex(), 0);
     coupling_tab->setCurrentIndex(1);
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines, "ICPL1"), road_wait_ms);
-    QVERIFY(took_command(instrument.lines, "ICPL?"));
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(instrument.lines(), "ICPL1"), road_wait_ms);
+    QVERIFY(took_command(instrument.lines(), "ICPL?"));
     QTRY_COMPARE_WITH_TIMEOUT(coupling->currentIndex(), 1, road_wait_ms);
     QCOMPARE(coupling_tab->currentIndex(), 1);
-    QCOMPARE(instrument.instrument.stored_value("ICPL"), QString("1"));
+    QCOMPARE(instrument.stored_value("ICPL"), QString("1"));
 }
 
 void tst_pxie_road::chart_monitor_and_record_carry_the_frame_values()
@@ -174,14 +169,13 @@ void tst_pxie_road::chart_monitor_and_record_carry_the_frame_values()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString record_file = QDir(dir.path()).filePath("road.csv");
+    QVERIFY(open_lock_in_panel());
     window->set_record_file_chooser([&record_file](QWidget *, const QString &) { return record_file; });
     QStringList notices;
     window->set_record_failure_notice([&notices](QWidget *, const QString &text) { notices << text; });
-    QSignalSpy numeric(window.get(), &Lockin_Amplifier_PXIE::numericvalue_flush_send);
+    QSignalSpy numeric(window, &Lockin_Amplifier_PXIE::numericvalue_flush_send);
     QCustomPlot *chart = child<QCustomPlot>("Chart");
     const frame_builder frame(frame_kind::pxie_tcp);
-
-    QVERIFY(open_lock_in_panel());
 
     // The chart draws R of the base demodulator; the numeric list of a record carries the
     // frame's values, and the θ monitor shows it.

@@ -55,7 +55,7 @@ private slots:
     void window_hands_the_set_up_steps_its_lines();
 
     void values_survive_the_file_with_new_units();
-    void sine_offset_is_not_kept_and_other_groups_stay();
+    void sine_offset_is_kept_per_channel_and_other_groups_stay();
     void fresh_window_shows_the_defaults();
     void damaged_file_data();
     void damaged_file();
@@ -277,28 +277,55 @@ void tst_pxie_settings::values_survive_the_file_with_new_units()
     QCOMPARE(t.trigger_sample_mode, 4);
 }
 
-// The instrument PID window's group in the same file stays as it was.
-void tst_pxie_settings::sine_offset_is_not_kept_and_other_groups_stay()
+// Each channel's sine offset is kept beside its amplitude, shown in both views when its channel is
+// selected, and downloaded; a file without the key reads the default. The instrument PID window's
+// group in the same file stays as it was.
+void tst_pxie_settings::sine_offset_is_kept_per_channel_and_other_groups_stay()
 {
-    make_window(1).reset();
+    make_window(10).reset();
     {
         QSettings other(pxie::settings_file_path(), QSettings::IniFormat);
         other.setValue("/PID/Kp", "0.5");
     }
     {
-        auto window = make_window(1);
-        tables(*window).sineout_settings[1].offset_value = 7;
+        auto window = make_window(10);
+        pxie_sineout_settings &record = tables(*window).sineout_settings[3];
+        record.offset_value = -500;
+        record.offset_unit = 0.001f;
+        tables(*window).sineout_settings[4].offset_value = 7;
         tables(*window).sineout_settings[1].amplitude_value = 2;
     }
-    const QSettings file(pxie::settings_file_path(), QSettings::IniFormat);
-    QCOMPARE(file.value("/PID/Kp").toString(), QString("0.5"));
-    QCOMPARE(file.value("/Sineout_Parameters/Fix_Voltage1").toString(), QString("2.000000"));
-    for (const QString &key : file.allKeys())
-        QVERIFY2(!key.startsWith("Sineout_Parameters/") || key.contains("Fix_Voltage") || key.contains("Sineout_Type"),
-                 qPrintable(key));
-    auto window = make_window(1);
-    QCOMPARE(tables(*window).sineout_settings[1].offset_value, 1.0f);
-    QCOMPARE(tables(*window).sineout_settings[1].amplitude_value, 2.0f);
+    {
+        QSettings file(pxie::settings_file_path(), QSettings::IniFormat);
+        QCOMPARE(file.value("/PID/Kp").toString(), QString("0.5"));
+        QCOMPARE(file.value("/Sineout_Parameters/Fix_Voltage1").toString(), QString("2.000000"));
+        QCOMPARE(file.value("/Sineout_Parameters/Offset_Voltage3").toString(), QString("-0.500000"));
+        QCOMPARE(file.value("/Sineout_Parameters/Offset_Voltage4").toString(), QString("7.000000"));
+        // A file written before the offset was kept.
+        file.remove("/Sineout_Parameters/Offset_Voltage4");
+    }
+    auto window = make_window(10);
+    const pxie_settings_tables &t = tables(*window);
+    QCOMPARE(t.sineout_settings[3].offset_value, -500.0f);
+    QCOMPARE(t.sineout_settings[3].offset_unit, 0.001f);
+    QCOMPARE(t.sineout_settings[4].offset_value, 1.0f);
+    QCOMPARE(t.sineout_settings[4].offset_unit, 1.0f);
+    QCOMPARE(t.sineout_settings[1].amplitude_value, 2.0f);
+    QVERIFY(window->build_sineout_configuration_command().contains("SOFF3,-0.500000;"));
+    QVERIFY(window->build_sineout_configuration_command().contains("SOFF4,1.000000;"));
+
+    // Channel 1 at the start, then channel 3 and 4: both views show the channel's offset.
+    Ui_Lockin_Amplifier_PXIE &form = ui(*window);
+    QCOMPARE(form.offset_sineout_value->text(), QString("1.000"));
+    QCOMPARE(form.offset_sineout_value_tab->text(), QString("1.000"));
+    QCOMPARE(form.offset_sineout_unit_tab->text(), QString("Vrms"));
+    window->select_channel(3);
+    QCOMPARE(form.offset_sineout_value->text(), QString("-500.000"));
+    QCOMPARE(form.offset_sineout_value_tab->text(), QString("-500.000"));
+    QCOMPARE(form.offset_sineout_unit->text(), QString("mVrms"));
+    window->select_channel(4);
+    QCOMPARE(form.offset_sineout_value_tab->text(), QString("1.000"));
+    QCOMPARE(form.offset_sineout_unit_tab->text(), QString("Vrms"));
 }
 
 void tst_pxie_settings::fresh_window_shows_the_defaults()
@@ -379,6 +406,35 @@ void tst_pxie_settings::damaged_file_data()
                                                                  && t.reference_settings[3].phase[7] == 0
                                                                  && t.reference_settings[3].reference_source == 2;
                                                       });
+    // One row per limit kind of the window's table, which its entries and replies share.
+    QTest::newRow("frequency beyond the model") << "/Frequency_Parameters/Internal_Frequency3" << QVariant("2000000")
+                                                << check([](const pxie_settings_tables &t) {
+                                                       return t.reference_settings[3].frequency_value == 1
+                                                              && t.reference_settings[3].frequency_unit == 1000
+                                                              && t.reference_settings[3].reference_source == 2;
+                                                   });
+    QTest::newRow("time constant of 1000 ks") << "/Prime_Amplifier_Parameters/Time_Constant3" << QVariant("1e6")
+                                              << check([](const pxie_settings_tables &t) {
+                                                     return t.input_settings[3].time_constant_value == 100
+                                                            && t.input_settings[3].filter_slope == 6;
+                                                 });
+    QTest::newRow("harmonic 0") << "/Demodulator_Parameters/Harmonic3"
+                                << QVariant(QStringList{"0", "3", "4", "5", "6", "7", "8"})
+                                << check([](const pxie_settings_tables &t) {
+                                       return t.demodulator_settings[3].harmonic[0] == 2
+                                              && t.demodulator_settings[3].mode[0] == 1;
+                                   });
+    QTest::newRow("AUX of 1000 V") << "/Channel_Out_Parameters/AUXOUT3" << QVariant(QStringList{"1000", "2"})
+                                   << check([](const pxie_settings_tables &t) {
+                                          const pxie_channel_out_settings &r = t.channel_out_settings[3];
+                                          return r.auxout_value[0] == 1 && r.auxout_unit[0] == 1
+                                                 && r.auxout_value[1] == 2 && r.output_source[1] == 9;
+                                      });
+    QTest::newRow("negative amplitude") << "/Sineout_Parameters/Fix_Voltage3" << QVariant("-1")
+                                        << check([](const pxie_settings_tables &t) {
+                                               return t.sineout_settings[3].amplitude_value == 1
+                                                      && t.sineout_settings[3].amplitude_unit == 1;
+                                           });
     QTest::newRow("not an INI file") << QString() << QVariant()
                                      << check([](const pxie_settings_tables &t) {
                                             return t.input_settings[3].filter_slope == 1

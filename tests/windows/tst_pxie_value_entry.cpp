@@ -176,6 +176,16 @@ void tst_pxie_value_entry::text_that_is_no_number_is_refused_data()
     QTest::newRow("command text in a phase") << "PhaseDemo7_Value_SubWidget" << "1;*RST";
     QTest::newRow("fraction for a harmonic") << "Harmonic_Value_Tab" << "2.5";
     QTest::newRow("beyond a float") << "offset_sineout_value" << "1e39";
+    // One row per limit kind of the window's table, which its settings reader and its replies
+    // share (the model's frequencies 1 uHz .. 1 MHz).
+    QTest::newRow("frequency beyond the model") << "Internal_Frequency_Value_Tab" << "1001";
+    QTest::newRow("negative arbitrary frequency") << "Arbitrary_Frequency_Value_Tab" << "-1";
+    QTest::newRow("time constant of 1000 ks") << "TimeConstant_Value_Tab" << "1000000000";
+    QTest::newRow("negative amplitude") << "FixSineout_Value_Edit" << "-1";
+    QTest::newRow("sine offset of 1000 V") << "offset_sineout_value_tab" << "1000";
+    QTest::newRow("AUX of 1000 V") << "AUXOUT_Value_SubWidget" << "-1000";
+    QTest::newRow("harmonic 0") << "Harmonic_Value_SubWidget" << "0";
+    QTest::newRow("negative harmonic") << "Harmonic_Value_Tab" << "-5";
 }
 
 // Nothing is sent, nothing waits for an answer, and the field shows its last good value.
@@ -204,13 +214,13 @@ void tst_pxie_value_entry::return_sends_once_and_drops_the_focus()
     QTRY_VERIFY(!field->hasFocus());
     QCOMPARE(sent(), QStringList{"OFLT0.002000;OFLT?"});
 
-    // A later click into the field and away again sends nothing.
+    // A later click into the field and away again, nothing typed, finishes the entry once more.
     QTest::mouseClick(field, Qt::LeftButton);
     QTRY_VERIFY(field->hasFocus());
     edit("Harmonic_Value_Tab")->setFocus();
     QTRY_VERIFY(!field->hasFocus());
     QCoreApplication::processEvents();
-    QCOMPARE(sent(), QStringList{"OFLT0.002000;OFLT?"});
+    QCOMPARE(sent(), (QStringList{"OFLT0.002000;OFLT?", "OFLT0.002000;OFLT?"}));
 }
 
 void tst_pxie_value_entry::leaving_an_edited_field_sends_once()

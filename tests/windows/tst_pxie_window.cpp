@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -206,11 +207,13 @@ void tst_pxie_window::state_after_construction()
         QCOMPARE(ui().trigger_source_combobox_tab->itemData(item, item_flags_role).toInt(), kind.tcp ? 33 : 0);
     QCOMPARE(window->tables.trigger_sample_source, 0);
 
-    // The monitors of channel 1's R and θ are open; the lamps are off.
+    // The monitors of channel 1's R and θ are open; the lamps are off, and the frequency and lock
+    // show no state before the first reading.
     QCOMPARE(window->numeric_monitors->numeric_monitor_tail()->index, 1);
     QVERIFY(ui().Ovld_State_label->isHidden());
     QVERIFY(ui().Chart_Range_Ovld_State_label->isHidden());
-    QCOMPARE(ui().PLL_State_label->text(), QString("Unlock"));
+    QCOMPARE(ui().PLL_State_label->text(), QString("--"));
+    QCOMPARE(ui().Frequency_State_label->text(), QString("--"));
 
     // The chart: one graph, the value axis at the default range 1 V in volts, the "OSC" marker.
     QCOMPARE(ui().Chart->graphCount(), 1);
@@ -542,8 +545,16 @@ void tst_pxie_window::pll_lamp_restyles_only_on_a_change()
     QCOMPARE(ui().PLL_State_label->text(), QString("Unlock"));
     QVERIFY(ui().PLL_State_label->styleSheet().contains("rgb(227, 1, 1)"));
 
-    emit window->frequency_state_display_send(1000.0);
-    QCOMPARE(ui().Frequency_State_label->text(), QString("1.000 kHz"));
+    // The frequency lamp reads as the frequency monitors do: no frequency it can show reads "--".
+    for (const auto &[hertz, text] : {std::pair<double, QString>{1000.0, "1.000 kHz"},
+                                      {0.9999996, "1.000 Hz"},
+                                      {qQNaN(), "--"},
+                                      {-5.0, "--"},
+                                      {1e300, "--"},
+                                      {qInf(), "--"}}) {
+        emit window->frequency_state_display_send(hertz);
+        QCOMPARE(ui().Frequency_State_label->text(), text);
+    }
 }
 
 // The counters are the program's; each part first runs them to where a harmonic was just taken.

@@ -38,6 +38,8 @@ private slots:
     void frequency_answer_is_split_into_value_and_unit();
     void amplitude_answer_is_split_into_value_and_unit_data();
     void amplitude_answer_is_split_into_value_and_unit();
+    void answers_outside_the_limits_change_nothing_data();
+    void answers_outside_the_limits_change_nothing();
     void displays_are_limited_the_record_is_not_data();
     void displays_are_limited_the_record_is_not();
 
@@ -276,6 +278,40 @@ void tst_qk5140_panels::amplitude_answer_is_split_into_value_and_unit()
     QCOMPARE(child<QLineEdit>(widgets[1])->text(), shown);
     QCOMPARE(child<QPushButton>(widgets[2])->text(), shown_unit);
     QCOMPARE(child<QPushButton>(widgets[3])->text(), shown_unit);
+}
+
+void tst_qk5140_panels::answers_outside_the_limits_change_nothing_data()
+{
+    QTest::addColumn<QString>("mnemonic");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("edits");
+
+    QTest::newRow("negative frequency") << "FREQ" << "-2500"
+                                        << QStringList{"Internal_Frequency_Value_Edit", "Internal_Frequency_Value_Tab"};
+    QTest::newRow("negative sweep stop") << "SULM" << "-0.5"
+                                         << QStringList{"StopFrequency_Value_SubWidget", "StopFrequency_Value_Tab"};
+    QTest::newRow("negative amplitude") << "SLVL" << "-0.25"
+                                        << QStringList{"FixSineout_Value_Edit", "FixSineout_Value_Tab"};
+    QTest::newRow("negative sweep step amplitude")
+        << "SVSL" << "-1" << QStringList{"StepSineout_Value_SubWidget", "StepSineout_Value_Tab"};
+}
+
+// What the settings reader refuses, an answer neither stores nor shows.
+void tst_qk5140_panels::answers_outside_the_limits_change_nothing()
+{
+    QFETCH(QString, mnemonic);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, edits);
+
+    const QString before = window->build_frequency_configuration_command() + window->build_sineout_configuration_command();
+    const QString shown = child<QLineEdit>(edits[0])->text();
+    send_value(mnemonic, "1");
+    answer_last_command(answer + '\r');
+
+    QCOMPARE(window->build_frequency_configuration_command() + window->build_sineout_configuration_command(), before);
+    for (const QString &edit : edits)
+        QCOMPARE(child<QLineEdit>(edit)->text(), shown);
+    QVERIFY(window->pending_replies.isEmpty());
 }
 
 void tst_qk5140_panels::displays_are_limited_the_record_is_not_data()
@@ -663,6 +699,8 @@ void tst_qk5140_panels::pushed_value_switches_mode_and_shows_without_a_command_d
     QTest::newRow("amplitude beyond single precision")
         << 1e300 << 0 << sineout_lists << -1 << fixed << "1.000" << "Vrms";
     QTest::newRow("frequency not a number") << nan << 1 << reference_lists << -1 << frequency << "1.000" << "kHz";
+    QTest::newRow("negative amplitude") << -0.5 << 0 << sineout_lists << -1 << fixed << "1.000" << "Vrms";
+    QTest::newRow("negative frequency") << -1000.0 << 1 << reference_lists << -1 << frequency << "1.000" << "kHz";
 }
 
 void tst_qk5140_panels::pushed_value_switches_mode_and_shows_without_a_command()

@@ -1,12 +1,9 @@
-// The main road of a QK5140 reading: the simulated instrument answers the polls over TCP, the
-// communication thread hands the replies to the data store, the display thread hands the ring
-// slots to the window, and the window records them.
+// The main road of a QK5140 reading through the console: the simulated instrument answers the
+// polls over TCP, the communication thread hands the replies to the data store, the display thread
+// hands the ring slots to the console's window, and the window records them.
 
-#include "communication.h"
-#include "communication_process_thread.h"
-#include "display_process_thread.h"
+#include "data_road.h"
 #include "frame_builder.h"
-#include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_qk5140.h"
 #include "qk5140_test_support.h"
 
@@ -56,7 +53,7 @@ private:
 
 void tst_qk5140_recording_road::initTestCase()
 {
-    init_window_test_resources();
+    init_console_resources();
 }
 
 void tst_qk5140_recording_road::init()
@@ -64,8 +61,6 @@ void tst_qk5140_recording_road::init()
     dir = std::make_unique<QTemporaryDir>();
     QVERIFY(dir->isValid());
     road = std::make_unique<data_road>("QK5140");
-    connect(road->link_thread.get(), &Communication_Process_Thread::Send_QK5140_Usb_Data_Buffer_Signal,
-            road->store.get(), &lock_in_data_packet_manager::usart_buffer_analysis_qk5140);
 }
 
 void tst_qk5140_recording_road::cleanup()
@@ -76,14 +71,15 @@ void tst_qk5140_recording_road::cleanup()
 
 void tst_qk5140_recording_road::readings_of_the_instrument_reach_the_record_file()
 {
-    lockin_amplifier_QK5140 window(nullptr);
+    // Connected, the console shows the lock-in panel, which the threads set up and poll.
+    QVERIFY(road->connect());
+    lockin_amplifier_QK5140 *found = road->window<lockin_amplifier_QK5140>(model_window_kind::qk5140);
+    QVERIFY(found);
+    lockin_amplifier_QK5140 &window = *found;
     const QString record_file = QDir(dir->path()).filePath("road.csv");
     window.set_record_file_chooser([&record_file](QWidget *, const QString &) { return record_file; });
     QStringList notices;
     window.set_record_failure_notice([&notices](QWidget *, const QString &text) { notices << text; });
-    road->link_thread->set_setup_source(lock_in_setup_window::qk5140, &window);
-    // Connect, then open the lock-in function on both threads as the main window does.
-    QVERIFY(road->open(instrument_qk5140, function_qk5140_panel, &window));
 
     window.findChild<QPushButton *>("SaveFile_Button")->click();
     // Five seconds of polls at the instrument's pace (the link runs at a tenth of its time here).

@@ -1,20 +1,16 @@
 // The QK5140 window's command replies: answers to its own queries reach the record, both twins
 // and the sweeper; other answers, bad answers and lost answers change nothing; values pushed by
-// the sweeper and PID windows are shown without a command. End to end against the simulated
-// instrument.
+// the sweeper and PID windows are shown without a command.
 
 #include "lockin_amplifier_qk5140.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "communication.h"
-#include "communication_process_thread.h"
 #include "qk5140_test_support.h"
 
 #include <QComboBox>
 #include <QtTest>
 
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <memory>
 
@@ -57,12 +53,8 @@ private slots:
     void pushed_value_is_shown_without_a_command_data();
     void pushed_value_is_shown_without_a_command();
 
-    void panel_change_reaches_the_instrument_and_its_answer_comes_back();
-    void read_backs_that_never_come_leave_one_value_in_every_view();
-
 private:
     Ui_lockin_amplifier_QK5140 &ui() { return *window->ui; }
-    void on_connected_qk5140(const std::function<void(served_instrument &)> &work);
     QComboBox *combo(const QString &name) const { return window->findChild<QComboBox *>(name); }
     QString last_command() const { return ::last_command(*commands); }
     // The combo index of every listed box.
@@ -351,82 +343,6 @@ void tst_qk5140_replies::pushed_value_is_shown_without_a_command()
     QCOMPARE(indexes(twins), twin_index < 0 ? shown : repeated(twins.size(), twin_index));
     QCOMPARE(commands->count(), 0);
     QCOMPARE(sweeper->count(), 0);
-}
-
-// The window wired to a communication thread connected to a simulated QK5140 over TCP, as the
-// main window connects them; work runs while the thread serves.
-void tst_qk5140_replies::on_connected_qk5140(const std::function<void(served_instrument &)> &work)
-{
-    install_test_link_timing();
-    Device_Connect_Window dialog;
-    device_connect_window_instance = &dialog;
-    const std::unique_ptr<served_instrument> instrument = serve_on_tcp("QK5140");
-    {
-        Communication_Process_Thread thread;
-        connect_dialog_to_thread(dialog, thread, dialog_requests::connect_only);
-        wire_window_to_thread(*window, thread);
-        thread.start();
-        if (connect_to_served_instrument(dialog))
-            work(*instrument);
-        else
-            QTest::qFail("the simulated QK5140 could not be connected", __FILE__, __LINE__);
-    }
-    device_connect_window_instance = nullptr;
-    restore_link_seams();
-    install_production_timing();
-}
-
-// The main road: the communication thread writes the panel's text to the simulated QK5140 over
-// TCP and hands the line with its reply back, connected as the main window connects it.
-void tst_qk5140_replies::panel_change_reaches_the_instrument_and_its_answer_comes_back()
-{
-    on_connected_qk5140([&](served_instrument &instrument) {
-        choose(ui().TimeConstant_ComboBox, 6);
-        choose(ui().Coupling_Combox_Tab, 1);
-        QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.coupling, quint8(1), 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.time_constant, 7, 15000);
-        QCOMPARE(instrument.instrument.stored_value("OFLT"), QString("7"));
-        QCOMPARE(instrument.instrument.stored_value("ICPL"), QString("1"));
-        QCOMPARE(ui().TimeConstant_ComboBox_Tab->currentIndex(), 6);
-        QCOMPARE(ui().Coupling_ComboBox->currentIndex(), 1);
-        QCOMPARE(sweeper->count(), 1);
-        QCOMPARE(sweeper->at(0).at(0).toDouble(), 6.0);
-        QVERIFY(window->pending_replies.isEmpty());
-    });
-}
-
-// A stand-in that answers only after the command time-out: the side panel's sensitivity and time
-// constant are asked once more, and when those go unanswered too, every view of each setting (both
-// twins, the diagram's lists, the meter's range) shows the operator's choice.
-void tst_qk5140_replies::read_backs_that_never_come_leave_one_value_in_every_view()
-{
-    on_connected_qk5140([&](served_instrument &instrument) {
-        instrument.instrument.set_late_replies(true);
-
-        choose(ui().Sensitivity_Combox_Tab, 25);     // 200mV
-        choose(ui().TimeConstant_ComboBox_Tab, 6);   // 10ms
-        const QStringList sensitivity{"Sensitivity_ComboBox", "Sensitivity_Combox_Tab", "Sensitivity_A_ComboBox",
-                                      "Sensitivity_A_Combox_Tab"};
-        QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.sensitivity, 26, 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.time_constant, 7, 15000);
-        QCOMPARE(indexes(sensitivity), repeated(4, 25));
-        QCOMPARE(indexes({"TimeConstant_ComboBox", "TimeConstant_ComboBox_Tab"}), repeated(2, 6));
-        const numeric_monitor_node *meter = window->numeric_monitors->numeric_monitor_tail()->previous;
-        QCOMPARE(meter->lower_end->text(), QString("-200mV"));
-        QCOMPARE(meter->upper_end->text(), QString("+200mV"));
-        QVERIFY(window->pending_replies.isEmpty());
-
-        // Each read-back went out twice: with its setting, then alone.
-        QStringList queries;
-        for (const QString &line : instrument.lines)
-            for (const QString &item : line.split(';'))
-                if (item.endsWith('?'))
-                    queries << item;
-        QCOMPARE(queries.count("SENS?"), 2);
-        QCOMPARE(queries.count("OFLT?"), 2);
-        QCOMPARE(instrument.instrument.stored_value("SENS"), QString("26"));
-        QCOMPARE(instrument.instrument.stored_value("OFLT"), QString("7"));
-    });
 }
 
 QTEST_MAIN(tst_qk5140_replies)

@@ -1,21 +1,16 @@
 // The QK5140 window and its settings file: a closing window saves its five records, a new one
-// loads them and shows every panel as it was without sending anything, malformed files leave
-// the defaults, and after a restart the configuration download brings the simulated instrument
-// to the saved settings.
+// loads them and shows every panel as it was without sending anything, and malformed files leave
+// the defaults.
 
-#include "communication.h"
-#include "communication_process_thread.h"
 #include "lockin_amplifier_qk5140.h"
 #include "qk5140_test_support.h"
 #include "settings_file.h"
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -49,7 +44,6 @@ private slots:
     void load_splits_units_and_derives_the_input_flags();
     void malformed_file_keeps_the_defaults_data();
     void malformed_file_keeps_the_defaults();
-    void download_after_a_restart_sends_the_saved_settings();
 
 private:
     using code = lockin_amplifier_QK5140::reply_code;
@@ -62,7 +56,6 @@ private:
     // The configuration lines and everything the panels show.
     static QStringList window_state(const lockin_amplifier_QK5140 &window);
     QStringList saved_sections() const;
-    // Connects the link to the simulated instrument, as the connect dialog does.
 
     std::unique_ptr<QTemporaryDir> directory;
 };
@@ -81,9 +74,6 @@ void tst_qk5140_settings_window::init()
 
 void tst_qk5140_settings_window::cleanup()
 {
-    device_connect_window_instance = nullptr;
-    restore_link_seams();
-    install_production_timing();
     SettingsFile::set_program_directory(QString());
     directory.reset();
 }
@@ -280,59 +270,6 @@ void tst_qk5140_settings_window::malformed_file_keeps_the_defaults()
 
     lockin_amplifier_QK5140 window(nullptr);
     QCOMPARE(window_state(window), defaults);
-}
-
-// Settings changed in the panel reach the instrument and come back; the window closes, a new one
-// opens with a new connection, and choosing the lock-in function downloads what was saved.
-void tst_qk5140_settings_window::download_after_a_restart_sends_the_saved_settings()
-{
-    install_test_link_timing();
-    const std::unique_ptr<served_instrument> instrument = serve_on_tcp("QK5140");
-    {
-        Device_Connect_Window dialog;
-        device_connect_window_instance = &dialog;
-        auto window = std::make_unique<lockin_amplifier_QK5140>(nullptr);
-        Communication_Process_Thread thread;
-        wire_window_to_thread(*window, thread);
-        connect_thread_to_served_instrument(dialog, thread);
-        if (QTest::currentTestFailed())
-            return;
-
-        const Ui_lockin_amplifier_QK5140 &ui = *window->ui;
-        choose(ui.TimeConstant_ComboBox_Tab, 6);
-        ui.Internal_Frequency_Value_Tab->setText("2.5");
-        emit ui.Internal_Frequency_Value_Tab->editingFinished();
-        choose(ui.Output_Speed_Combox_SubWidget, 1);
-        for (QAction *unit : ui.FixFSineout_Unit_Tab->menu()->actions()) {
-            if (unit->text() == " uVrms")
-                unit->trigger();
-        }
-        ui.FixSineout_Value_Tab->setText("400");
-        emit ui.FixSineout_Value_Tab->editingFinished();
-        QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.time_constant, 7, 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->frequency_parameters.frequency_value, 2.5, 15000);
-        QTRY_COMPARE_WITH_TIMEOUT(window->channel_out_parameters.output_speed, quint8(1), 15000);
-        const qk5140_sineout_parameters &sineout = window->sineout_parameters;
-        QTRY_VERIFY_WITH_TIMEOUT(qAbs(sineout.fix_sineout_value * sineout.fix_sineout_unit - 0.0004f) < 1e-9f, 15000);
-    }
-
-    Device_Connect_Window dialog;
-    device_connect_window_instance = &dialog;
-    lockin_amplifier_QK5140 reopened(nullptr);
-    Communication_Process_Thread thread;
-    thread.set_setup_source(lock_in_setup_window::qk5140, &reopened);
-    connect_thread_to_served_instrument(dialog, thread);
-    if (QTest::currentTestFailed())
-        return;
-
-    instrument->lines.clear();
-    thread.device_transfer_type_handle_activate(function_qk5140_panel);
-    QTRY_VERIFY_WITH_TIMEOUT(instrument->lines.size() >= 5, 15000);
-    const QStringList download = instrument->lines.mid(0, 5);
-    QVERIFY2(download.at(0).contains(";OFLT7;"), qPrintable(download.at(0)));
-    QVERIFY2(download.at(1).contains("FREQ2500.000"), qPrintable(download.at(1)));
-    QVERIFY2(download.at(2).contains(";SLVL0.000400;"), qPrintable(download.at(2)));
-    QVERIFY2(download.at(3).endsWith(";SPED1"), qPrintable(download.at(3)));
 }
 
 QTEST_MAIN(tst_qk5140_settings_window)

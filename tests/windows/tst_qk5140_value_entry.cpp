@@ -30,8 +30,8 @@ private slots:
     void finished_entry_sends_its_value();
     void enter_sends_once();
     void leaving_the_field_sends_once();
-    void text_that_is_no_number_is_refused_data();
-    void text_that_is_no_number_is_refused();
+    void text_that_is_no_setting_value_is_refused_data();
+    void text_that_is_no_setting_value_is_refused();
     void unit_menu_relabels_and_sends_the_stored_value_data();
     void unit_menu_relabels_and_sends_the_stored_value();
     void unit_menus_offer_their_units();
@@ -144,7 +144,7 @@ void tst_qk5140_value_entry::leaving_the_field_sends_once()
     QCOMPARE(commands->at(0).at(0).toString(), QString("PHAS-3.00;PHAS?"));
 }
 
-void tst_qk5140_value_entry::text_that_is_no_number_is_refused_data()
+void tst_qk5140_value_entry::text_that_is_no_setting_value_is_refused_data()
 {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("twin");
@@ -164,10 +164,13 @@ void tst_qk5140_value_entry::text_that_is_no_number_is_refused_data()
     QTest::newRow("empty expand") << "Expand_Value_Tab" << "Expand_Value_SubWidget" << "";
     QTest::newRow("exponent for a harmonic") << "Harmonic1_Value_SubWidget" << "Harmonic1_Value_Tab" << "1e3";
     QTest::newRow("not-a-number constant") << "C2_Value_Tab" << "C2_Value_SubWidget" << "nan";
+    // Values the settings reader refuses.
+    QTest::newRow("negative frequency") << "StopFrequency_Value_Tab" << "StopFrequency_Value_SubWidget" << "-5";
+    QTest::newRow("negative amplitude") << "FixSineout_Value_Edit" << "FixSineout_Value_Tab" << "-0.5";
 }
 
 // Nothing is sent, nothing waits for an answer, and both fields show the stored value again.
-void tst_qk5140_value_entry::text_that_is_no_number_is_refused()
+void tst_qk5140_value_entry::text_that_is_no_setting_value_is_refused()
 {
     QFETCH(QString, edit);
     QFETCH(QString, twin);

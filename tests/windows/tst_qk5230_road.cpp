@@ -1,23 +1,19 @@
-// The QK5230 window against the simulated QK5230 over TCP, through the console's communication
-// and display threads and the data store: the configuration goes out line by line with its pauses
+// The QK5230 window against the simulated QK5230 over TCP, through the console: the console makes
+// the window and shows its panel, through its communication and display threads and the data
+// store. The configuration goes out line by line with its pauses
 // before the first poll; a change made in the panel reaches the instrument and its read-back comes
 // back into both views; the served values reach the chart, the R monitor and a record file; and
 // settings changed in the panel outlive the window and go out again with the next connection.
 
-#include "communication.h"
-#include "communication_process_thread.h"
-#include "display_process_thread.h"
+#include "data_road.h"
 #include "form_checks.h"
 #include "frame_builder.h"
-#include "link_test_support.h"
-#include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_qk5230.h"
 #include "numeric_monitor_checks.h"
 #include "qk5230_numeric_monitors.h"
 #include "record_file_checks.h"
 #include "ui_Lockin_amplifier_qk5230.h"
 #include "window_commands.h"
-#include "window_sim_fixture.h"
 
 #include <QtTest>
 
@@ -58,20 +54,21 @@ private slots:
 
 private:
     Ui_Lockin_amplifier_qk5230 &ui() { return *window->ui; }
-    void open_window();
-    QStringList window_configuration_lines() const;
+    // Connects; the console's new window, a spy on its commands and the lines it downloads are
+    // kept as it is made.
     bool open_lock_in_panel();
+    QStringList lines() const { return road->instrument->lines(); }
     void check_download(const QStringList &expected);
 
     std::unique_ptr<data_road> road;
-    std::unique_ptr<Lockin_amplifier_qk5230> window;
+    QPointer<Lockin_amplifier_qk5230> window;
     std::unique_ptr<QSignalSpy> commands;
-    std::unique_ptr<line_arrivals> arrivals;
+    QStringList download;
 };
 
 void tst_qk5230_road::initTestCase()
 {
-    init_window_test_resources();
+    init_console_resources();
 }
 
 void tst_qk5230_road::init()
@@ -82,43 +79,30 @@ void tst_qk5230_road::init()
         timing.setup_short_pause_ms = link_timing().setup_short_pause_ms;
         timing.setup_final_wait_ms = link_timing().setup_final_wait_ms;
     });
-    connect(road->link_thread.get(), &Communication_Process_Thread::Send_QK5230_Usb_Data_Buffer_Signal,
-            road->store.get(), &lock_in_data_packet_manager::usart_buffer_analysis_qk5230);
-    open_window();
-    arrivals = std::make_unique<line_arrivals>(*road->instrument);
 }
 
 void tst_qk5230_road::cleanup()
 {
-    // Both threads end before the window they feed goes.
-    road->stop();
-    arrivals.reset();
     commands.reset();
-    window.reset();
     road.reset();
-}
-
-// The window's commands go out through the thread, and each line comes back with its replies.
-void tst_qk5230_road::open_window()
-{
-    window = std::make_unique<Lockin_amplifier_qk5230>(nullptr);
-    commands = command_spy(window.get(), &Lockin_amplifier_qk5230::Send_Instrument_Command);
-    wire_window_to_thread(*window, &Lockin_amplifier_qk5230::Send_Instrument_Command,
-                          qOverload<QString, QString>(&Lockin_amplifier_qk5230::lcok_in_windows_object_update_slot_set),
-                          *road->link_thread);
-}
-
-QStringList tst_qk5230_road::window_configuration_lines() const
-{
-    return {window->build_prime_amplifier_configuration_command(), window->build_frequency_configuration_command(),
-            window->build_sineout_configuration_command(), window->build_channel_out_configuration_command(),
-            window->build_demodulator_configuration_command()};
 }
 
 bool tst_qk5230_road::open_lock_in_panel()
 {
-    road->link_thread->set_setup_source(lock_in_setup_window::qk5230, window.get());
-    return road->open(instrument_qk5230, function_qk5230_panel, window.get());
+    window = nullptr;
+    road->on_window_made = [this](model_window_kind kind, QWidget *made) {
+        auto *panel = dynamic_cast<Lockin_amplifier_qk5230 *>(made);
+        if (kind != model_window_kind::qk5230 || !panel)
+            return;
+        window = panel;
+        commands = command_spy(panel, &Lockin_amplifier_qk5230::Send_Instrument_Command);
+        download = QStringList{panel->build_prime_amplifier_configuration_command(),
+                               panel->build_frequency_configuration_command(),
+                               panel->build_sineout_configuration_command(),
+                               panel->build_channel_out_configuration_command(),
+                               panel->build_demodulator_configuration_command()};
+    };
+    return road->connect() && window;
 }
 
 // The five lines in order, each followed by the short pause, the first poll after the final wait.
@@ -126,29 +110,28 @@ void tst_qk5230_road::check_download(const QStringList &expected)
 {
     const link_timing &link = timing_profile::active().link;
     check_timed_download(
-        *road->instrument, *arrivals, expected, [](const QString &line) { return line == "RALL?;RSTU?"; },
+        *road->instrument, expected, [](const QString &line) { return line == "RALL?;RSTU?"; },
         link.setup_short_pause_ms, link.setup_short_pause_ms + link.setup_final_wait_ms, road_wait_ms());
 }
 
 void tst_qk5230_road::configuration_goes_out_in_order_with_its_pauses()
 {
-    const QStringList expected = window_configuration_lines();
-    QCOMPARE(expected.at(2), QString("SLVL1.000000"));
     QVERIFY(open_lock_in_panel());
-    check_download(expected);
+    QCOMPARE(download.at(2), QString("SLVL1.000000"));
+    check_download(download);
 }
 
 void tst_qk5230_road::a_change_reaches_the_instrument_and_comes_back()
 {
     QVERIFY(open_lock_in_panel());
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(road->instrument->lines, "RALL?"), road_wait_ms());
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(lines(), "RALL?"), road_wait_ms());
 
     choose(ui().Filter_Combox_Tab, 3);
     QCOMPARE(last_command(*commands), QString("OFSL3;OFSL?"));
     QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.filter_slope, 3, road_wait_ms());
     QCOMPARE(ui().Filter_ComboBox->currentIndex(), 3);
     QCOMPARE(ui().Filter_Combox_Tab->currentIndex(), 3);
-    QVERIFY(took_command(road->instrument->lines, "OFSL3"));
+    QVERIFY(took_command(lines(), "OFSL3"));
     QVERIFY(window->pending_replies.isEmpty());
     QCOMPARE(commands->count(), 1);
 }
@@ -157,10 +140,10 @@ void tst_qk5230_road::served_values_are_shown_and_recorded()
 {
     temporary_current_directory directory;
     QVERIFY(directory.isValid());
+    QVERIFY(open_lock_in_panel());
     record_dialog_stand_in dialog;
     dialog.install_on(*window);
     dialog.answers << "road.csv";
-    QVERIFY(open_lock_in_panel());
     ui().SaveFile_Button->click();
 
     QTRY_VERIFY_WITH_TIMEOUT(file_lines("road.csv").size() >= 5, road_wait_ms());
@@ -193,7 +176,7 @@ void tst_qk5230_road::served_values_are_shown_and_recorded()
 void tst_qk5230_road::settings_outlive_the_window_and_go_out_again()
 {
     QVERIFY(open_lock_in_panel());
-    QTRY_VERIFY_WITH_TIMEOUT(took_command(road->instrument->lines, "RALL?"), road_wait_ms());
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(lines(), "RALL?"), road_wait_ms());
     choose(ui().Sensitivity_Combox_Tab, 20);
     QTRY_COMPARE_WITH_TIMEOUT(window->prime_amplifier_parameters.sensitivity, 20, road_wait_ms());
     type_and_finish(ui().FixSineout_Value_Tab, "0.25");
@@ -201,17 +184,13 @@ void tst_qk5230_road::settings_outlive_the_window_and_go_out_again()
     QCOMPARE(ui().FixSineout_Unit_Edit->text(), QString("mVrms"));
 
     QVERIFY(road->disconnect());
-    road->link_thread->set_setup_source(lock_in_setup_window::qk5230, nullptr);
-    commands.reset();
-    window.reset();
+    QVERIFY(!window);
 
-    open_window();
+    QVERIFY(open_lock_in_panel());
     QCOMPARE(ui().Sensitivity_ComboBox->currentIndex(), 20);
     QCOMPARE(ui().FixSineout_Value_Tab->text(), QString("250.000"));
-    const QStringList download = window_configuration_lines();
     QVERIFY2(download.at(0).split(';').contains("SENS20"), qPrintable(download.at(0)));
     QCOMPARE(download.at(2), QString("SLVL0.250000"));
-    QVERIFY(open_lock_in_panel());
     check_download(download);
     QCOMPARE(commands->count(), 0);
 }

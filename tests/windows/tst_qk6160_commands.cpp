@@ -5,6 +5,7 @@
 #include "lock_in_qk6160_window.h"
 #include "ui_lock_in_qk6160_window.h"
 
+#include "form_checks.h"
 #include "panel_style_texts.h"
 #include "window_commands.h"
 #include "window_sim_fixture.h"
@@ -31,13 +32,6 @@ void type_entry(QLineEdit *edit, const QString &text)
     QTest::keyClick(edit, Qt::Key_Backspace);
     QTest::keyClicks(edit, text);
     QTest::keyClick(edit, Qt::Key_Return);
-}
-
-// What the panel shows in an edit, set as the status display sets it.
-void show_text(QLineEdit *edit, const QString &text)
-{
-    const QSignalBlocker blocker(edit);
-    edit->setText(text);
 }
 
 } // namespace
@@ -306,6 +300,7 @@ void tst_qk6160_commands::typed_values_data()
     row("frequency tab in MHz", "internal_frequency_value_tab_a", " MHz", "2", 0, 0, 0, "FREQD1,2000000.0000000");
     row("harmonic", "harm_value_a", "", "3", 1, 0, 0, "HARMD2,0,3");
     row("harmonic tab", "harmonic_value_tab_a", "", "12", 0, 0, 0, "HARMD1,0,12");
+    row("largest harmonic, a whole number", "harm_value_a", "", "65535.000", 0, 0, 0, "HARMD1,0,65535");
     row("sine offset", "add_sineout_value_a", "mV", "-250", 0, 1, 0, "SOFFD2,-0.250000");
     row("sine offset tab", "add_sineout_value_tab_a", "V", "0.5", 0, 0, 0, "SOFFD1,0.500000");
     row("amplitude", "fix_sineout_value_a", "mV", "500", 0, 0, 0, "SLVLD1,0.5000000");
@@ -370,6 +365,17 @@ void tst_qk6160_commands::return_or_leaving_sends_once()
     QTRY_VERIFY(elsewhere->hasFocus());
     QCOMPARE(commands->count(), 1);
     QCOMPARE(last_command(*commands), QString("OFLTD1,0.300000011921"));
+
+    // Back into the edit, which leaves the phase unchanged, and out again without typing: each
+    // left field sends the value it shows once more.
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    QCOMPARE(commands->count(), 2);
+    QVERIFY(last_command(*commands).startsWith("PHASD1,"));
+    elsewhere->setFocus();
+    QTRY_VERIFY(elsewhere->hasFocus());
+    QCOMPARE(commands->count(), 3);
+    QCOMPARE(last_command(*commands), QString("OFLTD1,0.300000011921"));
 }
 
 void tst_qk6160_commands::refused_entries_data()
@@ -387,6 +393,16 @@ void tst_qk6160_commands::refused_entries_data()
     QTest::newRow("number and letters") << "expand_value_tab_a" << "" << "12abc";
     QTest::newRow("unit names none") << "internal_frequency_value_tab_a" << "khz" << "1";
     QTest::newRow("AUX unit names none") << "auxout_value_sub_widget_a" << "%" << "1";
+    // One row per limit kind of the panel's table, which the status pass shares.
+    QTest::newRow("harmonic beyond 16 bits") << "harm_value_a" << "" << "1234567";
+    QTest::newRow("harmonic 0") << "harmonic_value_tab_a" << "" << "0";
+    QTest::newRow("time constant of 1000 ks") << "time_constant_value_a" << "ks" << "1000";
+    QTest::newRow("negative frequency") << "internal_frequency_value_a" << "Hz" << "-5";
+    QTest::newRow("frequency of 1000 MHz") << "internal_frequency_value_tab_a" << "MHz" << "1000";
+    QTest::newRow("negative amplitude") << "fix_sineout_value_a" << "V" << "-1";
+    QTest::newRow("sine offset of 1000 V") << "add_sineout_value_tab_a" << "V" << "-1000";
+    QTest::newRow("AUX of 1000 V") << "auxout_value_tab_a" << "V" << "1000";
+    QTest::newRow("offset beyond single precision") << "offset_value_sub_widget_a" << "" << "1e39";
 }
 
 // Nothing goes out and the edit shows again what the panel showed.

@@ -6,6 +6,7 @@
 #include "ui_lock_in_qk6160_window.h"
 
 #include "chart_checks.h"
+#include "decoded_frame_feed.h"
 #include "frame_builder.h"
 #include "lock_in_data_packet_manager.h"
 #include "lock_in_data_store_layout.h"
@@ -76,10 +77,10 @@ private:
 
     std::unique_ptr<lock_in_data_packet_manager> store;
     std::unique_ptr<frame_builder> frames;
+    std::unique_ptr<decoded_frame_feed> feed;
     std::unique_ptr<lock_in_qk6160_window> window;
     QTemporaryDir directory;
     QStringList notices;
-    quint8 sequence = 0;
 };
 
 void tst_qk6160_live_data::initTestCase()
@@ -92,6 +93,7 @@ void tst_qk6160_live_data::init()
 {
     store = install_data_store();
     frames = std::make_unique<frame_builder>(frame_kind::qk6160);
+    feed = std::make_unique<decoded_frame_feed>(*store, *frames, &lock_in_data_packet_manager::qk6160_data_packet_analysis);
     lock_in_qk6160_window::reset_entry_counters();
     window = std::make_unique<lock_in_qk6160_window>(nullptr);
     window->set_record_failure_notice([this](QWidget *, const QString &text) { notices << text; });
@@ -106,21 +108,14 @@ void tst_qk6160_live_data::init()
 void tst_qk6160_live_data::cleanup()
 {
     window.reset();
+    feed.reset();
     lock_in_data_packet_manager_instance = nullptr;
     store.reset();
 }
 
 void tst_qk6160_live_data::feed_frame()
 {
-    const int first = store->ring_write_index();
-    // The store drops a frame that repeats the last one's sequence byte.
-    frames->set_sequence_byte(++sequence);
-    store->qk6160_data_packet_analysis(frames->frame());
-    QCOMPARE(store->ring_write_index(), (first + 100) % ring_slots);
-    QVector<int> entries;
-    for (int i = 0; i < 100; ++i)
-        entries << (first + i) % ring_slots;
-    window->update_display_from_packet(entries);
+    window->update_display_from_packet(feed->next_frame());
 }
 
 void tst_qk6160_live_data::feed_entries(int count)
@@ -138,8 +133,7 @@ void tst_qk6160_live_data::set_rate(qint32 rate)
 
 double tst_qk6160_live_data::stored(int block) const
 {
-    const int slot = (store->ring_write_index() + ring_slots - 1) % ring_slots;
-    return store->value_blocks()[block * ring_slots + slot];
+    return feed->stored(block);
 }
 
 void tst_qk6160_live_data::start_recording(const QString &name)

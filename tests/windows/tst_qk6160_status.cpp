@@ -6,6 +6,7 @@
 #include "ui_lock_in_qk6160_window.h"
 
 #include "panel_geometry.h"
+#include "form_checks.h"
 #include "window_commands.h"
 #include "sweeper_stub.h"
 #include "window_sim_fixture.h"
@@ -84,7 +85,8 @@ private slots:
     void filter_by_value_type_data();
     void filter_by_value_type();
     void time_constant_below_float_precision_is_never_taken();
-    void nan_is_taken_on_every_third_pass();
+    void reports_outside_the_limits_are_refused_data();
+    void reports_outside_the_limits_are_refused();
     void input_range_rule_data();
     void input_range_rule();
     void gain_overload_of_the_shown_input_on_every_pass();
@@ -92,6 +94,11 @@ private slots:
 
     void hidden_demodulator_is_remembered_and_shown_on_selection();
     void sine_code_for_the_previous_output_is_dropped();
+    void a_new_reference_input_shows_its_settings_after_the_pass();
+    void a_refused_list_choice_is_set_back_data();
+    void a_refused_list_choice_is_set_back();
+    void reset_marks_are_never_shown();
+    void pll_lock_and_converter_range_show_no_state();
     void output_channel_follows_the_tool_page_selector();
     void sweeper_codes_data();
     void sweeper_codes();
@@ -99,7 +106,7 @@ private slots:
     void selecting_d3_on_refin2();
     void code_to_widget_data();
     void code_to_widget();
-    void output_mode_shows_only_on_a_refresh();
+    void output_mode_shows_in_its_lists();
     void reference_source_layouts_data();
     void reference_source_layouts();
     void no_frequency_unit_reads_khz_after_construction();
@@ -238,18 +245,54 @@ void tst_qk6160_status::time_constant_below_float_precision_is_never_taken()
     QVERIFY(sweeper.isEmpty());
 }
 
-void tst_qk6160_status::nan_is_taken_on_every_third_pass()
+// One row per limit kind of the typed values: a report the panel's limits refuse is never taken,
+// remembered or shown, and starts the count again.
+void tst_qk6160_status::reports_outside_the_limits_are_refused_data()
 {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<status_change>("change");
+
+    const auto row = [](const char *name, lock_in_component_update_type code, status_change change) {
+        QTest::newRow(name) << int(code) << change;
+    };
+    row("frequency NaN", update_internal_frequency,
+        [](qk6160_status_record &s) { s.reference_frequency[0] = nan_value; });
+    row("frequency 1e300", update_internal_frequency,
+        [](qk6160_status_record &s) { s.reference_frequency[0] = 1e300; });
+    row("negative frequency", update_internal_frequency,
+        [](qk6160_status_record &s) { s.reference_frequency[0] = -5; });
+    row("time constant of 1000 ks", update_time_constant, [](qk6160_status_record &s) { s.time_constant[0] = 1e6; });
+    row("negative time constant", update_time_constant, [](qk6160_status_record &s) { s.time_constant[0] = -1; });
+    row("phase beyond single precision", update_phase, [](qk6160_status_record &s) { s.phase[0] = 1e300; });
+    row("harmonic 0", update_harmonic, [](qk6160_status_record &s) { s.harmonic[0] = 0; });
+    row("negative amplitude", update_sine_amplitude, [](qk6160_status_record &s) { s.sine_amplitude[0] = -1; });
+    row("sine offset of 1000 V", update_sine_offset, [](qk6160_status_record &s) { s.sine_offset[0] = -1000.0f; });
+    row("AUX of 1000 V", update_output_aux_value, [](qk6160_status_record &s) { s.aux_value[0] = 1000; });
+    row("infinite offset", update_output_offset,
+        [](qk6160_status_record &s) { s.output_offset[0] = std::numeric_limits<double>::infinity(); });
+    row("expand beyond single precision", update_output_expand, [](qk6160_status_record &s) { s.output_expand[0] = 1e300; });
+}
+
+void tst_qk6160_status::reports_outside_the_limits_are_refused()
+{
+    QFETCH(int, code);
+    QFETCH(status_change, change);
+    const qk6160::remembered_settings before = window->remembered;
+    const QStringList shown = panel_state(window.get());
     qk6160_status_record status = agreeing();
-    status.reference_frequency[0] = nan_value;
-    pass(status, 3);
-    QCOMPARE(shown_updates(update_internal_frequency).size(), 1);
-    QVERIFY(std::isnan(window->remembered.reference_frequency[0]));
-    pass(status, 2);
-    QCOMPARE(shown_updates(update_internal_frequency).size(), 1);
-    pass(status);
-    QCOMPARE(shown_updates(update_internal_frequency).size(), 2);
-    QVERIFY(std::isnan(shown_updates(update_internal_frequency).last().at(0).value<QList<QVariant>>().at(0).toDouble()));
+    change(status);
+    pass(status, 9);
+    QVERIFY(shown_updates(lock_in_component_update_type(code)).isEmpty());
+    QCOMPARE(agreeing_status(window->remembered).time_constant[0], agreeing_status(before).time_constant[0]);
+    QCOMPARE(window->remembered.harmonic, before.harmonic);
+    QCOMPARE(window->remembered.sine_amplitude, before.sine_amplitude);
+    QCOMPARE(window->remembered.sine_offset, before.sine_offset);
+    QCOMPARE(window->remembered.aux_value, before.aux_value);
+    QCOMPARE(window->remembered.output_offset, before.output_offset);
+    QCOMPARE(window->remembered.output_expand, before.output_expand);
+    QCOMPARE(window->remembered.reference_frequency, before.reference_frequency);
+    QCOMPARE(window->remembered.phase, before.phase);
+    QCOMPARE(panel_state(window.get()), shown);
 }
 
 void tst_qk6160_status::input_range_rule_data()
@@ -260,7 +303,7 @@ void tst_qk6160_status::input_range_rule_data()
 
     QTest::newRow("SIGIN1, mismatching selectors") << 0 << 0 << 5;
     QTest::newRow("SIGIN1, two differing then agreeing") << 0 << 2 << 5;
-    QTest::newRow("SIGIN2 stays as chosen") << 1 << 0 << 0;
+    QTest::newRow("SIGIN2, mismatching selectors") << 1 << 0 << 5;
 }
 
 void tst_qk6160_status::input_range_rule()
@@ -351,6 +394,110 @@ void tst_qk6160_status::sine_code_for_the_previous_output_is_dropped()
     QCOMPARE(window->remembered.sine_unit[0], quint8(1));
     QCOMPARE(ui().sineout_unit_combobox_a->currentIndex(), 0);
     QCOMPARE(ui().sineout_unit_combox_tab_a->currentIndex(), 0);
+}
+
+// The pass takes a new reference input for the shown demodulator, and in the same pass the
+// settings of that reference and its sine output; the panel shows them once the pass is done.
+void tst_qk6160_status::a_new_reference_input_shows_its_settings_after_the_pass()
+{
+    qk6160_status_record status = agreeing();
+    status.reference_input[0] = 1;
+    status.reference_slope[1] = 2;
+    status.sine_amplitude[1] = 0.5;
+    status.sine_impedance[1] = 1;
+    pass(status, 3);
+    QCOMPARE(window->selected_sine_output, quint16(1));
+    QCOMPARE(ui().pll_channel_label->text(), QString("OSC2"));
+    for (QComboBox *slope : {ui().slope_mode_combobox_a, ui().slope_mode_combox_tab_a})
+        QCOMPARE(slope->currentIndex(), 2);
+    QCOMPARE(ui().fix_sineout_value_a->text(), QString("500.000"));
+    QCOMPARE(ui().fix_sineout_value_tab_a->text(), QString("500.000"));
+    for (QComboBox *impedance : {ui().sineout_impedance_combobox_a, ui().sineout_impedance_combox_tab_a})
+        QCOMPARE(impedance->currentIndex(), 1);
+}
+
+// A choice the instrument refused: a twin of the shown entry strays from the remembered item while
+// the reports agree. The third report sets both twins back.
+void tst_qk6160_status::a_refused_list_choice_is_set_back_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("twin");
+
+    QTest::newRow("coupling") << "coupling_combox_tab_a" << 1 << "coupling_combobox_a";
+    QTest::newRow("filter slope") << "filter_combobox_a" << 4 << "filter_combox_tab_a";
+    QTest::newRow("reference slope") << "slope_mode_combox_tab_a" << 2 << "slope_mode_combobox_a";
+    QTest::newRow("sine impedance") << "sineout_impedance_combobox_a" << 1 << "sineout_impedance_combox_tab_a";
+    QTest::newRow("output sensitivity") << "ch_out_sensitivity_combox_tab_a" << 9
+                                        << "ch_out_sensitivity_combox_sub_widget_a";
+    QTest::newRow("output mode") << "ch_out_mode_combox_sub_widget_a" << 1 << "ch_out_mode_combox_tab_a";
+    QTest::newRow("input mode") << "intput_combobox_tab_a" << 1 << "";
+}
+
+void tst_qk6160_status::a_refused_list_choice_is_set_back()
+{
+    QFETCH(QString, list);
+    QFETCH(int, chosen);
+    QFETCH(QString, twin);
+    auto *chosen_list = window->findChild<QComboBox *>(list);
+    const int kept = chosen_list->currentIndex();
+    set_combobox_index_silently(chosen, chosen_list);
+    const qk6160_status_record status = agreeing();
+    pass(status, 2);
+    QCOMPARE(chosen_list->currentIndex(), chosen);
+    pass(status);
+    QCOMPARE(chosen_list->currentIndex(), kept);
+    if (!twin.isEmpty())
+        QCOMPARE(window->findChild<QComboBox *>(twin)->currentIndex(), kept);
+    // Both show the remembered item: the reports agree and count no more.
+    const int taken = int(updates->size());
+    pass(status, 3);
+    QCOMPARE(int(updates->size()) - taken, 3);  // the gain overload lamp of each pass
+}
+
+// A sent value resets its remembered value to a mark no report keeps; a refresh while the mark
+// stands leaves the field as it is, never "inf ks" or a 309-digit frequency.
+void tst_qk6160_status::reset_marks_are_never_shown()
+{
+    auto finish = [this](QLineEdit *edit, const QString &text) {
+        edit->setText(text);
+        emit edit->editingFinished();
+    };
+    finish(ui().time_constant_value_a, "0.3");
+    finish(ui().internal_frequency_value_a, "2");
+    finish(ui().harm_value_a, "3");
+    ui().offset_value_sub_widget_a->setText("12");
+    emit ui().offset_value_sub_widget_a->editingFinished();
+    commands->clear();
+    QVERIFY(std::isinf(window->remembered.time_constant[0]));
+
+    // The shown demodulator and output refreshed: as a click on the checked button does.
+    select_demodulator(0);
+    window->show_channel_output(0);
+    QCOMPARE(ui().time_constant_value_a->text(), QString("0.3"));
+    QCOMPARE(ui().time_constant_value_tab_a->text(), QString("100.000"));
+    QCOMPARE(ui().internal_frequency_value_a->text(), QString("2"));
+    QCOMPARE(ui().harm_value_a->text(), QString("3"));
+    QCOMPARE(ui().offset_value_sub_widget_a->text(), QString("12"));
+    QCOMPARE(ui().offset_value_tab_a->text(), QString("+0.00"));
+}
+
+// No frame byte is known to carry the PLL lock or the converter range: the lamp reads "--" and
+// the bar stays hidden, from the start, after status passes and after a refresh; the frequency
+// label reads "--" until the first pass.
+void tst_qk6160_status::pll_lock_and_converter_range_show_no_state()
+{
+    QCOMPARE(ui().pll_state_label_a->text(), QString("--"));
+    QCOMPARE(ui().frequency_state_label_a->text(), QString("--"));
+    QVERIFY(ui().range_offset_process_a->isHidden());
+    QVERIFY(ui().gain_ovld_state_label_a->isHidden());
+    QVERIFY(ui().input_overload_state_label_a->isHidden());
+    pass(agreeing(), 3);
+    select_demodulator(2);
+    select_demodulator(0);
+    QCOMPARE(ui().pll_state_label_a->text(), QString("--"));
+    QVERIFY(ui().range_offset_process_a->isHidden());
+    QVERIFY(shown_updates(update_pll_lock).isEmpty());
 }
 
 void tst_qk6160_status::output_channel_follows_the_tool_page_selector()
@@ -517,15 +664,17 @@ void tst_qk6160_status::code_to_widget()
     }
 }
 
-void tst_qk6160_status::output_mode_shows_only_on_a_refresh()
+// A taken mode shows in both lists, so a refused choice is set back like any other list's; a
+// refresh of the output shows it too.
+void tst_qk6160_status::output_mode_shows_in_its_lists()
 {
     qk6160_status_record status = agreeing();
     status.output_mode[0] = 1;
     pass(status, 3);
     QCOMPARE(shown_updates(update_output_mode).size(), 1);
     QCOMPARE(window->remembered.output_mode[0], quint8(1));
-    QCOMPARE(ui().ch_out_mode_combox_sub_widget_a->currentIndex(), 0);
-    QCOMPARE(ui().ch_out_mode_combox_tab_a->currentIndex(), 0);
+    QCOMPARE(ui().ch_out_mode_combox_sub_widget_a->currentIndex(), 1);
+    QCOMPARE(ui().ch_out_mode_combox_tab_a->currentIndex(), 1);
 
     ui().ch_out_channel_combox_sub_widget_a->setCurrentIndex(3);
     QCOMPARE(ui().ch_out_channel_combox_tab_a->currentIndex(), 3);
@@ -603,10 +752,15 @@ void tst_qk6160_status::sweeper_push()
     QCOMPARE(ui().internal_frequency_value_tab_a->text(), QString("2.000"));
     QCOMPARE(ui().internal_frequency_unit_tab_a->text(), QString("kHz"));
     QCOMPARE(window->remembered.reference_source[0], quint16(0));
-    // The instrument keeps reporting external: nothing is taken, the internal layout stays.
-    pass(agreeing(), 4);
+    // The instrument keeps reporting external while the lists show internal: the third report
+    // sets the external layout back.
+    pass(agreeing(), 2);
     QVERIFY(shown_updates(update_reference_source).isEmpty());
     QVERIFY(!ui().internal_frequency_value_a->isHidden());
+    pass(agreeing());
+    QCOMPARE(shown_updates(update_reference_source).size(), 1);
+    QVERIFY(ui().internal_frequency_value_a->isHidden());
+    QVERIFY(!ui().slope_mode_combobox_a->isHidden());
 
     emit sweeper.Send_Lockin_Parameters_Update_Display(0.25, 9);
     QCOMPARE(ui().fix_sineout_value_a->text(), QString("250.000"));
@@ -663,8 +817,8 @@ void tst_qk6160_status::hostile_reports_are_refused()
     QCOMPARE(window->remembered.output_source[0], before.output_source[0]);
     QCOMPARE(window->remembered.sine_unit[0], before.sine_unit[0]);
     QCOMPARE(window->remembered.reference_source[0], before.reference_source[0]);
-    QVERIFY(std::isnan(window->remembered.sine_amplitude[0]));
-    QCOMPARE(shown_updates(update_sine_amplitude).size(), 2);
+    QCOMPARE(window->remembered.sine_amplitude[0], before.sine_amplitude[0]);
+    QVERIFY(shown_updates(update_sine_amplitude).isEmpty());
     select_demodulator(1);
     select_demodulator(0);
     ui().ch_out_channel_combox_tab_a->setCurrentIndex(1);

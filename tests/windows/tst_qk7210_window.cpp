@@ -32,6 +32,7 @@ private slots:
     void tool_pages();
     void tool_bar_handles_data();
     void tool_bar_handles();
+    void handles_see_their_own_press();
     void dragging_the_bar_data();
     void dragging_the_bar();
     void screenshot();
@@ -166,6 +167,17 @@ void tst_qk7210_window::tool_bar_handles()
     else
         QCOMPARE(window->tool_panel.collapse_button()->geometry(),
                  QRect(0, ui().ToolBar_widget->height() / 2 - 66, 15, 60));
+}
+
+// The window's filter toggles the bar and passes the press on to the handle.
+void tst_qk7210_window::handles_see_their_own_press()
+{
+    show_window(QSize(1350, 730));
+    const auto collapsed = [this] { return window->tool_panel.collapsed(); };
+    check_tool_panel_press(window->tool_panel.collapse_button(), collapsed, true);
+    QVERIFY(collapsed());
+    check_tool_panel_press(window->tool_panel.expand_button(), collapsed, true);
+    QVERIFY(!collapsed());
 }
 
 void tst_qk7210_window::dragging_the_bar_data()

@@ -38,7 +38,7 @@ void FrequencyAnalyser::assemble_window(int type)
     connect_cursor_signals();
     init_tool_tabs();
     tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget, frequency_analyser::expand_offset_after_collapse,
-                      frequency_analyser::expand_handle_gap);
+                      frequency_analyser::expand_handle_gap, tool_panel_handles::handle_press::passed_on);
     load_window_tables();
     show_range_overload(false);
 }
@@ -64,14 +64,11 @@ void FrequencyAnalyser::configure_model_panel(int type)
     sample_rate = frequency_analyser::default_sample_rate(family);
 }
 
+// The panel's handles pass their presses on (made so at assembly): nothing is consumed.
 bool FrequencyAnalyser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (tool_panel.is_handle(watched)) {
-        if (tool_panel.handle_event(event))
-            return true;
-    } else {
-        cursor_block.drag_event(watched, event);
-    }
+    if (filter_tool_panel_and_cursor_event(tool_panel, cursor_block, watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

@@ -7,17 +7,10 @@
 #include "ui_FrequencyAnalyser.h"
 
 #include "kelvara_chart.h"
-#include "unit_format.h"
 
 #include <QTimer>
 
 using namespace frequency_analyser;
-
-namespace {
-
-const chart_readout_units spectrum_readout_units{format_dbm_text, format_frequency_text, format_time_text};
-
-} // namespace
 
 // The cursors start at an eighth and three eighths of the sample rate and at -75 and -225 dBm
 // with the initial ranges, hidden, with the read-out panel at (80, 35).
@@ -25,7 +18,7 @@ void FrequencyAnalyser::connect_cursor_signals()
 {
     auto *chart = ui->Chart;
     cursor_block.create(chart, this, chart_axes(), cursor_start_points(chart->xAxis->range(), chart->yAxis->range()),
-                        spectrum_readout_units, wheel_timer);
+                        spectrum_readout_units(), wheel_timer);
     using w = FrequencyAnalyser;
     connect(chart, &kelvara_chart::chart_window_size_send, this, &w::update_cursor_display);
     connect(chart, &QCustomPlot::mousePress, this, &w::chart_mouseprress);

@@ -5,6 +5,8 @@
 
 #include "ui_FrequencyAnalyser.h"
 
+#include "lock_in_data_packet_manager.h"
+
 using namespace frequency_analyser;
 
 QString FrequencyAnalyser::sample_configure_command() const
@@ -27,13 +29,16 @@ void FrequencyAnalyser::on_Sample_Rate_Value_pxie_currentIndexChanged(int index)
     set_sampling_rate(pxie_base_rate, index);
 }
 
-// The frequency axis keeps its range; the next spectrum is drawn at the new rate.
+// The frequency axis keeps its range; the next spectrum is drawn at the new rate. Blocks sampled
+// at the old rate, waiting in the store or on their way here, are dropped: their frequencies
+// would be drawn wrong.
 void FrequencyAnalyser::set_sampling_rate(double base_rate, int index)
 {
     const sampling_rate chosen = sampling_rate_of_index(base_rate, index);
     sample_interval = chosen.interval;
     sample_rate = chosen.rate;
     send_interval_command();
+    reset_program_data_store();
 }
 
 void FrequencyAnalyser::on_Sample_Length_Value_Combox_60m_currentIndexChanged(int index)

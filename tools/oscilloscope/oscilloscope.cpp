@@ -73,6 +73,9 @@ void Oscilloscope::configure_for_instrument_type(int instrument_type)
     }
     sample_interval = oscilloscope::default_sample_interval;
     sample_period = family.sample_period;
+    longest_typed_length = family.longest_length;
+    // The typed length lies outside its page and is never seen: Tab passes it by.
+    ui->Sample_Length_Value->setFocusPolicy(Qt::NoFocus);
 }
 
 void Oscilloscope::setup_chart()

@@ -176,6 +176,9 @@ private:
     QVector<int> x_span{-2048, 2048};
     int sample_interval = oscilloscope::default_sample_interval;
     int sample_length = oscilloscope::default_sample_length;
+    // The typed length is held to the longest the family's list offers, so the block asked for
+    // fits what the link reads.
+    int longest_typed_length = oscilloscope::default_sample_length;
     int trigger_edge = 0;
     float trigger_level = 0.0f;
     float level_unit = 1.0f;

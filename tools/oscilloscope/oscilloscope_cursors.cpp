@@ -7,22 +7,15 @@
 #include "ui_Oscilloscope.h"
 
 #include "kelvara_chart.h"
-#include "unit_format.h"
 
 #include <QTimer>
-
-namespace {
-
-const chart_readout_units waveform_readout_units{format_voltage_text, format_time_text, format_frequency_text};
-
-} // namespace
 
 // Hidden at first, at their start points from the key axis range of the set-up.
 void Oscilloscope::create_cursors()
 {
     auto *chart = ui->TopChart;
     cursor_block.create(chart, this, chart_axes(), oscilloscope::cursor_start_points(chart->xAxis->range()),
-                        waveform_readout_units, wheel_timer);
+                        waveform_readout_units(), wheel_timer);
     using w = Oscilloscope;
     connect(chart, &kelvara_chart::chart_window_size_send, this, &w::update_cursor_display);
     connect(chart, &QCustomPlot::mousePress, this, &w::chart_mouseprress);

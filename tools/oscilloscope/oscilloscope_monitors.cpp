@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <cmath>
+
 namespace {
 
 // One count for every Mean monitor of every oscilloscope window: the bias search takes every
-// second Mean.
+// second Mean that is a number.
 int mean_evaluations = 0;
 constexpr int mean_emission_pace = 2;
 
@@ -123,7 +125,9 @@ void Oscilloscope::update_measurement_monitors(const QVector<double> &samples)
             node->name->setText(oscilloscope::monitor_title(mode));
         if (mode == Mode_Mean && ++mean_evaluations >= mean_emission_pace) {
             mean_evaluations = 0;
-            emit Send_Oscilloscope_Mean_Value(statistics.mean);
+            // The bias search steers by it: a block holding a NaN or an infinity sends nothing.
+            if (std::isfinite(statistics.mean))
+                emit Send_Oscilloscope_Mean_Value(statistics.mean);
         }
     }
 }

@@ -48,12 +48,14 @@ int chart_tools_run_state(run_state state)
 
 family_settings family_settings_of(int instrument_type)
 {
-    switch (sampling_family_of(instrument_type & 0xFF)) {
-    case sampling_family::lockin_60m: return {true, false, double(lockin_60m_period)};
-    case sampling_family::pxie: return {false, true, double(pxie_period)};
+    const sampling_family family = sampling_family_of(instrument_type & 0xFF);
+    const int longest = longest_sample_length(family);
+    switch (family) {
+    case sampling_family::lockin_60m: return {true, false, double(lockin_60m_period), longest};
+    case sampling_family::pxie: return {false, true, double(pxie_period), longest};
     case sampling_family::none: break;
     }
-    return {true, true, double(lockin_60m_period)};
+    return {true, true, double(lockin_60m_period), longest};
 }
 
 // ---- Sampling commands ---------------------------------------------------------------------
@@ -63,12 +65,12 @@ int requested_sample_count(int sample_length)
     return sample_length + sample_length / shortest_sample_length * shortest_sample_length;
 }
 
-std::optional<int> typed_sample_length(const QString &text)
+std::optional<int> typed_sample_length(const QString &text, int longest)
 {
     const std::optional<double> number = read_number(text.trimmed(), number_kind::signed_32);
     if (!number)
         return std::nullopt;
-    return std::clamp(int(*number), shortest_sample_length, longest_sample_length);
+    return std::clamp(int(*number), shortest_sample_length, std::max(longest, shortest_sample_length));
 }
 
 QString sample_length_command(int sample_length)

@@ -38,11 +38,13 @@ struct family_settings
     bool lockin_60m_lists;   // Sample_Rate_Value_60M, Sample_Length_Value_ComboBox_60m
     bool pxie_lists;         // Sample_Rate_Value_pxie, Sample_Length_Value_ComboBox_pxie
     double sample_period;    // seconds between two samples at sample interval 1
+    int longest_length;      // the longest length shown: its lists' first entry
 };
 
 // By the low byte of the instrument type: the QK6140, QK6150 and QK6151 (5 to 7) sample every
 // 4 ns, the PXIe lock-ins (8 to 10) every 250 ns, each showing its own lists; any other type
-// shows both families' lists at 4 ns. The periods are single-precision values widened.
+// shows both families' lists at 4 ns. The periods are single-precision values widened. A PXIe
+// block holds at most 32768 samples, twice its longest length of 8192.
 family_settings family_settings_of(int instrument_type);
 
 constexpr int default_sample_interval = 2;
@@ -51,7 +53,6 @@ constexpr int default_sample_length = 4096;
 // ---- Sampling commands ---------------------------------------------------------------------
 
 constexpr int shortest_sample_length = 4096;
-constexpr int longest_sample_length = 32768;
 
 // The lists' lengths, the rate lists' decimation F and the "INTV" command are foundation's
 // function_sampling.
@@ -59,8 +60,9 @@ constexpr int longest_sample_length = 32768;
 // The samples asked of the instrument for a shown length L: L plus the largest multiple of 4096
 // not above L (twice L for the lengths of the lists).
 int requested_sample_count(int sample_length);
-// A typed length: a whole number held to 4096 .. 32768; nothing for other text.
-std::optional<int> typed_sample_length(const QString &text);
+// A typed length: a whole number held to 4096 .. `longest` (the family's longest_length); nothing
+// for other text.
+std::optional<int> typed_sample_length(const QString &text, int longest);
 
 QString sample_length_command(int sample_length);   // "SPLL" + the requested count
 // With the "INTV" command, joined by ";": "SPLL8192;INTV1" with the defaults.

@@ -7,6 +7,7 @@
 #include "ui_Oscilloscope.h"
 
 #include "function_sampling.h"
+#include "lock_in_data_packet_manager.h"
 #include "lock_in_component_tools.h"
 #include "number_reading.h"
 #include "panel_style_texts.h"
@@ -81,12 +82,13 @@ void Oscilloscope::apply_trigger_level()
 }
 
 // A typed length that is not a whole number is refused: nothing goes out and the edit shows the
-// length in use again.
+// length in use again. A number is held to 4096 .. the family's longest listed length.
 void Oscilloscope::on_Sample_Length_Value_editingFinished()
 {
     if (lock_in_component_tools().clear_widget_focus(ui->Sample_Length_Value))
         return;
-    if (const std::optional<int> length = oscilloscope::typed_sample_length(ui->Sample_Length_Value->text()))
+    const QString typed = ui->Sample_Length_Value->text();
+    if (const std::optional<int> length = oscilloscope::typed_sample_length(typed, longest_typed_length))
         set_sample_length(*length);
     ui->Sample_Length_Value->setText(QString::number(sample_length));
 }
@@ -117,8 +119,11 @@ void Oscilloscope::on_Sample_Rate_Value_pxie_currentIndexChanged(int index)
     set_sample_interval(sample_interval_of_rate(index));
 }
 
+// Blocks sampled at the old rate, waiting in the store or on their way here, are dropped: they
+// would be drawn and measured with the new spacing.
 void Oscilloscope::set_sample_interval(int interval)
 {
     sample_interval = interval;
     emit Send_Instrument_Command(sample_interval_command(sample_interval));
+    reset_program_data_store();
 }

@@ -62,38 +62,19 @@ void scope::initialize_parameters()
         channels[channel].source = default_channel_sources[channel];
         channels[channel].samples = QVector<double>(samples_per_channel, 0.0);
     }
-    sample_rate_index = 0;
-    sample_rate = 1e9;
-    sample_length_index = 3;
-    sample_length = 8192;
+    sampling = qk6160_scope_sampling();
 }
 
 // Four graphs on the shared key axis, each with a value axis of its own; only channel 1's shows.
 void scope::initialize_chart()
 {
-    lock_in_chart_tools tools;
-    QCustomPlot *chart = ui->chart;
-    chart_state = tools.initialize_chart_style({QColor(255, 182, 195), QColor(255, 255, 255)}, chart);
-    for (int channel = 0; channel < channel_count; ++channel) {
-        const channel_colours &colours = channel_pens()[channel];
-        QCPGraph *graph = tools.add_styled_chart_graph(1, {colours.pen, colours.selected},
-                                                       {QString(), QStringLiteral("V")}, chart);
-        tools.set_chart_graph_visible(channel == 0, graph);
-        tools.set_graph_axes_visible(channel == 0, graph);
-        tools.add_chart_graph_point(0, 0, graph);
-        chart_state.graphs.append(graph);
-    }
-    chart_state.selected_graph = tools.select_chart_graph(chart_state.graphs[0], chart_state.graphs, chart);
-    chart_state.range_mode = chart_range_value_axis;
+    const auto &pens = channel_pens();
+    chart_state = build_channel_chart({QColor(255, 182, 195), QColor(255, 255, 255)},
+                                      QVector<channel_graph_pen>(pens.begin(), pens.end()),
+                                      {QString(), QStringLiteral("V")}, chart_controls());
     run = running;
-    tools.set_chart_zoom_buttons(chart_state.range_mode, chart_state.graphs[0], chart, zoom_buttons());
     ui->overload_tips_label->hide();
-    connect(chart, &QCustomPlot::plottableClick, this, &scope::scope_chart_graph_select_slot);
-}
-
-QList<QAbstractButton *> scope::zoom_buttons() const
-{
-    return {ui->chart_vertical_zoom_button, ui->chart_horizontal_zoom_button, ui->chart_auto_zoom_button};
+    connect(ui->chart, &QCustomPlot::plottableClick, this, &scope::scope_chart_graph_select_slot);
 }
 
 void scope::initialize_tool_bar()
@@ -114,12 +95,8 @@ void scope::connect_internal_signals()
 
 bool scope::eventFilter(QObject *watched, QEvent *event)
 {
-    if (tool_panel.is_handle(watched)) {
-        if (tool_panel.handle_event(event))
-            return true;
-    } else {
-        cursor_block.drag_event(watched, event);
-    }
+    if (filter_tool_panel_and_cursor_event(tool_panel, cursor_block, watched, event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

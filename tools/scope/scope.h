@@ -1,6 +1,7 @@
 #ifndef SCOPE_H
 #define SCOPE_H
 
+#include "channel_graph_chart.h"
 #include "chart_cursor_block.h"
 #include "command_reply_matching.h"
 #include "display_window_sinks.h"
@@ -8,6 +9,7 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_numeric_monitor_tools.h"
 #include "measurement_window.h"
+#include "qk6160_scope_tables.h"
 #include "scope_rules.h"
 #include "tool_panel_handles.h"
 
@@ -141,10 +143,8 @@ private:
     void channel_checkbox_clicked(int channel);
 
     // Graph selection, zoom and cursors (scope_cursors.cpp).
-    QCPGraph *selected_graph() const;
-    // The graph becomes the selected one: drawn on top with its axes, the zoom buttons and the
-    // cursors on its axes.
-    void select_graph(QCPGraph *graph);
+    // The chart, its zoom buttons and the cursors, which a selection moves together.
+    channel_chart_controls chart_controls();
     void set_zoom_mode(chart_range_mode mode);
 
     // Measurement monitors (scope_monitors.cpp).
@@ -156,7 +156,6 @@ private:
     // Run state (scope_acquisition.cpp).
     void apply_run_event(qk6160_scope::run_event event);
     void show_run_state(int state);
-    QList<QAbstractButton *> zoom_buttons() const;
 
     struct scope_channel
     {
@@ -174,10 +173,7 @@ private:
     double trigger_hysteresis = qk6160_scope::default_trigger_hysteresis;
     std::array<scope_channel, qk6160_scope::channel_count> channels;
     double trigger_position = qk6160_scope::default_trigger_position;
-    quint16 sample_rate_index = 0;
-    double sample_rate = 1e9;
-    quint16 sample_length_index = 3;
-    qint32 sample_length = 8192;
+    qk6160_scope_sampling sampling;
 
     // This window's queries not yet seen in a reported line, oldest first.
     pending_queries<qk6160_scope::setting_kind> pending_replies;
@@ -201,6 +197,7 @@ private:
     friend class tst_scope_settings;
     friend class tst_scope_waveform;
     friend class tst_scope_road;
+    friend class tst_fft_road;
 };
 
 #endif

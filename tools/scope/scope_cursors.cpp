@@ -8,24 +8,17 @@
 
 #include "kelvara_chart.h"
 #include "lock_in_windows_auxiliary_tools.h"
-#include "unit_format.h"
 
 #include <QTimer>
-
-namespace {
-
-const chart_readout_units waveform_readout_units{format_voltage_text, format_time_text, format_frequency_text};
-
-} // namespace
 
 // Hidden at first, at the cursors' own start points, on channel 1's axes.
 void scope::initialize_cursor_and_mouse()
 {
     wheel_refresh_timer = new QTimer(this);
     QCustomPlot *chart = ui->chart;
-    const QCPGraph *graph = chart_state.graphs[0];
+    const QCPGraph *graph = selected_channel_graph(chart_state);
     cursor_block.create(chart, this, {graph->keyAxis(), graph->valueAxis()}, chart_cursor_set().data_positions,
-                        waveform_readout_units, wheel_refresh_timer);
+                        waveform_readout_units(), wheel_refresh_timer);
     using w = scope;
     connect(ui->chart, &kelvara_chart::chart_window_size_send, this, &w::cursor_position_flush_event_slot);
     connect(chart, &QCustomPlot::mousePress, this, &w::chart_mouse_press_event_slot);
@@ -68,26 +61,15 @@ void scope::chart_mouse_wheel_event_slot()
     cursor_block.wheel_turned();
 }
 
-QCPGraph *scope::selected_graph() const
+channel_chart_controls scope::chart_controls()
 {
-    const int index = chart_state.selected_graph;
-    return index >= 0 && index < chart_state.graphs.size() ? chart_state.graphs[index] : nullptr;
+    return {ui->chart, {ui->chart_vertical_zoom_button, ui->chart_horizontal_zoom_button, ui->chart_auto_zoom_button},
+            &cursor_block};
 }
 
-void scope::select_graph(QCPGraph *graph)
-{
-    lock_in_chart_tools tools;
-    chart_state.selected_graph = tools.select_chart_graph(graph, chart_state.graphs, ui->chart);
-    tools.set_chart_zoom_buttons(chart_state.range_mode, graph, ui->chart, zoom_buttons());
-    cursor_block.set_axes({graph->keyAxis(), graph->valueAxis()});
-}
-
-// Vertical and horizontal: the mouse drags and zooms the selected graph's value or key axis.
-// Automatic: every drawn block fits the axes.
 void scope::set_zoom_mode(chart_range_mode mode)
 {
-    chart_state.range_mode = mode;
-    lock_in_chart_tools().set_chart_zoom_buttons(mode, selected_graph(), ui->chart, zoom_buttons());
+    set_channel_chart_zoom_mode(chart_state, mode, chart_controls());
 }
 
 void scope::on_chart_vertical_zoom_button_clicked()
@@ -118,10 +100,5 @@ void scope::on_cursor_line_combobox_currentIndexChanged(int index)
 // A click on a graph selects it; the cursors follow its axes once the wheel settling time is over.
 void scope::scope_chart_graph_select_slot(QCPAbstractPlottable *plottable, int, QMouseEvent *)
 {
-    auto *graph = qobject_cast<QCPGraph *>(plottable);
-    if (!graph || !chart_state.graphs.contains(graph))
-        return;
-    select_graph(graph);
-    cursor_block.wheel_turned();
-    lock_in_chart_tools().replot_chart_queued(ui->chart);
+    select_clicked_channel_graph(chart_state, plottable, chart_controls());
 }

@@ -2,28 +2,11 @@
 
 #include "lock_in_command_tools.h"
 #include "number_reading.h"
+#include "qk6160_scope_tables.h"
 
 #include <QStringList>
 
 namespace qk6160_scope {
-
-run_state next_run_state(run_state state, run_event event)
-{
-    switch (event) {
-    case run_event::run_pressed:
-        return state == running ? stopped : running;
-    case run_event::single_pressed:
-        return single;
-    case run_event::block_arrived:
-        return state == single ? stopped : state;
-    }
-    return state;
-}
-
-bool draws_block(run_state state)
-{
-    return state != stopped;
-}
 
 const page_button_row &page_buttons()
 {
@@ -35,9 +18,9 @@ const page_button_row &page_buttons()
     return row;
 }
 
-const std::array<channel_colours, channel_count> &channel_pens()
+const std::array<channel_graph_pen, channel_count> &channel_pens()
 {
-    static const std::array<channel_colours, channel_count> pens{{
+    static const std::array<channel_graph_pen, channel_count> pens{{
         {QColor(255, 255, 0), QColor(204, 204, 0)},
         {QColor(0, 255, 0), QColor(0, 153, 0)},
         {QColor(255, 0, 0), QColor(153, 0, 0)},
@@ -58,8 +41,8 @@ int command_type_of(setting_kind kind)
     case setting_kind::channel_3_source: return 6;
     case setting_kind::channel_4_source: return 7;
     case setting_kind::trigger_position: return 8;
-    case setting_kind::sample_rate: return 9;
-    case setting_kind::sample_length: return 10;
+    case setting_kind::sample_rate: return qk6160_scope_rate_command;
+    case setting_kind::sample_length: return qk6160_scope_length_command;
     }
     return -1;
 }
@@ -71,16 +54,12 @@ setting_kind channel_source_kind(int channel)
 
 QString setting_with_read_back(setting_kind kind, const QString &value)
 {
-    const lock_in_command_tools tools;
-    const QString setting = tools.scope_command_create(command_type_of(kind), value);
-    if (setting.isEmpty() || value == QLatin1String("?"))
-        return QString();
-    return setting + QLatin1Char(';') + tools.scope_command_create(command_type_of(kind), QStringLiteral("?"));
+    return qk6160_scope_setting_with_read_back(command_type_of(kind), value);
 }
 
 QString query_mnemonic(setting_kind kind)
 {
-    return lock_in_command_tools().scope_command_create(command_type_of(kind), QStringLiteral("?")).chopped(1);
+    return qk6160_scope_query_mnemonic(command_type_of(kind));
 }
 
 const std::array<const char *, 3> &slope_texts()
@@ -105,14 +84,6 @@ QString configuration_line(const configuration &settings)
     items << set(setting_kind::sample_rate, QString::number(settings.sample_rate_index))
           << set(setting_kind::sample_length, QString::number(settings.sample_length_index));
     return items.join(QLatin1Char(';'));
-}
-
-std::optional<quint16> index_answer(const QString &answer, int count)
-{
-    const std::optional<double> index = read_number(answer, number_kind::unsigned_16);
-    if (!index || *index >= count)
-        return std::nullopt;
-    return quint16(*index);
 }
 
 std::optional<quint16> slope_answer(const QString &answer)

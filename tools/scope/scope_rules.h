@@ -3,7 +3,9 @@
 
 // The scope window's pure rules: run states, the tool pages' buttons and the start settings.
 
+#include "channel_graph_chart.h"
 #include "page_button_looks.h"
+#include "run_single_state.h"
 
 #include <QColor>
 #include <QString>
@@ -13,14 +15,14 @@
 
 namespace qk6160_scope {
 
-// The run state of the window, numbered as the shared run/single icons count: a single shot
-// shows the next block and stops.
-enum run_state : int { stopped = 0, running = 1, single = 2 };
-enum class run_event { run_pressed, single_pressed, block_arrived };
-
-run_state next_run_state(run_state state, run_event event);
-// Whether a block that arrives in `state` is drawn (stopped drops it).
-bool draws_block(run_state state);
+// The run state of the window: the shared run/single rule.
+using run_single::run_state;
+using run_single::stopped;
+using run_single::running;
+using run_single::single;
+using run_single::run_event;
+using run_single::next_run_state;
+using run_single::draws_block;
 
 // The tool pages: Trigger (its button reads "&Configure"), Cursor and Measure ("&Save").
 enum tool_page : int { trigger_page = 0, cursor_page = 1, measure_page = 2 };
@@ -30,12 +32,7 @@ constexpr int channel_count = 4;
 constexpr int samples_per_channel = 65536;
 
 // The trace colour of each channel and its colour while selected.
-struct channel_colours
-{
-    QColor pen;
-    QColor selected;
-};
-const std::array<channel_colours, channel_count> &channel_pens();
+const std::array<channel_graph_pen, channel_count> &channel_pens();
 
 // The start settings, as the form's start items show them.
 constexpr quint16 default_trigger_source = 2;
@@ -88,15 +85,10 @@ struct configuration
 // channel sources, rate and length; numbers in the "g" form with six significant digits.
 QString configuration_line(const configuration &settings);
 
-// An answer taken for its setting: an index below `count`, a slope text exactly (case counting),
-// a finite number. Nothing for anything else.
-std::optional<quint16> index_answer(const QString &answer, int count);
+// An answer taken for its setting: an index below `count` (read_index_answer), a slope text
+// exactly (case counting), a finite number. Nothing for anything else.
 std::optional<quint16> slope_answer(const QString &answer);
 std::optional<double> number_answer(const QString &answer);
-
-// Channel 1 is checked against its value axis on every third drawn block, counted across the
-// program.
-constexpr int overload_check_pace = 3;
 
 // Measurement kinds 0 .. 8 (measurement_mode_enum); the chooser's "none" (9) and anything else
 // make a Frequency monitor.

@@ -21,7 +21,7 @@ QString scope::configure_command() const
     return configuration_line({trigger_source, ui->slope_value_tab_combobox->currentText(), trigger_level,
                                trigger_hysteresis, trigger_position,
                                {channels[0].source, channels[1].source, channels[2].source, channels[3].source},
-                               sample_rate_index, sample_length_index});
+                               sampling.rate_index, sampling.length_index});
 }
 
 QString scope::configuration_command(int) const
@@ -126,7 +126,7 @@ void scope::apply_answer(setting_kind kind, const QString &answer)
 {
     switch (kind) {
     case setting_kind::trigger_source:
-        if (const auto index = index_answer(answer, trigger_source_count))
+        if (const auto index = read_index_answer(answer, trigger_source_count))
             trigger_source = *index;
         break;
     case setting_kind::trigger_slope:
@@ -149,17 +149,17 @@ void scope::apply_answer(setting_kind kind, const QString &answer)
     case setting_kind::channel_2_source:
     case setting_kind::channel_3_source:
     case setting_kind::channel_4_source:
-        if (const auto index = index_answer(answer, channel_source_count))
+        if (const auto index = read_index_answer(answer, channel_source_count))
             channels[int(kind) - int(setting_kind::channel_1_source)].source = *index;
         break;
     case setting_kind::sample_rate:
-        if (const auto index = index_answer(answer, qk6160_scope_rate_count)) {
+        if (const auto index = read_index_answer(answer, qk6160_scope_rate_count)) {
             apply_sample_rate_index(*index);
             return;
         }
         break;
     case setting_kind::sample_length:
-        if (const auto index = index_answer(answer, qk6160_scope_length_count)) {
+        if (const auto index = read_index_answer(answer, qk6160_scope_length_count)) {
             apply_sample_length_index(*index);
             return;
         }
@@ -198,10 +198,10 @@ void scope::show_setting(setting_kind kind)
         break;
     }
     case setting_kind::sample_rate:
-        tools.set_combobox_index_blocked(sample_rate_index, ui->sample_rate_value_combobox);
+        tools.set_combobox_index_blocked(sampling.rate_index, ui->sample_rate_value_combobox);
         break;
     case setting_kind::sample_length:
-        tools.set_combobox_index_blocked(sample_length_index, ui->sample_length_value_combobox);
+        tools.set_combobox_index_blocked(sampling.length_index, ui->sample_length_value_combobox);
         break;
     }
 }
@@ -209,29 +209,22 @@ void scope::show_setting(setting_kind kind)
 // The rate and length answers go on to the spectrum window, which keeps the same acquisition.
 void scope::apply_sample_rate_index(quint16 index)
 {
-    sample_rate_index = index;
-    sample_rate = qk6160_scope_sample_rate(index).value_or(sample_rate);
+    sampling.take_rate_index(index);
     show_setting(setting_kind::sample_rate);
-    emit scope_configure_sync_fft_signal_send({sample_rate_index, sample_length_index});
+    emit scope_configure_sync_fft_signal_send(sampling.configure_list());
 }
 
 void scope::apply_sample_length_index(quint16 index)
 {
-    sample_length_index = index;
-    sample_length = qk6160_scope_sample_length(index).value_or(sample_length);
+    sampling.take_length_index(index);
     show_setting(setting_kind::sample_length);
-    emit scope_configure_sync_fft_signal_send({sample_rate_index, sample_length_index});
+    emit scope_configure_sync_fft_signal_send(sampling.configure_list());
 }
 
 void scope::scope_configure_sync_flush_slot(QList<quint32> configure_list)
 {
-    const std::optional<qk6160_scope_acquisition> acquisition = qk6160_scope_acquisition_of(configure_list);
-    if (!acquisition)
+    if (!sampling.take_configure_list(configure_list))
         return;
-    sample_rate_index = quint16(acquisition->rate_index);
-    sample_rate = *qk6160_scope_sample_rate(acquisition->rate_index);
-    sample_length_index = quint16(acquisition->length_index);
-    sample_length = *qk6160_scope_sample_length(acquisition->length_index);
     show_setting(setting_kind::sample_rate);
     show_setting(setting_kind::sample_length);
 }

@@ -45,7 +45,7 @@ void scope::scale_channel_samples(const scope_channel_buffers &raw, const scope_
         scope_channel &held = channels[std::size_t(channel)];
         const QVector<double> &samples = raw.channels[std::size_t(channel)];
         const double factor = scales[std::size_t(held.source) % scales.size()];
-        const int count = std::min({sample_length, int(samples.size()), int(held.samples.size())});
+        const int count = std::min({sampling.length, int(samples.size()), int(held.samples.size())});
         double *into = held.samples.data();
         for (int i = 0; i < count; ++i)
             into[i] = arithmetic.multiply_values(samples[i], factor);
@@ -56,8 +56,8 @@ void scope::scale_channel_samples(const scope_channel_buffers &raw, const scope_
 void scope::draw_channel_graphs()
 {
     lock_in_chart_tools tools;
-    const int count = std::min(sample_length, samples_per_channel);
-    const double dt = 1.0 / sample_rate;
+    const int count = std::min(sampling.length, samples_per_channel);
+    const double dt = 1.0 / sampling.rate;
     QVector<double> keys(count);
     double key = tools.negative_scaled_value(quint32(count), trigger_position) * dt;
     for (int i = 0; i < count; ++i) {
@@ -73,26 +73,22 @@ void scope::draw_channel_graphs()
     }
     tools.replot_chart_queued(ui->chart);
 
-    if (scope_overload_check_counter == overload_check_pace - 1) {
-        scope_overload_check_counter = 0;
+    if (run_single::overload_check_due(scope_overload_check_counter))
         emit chart_range_overload_signal_send(tools.is_graph_out_of_value_range(chart_state.graphs[0]),
                                               ui->overload_tips_label);
-    } else {
-        ++scope_overload_check_counter;
-    }
 }
 
 // The open monitors' values of channel 1, newest panel first; shown at once, so each value
 // reaches the panel it was computed for.
 void scope::update_measure_monitors()
 {
-    const double middle = lock_in_chart_tools().graph_value_at_index(sample_length / 2, chart_state.graphs[0]);
+    const double middle = lock_in_chart_tools().graph_value_at_index(sampling.length / 2, chart_state.graphs[0]);
     const data_arithmetic arithmetic;
     const QVector<double> &samples = channels[0].samples;
     QList<qreal> values;
     for (const measure_monitor_node *node = last_monitor; node && node != monitor_head.get(); node = node->previous) {
         if (is_measurement_kind(int(node->type)))
-            values << arithmetic.compute_measurement(int(node->type), samples, sample_length, sample_rate,
+            values << arithmetic.compute_measurement(int(node->type), samples, sampling.length, sampling.rate,
                                                      trigger_level, middle);
     }
     if (!values.isEmpty())
@@ -130,16 +126,8 @@ void scope::channel_checkbox_clicked(int channel)
 {
     QCheckBox *boxes[] = {ui->channel_1_checkbox, ui->channel_2_checkbox, ui->channel_3_checkbox,
                           ui->channel_4_checkbox};
-    lock_in_chart_tools tools;
-    QCPGraph *graph = chart_state.graphs[channel];
     const bool enabled = boxes[channel]->isChecked();
     channels[std::size_t(channel)].enabled = enabled;
-    QCPGraph *to_select = enabled ? tools.show_chart_graph(graph)
-                                  : tools.hide_chart_graph(graph, chart_state.graphs, ui->chart);
-    if (to_select) {
-        select_graph(to_select);
-        cursor_block.refresh_values();
-    }
+    show_channel_graph(chart_state, channel, enabled, chart_controls());
     lock_in_component_tools().set_channel_checkbox_silently(enabled, boxes[channel]);
-    tools.replot_chart_queued(ui->chart);
 }

@@ -40,46 +40,32 @@ T list_value(const QString &text, int size, T fallback)
     return value ? T(*value) : fallback;
 }
 
+// A value of `kind` within its limits, as the setting's type, or the setting's default.
 template <typename T>
-T number_value(const QString &text, number_kind kind, T fallback)
+T limited_value(const QString &text, number_kind kind, const setting_limits &limits, T fallback)
 {
-    return read_number_as<T>(text, kind).value_or(fallback);
+    const std::optional<double> value = read_setting(text, kind, limits);
+    return value ? T(*value) : fallback;
 }
 
-std::optional<double> hertz_value(const QString &text)
+template <typename T>
+std::optional<T> limited(const QString &text, number_kind kind, const setting_limits &limits)
 {
-    return non_negative(read_number(text, number_kind::double_precision));
-}
-
-std::optional<float> single_value(const QString &text)
-{
-    return read_number_as<float>(text, number_kind::single);
-}
-
-std::optional<float> sine_volts_value(const QString &text)
-{
-    return non_negative(single_value(text));
+    const std::optional<double> value = read_setting(text, kind, limits);
+    return value ? std::optional<T>(T(*value)) : std::nullopt;
 }
 
 void read_frequency(const QString &text, double &number, double &factor, double default_number,
                     double default_factor)
 {
-    keep_in_unit(hertz_value(text), frequency_factor_of, number, factor, default_number, default_factor);
+    keep_in_unit(limited<double>(text, number_kind::double_precision, limits::frequency), frequency_factor_of, number,
+                 factor, default_number, default_factor);
 }
 
 void read_sineout(const QString &text, float &number, float &factor, float default_number, float default_factor)
 {
-    keep_in_unit(sine_volts_value(text), sineout_factor_of, number, factor, default_number, default_factor);
-}
-
-// The expand factor is written with decimals and read truncated; it is the instrument's
-// 16-bit count.
-std::optional<qint32> expand_value(const QString &text)
-{
-    const std::optional<float> value = single_value(text);
-    if (!value || *value < 0.0f || *value >= 65536.0f)
-        return std::nullopt;
-    return qint32(*value);
+    keep_in_unit(limited<float>(text, number_kind::single, limits::sine_amplitude), sineout_factor_of, number, factor,
+                 default_number, default_factor);
 }
 
 // `first` .. `first + n - 1` of `values`, each read by `read`, into `members`.
@@ -201,7 +187,7 @@ void read_frequency_settings(lockin_60m_reference_parameters &p, const QString &
     if (!v)
         return;
     const lockin_60m_reference_parameters d;
-    p.phase = single_value(v->at(0)).value_or(d.phase);
+    p.phase = limited_value(v->at(0), number_kind::single, limits::phase, d.phase);
     p.reference_source = list_value(v->at(1), list_size::reference_source, d.reference_source);
     p.trigger_mode = list_value(v->at(2), list_size::two_way, d.trigger_mode);
     read_frequency(v->at(3), p.internal_frequency, p.internal_frequency_unit, d.internal_frequency,
@@ -210,8 +196,8 @@ void read_frequency_settings(lockin_60m_reference_parameters &p, const QString &
     read_frequency(v->at(5), p.start_frequency, p.start_frequency_unit, d.start_frequency, d.start_frequency_unit);
     read_frequency(v->at(6), p.stop_frequency, p.stop_frequency_unit, d.stop_frequency, d.stop_frequency_unit);
     read_frequency(v->at(7), p.step_frequency, p.step_frequency_unit, d.step_frequency, d.step_frequency_unit);
-    p.step_percent = number_value(v->at(8), number_kind::single, d.step_percent);
-    p.step_time = number_value(v->at(9), number_kind::signed_32, d.step_time);
+    p.step_percent = limited_value(v->at(8), number_kind::single, limits::step_percent, d.step_percent);
+    p.step_time = limited_value(v->at(9), number_kind::signed_32, limits::step_time, d.step_time);
     p.sweep_run_mode = list_value(v->at(10), list_size::run_mode, d.sweep_run_mode);
 }
 
@@ -227,8 +213,9 @@ void read_sineout_settings(lockin_60m_sineout_parameters &p, const QString &text
     read_sineout(v->at(3), p.start_sineout, p.start_sineout_unit, d.start_sineout, d.start_sineout_unit);
     read_sineout(v->at(4), p.stop_sineout, p.stop_sineout_unit, d.stop_sineout, d.stop_sineout_unit);
     read_sineout(v->at(5), p.step_sineout, p.step_sineout_unit, d.step_sineout, d.step_sineout_unit);
-    p.sineout_step_percent = number_value(v->at(6), number_kind::single, d.sineout_step_percent);
-    p.sineout_step_time = number_value(v->at(7), number_kind::signed_32, d.sineout_step_time);
+    p.sineout_step_percent =
+        limited_value(v->at(6), number_kind::single, limits::step_percent, d.sineout_step_percent);
+    p.sineout_step_time = limited_value(v->at(7), number_kind::signed_32, limits::step_time, d.sineout_step_time);
     p.sineout_run_mode = list_value(v->at(8), list_size::run_mode, d.sineout_run_mode);
 }
 
@@ -243,13 +230,15 @@ void read_channel_out_settings(lockin_60m_channel_out_parameters &p, const QStri
         source = list_value(value, list_size::output_source, d.output_source[c]);
     });
     read_each(*v, 5, p.auxout, [&p, &d](const QString &value, float &number, std::size_t c) {
-        keep_in_unit(single_value(value), auxout_factor_of, number, p.auxout_unit[c], d.auxout[c], d.auxout_unit[c]);
+        keep_in_unit(limited<float>(value, number_kind::single, limits::auxout), auxout_factor_of, number,
+                     p.auxout_unit[c], d.auxout[c], d.auxout_unit[c]);
     });
     read_each(*v, 9, p.offset, [&d](const QString &value, float &percent, std::size_t c) {
-        percent = single_value(value).value_or(d.offset[c]);
+        percent = limited_value(value, number_kind::single, limits::offset, d.offset[c]);
     });
+    // Written with three zero decimals.
     read_each(*v, 13, p.expand, [&d](const QString &value, qint32 &expand, std::size_t c) {
-        expand = expand_value(value).value_or(d.expand[c]);
+        expand = limited_value(value, number_kind::single, limits::expand, d.expand[c]);
     });
     p.output_speed_mode = list_value(v->at(17), list_size::two_way, d.output_speed_mode);
 }
@@ -263,7 +252,7 @@ void read_demodulator_settings(lockin_60m_demodulator_parameters &p, const QStri
     const auto words = [&v](int first, std::array<quint16, lockin_60m_demodulators> &members,
                             const std::array<quint16, lockin_60m_demodulators> &defaults) {
         read_each(*v, first, members, [&defaults](const QString &value, quint16 &word, std::size_t i) {
-            word = number_value(value, number_kind::unsigned_16, defaults[i]);
+            word = limited_value(value, number_kind::unsigned_16, limits::demodulator_integer, defaults[i]);
         });
     };
     const auto frequencies = [&v](int first, std::array<double, lockin_60m_demodulators> &numbers,

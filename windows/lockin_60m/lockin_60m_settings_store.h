@@ -2,6 +2,7 @@
 #define LOCKIN_60M_SETTINGS_STORE_H
 
 #include "lockin_60m_parameters.h"
+#include "lockin_60m_setting_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,25 +12,6 @@
 // reading picks the unit again from the size. Pure record logic, apart from the file access; the
 // window shows the records afterwards. GUI thread only (the file's directory is looked up there).
 namespace lockin_60m {
-
-// Item counts of the window's lists: a code read from the file is taken only below its count.
-namespace list_size {
-constexpr int input_source = 3;       // "A(Single-Ended)", "A-B(Differential Voltage)"; 2 as reported
-constexpr int two_way = 2;            // grounding, impedance, coupling, sync, add mode, speed, trigger
-constexpr int gain = 6;               // "1V" .. "400uV"
-constexpr int time_constant = 38;     // "30ns" .. "4400s"
-constexpr int filter_slope = 8;       // "6 dB/oct" .. "48 dB/oct"
-constexpr int sensitivity = 28;       // "1nV" .. "1V"
-constexpr int reference_source = 4;   // "External", "Internal", "Sweep", "Self"
-constexpr int sweep_type = 2;         // "Linear", "Log"
-constexpr int run_mode = 3;           // "Stop", "Single", "Loop"
-constexpr int sineout_type = 4;       // "Off", "Fix", "Sweep Linear", "Sweep Log"
-constexpr int output_channel = lockin_60m_output_channels;  // "CH1" .. "CH4"
-constexpr int output_source = 24;     // "AUXOUT" .. "AUXADC4"
-constexpr int demodulator_channel = lockin_60m_demodulators;  // "CH1" .. "CH3"
-constexpr int demodulator_mode = 3;   // "Harmonic", "Arbitrary Frequency", "Equation"
-constexpr int trigger_sample_mode = 5;  // "Internal" .. "Ext_Low_Level"
-} // namespace list_size
 
 // Values per group text, in group order.
 enum group_value_count : int
@@ -62,10 +44,10 @@ QString trigger_sample_settings_text(const lockin_60m_trigger_parameters &p);
 
 // Reading a group text into its record. An empty text, or one whose value count is not the
 // group's, leaves the record as it is. Otherwise every value is read at its own position: one
-// that is empty, not a number of its kind, not finite, negative where only 0 and more make
-// sense (frequencies, sine amplitudes) or outside its list gives that setting's default (that
-// of a fresh record), never 0. Entry marks are left alone. The differential-input flag follows
-// an input source of 0 or 1 and stays for 2.
+// that is empty, not a number of its kind or outside the setting's limits (its list, or the
+// window's table of limits) gives that setting's default (that of a fresh record), never 0.
+// Entry marks are left alone. The differential-input flag follows an input source of 0 or 1 and
+// stays for 2.
 void read_prime_amplifier_settings(lockin_60m_input_parameters &p, const QString &text);
 void read_frequency_settings(lockin_60m_reference_parameters &p, const QString &text);
 void read_sineout_settings(lockin_60m_sineout_parameters &p, const QString &text);

@@ -8,6 +8,7 @@
 #include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_panels.h"
 #include "panel_geometry.h"
+#include "typed_value_entry.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -33,10 +34,7 @@ Lockin_Amplifier_60M::Lockin_Amplifier_60M(QWidget *parent)
 Lockin_Amplifier_60M::~Lockin_Amplifier_60M()
 {
     save_settings_file();
-    // Hiding the dying window takes the focus from its line edit, whose editingFinished would
-    // otherwise reach a value entry of a half-destroyed window.
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    disconnect_child_signals(this);
     ui.reset();
 }
 

@@ -10,6 +10,7 @@
 #include "lockin_60m_live_data.h"
 #include "lockin_60m_panel_rules.h"
 #include "lockin_60m_parameters.h"
+#include "lockin_60m_setting_limits.h"
 #include "record_file_control.h"
 #include "status_report_step.h"
 #include "tool_panel_handles.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -270,12 +272,17 @@ private:
     // dynamic_flush_display.
     status_report_step status_step();
     void count_status_report(const status_report &report, bool differs);
-    // A code or count: ignored above `bound`; `also_differs` counts it even when it agrees.
-    void report_integer(status_report report, qint64 shown, int bound, bool also_differs = false);
-    // A real: ignored when not finite.
-    void report_real(const status_report &report, bool differs);
+    // A code or count: ignored when its limits refuse it; `also_differs` counts it even when it
+    // agrees.
+    void report_integer(status_report report, qint64 shown, const setting_limits &limits, bool also_differs = false);
+    // A list code of a list of `items`: it also counts while one of `views` shows another item
+    // than the kept setting.
+    void report_list(status_report report, qint64 kept, int items, std::initializer_list<const QComboBox *> views);
+    bool sineout_lists_stray() const;
+    // A real: ignored when its limits refuse it.
+    void report_real(const status_report &report, const setting_limits &limits, bool differs);
     // A frequency compared as the 6-decimal texts of the shown number and of the report in the
-    // shown unit.
+    // shown unit; ignored outside the frequencies' limits.
     void report_frequency(status_report report, double number, double factor);
     void report_arbitrary_frequency(double hertz, int demodulator);
     // A confirmed sync choice is also the one the settings file and the download keep.
@@ -488,6 +495,8 @@ private:
     friend class tst_lockin_60m_lamps;
     friend class tst_lockin_60m_chart;
     friend class tst_lockin_60m_status;
+    friend class tst_lockin_60m_status_fields;
+    friend class lockin_60m_status_fixture;
     friend struct bench_lockin_60m_status;
     friend class tst_lockin_60m_live_data;
     friend class tst_lockin_60m_record;

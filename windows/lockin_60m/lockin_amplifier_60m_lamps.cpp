@@ -32,13 +32,15 @@ overload_blink &gain_overload_blink()
 
 } // namespace
 
-// At start-up the tip and both overload lamps are hidden; the PLL lamp keeps the form's "Unlock".
+// At start-up the tip and both overload lamps are hidden. The form's frequency and lock texts are
+// a design placeholder, not a reading: until the first status report both read "--" (the lamp
+// keeps the form's look until then).
 void Lockin_Amplifier_60M::show_initial_lamps()
 {
     chart_range_overloadstate_display(false);
     input_overload_state_display(false);
     gain_overload_state_display(false);
-    pll_state_display(false);
+    show_no_reading_yet({ui->Frequency_State_label, ui->PLL_State_label});
 }
 
 void Lockin_Amplifier_60M::frequency_state_display(double frequency_value)

@@ -144,7 +144,8 @@ void Lockin_Amplifier_60M::apply_input_source(int value)
     if (value != 2)
         input_parameters.input_differential = value != 0;
     show_input_source_switch(value);
-    set_combobox_index_silently(input_parameters.input_source, ui->IntputSource_Combobox_Tab);
+    // Input source 2 names no item of the tab list, which then shows none.
+    set_list_item_or_none_silently(input_parameters.input_source, ui->IntputSource_Combobox_Tab);
 }
 
 // This diagram runs the grounding line rightwards.

@@ -64,8 +64,8 @@ QString Lockin_Amplifier_60M::build_trigger_sample_settings_text() const
 }
 
 // The diagram's switch keeps single-ended or differential: a saved current input (2) becomes
-// the input the flag names, and the tab's list shows what is kept. The chart's value axis takes
-// the sensitivity's range when it shows R, X or Y.
+// the input the flag names, and the tab's list shows what is kept. The saved sync choice is also
+// the confirmed one. The chart's value axis takes the sensitivity's range when it shows R, X or Y.
 void Lockin_Amplifier_60M::apply_prime_amplifier_settings_text(const QString &text)
 {
     read_prime_amplifier_settings(input_parameters, text);
@@ -78,7 +78,8 @@ void Lockin_Amplifier_60M::apply_prime_amplifier_settings_text(const QString &te
     apply_input_coupling(p.input_coupling);
     apply_time_constant(p.time_constant);
     apply_filter_slope(p.filter_slope);
-    set_combo_pair_silently(p.sync_filter, ui->Sync_ComboBox, ui->Sync_Combox_Tab);
+    // The saved choice is the one the lists show and the status pass keeps.
+    apply_sync(p.sync_filter);
     set_combo_pair_silently(p.sensitivity_index, ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab);
     if (chart_class_follows_sensitivity(chart_display_class))
         set_value_range_for_sensitivity(p.sensitivity_index);

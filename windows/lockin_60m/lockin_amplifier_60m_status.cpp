@@ -8,22 +8,20 @@
 #include "ui_Lockin_Amplifier_60M.h"
 
 #include "lock_in_panel_pairs.h"
+#include "lockin_60m_setting_limits.h"
 #include "lock_in_parameter_codes.h"
 #include "status_report_filter.h"
 
 #include <QComboBox>
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
+using namespace lockin_60m;
+
 // Room in the counter keys for the three demodulators' own counters of one setting.
 constexpr int counters_per_option = 4;
-constexpr int no_bound = std::numeric_limits<int>::max();
-
-constexpr quint32 last_time_constant = 37;
-constexpr quint32 last_filter_slope = 7;
 
 // One count per setting (per demodulator where it has its own) for the whole program: another
 // window of the same run goes on from where the last one stopped. GUI thread.
@@ -44,9 +42,9 @@ bool product_differs(float number, float factor, float volts)
     return report_differs(number * factor, volts);
 }
 
-bool fits_float(double value)
+constexpr setting_limits list_of(int items)
 {
-    return std::isfinite(value) && std::abs(value) <= double(std::numeric_limits<float>::max());
+    return list_items_limits(items);
 }
 
 } // namespace
@@ -69,22 +67,44 @@ void Lockin_Amplifier_60M::count_status_report(const status_report &report, bool
     status_step().count(report, differs);
 }
 
-void Lockin_Amplifier_60M::report_integer(status_report report, qint64 shown, int bound, bool also_differs)
+void Lockin_Amplifier_60M::report_integer(status_report report, qint64 shown, const setting_limits &limits,
+                                          bool also_differs)
 {
-    status_step().integer(report, shown, bound, also_differs);
+    status_step().integer(report, shown, limits, also_differs);
 }
 
-void Lockin_Amplifier_60M::report_real(const status_report &report, bool differs)
+void Lockin_Amplifier_60M::report_list(status_report report, qint64 kept, int items,
+                                       std::initializer_list<const QComboBox *> views)
 {
-    status_step().real(report, differs);
+    report_integer(report, kept, list_of(items), lists_stray_from(kept, views));
+}
+
+void Lockin_Amplifier_60M::report_real(const status_report &report, const setting_limits &limits, bool differs)
+{
+    status_step().real(report, limits, differs);
 }
 
 void Lockin_Amplifier_60M::report_frequency(status_report report, double number, double factor)
 {
-    if (!std::isfinite(report.real))
+    if (!limits::frequency.admits(report.real))
         return;
     const bool differs = QString::number(number, 'f', 6) != QString::number(report.real / factor, 'f', 6);
     count_status_report(report, differs);
+}
+
+// The diagram's "Fix"/"Sweep" and "Linear"/"Log" lists show the kept output type as its layout
+// sets them.
+bool Lockin_Amplifier_60M::sineout_lists_stray() const
+{
+    const qint32 type = sineout_parameters.sineout_type;
+    if (lists_stray_from(type, {ui->SweepSineout_Type_Combox_Tab}))
+        return true;
+    if (type == sineout_fixed)
+        return lists_stray_from(0, {ui->SineoutMode_Combox});
+    if (type == sineout_linear_sweep || type == sineout_log_sweep)
+        return lists_stray_from(1, {ui->SineoutMode_Combox})
+               || lists_stray_from(type - sineout_linear_sweep, {ui->SweepVoltage_Type_Combox_SubWidget});
+    return false;
 }
 
 void Lockin_Amplifier_60M::report_arbitrary_frequency(double hertz, int demodulator)
@@ -107,21 +127,28 @@ void Lockin_Amplifier_60M::apply_instrument_status(const lockin_60m_status_recor
     lockin_60m_sineout_parameters &sine = sineout_parameters;
     lockin_60m_channel_out_parameters &out = channel_out_parameters;
     lockin_60m_demodulator_parameters &dem = demodulator_parameters;
+    namespace n = list_size;
 
-    report_integer({change_input_source, status.input_source}, in.input_source, 2);
-    report_integer({change_input_grounding, flag(status.input_grounding)}, in.input_grounding, no_bound);
-    report_integer({change_input_impedance, flag(status.input_impedance)}, in.input_impedance, no_bound);
-    report_integer({change_input_coupling, flag(status.input_coupling)}, in.input_coupling, no_bound);
-    report_integer({change_gain, status.gain}, in.gain, 5);
-    report_integer({change_filter_slope, status.filter_slope}, in.filter_slope, 7);
-    // Two lists that disagree count as differing until a confirmed value sets both.
-    report_integer({change_time_constant, status.time_constant}, in.time_constant, 37,
-                   ui->TimeConstant_ComboBox->currentIndex() != ui->Time_Combox_Tab->currentIndex());
-    report_integer({change_sync, flag(status.sync)}, in.sync_display, no_bound,
-                   ui->Sync_ComboBox->currentIndex() != ui->Sync_Combox_Tab->currentIndex());
-    report_integer({change_sensitivity, status.sensitivity}, in.sensitivity_index, 27);
+    // A list that shows another item than the kept setting (a choice the instrument refused, or
+    // two views that disagree) counts as differing until a confirmed value sets its views.
+    report_list({change_input_source, status.input_source}, in.input_source, n::input_source,
+                {ui->IntputSource_Combobox_Tab});
+    report_list({change_input_grounding, flag(status.input_grounding)}, in.input_grounding, n::two_way,
+                {ui->Grounding_ComBox_Tab});
+    report_list({change_input_impedance, flag(status.input_impedance)}, in.input_impedance, n::two_way,
+                {ui->Impedance_ComboBox, ui->Impedance_Combox_Tab});
+    report_list({change_input_coupling, flag(status.input_coupling)}, in.input_coupling, n::two_way,
+                {ui->Coupling_ComboBox, ui->Coupling_Combox_Tab});
+    report_list({change_gain, status.gain}, in.gain, n::gain, {ui->Gain_ComboBox, ui->Gain_Combox_Tab});
+    report_list({change_filter_slope, status.filter_slope}, in.filter_slope, n::filter_slope,
+                {ui->Filter_ComboBox, ui->Filter_Combox_Tab});
+    report_list({change_time_constant, status.time_constant}, in.time_constant, n::time_constant,
+                {ui->TimeConstant_ComboBox, ui->Time_Combox_Tab});
+    report_list({change_sync, flag(status.sync)}, in.sync_display, n::two_way, {ui->Sync_ComboBox, ui->Sync_Combox_Tab});
+    report_list({change_sensitivity, status.sensitivity}, in.sensitivity_index, n::sensitivity,
+                {ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab});
 
-    report_real({change_phase, 0, double(status.phase), 0, 0, &ref.phase_pending},
+    report_real({change_phase, 0, double(status.phase), 0, 0, &ref.phase_pending}, limits::phase,
                 report_differs(ref.phase, status.phase));
     report_frequency({change_internal_frequency, 0, status.frequency, 0, 0, &ref.internal_frequency_pending},
                      ref.internal_frequency, ref.internal_frequency_unit);
@@ -132,61 +159,78 @@ void Lockin_Amplifier_60M::apply_instrument_status(const lockin_60m_status_recor
     report_frequency({change_step_frequency, 0, status.step_frequency, 0, 0, &ref.step_frequency_pending},
                      ref.step_frequency, ref.step_frequency_unit);
     report_real({change_step_percent, 0, double(status.step_percent), 0, 0, &ref.step_percent_pending},
-                report_differs(ref.step_percent, double(status.step_percent)));
+                limits::step_percent, report_differs(ref.step_percent, double(status.step_percent)));
     report_integer({change_step_time, status.step_time, 0.0, 0, 0, &ref.step_time_pending}, ref.step_time,
-                   no_bound);
-    report_integer({change_reference_source, status.reference_source}, ref.reference_source, 3);
-    report_integer({change_sweep_type, status.sweep_type}, ref.sweep_type, no_bound);
-    report_integer({change_trigger_mode, status.trigger_mode}, ref.trigger_mode, 1);
-    report_integer({change_sweep_run_mode, status.sweep_run_mode}, ref.sweep_run_mode, 2);
+                   limits::step_time);
+    report_list({change_reference_source, status.reference_source}, ref.reference_source, n::reference_source,
+                {ui->ReferenceSource_Combox, ui->ReferenceSource_Combox_Tab});
+    report_list({change_sweep_type, status.sweep_type}, ref.sweep_type, n::sweep_type,
+                {ui->Sweep_Type_Combox_SubWidget, ui->Sweep_Type_Combox_Tab});
+    report_list({change_trigger_mode, status.trigger_mode}, ref.trigger_mode, n::two_way,
+                {ui->TriggerMode_Combox, ui->TriggerMode_Combox_Tab});
+    report_list({change_sweep_run_mode, status.sweep_run_mode}, ref.sweep_run_mode, n::run_mode,
+                {ui->SweepRunMode_Combox_SubWidget, ui->SweepRunMode_Combox_Tab});
 
-    report_integer({change_sineout_add_mode, flag(status.sineout_add_mode), 0.0, 0, 0, &sine.sineout_add_mode_pending},
-                   sine.sineout_add_mode, no_bound);
+    report_list({change_sineout_add_mode, flag(status.sineout_add_mode), 0.0, 0, 0, &sine.sineout_add_mode_pending},
+                sine.sineout_add_mode, n::two_way, {ui->AddMode_Combox_Tab});
     report_real({change_fix_sineout, 0, double(status.fix_sineout), 0, 0, &sine.fix_sineout_pending},
-                product_differs(sine.fix_sineout, sine.fix_sineout_unit, status.fix_sineout));
+                limits::sine_amplitude, product_differs(sine.fix_sineout, sine.fix_sineout_unit, status.fix_sineout));
     report_real({change_start_sineout, 0, double(status.start_sineout), 0, 0, &sine.start_sineout_pending},
+                limits::sine_amplitude,
                 product_differs(sine.start_sineout, sine.start_sineout_unit, status.start_sineout));
     report_real({change_stop_sineout, 0, double(status.stop_sineout), 0, 0, &sine.stop_sineout_pending},
-                product_differs(sine.stop_sineout, sine.stop_sineout_unit, status.stop_sineout));
+                limits::sine_amplitude, product_differs(sine.stop_sineout, sine.stop_sineout_unit, status.stop_sineout));
     report_real({change_step_sineout, 0, double(status.step_sineout), 0, 0, &sine.step_sineout_pending},
-                product_differs(sine.step_sineout, sine.step_sineout_unit, status.step_sineout));
+                limits::sine_amplitude, product_differs(sine.step_sineout, sine.step_sineout_unit, status.step_sineout));
     report_real({change_sineout_step_percent, 0, double(status.sineout_step_percent), 0, 0,
                  &sine.sineout_step_percent_pending},
-                report_differs(sine.sineout_step_percent, status.sineout_step_percent));
+                limits::step_percent, report_differs(sine.sineout_step_percent, status.sineout_step_percent));
     report_integer({change_sineout_step_time, status.sineout_step_time, 0.0, 0, 0, &sine.sineout_step_time_pending},
-                   sine.sineout_step_time, no_bound);
-    report_integer({change_sineout_type, status.sineout_type}, sine.sineout_type, 3);
-    report_integer({change_sineout_run_mode, status.sineout_run_mode}, sine.sineout_run_mode, 2);
+                   sine.sineout_step_time, limits::step_time);
+    report_integer({change_sineout_type, status.sineout_type}, sine.sineout_type, list_of(n::sineout_type),
+                   sineout_lists_stray());
+    report_list({change_sineout_run_mode, status.sineout_run_mode}, sine.sineout_run_mode, n::run_mode,
+                {ui->SweepSineoutRunMode_Combox_SubWidget, ui->SweepSineoutRunMode_Combox_Tab});
 
-    // The four channels share one counter per setting.
+    // The four channels share one counter per setting; the lists show the shown channel's source.
+    for (std::size_t c = 0; c < lockin_60m_output_channels; ++c) {
+        const bool shown = int(c) == out.output_channel;
+        report_integer({change_output_source, status.output_source[c], 0.0, short(c)}, out.output_source[c],
+                       list_of(n::output_source),
+                       shown && lists_stray_from(out.output_source[c], {ui->Output_Source_Combox_SubWidget,
+                                                                          ui->Output_Source_Combox_Tab}));
+    }
     for (std::size_t c = 0; c < lockin_60m_output_channels; ++c)
-        report_integer({change_output_source, status.output_source[c], 0.0, short(c)}, out.output_source[c], 23);
-    for (std::size_t c = 0; c < lockin_60m_output_channels; ++c)
-        report_real({change_auxout, 0, double(status.auxout[c]), short(c), 0, &out.auxout_pending[c]},
+        report_real({change_auxout, 0, double(status.auxout[c]), short(c), 0, &out.auxout_pending[c]}, limits::auxout,
                     product_differs(out.auxout[c], out.auxout_unit[c], status.auxout[c]));
     for (std::size_t c = 0; c < lockin_60m_output_channels; ++c)
-        report_real({change_offset, 0, double(status.offset[c]), short(c), 0, &out.offset_pending[c]},
+        report_real({change_offset, 0, double(status.offset[c]), short(c), 0, &out.offset_pending[c]}, limits::offset,
                     report_differs(out.offset[c], status.offset[c]));
     for (std::size_t c = 0; c < lockin_60m_output_channels; ++c)
         report_integer({change_expand, status.expand[c], 0.0, short(c), 0, &out.expand_pending[c]}, out.expand[c],
-                       no_bound);
-    report_integer({change_output_speed, flag(status.output_speed_mode)}, out.output_speed_mode, no_bound);
+                       limits::expand);
+    report_list({change_output_speed, flag(status.output_speed_mode)}, out.output_speed_mode, n::two_way,
+                {ui->Output_Speed_Combox_SubWidget, ui->Output_Speed_Combox_Tab});
 
     // The demodulators share the mode's counter; every other setting counts per demodulator.
-    for (std::size_t d = 0; d < lockin_60m_demodulators; ++d)
+    for (std::size_t d = 0; d < lockin_60m_demodulators; ++d) {
+        const bool shown = int(d) == dem.demodulator_channel;
         report_integer({change_demodulator_mode, status.demodulator_mode[d], 0.0, short(d)}, dem.demodulator_mode[d],
-                       2);
+                       list_of(n::demodulator_mode),
+                       shown && lists_stray_from(dem.demodulator_mode[d], {ui->Demodulator_Mode_Combox_SubWidget,
+                                                                            ui->Demodulator_Mode_Combox_Tab}));
+    }
     for (std::size_t d = 0; d < lockin_60m_demodulators; ++d)
         report_integer({change_harmonic, status.harmonic[d], 0.0, short(d), int(d), &dem.harmonic_pending[d]},
-                       dem.harmonic[d], no_bound);
+                       dem.harmonic[d], limits::demodulator_integer);
     for (std::size_t d = 0; d < lockin_60m_demodulators; ++d)
         report_arbitrary_frequency(status.arbitrary_frequency[d], int(d));
     for (std::size_t d = 0; d < lockin_60m_demodulators; ++d)
         report_integer({change_equation_a, status.equation_a[d], 0.0, short(d), int(d), &dem.equation_a_pending[d]},
-                       dem.equation_a[d], no_bound);
+                       dem.equation_a[d], limits::demodulator_integer);
     for (std::size_t d = 0; d < lockin_60m_demodulators; ++d)
         report_integer({change_equation_b, status.equation_b[d], 0.0, short(d), int(d), &dem.equation_b_pending[d]},
-                       dem.equation_b[d], no_bound);
+                       dem.equation_b[d], limits::demodulator_integer);
     for (std::size_t d = 0; d < lockin_60m_demodulators; ++d)
         report_frequency({change_equation_f1, 0, status.equation_f1[d], short(d), int(d), &dem.equation_f1_pending[d]},
                          dem.equation_f1[d], dem.equation_f1_unit[d]);
@@ -194,8 +238,8 @@ void Lockin_Amplifier_60M::apply_instrument_status(const lockin_60m_status_recor
         report_frequency({change_equation_f2, 0, status.equation_f2[d], short(d), int(d), &dem.equation_f2_pending[d]},
                          dem.equation_f2[d], dem.equation_f2_unit[d]);
 
-    report_integer({change_trigger_sample_mode, status.trigger_sample_mode}, trigger_parameters.trigger_sample_mode,
-                   4);
+    report_list({change_trigger_sample_mode, status.trigger_sample_mode}, trigger_parameters.trigger_sample_mode,
+                n::trigger_sample_mode, {ui->trigger_mode_combobox_tab});
 }
 
 void Lockin_Amplifier_60M::apply_confirmed_sync(int on)
@@ -272,7 +316,7 @@ void Lockin_Amplifier_60M::dynamic_flush_display(int integer_parameter, double d
 
 // A value the sweeper or the PID window has set in the instrument. Amplitudes, the internal
 // frequency, AUX voltages and the filter choices are shown at once; an arbitrary frequency
-// counts like a status report. Values that are no finite number, and codes outside their lists,
+// counts like a status report. Values the window's limits refuse, and codes outside their lists,
 // change nothing.
 void Lockin_Amplifier_60M::function_callback_data_display_update(double set_value, uchar data_type)
 {
@@ -282,20 +326,21 @@ void Lockin_Amplifier_60M::function_callback_data_display_update(double set_valu
     const int auxiliary_output = data_type - parameter_auxiliary_output_1;
     const std::optional<quint32> index = pushed_list_index(set_value);
     if (data_type == parameter_sineout_amplitude) {
-        if (fits_float(set_value))
+        if (limits::sine_amplitude.admits(set_value))
             apply_fix_sineout(float(set_value));
     } else if (data_type == parameter_reference_frequency) {
-        apply_internal_frequency(set_value);
+        if (limits::frequency.admits(set_value))
+            apply_internal_frequency(set_value);
     } else if (arbitrary_frequency >= 0 && arbitrary_frequency < lockin_60m_demodulators) {
         report_arbitrary_frequency(set_value, arbitrary_frequency);
     } else if (auxiliary_output >= 0 && auxiliary_output < lockin_60m_output_channels) {
-        if (fits_float(set_value))
+        if (limits::auxout.admits(set_value))
             apply_auxout(float(set_value), auxiliary_output);
     } else if (data_type == parameter_time_constant) {
-        if (index && *index <= last_time_constant)
+        if (index && list_of(list_size::time_constant).admits(*index))
             apply_time_constant(int(*index));
     } else if (data_type == parameter_filter_slope) {
-        if (index && *index <= last_filter_slope)
+        if (index && list_of(list_size::filter_slope).admits(*index))
             apply_filter_slope(int(*index));
     } else if (data_type == parameter_sync_filter) {
         if (index)

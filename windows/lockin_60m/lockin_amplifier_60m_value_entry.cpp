@@ -8,6 +8,7 @@
 #include "ui_Lockin_Amplifier_60M.h"
 
 #include "lock_in_windows_auxiliary_tools.h"
+#include "lockin_60m_setting_limits.h"
 #include "panel_style_texts.h"
 #include "typed_value_entry.h"
 
@@ -21,15 +22,13 @@
 
 namespace {
 
-// Whole numbers go out without decimals.
-constexpr number_format whole_number{'f', 0};
+using namespace lockin_60m;
 
 constexpr unit_choice frequency_units[] = {{" MHz", 1000000.0, "MHz"},
                                            {" kHz", 1000.0, "kHz"},
                                            {" Hz", 1.0, "Hz"},
                                            {" mHz", 0.001, "mHz"},
                                            {" uHz", 0.000001, "uHz"}};
-
 
 } // namespace
 
@@ -76,19 +75,20 @@ void Lockin_Amplifier_60M::Confime_Inputfrequency_value()
     lockin_60m_reference_parameters &p = reference_parameters;
     const number_kind real = number_kind::double_precision;
     const typed_entry_field fields[] = {
-        {ui->Phase_Value, ui->Phase_Value_Tab, number_kind::single, 1.0, fixed_3, phase_code, &p.phase_pending},
-        {ui->Internal_Frequency_Value_Edit, ui->Internal_Frequency_Value_Tab, real, p.internal_frequency_unit, fixed_7,
-         frequency_code, &p.internal_frequency_pending},
-        {ui->StartFrequency_Value_SubWidget, ui->StartFrequency_Value_Tab, real, p.start_frequency_unit, fixed_7,
-         start_frequency_code, &p.start_frequency_pending},
-        {ui->StopFrequency_Value_SubWidget, ui->StopFrequency_Value_Tab, real, p.stop_frequency_unit, fixed_7,
-         stop_frequency_code, &p.stop_frequency_pending},
-        {ui->StepFrequency_Value_SubWidget, ui->StepFrequency_Value_Tab, real, p.step_frequency_unit, fixed_7,
-         step_frequency_code, &p.step_frequency_pending},
-        {ui->StepPercent_Value_SubWidget, ui->StepPercent_Value_Tab, number_kind::single, 1.0, fixed_3,
-         step_percent_code, &p.step_percent_pending},
-        {ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab, number_kind::signed_32, 1.0, whole_number, step_time_code,
-         &p.step_time_pending},
+        {ui->Phase_Value, ui->Phase_Value_Tab, number_kind::single, 1.0, limits::phase, fixed_3, phase_code,
+         &p.phase_pending},
+        {ui->Internal_Frequency_Value_Edit, ui->Internal_Frequency_Value_Tab, real, p.internal_frequency_unit,
+         limits::frequency, fixed_7, frequency_code, &p.internal_frequency_pending},
+        {ui->StartFrequency_Value_SubWidget, ui->StartFrequency_Value_Tab, real, p.start_frequency_unit,
+         limits::frequency, fixed_7, start_frequency_code, &p.start_frequency_pending},
+        {ui->StopFrequency_Value_SubWidget, ui->StopFrequency_Value_Tab, real, p.stop_frequency_unit, limits::frequency,
+         fixed_7, stop_frequency_code, &p.stop_frequency_pending},
+        {ui->StepFrequency_Value_SubWidget, ui->StepFrequency_Value_Tab, real, p.step_frequency_unit, limits::frequency,
+         fixed_7, step_frequency_code, &p.step_frequency_pending},
+        {ui->StepPercent_Value_SubWidget, ui->StepPercent_Value_Tab, number_kind::single, 1.0, limits::step_percent,
+         fixed_3, step_percent_code, &p.step_percent_pending},
+        {ui->StepTime_Value_SubWidget, ui->StepTime_Value_Tab, number_kind::signed_32, 1.0, limits::step_time,
+         whole_number_format, step_time_code, &p.step_time_pending},
     };
     if (const auto entry = typed_entry(edit, fields)) {
         send_reference_command(entry->second, entry->first->code);
@@ -105,18 +105,18 @@ void Lockin_Amplifier_60M::Confime_InputSineout_Value()
     lockin_60m_sineout_parameters &p = sineout_parameters;
     const number_kind real = number_kind::single;
     const typed_entry_field fields[] = {
-        {ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, real, double(p.fix_sineout_unit), fixed_6,
-         fix_sineout_code, &p.fix_sineout_pending},
-        {ui->StartSineout_Value_SubWidget, ui->StartSineout_Value_Tab, real, double(p.start_sineout_unit), fixed_6,
-         start_sineout_code, &p.start_sineout_pending},
-        {ui->StopSineout_Value_SubWidget, ui->StopSineout_Value_Tab, real, double(p.stop_sineout_unit), fixed_6,
-         stop_sineout_code, &p.stop_sineout_pending},
-        {ui->StepSineout_Value_SubWidget, ui->StepSineout_Value_Tab, real, double(p.step_sineout_unit), fixed_6,
-         step_sineout_code, &p.step_sineout_pending},
-        {ui->StepPercentV_Value_SubWidget, ui->StepPercentV_Value_Tab, real, 1.0, fixed_3, sineout_step_percent_code,
-         &p.sineout_step_percent_pending},
-        {ui->StepTimeSineout_Value_SubWidget, ui->StepTimeSineout_Value_Tab, number_kind::signed_32, 1.0, whole_number,
-         sineout_step_time_code, &p.sineout_step_time_pending},
+        {ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, real, double(p.fix_sineout_unit), limits::sine_amplitude,
+         fixed_6, fix_sineout_code, &p.fix_sineout_pending},
+        {ui->StartSineout_Value_SubWidget, ui->StartSineout_Value_Tab, real, double(p.start_sineout_unit),
+         limits::sine_amplitude, fixed_6, start_sineout_code, &p.start_sineout_pending},
+        {ui->StopSineout_Value_SubWidget, ui->StopSineout_Value_Tab, real, double(p.stop_sineout_unit),
+         limits::sine_amplitude, fixed_6, stop_sineout_code, &p.stop_sineout_pending},
+        {ui->StepSineout_Value_SubWidget, ui->StepSineout_Value_Tab, real, double(p.step_sineout_unit),
+         limits::sine_amplitude, fixed_6, step_sineout_code, &p.step_sineout_pending},
+        {ui->StepPercentV_Value_SubWidget, ui->StepPercentV_Value_Tab, real, 1.0, limits::step_percent, fixed_3,
+         sineout_step_percent_code, &p.sineout_step_percent_pending},
+        {ui->StepTimeSineout_Value_SubWidget, ui->StepTimeSineout_Value_Tab, number_kind::signed_32, 1.0,
+         limits::step_time, whole_number_format, sineout_step_time_code, &p.sineout_step_time_pending},
     };
     if (const auto entry = typed_entry(edit, fields)) {
         send_sineout_command(entry->second, entry->first->code);
@@ -135,11 +135,12 @@ void Lockin_Amplifier_60M::confime_inputchannel_value()
     lockin_60m_channel_out_parameters &p = channel_out_parameters;
     const number_kind real = number_kind::single;
     const typed_entry_field fields[] = {
-        {ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab, real, double(p.auxout_unit[c]), fixed_3, auxout_code,
-         &p.auxout_pending[c]},
-        {ui->Offset_Value_SubWidget, ui->Offset_Value_Tab, real, 1.0, fixed_2, offset_code, &p.offset_pending[c]},
-        {ui->Expand_Value_SubWidget, ui->Expand_Value_Tab, number_kind::signed_32, 1.0, whole_number, expand_code,
-         &p.expand_pending[c]},
+        {ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab, real, double(p.auxout_unit[c]), limits::auxout, fixed_3,
+         auxout_code, &p.auxout_pending[c]},
+        {ui->Offset_Value_SubWidget, ui->Offset_Value_Tab, real, 1.0, limits::offset, fixed_2, offset_code,
+         &p.offset_pending[c]},
+        {ui->Expand_Value_SubWidget, ui->Expand_Value_Tab, number_kind::signed_32, 1.0, limits::expand, whole_number_format,
+         expand_code, &p.expand_pending[c]},
     };
     if (const auto entry = typed_entry(edit, fields)) {
         send_output_command(entry->second, QString::number(channel), entry->first->code);
@@ -157,21 +158,23 @@ void Lockin_Amplifier_60M::confime_inputdemodulator_value()
         return;
     const auto d = std::size_t(demodulator);
     lockin_60m_demodulator_parameters &p = demodulator_parameters;
-    const number_kind whole = number_kind::signed_32;
+    // Harmonics and coefficients are kept as unsigned 16-bit words.
+    const number_kind whole = number_kind::unsigned_16;
     const number_kind real = number_kind::double_precision;
+    const setting_limits &integer = limits::demodulator_integer;
     const typed_entry_field fields[] = {
-        {ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab, whole, 1.0, whole_number, harmonic_code,
+        {ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab, whole, 1.0, integer, whole_number_format, harmonic_code,
          &p.harmonic_pending[d]},
         {ui->Arbitrary_Frequency_Value_SubWidget, ui->Arbitrary_Frequency_Value_Tab, real, p.arbitrary_frequency_unit[d],
-         fixed_7, arbitrary_frequency_code, &p.arbitrary_frequency_pending[d]},
-        {ui->Equation_A_Value_SubWidget, ui->Equation_A_Value_Tab, whole, 1.0, whole_number, equation_code,
+         limits::frequency, fixed_7, arbitrary_frequency_code, &p.arbitrary_frequency_pending[d]},
+        {ui->Equation_A_Value_SubWidget, ui->Equation_A_Value_Tab, whole, 1.0, integer, whole_number_format, equation_code,
          &p.equation_a_pending[d], 0},
-        {ui->Equation_F1_Value_SubWidget, ui->Equation_F1_Value_Tab, real, p.equation_f1_unit[d], fixed_7,
-         equation_code, &p.equation_f1_pending[d], 1},
-        {ui->Equation_B_Value_SubWidget, ui->Equation_B_Value_Tab, whole, 1.0, whole_number, equation_code,
+        {ui->Equation_F1_Value_SubWidget, ui->Equation_F1_Value_Tab, real, p.equation_f1_unit[d], limits::frequency,
+         fixed_7, equation_code, &p.equation_f1_pending[d], 1},
+        {ui->Equation_B_Value_SubWidget, ui->Equation_B_Value_Tab, whole, 1.0, integer, whole_number_format, equation_code,
          &p.equation_b_pending[d], 2},
-        {ui->Equation_F2_Value_SubWidget, ui->Equation_F2_Value_Tab, real, p.equation_f2_unit[d], fixed_7,
-         equation_code, &p.equation_f2_pending[d], 3},
+        {ui->Equation_F2_Value_SubWidget, ui->Equation_F2_Value_Tab, real, p.equation_f2_unit[d], limits::frequency,
+         fixed_7, equation_code, &p.equation_f2_pending[d], 3},
     };
     const auto entry = typed_entry(edit, fields);
     if (!entry)

@@ -7,6 +7,7 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
+#include "typed_value_entry.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -33,10 +34,7 @@ Lockin_Amplifier_PXIE::~Lockin_Amplifier_PXIE()
 {
     record_control->flush_on_close();
     save_settings_file();
-    // Hiding the dying window takes the focus from its line edit, whose editingFinished would
-    // otherwise reach a value entry of a half-destroyed window.
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    disconnect_child_signals(this);
     ui.reset();
 }
 
@@ -77,6 +75,9 @@ void Lockin_Amplifier_PXIE::initialize_window()
     chart_range_overload_state_display(false);
     overload_state_display(false);
     pll_state_display(false);
+    // The form's frequency and lock texts are a design placeholder, not a reading: until the first
+    // reading both read "--" (the lamp keeps its look until then).
+    show_no_reading_yet({ui->Frequency_State_label, ui->PLL_State_label});
 }
 
 void Lockin_Amplifier_PXIE::load_window_style_sheet()

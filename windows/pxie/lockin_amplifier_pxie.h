@@ -301,15 +301,23 @@ private:
     // ---- Value entry (lockin_amplifier_pxie_value_entry.cpp) --------------------------------------
     void connect_value_entries();
     void create_demodulator_unit_menus();
-    // The typed number of `edit` times `unit` in the field's precision; the edit shows its last
-    // good value again when the text is no finite number of that kind.
-    std::optional<double> typed_number(QLineEdit *edit, number_kind kind, double unit = 1.0);
+    // The typed number of `edit` times `unit` in the field's precision (a whole number for an
+    // integer kind); the edit shows its last good value again when the text is no number of that
+    // kind or the setting's limits refuse it.
+    std::optional<double> typed_number(QLineEdit *edit, number_kind kind, const setting_limits &limits,
+                                       double unit = 1.0);
+    // The internal, hub and arbitrary frequencies' limits: the model's range.
+    setting_limits frequency_limits() const { return pxie::limits::frequency(minimum_frequency, maximum_frequency); }
     void send_time_constant(double seconds);
     sample_interval_limits sample_limits() const;
 
     // ---- Replies (lockin_amplifier_pxie_replies.cpp) ---------------------------------------------
     void apply_reply(const pending_reply &entry, const QString &answer);
-    void apply_value(int code, double value, int channel);
+    // True when the value was taken (a value outside its list or limits is not).
+    bool apply_value(int code, double value, int channel);
+    // A list choice whose answer was refused or lost: its views show the kept setting again.
+    void show_kept_choice(const pending_reply &entry);
+    bool show_kept_list_value(int code);
     // While an answer is applied: the channel and index of its query. The read-back displays then
     // write that channel's record (and record 0 while All is shown) and set the widgets only when
     // the panel shows that channel and that output or demodulator.
@@ -321,7 +329,7 @@ private:
     size_t written_demodulator() const;
     bool output_shown(size_t output) const;
     bool demodulator_shown(size_t demodulator) const;
-    void trigger_sample_mode_display(qint64 mode);
+    bool trigger_sample_mode_display(qint64 mode);
     void push_auxout(int output, double volts);
 
     // ---- Read-back displays (lockin_amplifier_pxie_displays.cpp) ---------------------------------
@@ -343,18 +351,19 @@ private:
     float output_offset_display(float percent);
     float output_expand_display(float expand);
     bool demodulator_mode_display(qint64 mode);
-    void harmonic_display(quint16 harmonic);
-    void trigger_source_display(qint64 source);
+    bool harmonic_display(double harmonic);
+    bool trigger_source_display(qint64 source);
 
     // Values with units, in base units: the unit is chosen again from the magnitude and every
-    // written record keeps the number and the unit.
+    // written record keeps the number and the unit. A value the window's limits refuse changes
+    // nothing (false).
     bool time_display(double seconds);
-    void frequency_display(double hertz);
-    void hub_frequency_display(double hertz);
-    void arbitrary_frequency_display(double hertz);
-    void sine_amplitude_display(double volts);
-    void sine_offset_display(double volts);
-    void auxout_display(double volts);
+    bool frequency_display(double hertz);
+    bool hub_frequency_display(double hertz);
+    bool arbitrary_frequency_display(double hertz);
+    bool sine_amplitude_display(double volts);
+    bool sine_offset_display(double volts);
+    bool auxout_display(double volts);
 
     // Panel displays: the variants of each panel for a value or a record.
     void input_mode_display(qint64 source);

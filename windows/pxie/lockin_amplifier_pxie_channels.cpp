@@ -129,4 +129,5 @@ void Lockin_Amplifier_PXIE::sineout_record_display(const pxie_sineout_settings &
     set_combobox_index_silently(record.sine_on ? 1 : 0, ui->SweepSineout_Type_Combox_Tab);
     sineout_switch_display(record.sine_on);
     show_sine_amplitude(record.amplitude_value, record.amplitude_unit);
+    show_sine_offset(record.offset_value, record.offset_unit);
 }

@@ -11,6 +11,7 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_panel_pairs.h"
 #include "panel_style_texts.h"
+#include "panel_value_texts.h"
 #include "unit_format.h"
 
 #include <QLineEdit>
@@ -49,6 +50,13 @@ void set_unit_texts(double multiplier, unit_ladder_kind ladder, const QString &s
         return;
     for (QAbstractButton *button : buttons)
         button->setText(unit + suffix);
+}
+
+// A unit multiplier kept in single precision (0.001f is not 0.001) as the ladder's multiplier it
+// was taken from.
+double single_precision_unit(float unit, unit_ladder_kind ladder)
+{
+    return value_in_unit_of(double(unit), ladder, false, false).multiplier;
 }
 
 void set_shown(bool shown, std::initializer_list<QWidget *> widgets)
@@ -195,7 +203,7 @@ void Lockin_Amplifier_PXIE::dynamic_close_sync_process_display()
 
 bool Lockin_Amplifier_PXIE::time_display(double seconds)
 {
-    if (!std::isfinite(seconds))
+    if (!pxie::limits::time_constant.admits(seconds))
         return false;
     const value_in_unit kept = value_in_unit_of(seconds, unit_ladder_kind::time_constant, false, false);
     write_records(tables.input_settings, [&kept](pxie_input_settings &r) {
@@ -220,7 +228,7 @@ float Lockin_Amplifier_PXIE::phase_display(float degrees, int index)
     if (index < 0 || index >= pxie_phase_count)
         return 0;
     const auto [edit, tab_edit] = phase_edits(index);
-    if (std::isfinite(degrees)) {
+    if (pxie::limits::phase.admits(double(degrees))) {
         write_records(tables.reference_settings,
                       [degrees, index](pxie_reference_settings &r) { r.phase[size_t(index)] = degrees; });
         if (answer_shown())
@@ -296,10 +304,10 @@ bool Lockin_Amplifier_PXIE::trigger_mode_display(qint64 mode)
 }
 
 // Frequencies carry into the next unit from 999.9995 of theirs.
-void Lockin_Amplifier_PXIE::frequency_display(double hertz)
+bool Lockin_Amplifier_PXIE::frequency_display(double hertz)
 {
-    if (!std::isfinite(hertz))
-        return;
+    if (!frequency_limits().admits(hertz))
+        return false;
     const value_in_unit kept = value_in_unit_of(hertz, unit_ladder_kind::frequency, false, true);
     write_records(tables.reference_settings, [&kept](pxie_reference_settings &r) {
         r.frequency_value = kept.number;
@@ -307,6 +315,7 @@ void Lockin_Amplifier_PXIE::frequency_display(double hertz)
     });
     if (answer_shown())
         show_frequency(kept.number, kept.multiplier);
+    return true;
 }
 
 void Lockin_Amplifier_PXIE::show_frequency(double value, double unit)
@@ -317,14 +326,15 @@ void Lockin_Amplifier_PXIE::show_frequency(double value, double unit)
 }
 
 // One frequency for the whole hub.
-void Lockin_Amplifier_PXIE::hub_frequency_display(double hertz)
+bool Lockin_Amplifier_PXIE::hub_frequency_display(double hertz)
 {
-    if (!std::isfinite(hertz))
-        return;
+    if (!frequency_limits().admits(hertz))
+        return false;
     const value_in_unit kept = value_in_unit_of(hertz, unit_ladder_kind::frequency, false, true);
     tables.hub_reference.frequency_value = kept.number;
     tables.hub_reference.frequency_unit = kept.multiplier;
     show_hub_frequency(kept.number, kept.multiplier);
+    return true;
 }
 
 void Lockin_Amplifier_PXIE::show_hub_frequency(double value, double unit)
@@ -351,10 +361,10 @@ void Lockin_Amplifier_PXIE::sineout_switch_display(bool on)
     ui->Sineout_Switch_Road->setStyleSheet(switch_line_style(panel_switch::output, on));
 }
 
-void Lockin_Amplifier_PXIE::sine_amplitude_display(double volts)
+bool Lockin_Amplifier_PXIE::sine_amplitude_display(double volts)
 {
-    if (!std::isfinite(volts))
-        return;
+    if (!pxie::limits::sine_amplitude.admits(volts))
+        return false;
     const value_in_unit kept = value_in_unit_of(volts, unit_ladder_kind::amplitude, false, false);
     write_records(tables.sineout_settings, [&kept](pxie_sineout_settings &r) {
         r.amplitude_value = float(kept.number);
@@ -362,12 +372,13 @@ void Lockin_Amplifier_PXIE::sine_amplitude_display(double volts)
     });
     if (answer_shown())
         show_sine_amplitude(float(kept.number), float(kept.multiplier));
+    return true;
 }
 
-void Lockin_Amplifier_PXIE::sine_offset_display(double volts)
+bool Lockin_Amplifier_PXIE::sine_offset_display(double volts)
 {
-    if (!std::isfinite(volts))
-        return;
+    if (!pxie::limits::sine_offset.admits(volts))
+        return false;
     const value_in_unit kept = value_in_unit_of(volts, unit_ladder_kind::amplitude, true, false);
     write_records(tables.sineout_settings, [&kept](pxie_sineout_settings &r) {
         r.offset_value = float(kept.number);
@@ -375,20 +386,21 @@ void Lockin_Amplifier_PXIE::sine_offset_display(double volts)
     });
     if (answer_shown())
         show_sine_offset(float(kept.number), float(kept.multiplier));
+    return true;
 }
 
 void Lockin_Amplifier_PXIE::show_sine_amplitude(float value, float unit)
 {
     set_texts(three_decimals(double(value)), {ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab});
-    set_unit_texts(double(unit), unit_ladder_kind::amplitude, QStringLiteral("rms"),
-                   {ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab});
+    set_unit_texts(single_precision_unit(unit, unit_ladder_kind::amplitude), unit_ladder_kind::amplitude,
+                   QStringLiteral("rms"), {ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab});
 }
 
 void Lockin_Amplifier_PXIE::show_sine_offset(float value, float unit)
 {
     set_texts(three_decimals(double(value)), {ui->offset_sineout_value, ui->offset_sineout_value_tab});
-    set_unit_texts(double(unit), unit_ladder_kind::amplitude, QStringLiteral("rms"),
-                   {ui->offset_sineout_unit, ui->offset_sineout_unit_tab});
+    set_unit_texts(single_precision_unit(unit, unit_ladder_kind::amplitude), unit_ladder_kind::amplitude,
+                   QStringLiteral("rms"), {ui->offset_sineout_unit, ui->offset_sineout_unit_tab});
 }
 
 // ---- Channel outputs ---------------------------------------------------------------------------
@@ -412,7 +424,7 @@ bool Lockin_Amplifier_PXIE::output_source_display(qint64 source)
 
 float Lockin_Amplifier_PXIE::output_offset_display(float percent)
 {
-    if (std::isfinite(percent)) {
+    if (pxie::limits::output_offset.admits(double(percent))) {
         const size_t o = written_output();
         write_records(tables.channel_out_settings, [percent, o](pxie_channel_out_settings &r) { r.offset[o] = percent; });
         if (output_shown(o))
@@ -423,7 +435,7 @@ float Lockin_Amplifier_PXIE::output_offset_display(float percent)
 
 float Lockin_Amplifier_PXIE::output_expand_display(float expand)
 {
-    if (std::isfinite(expand)) {
+    if (pxie::limits::output_expand.admits(double(expand))) {
         const size_t o = written_output();
         write_records(tables.channel_out_settings, [expand, o](pxie_channel_out_settings &r) { r.expand[o] = expand; });
         if (output_shown(o))
@@ -433,10 +445,10 @@ float Lockin_Amplifier_PXIE::output_expand_display(float expand)
 }
 
 // Below 1 V in millivolts.
-void Lockin_Amplifier_PXIE::auxout_display(double volts)
+bool Lockin_Amplifier_PXIE::auxout_display(double volts)
 {
-    if (!std::isfinite(volts))
-        return;
+    if (!pxie::limits::auxout.admits(volts))
+        return false;
     const value_in_unit kept = value_in_unit_of(volts, unit_ladder_kind::signed_voltage, true, false);
     const size_t o = written_output();
     write_records(tables.channel_out_settings, [&kept, o](pxie_channel_out_settings &r) {
@@ -444,10 +456,11 @@ void Lockin_Amplifier_PXIE::auxout_display(double volts)
         r.auxout_unit[o] = float(kept.multiplier);
     });
     if (!output_shown(o))
-        return;
+        return true;
     set_texts(three_decimals(kept.number), {ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab});
     set_unit_texts(kept.multiplier, unit_ladder_kind::signed_voltage, {},
                    {ui->AUXOUT_Unit_SubWidget, ui->AUXOUT_Unit_Tab});
+    return true;
 }
 
 void Lockin_Amplifier_PXIE::output_panel_display(const pxie_channel_out_settings &record)
@@ -518,18 +531,22 @@ bool Lockin_Amplifier_PXIE::demodulator_mode_display(qint64 mode)
     return true;
 }
 
-void Lockin_Amplifier_PXIE::harmonic_display(quint16 harmonic)
+bool Lockin_Amplifier_PXIE::harmonic_display(double value)
 {
+    if (!pxie::limits::harmonic.admits(value))
+        return false;
+    const auto harmonic = quint16(value);
     const size_t d = written_demodulator();
     write_records(tables.demodulator_settings, [harmonic, d](pxie_demodulator_settings &r) { r.harmonic[d] = harmonic; });
     if (demodulator_shown(d))
         harmonic_component_display(harmonic, ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab);
+    return true;
 }
 
-void Lockin_Amplifier_PXIE::arbitrary_frequency_display(double hertz)
+bool Lockin_Amplifier_PXIE::arbitrary_frequency_display(double hertz)
 {
-    if (!std::isfinite(hertz))
-        return;
+    if (!frequency_limits().admits(hertz))
+        return false;
     const value_in_unit kept = value_in_unit_of(hertz, unit_ladder_kind::frequency, false, true);
     const size_t d = written_demodulator();
     write_records(tables.demodulator_settings, [&kept, d](pxie_demodulator_settings &r) {
@@ -537,10 +554,11 @@ void Lockin_Amplifier_PXIE::arbitrary_frequency_display(double hertz)
         r.arbitrary_unit[d] = kept.multiplier;
     });
     if (!demodulator_shown(d))
-        return;
+        return true;
     set_texts(three_decimals(kept.number), {ui->Arbitrary_Frequency_Value_SubWidget, ui->Arbitrary_Frequency_Value_Tab});
     set_unit_texts(kept.multiplier, unit_ladder_kind::frequency, {},
                    {ui->Arbitrary_Frequency_Unit_SubWidget, ui->Arbitrary_Frequency_Unit_Tab});
+    return true;
 }
 
 void Lockin_Amplifier_PXIE::demodulator_panel_display(const pxie_demodulator_settings &record)
@@ -598,13 +616,14 @@ void Lockin_Amplifier_PXIE::trigger_sample_display()
     set_combobox_index_silently(tables.trigger_sample_mode, ui->trigger_mode_combobox_tab);
 }
 
-void Lockin_Amplifier_PXIE::trigger_source_display(qint64 source)
+bool Lockin_Amplifier_PXIE::trigger_source_display(qint64 source)
 {
     if (source < 0 || source > std::numeric_limits<qint32>::max())
-        return;
+        return false;
     tables.trigger_sample_source = qint32(source);
     trigger_source_widgets_display(source);
     set_combobox_index_silently(int(source), ui->trigger_source_combobox_tab);
+    return true;
 }
 
 // Sampling by the instrument's trigger has a mode and no interval.
@@ -627,9 +646,10 @@ void Lockin_Amplifier_PXIE::pll_state_display(bool state)
     pll_state_component_display(state, ui->PLL_State_label);
 }
 
+// As the frequency monitors read: "--" for a value that is no frequency the label can show.
 void Lockin_Amplifier_PXIE::frequency_state_display(double frequency_value)
 {
-    ui->Frequency_State_label->setText(frequency_label_text(frequency_value));
+    ui->Frequency_State_label->setText(frequency_value_text(frequency_value, three_decimal_frequency_text));
 }
 
 void Lockin_Amplifier_PXIE::harmonic_state_vaule_display(pxie_harmonic_states states)
@@ -639,7 +659,7 @@ void Lockin_Amplifier_PXIE::harmonic_state_vaule_display(pxie_harmonic_states st
     const quint16 shown = states[size_t(shown_demodulator(record))];
     if (outcome.shown_taken)
         harmonic_component_display(shown, ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab);
-    if (outcome.typed_replaced) {
+    if (outcome.typed_replaced && pxie::limits::harmonic.admits(shown)) {
         for (QLineEdit *edit : {ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab}) {
             if (edit->text().toInt() != shown)
                 edit->setText(QString::number(shown));

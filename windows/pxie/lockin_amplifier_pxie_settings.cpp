@@ -8,7 +8,7 @@
 
 void Lockin_Amplifier_PXIE::load_settings_file()
 {
-    pxie::load_settings(tables);
+    pxie::load_settings(tables, frequency_limits());
     show_hub_frequency(tables.hub_reference.frequency_value, tables.hub_reference.frequency_unit);
 }
 

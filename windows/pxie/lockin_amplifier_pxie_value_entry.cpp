@@ -61,6 +61,7 @@ QString three_decimals(double value)
 // The time-constant fields connect by their names.
 void Lockin_Amplifier_PXIE::connect_value_entries()
 {
+    finish_entries_on_leaving(this, {ui->TimeConstant_Value, ui->TimeConstant_Value_Tab});
     connect_finished_entries(this,
                              {ui->PhaseBase_Value_SubWidget, ui->PhaseBase_Value_Tab, ui->PhaseDemo1_Value_SubWidget,
                               ui->PhaseDemo1_Value_Tab, ui->PhaseDemo2_Value_SubWidget, ui->PhaseDemo2_Value_Tab,
@@ -133,9 +134,10 @@ void Lockin_Amplifier_PXIE::create_demodulator_unit_menus()
 
 // ---- Value entry ------------------------------------------------------------------------------
 
-std::optional<double> Lockin_Amplifier_PXIE::typed_number(QLineEdit *edit, number_kind kind, double unit)
+std::optional<double> Lockin_Amplifier_PXIE::typed_number(QLineEdit *edit, number_kind kind,
+                                                          const setting_limits &limits, double unit)
 {
-    const std::optional<double> value = read_typed_value(edit->text(), kind, unit);
+    const std::optional<double> value = read_limited_entry(edit->text(), kind, unit, limits);
     if (!value)
         restore_shown_text(edit);
     return value;
@@ -152,7 +154,8 @@ void Lockin_Amplifier_PXIE::on_TimeConstant_Value_editingFinished()
     if (!edit)
         return;
     const double unit = tables.input_settings[size_t(selected_record())].time_constant_unit;
-    if (const std::optional<double> seconds = typed_number(edit, number_kind::double_precision, unit))
+    if (const std::optional<double> seconds =
+            typed_number(edit, number_kind::double_precision, pxie::limits::time_constant, unit))
         send_time_constant(*seconds);
 }
 
@@ -171,18 +174,20 @@ void Lockin_Amplifier_PXIE::confime_inputfrequency_value()
     for (int index = 0; index < pxie_phase_count; ++index) {
         const auto [diagram_edit, tab_edit] = phase_edits(index);
         if (edit == diagram_edit || edit == tab_edit) {
-            if (const std::optional<double> degrees = typed_number(edit, number_kind::single))
+            if (const std::optional<double> degrees = typed_number(edit, number_kind::single, pxie::limits::phase))
                 send_phase(index, QString::number(*degrees, 'f', 2));
             return;
         }
     }
     if (is_one_of(edit, {ui->Internal_Frequency_Value_Edit, ui->Internal_Frequency_Value_Tab})) {
         const double unit = tables.reference_settings[size_t(selected_record())].frequency_unit;
-        if (const std::optional<double> hertz = typed_number(edit, number_kind::double_precision, unit))
+        if (const std::optional<double> hertz =
+                typed_number(edit, number_kind::double_precision, frequency_limits(), unit))
             send_frequency(six_decimals(*hertz));
     } else if (edit == ui->hub_internal_frequency_value_tab) {
         const double unit = tables.hub_reference.frequency_unit;
-        if (const std::optional<double> hertz = typed_number(edit, number_kind::double_precision, unit))
+        if (const std::optional<double> hertz =
+                typed_number(edit, number_kind::double_precision, frequency_limits(), unit))
             send_hub_frequency(six_decimals(*hertz));
     }
 }
@@ -197,7 +202,8 @@ void Lockin_Amplifier_PXIE::Confime_InputSineout_Value()
     if (!amplitude && !is_one_of(edit, {ui->offset_sineout_value, ui->offset_sineout_value_tab}))
         return;
     const float unit = amplitude ? record.amplitude_unit : record.offset_unit;
-    if (const std::optional<double> volts = typed_number(edit, number_kind::single, double(unit)))
+    const setting_limits &limits = amplitude ? pxie::limits::sine_amplitude : pxie::limits::sine_offset;
+    if (const std::optional<double> volts = typed_number(edit, number_kind::single, limits, double(unit)))
         send_to_channels(int(amplitude ? reply_code::sine_amplitude : reply_code::sine_offset), six_decimals(*volts));
 }
 
@@ -210,21 +216,25 @@ void Lockin_Amplifier_PXIE::confime_inputchannel_value()
     const int output = shown_output_index();
     reply_code code;
     double unit = 1.0;
+    setting_limits limits = pxie::limits::auxout;
     if (is_one_of(edit, {ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab})) {
         code = reply_code::auxout;
         unit = double(tables.channel_out_settings[size_t(selected_record())].auxout_unit[size_t(output)]);
     } else if (is_one_of(edit, {ui->Offset_Value_SubWidget, ui->Offset_Value_Tab})) {
         code = reply_code::output_offset;
+        limits = pxie::limits::output_offset;
     } else if (is_one_of(edit, {ui->Expand_Value_SubWidget, ui->Expand_Value_Tab})) {
         code = reply_code::output_expand;
+        limits = pxie::limits::output_expand;
     } else {
         return;
     }
-    if (const std::optional<double> value = typed_number(edit, number_kind::single, unit))
+    if (const std::optional<double> value = typed_number(edit, number_kind::single, limits, unit))
         send_to_channels(int(code), three_decimals(*value), output);
 }
 
-// Harmonic (a whole number) and arbitrary frequency of the demodulator the panel shows.
+// Harmonic (a whole number, also written with decimals) and arbitrary frequency of the demodulator
+// the panel shows.
 void Lockin_Amplifier_PXIE::confime_inputdemodulator_value()
 {
     QLineEdit *edit = finished_entry_edit(sender());
@@ -233,13 +243,14 @@ void Lockin_Amplifier_PXIE::confime_inputdemodulator_value()
     const int demodulator = shown_demodulator_index();
     pxie_demodulator_settings &record = tables.demodulator_settings[size_t(selected_record())];
     if (is_one_of(edit, {ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab})) {
-        if (const std::optional<double> harmonic = typed_number(edit, number_kind::signed_32)) {
+        if (const std::optional<double> harmonic = typed_number(edit, number_kind::unsigned_16, pxie::limits::harmonic)) {
             send_to_channels(int(reply_code::harmonic), pxie::integer_text(qint64(*harmonic)), demodulator);
             record.harmonic_pending = true;
         }
     } else if (is_one_of(edit, {ui->Arbitrary_Frequency_Value_SubWidget, ui->Arbitrary_Frequency_Value_Tab})) {
         const double unit = record.arbitrary_unit[size_t(demodulator)];
-        if (const std::optional<double> hertz = typed_number(edit, number_kind::double_precision, unit))
+        if (const std::optional<double> hertz =
+                typed_number(edit, number_kind::double_precision, frequency_limits(), unit))
             send_to_channels(int(reply_code::arbitrary_frequency), six_decimals(*hertz), demodulator);
     }
 }

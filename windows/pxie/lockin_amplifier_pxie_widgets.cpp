@@ -10,6 +10,7 @@
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_panel_pairs.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "numeric_monitor_rules.h"
 #include "page_button_looks.h"
 #include "panel_geometry.h"
 #include "save_file.h"
@@ -45,7 +46,6 @@ const data_record_format record_format{&SaveFile::write_pxie_record_header, data
                                        QStringLiteral(".csv")};
 
 // The numeric unit tree: a Base and a Demodulator row per channel, each quantity with its icon.
-const QString unit_icon_folder = QStringLiteral(":/Numric_Monitor/Icon/Numric_Monitor/");
 
 struct tree_quantity
 {
@@ -65,7 +65,7 @@ constexpr std::array<tree_quantity, 7> base_quantities{{
 
 QStandardItem *tree_item(const QString &text, const QString &icon)
 {
-    return new QStandardItem(QIcon(unit_icon_folder + icon), text);
+    return new QStandardItem(QIcon(numeric_unit_icon(icon)), text);
 }
 
 QStandardItem *base_row(int channel)
@@ -161,6 +161,7 @@ void Lockin_Amplifier_PXIE::create_record_file()
     record_file = new SaveFile(this);
     record_control = std::make_unique<record_file_control>(record_format, record_file, this, ui->SaveFile_Button,
                                                            ui->Save_Path_textEdit);
+    record_control->offer_default_name_each_time();
     record_period = ethernet_link ? ethernet_record_period : serial_record_period;
     sample_interval = parse_sample_interval(default_sample_interval, sample_limits());
     sample_countdown.restart(sample_interval.decimation);

@@ -240,7 +240,7 @@ numeric_monitor_set numeric_monitor_kinds(double maximum_frequency)
     made.default_modes = {0, 24};
     made.font_pixels = 32;
     made.angle_decimals = 4;
-    made.frequency_text = {3, false, true};
+    made.frequency_text = three_decimal_frequency_text;
     made.frequency_bar_full_scale = maximum_frequency;
     made.phase_range = {QStringLiteral("-180°"), QStringLiteral("+180°")};
     made.frequency_range.lower = QStringLiteral("1uHz");

@@ -31,7 +31,7 @@ harmonic_report_outcome take_reported_harmonics(const pxie_harmonic_states &repo
     harmonic_report_outcome outcome;
     for (int d = 0; d < pxie_demodulator_count; ++d) {
         const std::size_t i = std::size_t(d);
-        if (reported[i] == record.harmonic[i])
+        if (reported[i] == record.harmonic[i] || !limits::harmonic.admits(reported[i]))
             continue;
         if (counters.change != reports_before_taking) {
             ++counters.change;

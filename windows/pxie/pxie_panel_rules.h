@@ -2,11 +2,12 @@
 #define PXIE_PANEL_RULES_H
 
 #include "pxie_parameters.h"
+#include "setting_limits.h"
 
 #include <optional>
 
-// Pure rules of the PXIe window's panels: which values each list takes, the channel choice, the
-// input range full scales and the filter that takes reported harmonics. No widgets.
+// Pure rules of the PXIe window's panels: which values each list and each value takes, the channel
+// choice, the input range full scales and the filter that takes reported harmonics. No widgets.
 namespace pxie
 {
 
@@ -21,6 +22,25 @@ constexpr int last_output_source = 37;
 constexpr int last_demodulator_mode = 2;
 constexpr int last_output_channel = pxie_output_count - 1;
 constexpr int last_demodulator_channel = pxie_demodulator_count - 1;
+
+// The window's one table of limits of its values: what its settings reader takes from
+// "PXIE.ini" is what a typed entry may send and what an answer or a pushed value may store and
+// show. Times, sine and AUX voltages stay below 1000 of their fields' largest unit (ks, V).
+namespace limits {
+constexpr setting_limits time_constant = numbers_below(0.0, below_thousand_of(1000.0));
+constexpr setting_limits phase = single_precision_limits;
+constexpr setting_limits sine_amplitude = numbers_below(0.0, below_thousand_of(1.0));
+constexpr setting_limits sine_offset = magnitudes_below(below_thousand_of(1.0));
+constexpr setting_limits auxout = magnitudes_below(below_thousand_of(1.0));
+constexpr setting_limits output_offset = single_precision_limits;
+constexpr setting_limits output_expand = single_precision_limits;
+constexpr setting_limits harmonic = whole_number_limits(1.0, 65535.0);
+// Internal, hub and arbitrary frequencies in hertz: the model's range.
+constexpr setting_limits frequency(double minimum, double maximum)
+{
+    return number_limits(minimum, maximum);
+}
+} // namespace limits
 
 constexpr bool is_in_list(qint64 value, int last)
 {
@@ -64,7 +84,8 @@ struct harmonic_report_outcome
 // One report of the seven harmonics for `record` (the selected channel's): a harmonic that
 // differs from the record's is taken on the fourth report that finds a difference (the run is
 // not reset by agreeing reports) and the report ends at the first difference not taken; then a
-// harmonic the operator sent is replaced on the fourth report that gets this far.
+// harmonic the operator sent is replaced on the fourth report that gets this far. A reported
+// harmonic outside the harmonic's limits counts as no difference.
 harmonic_report_outcome take_reported_harmonics(const pxie_harmonic_states &reported,
                                                 pxie_demodulator_settings &record,
                                                 harmonic_report_counters &counters);

@@ -3,6 +3,7 @@
 #include "number_reading.h"
 #include "pxie_number_texts.h"
 #include "pxie_panel_rules.h"
+#include "setting_limits.h"
 #include "settings_file.h"
 #include "unit_format.h"
 
@@ -21,7 +22,7 @@ enum record_value_count : int
 {
     input_values = 6,
     reference_values = 11,
-    sineout_values = 2,
+    sineout_values = 3,
     channel_out_values = 9,
     demodulator_values = 22,
 };
@@ -55,15 +56,17 @@ std::optional<bool> flag_value(const QString &text)
     return value ? std::optional<bool>(*value != 0) : std::nullopt;
 }
 
-std::optional<float> single_value(const QString &text)
+// A single-precision value within its limits.
+std::optional<float> single_value(const QString &text, const setting_limits &limits)
 {
-    return read_number_as<float>(text, number_kind::single);
+    const std::optional<double> value = read_setting(text, number_kind::single, limits);
+    return value ? std::optional<float>(float(*value)) : std::nullopt;
 }
 
-// An amount in base units that cannot be negative (a time, a frequency, an amplitude).
-std::optional<double> amount_value(const QString &text)
+// An amount in base units (a time, a frequency) within its limits.
+std::optional<double> amount_value(const QString &text, const setting_limits &limits)
 {
-    return non_negative(read_number(text, number_kind::double_precision));
+    return read_setting(text, number_kind::double_precision, limits);
 }
 
 // The factor of the unit of `ladder` that an amount reaches (its magnitude with `by_magnitude`).
@@ -107,36 +110,40 @@ void read_input(pxie_input_settings &r, const record_values &v)
     if (r.input_source != current_input_source)
         r.differential = r.input_source != 0;
     r.coupling = flag_value(v[1]).value_or(d.coupling);
-    keep_in_unit(amount_value(v[2]), ladder_factor(unit_ladder_kind::time_constant), r.time_constant_value,
-                 r.time_constant_unit, d.time_constant_value, d.time_constant_unit);
+    keep_in_unit(amount_value(v[2], limits::time_constant), ladder_factor(unit_ladder_kind::time_constant),
+                 r.time_constant_value, r.time_constant_unit, d.time_constant_value, d.time_constant_unit);
     r.filter_slope = list_value(v[3], last_filter_slope).value_or(d.filter_slope);
     r.sync = flag_value(v[4]).value_or(d.sync);
     r.input_range = list_value(v[5], last_input_range).value_or(d.input_range);
 }
 
 // A frequency in hertz as value and unit (mHz below 1 Hz ... MHz from 1 MHz), or the defaults.
-void read_frequency(const QString &text, double &value, double &unit, double default_value, double default_unit)
+void read_frequency(const QString &text, const setting_limits &limits, double &value, double &unit,
+                    double default_value, double default_unit)
 {
-    keep_in_unit(amount_value(text), ladder_factor(unit_ladder_kind::frequency), value, unit, default_value,
+    keep_in_unit(amount_value(text, limits), ladder_factor(unit_ladder_kind::frequency), value, unit, default_value,
                  default_unit);
 }
 
-void read_reference(pxie_reference_settings &r, const record_values &v)
+void read_reference(pxie_reference_settings &r, const record_values &v, const setting_limits &frequency)
 {
     const pxie_reference_settings d;
     for (int n = 0; n < pxie_phase_count; ++n)
-        r.phase[size_t(n)] = single_value(v[n]).value_or(d.phase[size_t(n)]);
+        r.phase[size_t(n)] = single_value(v[n], limits::phase).value_or(d.phase[size_t(n)]);
     r.reference_source = list_value(v[8], last_reference_source).value_or(d.reference_source);
     r.trigger_mode = list_value(v[9], last_trigger_mode).value_or(d.trigger_mode);
-    read_frequency(v[10], r.frequency_value, r.frequency_unit, d.frequency_value, d.frequency_unit);
+    read_frequency(v[10], frequency, r.frequency_value, r.frequency_unit, d.frequency_value, d.frequency_unit);
 }
 
+// The offset takes its unit by its magnitude; a file without it (older ones) gives the default.
 void read_sineout(pxie_sineout_settings &r, const record_values &v)
 {
     const pxie_sineout_settings d;
     r.sine_on = flag_value(v[0]).value_or(d.sine_on);
-    keep_in_unit(non_negative(single_value(v[1])), ladder_factor(unit_ladder_kind::amplitude), r.amplitude_value,
-                 r.amplitude_unit, d.amplitude_value, d.amplitude_unit);
+    keep_in_unit(single_value(v[1], limits::sine_amplitude), ladder_factor(unit_ladder_kind::amplitude),
+                 r.amplitude_value, r.amplitude_unit, d.amplitude_value, d.amplitude_unit);
+    keep_in_unit(single_value(v[2], limits::sine_offset), ladder_factor(unit_ladder_kind::amplitude, true),
+                 r.offset_value, r.offset_unit, d.offset_value, d.offset_unit);
 }
 
 void read_channel_out(pxie_channel_out_settings &r, const record_values &v)
@@ -146,22 +153,23 @@ void read_channel_out(pxie_channel_out_settings &r, const record_values &v)
     for (int k = 0; k < pxie_output_count; ++k) {
         const size_t o = size_t(k);
         r.output_source[o] = list_value(v[1 + k], last_output_source).value_or(d.output_source[o]);
-        keep_in_unit(single_value(v[3 + k]), ladder_factor(unit_ladder_kind::signed_voltage, true),
+        keep_in_unit(single_value(v[3 + k], limits::auxout), ladder_factor(unit_ladder_kind::signed_voltage, true),
                      r.auxout_value[o], r.auxout_unit[o], d.auxout_value[o], d.auxout_unit[o]);
-        r.offset[o] = single_value(v[5 + k]).value_or(d.offset[o]);
-        r.expand[o] = single_value(v[7 + k]).value_or(d.expand[o]);
+        r.offset[o] = single_value(v[5 + k], limits::output_offset).value_or(d.offset[o]);
+        r.expand[o] = single_value(v[7 + k], limits::output_expand).value_or(d.expand[o]);
     }
 }
 
-void read_demodulator(pxie_demodulator_settings &r, const record_values &v)
+void read_demodulator(pxie_demodulator_settings &r, const record_values &v, const setting_limits &frequency)
 {
     const pxie_demodulator_settings d;
     r.demodulator_channel = qint16(list_value(v[0], last_demodulator_channel).value_or(d.demodulator_channel));
     for (int m = 0; m < pxie_demodulator_count; ++m) {
         const size_t i = size_t(m);
         r.mode[i] = list_value(v[1 + m], last_demodulator_mode).value_or(d.mode[i]);
-        r.harmonic[i] = read_number_as<quint16>(v[8 + m], number_kind::unsigned_16).value_or(d.harmonic[i]);
-        if (const std::optional<double> hertz = amount_value(v[15 + m])) {
+        const std::optional<double> harmonic = read_setting(v[8 + m], number_kind::unsigned_16, limits::harmonic);
+        r.harmonic[i] = harmonic ? quint16(*harmonic) : d.harmonic[i];
+        if (const std::optional<double> hertz = amount_value(v[15 + m], frequency)) {
             const value_in_unit kept = value_in_unit_of(*hertz, unit_ladder_kind::frequency, false, false);
             r.arbitrary_unit[i] = kept.multiplier;
             r.arbitrary_value[i] = double(float(*hertz)) / kept.multiplier;
@@ -182,14 +190,15 @@ void read_trigger(pxie_settings_tables &tables, const QString &text)
     tables.trigger_sample_mode = list_value(v->at(1), last_trigger_sample_mode).value_or(d.trigger_sample_mode);
 }
 
-void read_hub(pxie_hub_reference_settings &hub, const QString &text)
+void read_hub(pxie_hub_reference_settings &hub, const QString &text, const setting_limits &frequency)
 {
     const std::optional<QStringList> v = split_values(text, window_wide_values);
     if (!v)
         return;
     const pxie_hub_reference_settings d;
     hub.source = list_value(v->at(0), last_hub_reference_source).value_or(d.source);
-    read_frequency(v->at(1), hub.frequency_value, hub.frequency_unit, d.frequency_value, d.frequency_unit);
+    read_frequency(v->at(1), frequency, hub.frequency_value, hub.frequency_unit, d.frequency_value,
+                   d.frequency_unit);
 }
 
 } // namespace
@@ -210,7 +219,8 @@ QStringList build_settings_texts(const pxie_settings_tables &tables)
                       << fixed_text(r.frequency_value * r.frequency_unit, 6);
     });
     texts << table_text(tables.sineout_settings, [](const pxie_sineout_settings &r) {
-        return QStringList{flag_text(r.sine_on), fixed_text(single_product(r.amplitude_value, r.amplitude_unit), 6)};
+        return QStringList{flag_text(r.sine_on), fixed_text(single_product(r.amplitude_value, r.amplitude_unit), 6),
+                           fixed_text(single_product(r.offset_value, r.offset_unit), 6)};
     });
     texts << table_text(tables.channel_out_settings, [](const pxie_channel_out_settings &r) {
         QStringList values{integer_text(r.output_channel)};
@@ -240,15 +250,17 @@ QStringList build_settings_texts(const pxie_settings_tables &tables)
     return texts;
 }
 
-void apply_settings_texts(pxie_settings_tables &tables, const QStringList &texts)
+void apply_settings_texts(pxie_settings_tables &tables, const QStringList &texts, const setting_limits &frequency)
 {
     read_table(tables.input_settings, texts.value(0), input_values, read_input);
-    read_table(tables.reference_settings, texts.value(1), reference_values, read_reference);
+    read_table(tables.reference_settings, texts.value(1), reference_values,
+               [&frequency](pxie_reference_settings &r, const record_values &v) { read_reference(r, v, frequency); });
     read_table(tables.sineout_settings, texts.value(2), sineout_values, read_sineout);
     read_table(tables.channel_out_settings, texts.value(3), channel_out_values, read_channel_out);
-    read_table(tables.demodulator_settings, texts.value(4), demodulator_values, read_demodulator);
+    read_table(tables.demodulator_settings, texts.value(4), demodulator_values,
+               [&frequency](pxie_demodulator_settings &r, const record_values &v) { read_demodulator(r, v, frequency); });
     read_trigger(tables, texts.value(5));
-    read_hub(tables.hub_reference, texts.value(6));
+    read_hub(tables.hub_reference, texts.value(6), frequency);
 }
 
 QString settings_file_path()
@@ -262,7 +274,7 @@ void save_settings(const pxie_settings_tables &tables)
     file.write_pxie_parameters(build_settings_texts(tables));
 }
 
-void load_settings(pxie_settings_tables &tables)
+void load_settings(pxie_settings_tables &tables, const setting_limits &frequency)
 {
     const QString path = settings_file_path();
     if (!QFileInfo(path).isFile())
@@ -272,7 +284,7 @@ void load_settings(pxie_settings_tables &tables)
         const SettingsFile file(path);
         texts = file.read_pxie_parameters();
     }
-    apply_settings_texts(tables, texts);
+    apply_settings_texts(tables, texts, frequency);
 }
 
 } // namespace pxie

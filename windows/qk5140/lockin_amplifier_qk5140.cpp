@@ -6,10 +6,12 @@
 
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_chart_tools.h"
+#include "lock_in_component_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
 #include "panel_value_texts.h"
 #include "save_file.h"
+#include "typed_value_entry.h"
 
 #include <QEvent>
 #include <QGraphicsDropShadowEffect>
@@ -43,10 +45,7 @@ lockin_amplifier_QK5140::~lockin_amplifier_QK5140()
     save_settings_file();
     // Rows whose write failed go to their own files now.
     recording->flush_on_close();
-    // Hiding the dying window takes the focus from its line edit, whose editingFinished would
-    // otherwise reach a value entry of a half-destroyed window.
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    disconnect_child_signals(this);
     ui.reset();
 }
 
@@ -69,15 +68,9 @@ void lockin_amplifier_QK5140::initialize_window()
     input_overload_state_display(false);
     gain_overload_state_display(false);
     pll_state_display(false);
-    show_no_reading_yet();
-}
-
-// The form's frequency and lock texts are a design placeholder, not a reading: until the first
-// reading both read "--", and the lamp claims no lock (it keeps the form's look until then).
-void lockin_amplifier_QK5140::show_no_reading_yet()
-{
-    ui->Frequency_State_label->setText(QLatin1String(no_value_text));
-    ui->PLL_State_label->setText(QLatin1String(no_value_text));
+    // The form's frequency and lock texts are a design placeholder, not a reading: until the first
+    // reading both read "--", and the lamp claims no lock (it keeps the form's look until then).
+    show_no_reading_yet({ui->Frequency_State_label, ui->PLL_State_label});
 }
 
 void lockin_amplifier_QK5140::load_window_style_sheet()
@@ -108,8 +101,7 @@ void lockin_amplifier_QK5140::connect_panel_signals()
 
     using entry_slot = void (lockin_amplifier_QK5140::*)();
     const auto connect_entries = [this](std::initializer_list<QLineEdit *> edits, entry_slot slot) {
-        for (QLineEdit *edit : edits)
-            connect(edit, &QLineEdit::editingFinished, this, slot);
+        connect_finished_entries(this, edits, slot);
     };
     connect_entries({ui->Phase_Value, ui->Phase_Value_Tab, ui->Internal_Frequency_Value_Edit,
                      ui->Internal_Frequency_Value_Tab, ui->StartFrequency_Value_SubWidget,

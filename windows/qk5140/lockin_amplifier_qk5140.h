@@ -215,7 +215,6 @@ protected:
 private:
     // Set-up, in the order the constructor runs it.
     void initialize_window();
-    void show_no_reading_yet();
     void load_window_style_sheet();
     void set_vertical_zoom_icon();
     void initialize_panels();
@@ -551,6 +550,8 @@ private:
     friend class tst_qk5140_recording_window;
     friend class tst_qk5140_replies;
     friend class tst_qk5140_input_panel;
+    friend class tst_qk5140_command_road;
+    friend class tst_qk5140_download;
 };
 
 #endif

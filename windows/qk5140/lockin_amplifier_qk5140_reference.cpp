@@ -153,7 +153,7 @@ void lockin_amplifier_QK5140::apply_sweep_run_mode_reply(const reply_fields &fie
 // The sweeper or PID window has set the frequency, which needs the internal reference.
 void lockin_amplifier_QK5140::push_reference_frequency(double hertz)
 {
-    if (!std::isfinite(hertz))
+    if (!qk5140::limits::frequency.admits(hertz))
         return;
     if (frequency_parameters.reference_source != reference_internal)
         reference_source_display(reference_internal);
@@ -256,8 +256,11 @@ void lockin_amplifier_QK5140::step_frequency_display(double hertz)
     keep_frequency(hertz, frequency_field_pairs()[step_unit_pair]);
 }
 
+// A frequency outside the window's limits (an answer or a pushed value) changes nothing.
 void lockin_amplifier_QK5140::keep_frequency(double hertz, const frequency_field_pair &fields)
 {
+    if (!qk5140::limits::frequency.admits(hertz))
+        return;
     const frequency_pair pair = saved_frequency_pair(hertz);
     fields.value = pair.value;
     fields.unit = pair.unit;

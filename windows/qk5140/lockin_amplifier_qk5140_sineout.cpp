@@ -124,7 +124,7 @@ void lockin_amplifier_QK5140::apply_sineout_run_mode_reply(const reply_fields &f
 void lockin_amplifier_QK5140::push_sineout_amplitude(double volts)
 {
     const std::optional<float> amplitude = as_single(volts);
-    if (!amplitude)
+    if (!amplitude || !qk5140::limits::sine_amplitude.admits(volts))
         return;
     if (sineout_parameters.sineout_type != sineout_fixed)
         sineout_type_display(sineout_fixed);
@@ -205,8 +205,11 @@ void lockin_amplifier_QK5140::step_sineout_value_display(float volts)
     keep_amplitude(volts, amplitude_field_pairs()[step_unit_pair]);
 }
 
+// An amplitude outside the window's limits (an answer or a pushed value) changes nothing.
 void lockin_amplifier_QK5140::keep_amplitude(float volts, const amplitude_field_pair &fields)
 {
+    if (!qk5140::limits::sine_amplitude.admits(double(volts)))
+        return;
     const amplitude_pair pair = saved_amplitude_pair(volts);
     fields.value = pair.value;
     fields.unit = pair.unit;

@@ -13,6 +13,7 @@
 #include "lock_in_component_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_style_texts.h"
+#include "qk5140_settings_store.h"
 
 #include <QAction>
 #include <QMenu>
@@ -49,17 +50,21 @@ struct lockin_amplifier_QK5140::typed_entry
     int precision;
     std::function<void()> show_stored_value;
     QString argument{};
+    // The setting's limits, where the window keeps some.
+    std::optional<setting_limits> limits{};
 };
 
-// Text that is not a number of the field's kind is refused: nothing is sent, and the fields show
-// the stored value again.
+// Text that is not a number of the field's kind, or a value outside the setting's limits, is
+// refused: nothing is sent, and the fields show the stored value again.
 void lockin_amplifier_QK5140::send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last)
 {
     const typed_entry *entry = std::find_if(
         first, last, [edit](const typed_entry &e) { return is_one_of(edit, {e.edit, e.tab_edit}); });
     if (entry == last)
         return;
-    const std::optional<double> value = read_typed_value(edit->text(), entry->kind, entry->unit);
+    std::optional<double> value = read_typed_value(edit->text(), entry->kind, entry->unit);
+    if (entry->limits)
+        value = admitted(value, *entry->limits);
     if (!value) {
         entry->show_stored_value();
         return;
@@ -77,7 +82,8 @@ void lockin_amplifier_QK5140::confime_inputfrequency_value()
     const qk5140_frequency_parameters &p = frequency_parameters;
     const auto frequency_entry = [this](const frequency_field_pair &fields) {
         return typed_entry{fields.edit, fields.tab_edit, fields.code, number_kind::double_precision,
-                           fields.unit, 'f', 3, [this, fields] { show_frequency(fields); }};
+                           fields.unit, 'f', 3, [this, fields] { show_frequency(fields); }, QString(),
+                           qk5140::limits::frequency};
     };
     const auto frequencies = frequency_field_pairs();
     const typed_entry entries[] = {
@@ -107,7 +113,7 @@ void lockin_amplifier_QK5140::confime_inputsineout_value()
     const qk5140_sineout_parameters &p = sineout_parameters;
     const auto amplitude_entry = [this](const amplitude_field_pair &fields) {
         return typed_entry{fields.edit, fields.tab_edit, fields.code, number_kind::single, double(fields.unit), 'f', 6,
-                           [this, fields] { show_amplitude(fields); }};
+                           [this, fields] { show_amplitude(fields); }, QString(), qk5140::limits::sine_amplitude};
     };
     const auto amplitudes = amplitude_field_pairs();
     const typed_entry entries[] = {

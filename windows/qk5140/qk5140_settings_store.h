@@ -2,6 +2,7 @@
 #define QK5140_SETTINGS_STORE_H
 
 #include "qk5140_parameters.h"
+#include "setting_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,15 @@ constexpr int output_speed = 2;      // "Slow", "Fast"
 constexpr int equation_channel = 4;  // "CH1" .. "CH4"
 constexpr int equation_operand = 20; // "R" .. "C2"
 } // namespace list_size
+
+// Limits of the typed values: what the reader refuses, no typed entry sends and no answer or
+// pushed value stores or shows.
+namespace limits {
+// Frequencies in hertz: none below 0.
+constexpr setting_limits frequency = number_limits(0.0, std::numeric_limits<double>::max());
+// Sine amplitudes in volts rms: none below 0, within single precision.
+constexpr setting_limits sine_amplitude = number_limits(0.0, double(std::numeric_limits<float>::max()));
+} // namespace limits
 
 // The window's five records, in section order.
 struct settings_records

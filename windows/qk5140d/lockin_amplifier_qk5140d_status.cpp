@@ -19,20 +19,21 @@ using namespace qk5140d;
 // Room in the counter keys for the counters of one setting: per output, per harmonic slot or per
 // equation unit slot.
 constexpr int counters_per_option = 4;
-constexpr qint64 no_bound = std::numeric_limits<qint64>::max();
-// The highest report each list takes.
-constexpr qint64 last_input_source = 3;
-constexpr qint64 last_sensitivity = 27;
-constexpr qint64 last_reserve = 2;
-constexpr qint64 last_notch = 3;
-constexpr qint64 last_filter_slope = 3;
-constexpr qint64 last_time_constant = 17;
-constexpr qint64 last_run_mode = 2;
-constexpr qint64 last_trigger_mode = 2;
-constexpr qint64 last_sweep_type = 1;
-constexpr qint64 last_sineout_type = 2;
-constexpr qint64 last_output_source = 34;
-constexpr qint64 last_equation_unit = 19;
+constexpr setting_limits no_bound = whole_number_limits(double(std::numeric_limits<int>::min()),
+                                                       double(std::numeric_limits<int>::max()));
+// The reports each list takes: 0 up to its last item.
+constexpr setting_limits last_input_source = list_items_limits(4);
+constexpr setting_limits last_sensitivity = list_items_limits(28);
+constexpr setting_limits last_reserve = list_items_limits(3);
+constexpr setting_limits last_notch = list_items_limits(4);
+constexpr setting_limits last_filter_slope = list_items_limits(4);
+constexpr setting_limits last_time_constant = list_items_limits(18);
+constexpr setting_limits last_run_mode = list_items_limits(3);
+constexpr setting_limits last_trigger_mode = list_items_limits(3);
+constexpr setting_limits last_sweep_type = list_items_limits(2);
+constexpr setting_limits last_sineout_type = list_items_limits(3);
+constexpr setting_limits last_output_source = list_items_limits(35);
+constexpr setting_limits last_equation_unit = list_items_limits(20);
 
 status_report_filter &status_counters()
 {
@@ -147,7 +148,7 @@ void lockin_amplifier_qk5140d::report_reference_status(const qk5140d_status_reco
     };
     each([&](int c, std::size_t i, reference_parameters &ref) {
         step.integer({code(change_reference_source_a, c, reference_b_offset), status.reference_source[i]}, ref.source,
-                     c == 0 ? 2 : 3);
+                     list_items_limits(c == 0 ? 3 : 4));
     });
     each([&](int c, std::size_t i, reference_parameters &ref) {
         step.real({code(change_phase_a, c, reference_b_offset), 0, double(status.phase[i]), 0, 0, &ref.phase_resync},

@@ -24,7 +24,12 @@
 
 namespace {
 
-constexpr number_format whole_number{'f', 0};
+// What a typed value may be: any number its field's kind holds.
+constexpr setting_limits any_real = number_limits(-std::numeric_limits<double>::max(),
+                                                  std::numeric_limits<double>::max());
+constexpr setting_limits any_single = single_precision_limits;
+constexpr setting_limits any_whole = whole_number_limits(double(std::numeric_limits<qint32>::min()),
+                                                         double(std::numeric_limits<qint32>::max()));
 
 // Sender type codes of the typed values.
 enum reference_value : int { phase_item = 0, frequency_item = 3, start_item = 5, stop_item = 6, step_item = 7,
@@ -134,18 +139,18 @@ void lockin_amplifier_qk5140d::confirm_reference_entry(int channel)
     const auto view = [this, channel](const char *name) { return channel_view<QLineEdit>(name, channel); };
     const number_kind real = number_kind::double_precision;
     const typed_entry_field fields[] = {
-        {view("Phase_Value"), view("Phase_Value_Tab"), number_kind::single, 1.0, fixed_2, phase_item, &p.phase_resync},
-        {view("Internal_Frequency_Value_Edit"), view("Internal_Frequency_Value_Tab"), real, p.frequency_unit, fixed_3,
+        {view("Phase_Value"), view("Phase_Value_Tab"), number_kind::single, 1.0, any_single, fixed_2, phase_item, &p.phase_resync},
+        {view("Internal_Frequency_Value_Edit"), view("Internal_Frequency_Value_Tab"), real, p.frequency_unit, any_real, fixed_3,
          frequency_item, &p.frequency_resync},
-        {view("StartFrequency_Value_SubWidget"), view("StartFrequency_Value_Tab"), real, p.sweep_start_unit, fixed_3,
+        {view("StartFrequency_Value_SubWidget"), view("StartFrequency_Value_Tab"), real, p.sweep_start_unit, any_real, fixed_3,
          start_item, &p.sweep_start_resync},
-        {view("StopFrequency_Value_SubWidget"), view("StopFrequency_Value_Tab"), real, p.sweep_stop_unit, fixed_3,
+        {view("StopFrequency_Value_SubWidget"), view("StopFrequency_Value_Tab"), real, p.sweep_stop_unit, any_real, fixed_3,
          stop_item, &p.sweep_stop_resync},
-        {view("StepFrequency_Value_SubWidget"), view("StepFrequency_Value_Tab"), real, p.sweep_step_unit, fixed_3,
+        {view("StepFrequency_Value_SubWidget"), view("StepFrequency_Value_Tab"), real, p.sweep_step_unit, any_real, fixed_3,
          step_item, &p.sweep_step_resync},
-        {view("StepPercent_Value_SubWidget"), view("StepPercent_Value_Tab"), number_kind::single, 1.0, fixed_3,
+        {view("StepPercent_Value_SubWidget"), view("StepPercent_Value_Tab"), number_kind::single, 1.0, any_single, fixed_3,
          step_percent_item, &p.sweep_step_percent_resync},
-        {view("StepTime_Value_SubWidget"), view("StepTime_Value_Tab"), number_kind::signed_32, 1.0, whole_number,
+        {view("StepTime_Value_SubWidget"), view("StepTime_Value_Tab"), number_kind::signed_32, 1.0, any_whole, whole_number_format,
          step_time_item, &p.sweep_step_time_resync},
     };
     if (const auto entry = typed_entry(edit, fields)) {
@@ -164,18 +169,18 @@ void lockin_amplifier_qk5140d::confirm_sineout_entry(int channel)
     const auto view = [this, channel](const char *name) { return channel_view<QLineEdit>(name, channel); };
     const number_kind real = number_kind::single;
     const typed_entry_field fields[] = {
-        {view("FixSineout_Value_Edit"), view("FixSineout_Value_Tab"), real, double(p.level_unit), fixed_6, level_item,
+        {view("FixSineout_Value_Edit"), view("FixSineout_Value_Tab"), real, double(p.level_unit), any_single, fixed_6, level_item,
          &p.level_resync},
-        {view("StartSineout_Value_SubWidget"), view("StartSineout_Value_Tab"), real, double(p.sweep_start_unit),
+        {view("StartSineout_Value_SubWidget"), view("StartSineout_Value_Tab"), real, double(p.sweep_start_unit), any_single,
          fixed_6, sweep_start_item, &p.sweep_start_resync},
-        {view("StopSineout_Value_SubWidget"), view("StopSineout_Value_Tab"), real, double(p.sweep_stop_unit), fixed_6,
+        {view("StopSineout_Value_SubWidget"), view("StopSineout_Value_Tab"), real, double(p.sweep_stop_unit), any_single, fixed_6,
          sweep_stop_item, &p.sweep_stop_resync},
-        {view("StepSineout_Value_SubWidget"), view("StepSineout_Value_Tab"), real, double(p.sweep_step_unit), fixed_6,
+        {view("StepSineout_Value_SubWidget"), view("StepSineout_Value_Tab"), real, double(p.sweep_step_unit), any_single, fixed_6,
          sweep_step_item, &p.sweep_step_resync},
-        {view("StepPercentV_Value_SubWidget"), view("StepPercentV_Value_Tab"), real, 1.0, fixed_3,
+        {view("StepPercentV_Value_SubWidget"), view("StepPercentV_Value_Tab"), real, 1.0, any_single, fixed_3,
          sineout_percent_item, &p.sweep_step_percent_resync},
-        {view("StepTimeSineout_Value_SubWidget"), view("StepTimeSineout_Value_Tab"), number_kind::signed_32, 1.0,
-         whole_number, sineout_time_item, &p.sweep_step_time_resync},
+        {view("StepTimeSineout_Value_SubWidget"), view("StepTimeSineout_Value_Tab"), number_kind::signed_32, 1.0, any_whole,
+         whole_number_format, sineout_time_item, &p.sweep_step_time_resync},
     };
     if (const auto entry = typed_entry(edit, fields)) {
         send_sineout_command(short(channel), entry->second, unsigned(entry->first->code));
@@ -199,11 +204,11 @@ void lockin_amplifier_qk5140d::confirm_output_entry(int page)
     };
     enum : int { offset_field, expand_field };
     const typed_entry_field fields[] = {
-        {view("auxout_value_subwidget"), view("auxout_value_tab"), number_kind::single, double(p.aux_unit[k]), fixed_3,
+        {view("auxout_value_subwidget"), view("auxout_value_tab"), number_kind::single, double(p.aux_unit[k]), any_single, fixed_3,
          auxout_item, &p.aux_resync[k]},
-        {view("offset_value_subwidget"), view("offset_value_tab"), number_kind::single, 1.0, fixed_2,
+        {view("offset_value_subwidget"), view("offset_value_tab"), number_kind::single, 1.0, any_single, fixed_2,
          offset_expand_item, &p.offset_resync[k], offset_field},
-        {view("expand_value_subwidget"), view("expand_value_tab"), number_kind::signed_32, 1.0, whole_number,
+        {view("expand_value_subwidget"), view("expand_value_tab"), number_kind::signed_32, 1.0, any_whole, whole_number_format,
          offset_expand_item, &p.expand_resync[k], expand_field},
     };
     const auto entry = typed_entry(edit, fields);
@@ -232,13 +237,13 @@ void lockin_amplifier_qk5140d::confirm_demodulator_entry(int channel)
     qk5140d::demodulator_parameters &p = parameters.demodulator[std::size_t(channel)];
     const auto view = [this, channel](const char *name) { return channel_view<QLineEdit>(name, channel); };
     const typed_entry_field fields[] = {
-        {view("Harmonic1_Value_SubWidget"), view("Harmonic1_Value_Tab"), number_kind::signed_32, 1.0, whole_number,
+        {view("Harmonic1_Value_SubWidget"), view("Harmonic1_Value_Tab"), number_kind::signed_32, 1.0, any_whole, whole_number_format,
          harmonic_item, &p.harmonic_resync[0], 1},
-        {view("Harmonic2_Value_SubWidget"), view("Harmonic2_Value_Tab"), number_kind::signed_32, 1.0, whole_number,
+        {view("Harmonic2_Value_SubWidget"), view("Harmonic2_Value_Tab"), number_kind::signed_32, 1.0, any_whole, whole_number_format,
          harmonic_item, &p.harmonic_resync[1], 2},
-        {view("C1_Value_SubWidget"), view("C1_Value_Tab"), number_kind::single, 1.0, general_6, constant_item,
+        {view("C1_Value_SubWidget"), view("C1_Value_Tab"), number_kind::single, 1.0, any_single, general_6, constant_item,
          &p.coefficient_c1_resync, 1},
-        {view("C2_Value_SubWidget"), view("C2_Value_Tab"), number_kind::single, 1.0, general_6, constant_item,
+        {view("C2_Value_SubWidget"), view("C2_Value_Tab"), number_kind::single, 1.0, any_single, general_6, constant_item,
          &p.coefficient_c2_resync, 2},
     };
     if (const auto entry = typed_entry(edit, fields)) {

@@ -6,9 +6,11 @@
 
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_chart_tools.h"
+#include "lock_in_component_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_value_texts.h"
 #include "save_file.h"
+#include "typed_value_entry.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLineEdit>
@@ -39,10 +41,7 @@ Lockin_amplifier_qk5230::~Lockin_amplifier_qk5230()
     save_settings_file();
     // Rows whose write failed go to their own files now.
     recording->flush_on_close();
-    // Hiding the dying window takes the focus from its line edit, whose editingFinished would
-    // otherwise reach a value entry of a half-destroyed window.
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    disconnect_child_signals(this);
     ui.reset();
 }
 
@@ -72,8 +71,7 @@ void Lockin_amplifier_qk5230::show_no_reading_yet()
 {
     input_overload_state_display(true);
     gain_overload_state_display(true);
-    ui->Frequency_State_label->setText(QLatin1String(no_value_text));
-    ui->PLL_State_label->setText(QLatin1String(no_value_text));
+    ::show_no_reading_yet({ui->Frequency_State_label, ui->PLL_State_label});
 }
 
 void Lockin_amplifier_qk5230::load_window_style_sheet()

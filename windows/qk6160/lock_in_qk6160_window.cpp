@@ -6,6 +6,7 @@
 #include "ui_lock_in_qk6160_window.h"
 
 #include "save_file.h"
+#include "typed_value_entry.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -40,7 +41,6 @@ lock_in_qk6160_window::lock_in_qk6160_window(QWidget *parent)
     set_up_charts();
     create_tool_bar_handles();
     create_record_file_control();
-    data_record.countdown.restart(data_record.interval.decimation);
     // The layout state starts expanded, not dragging, at the default share.
     connect_own_signals();
     // The remembered values, the unwrapping choice and the sine output start at their defaults.
@@ -53,7 +53,10 @@ lock_in_qk6160_window::lock_in_qk6160_window(QWidget *parent)
 
 // The monitor panels, the menus and the form's widgets go with the window; its own records go
 // with their members.
-lock_in_qk6160_window::~lock_in_qk6160_window() = default;
+lock_in_qk6160_window::~lock_in_qk6160_window()
+{
+    disconnect_child_signals(this);
+}
 
 void lock_in_qk6160_window::set_cursor_position_source(cursor_position_source source)
 {
@@ -83,7 +86,8 @@ void lock_in_qk6160_window::initialize_channel_output_popup()
 
 void lock_in_qk6160_window::create_tool_bar_handles()
 {
-    panel_layout.tool_bar.create(this, ui->tool_bar_menu, ui->tool_bar_gap_widget);
+    // Right after a collapse the expand handle sits 66 above the window's middle.
+    panel_layout.tool_bar.create(this, ui->tool_bar_menu, ui->tool_bar_gap_widget, 66);
     ui->tool_bar_content_widget->tabBar()->hide();
     show_tool_page(0);
 }
@@ -103,13 +107,25 @@ void lock_in_qk6160_window::connect_own_signals()
             &lock_in_qk6160_window::lock_in_qk6160_component_display_slot);
     connect(this, &lock_in_qk6160_window::send_chart_range_overload_signal, this,
             &lock_in_qk6160_window::lock_in_qk6160_chart_range_overload_display_slot);
+    // The value fields' slots connect by their names; leaving a field finishes its entry.
+    finish_entries_on_leaving(this, {ui->time_constant_value_a, ui->time_constant_value_tab_a, ui->phase_value_a,
+                                     ui->phase_value_tab_a, ui->internal_frequency_value_a,
+                                     ui->internal_frequency_value_tab_a, ui->harm_value_a, ui->harmonic_value_tab_a,
+                                     ui->add_sineout_value_a, ui->add_sineout_value_tab_a, ui->fix_sineout_value_a,
+                                     ui->fix_sineout_value_tab_a, ui->auxout_value_sub_widget_a,
+                                     ui->auxout_value_tab_a, ui->offset_value_sub_widget_a, ui->offset_value_tab_a,
+                                     ui->expand_value_sub_widget_a, ui->expand_value_tab_a});
 }
 
-// Emitted on the GUI thread, so the slots run at once: the input-overload lamp without
-// overload, both chart lamps as the empty charts are, the AUX panels of output source 0.
+// Emitted on the GUI thread, so the slots run at once: both overload lamps without overload, both
+// chart lamps as the empty charts are, the AUX panels of output source 0. The frequency label
+// reads "--" until the first status pass; the PLL lamp and the converter range bar show no state,
+// since no frame byte is known to carry them.
 void lock_in_qk6160_window::show_initial_indicators()
 {
     emit send_compent_display_signal({0}, update_input_overload, 0);
+    emit send_compent_display_signal({0}, update_gain_overload, 0);
+    show_no_reading_yet({ui->frequency_state_label_a, ui->pll_state_label_a}, {ui->range_offset_process_a});
     emit send_chart_range_overload_signal(chart_trace_a.out_of_range(), ui->chart_range_overload_state_label_a);
     emit send_chart_range_overload_signal(chart_trace_b.out_of_range(), ui->chart_range_overload_state_label_b);
     show_channel_output_source_panels(0);

@@ -14,9 +14,10 @@
 #include "qk6160_commands.h"
 #include "qk6160_quantities.h"
 #include "qk6160_settings.h"
+#include "qk6160_status_pass.h"
 #include "record_file_control.h"
 #include "status_report_filter.h"
-#include "sample_interval.h"
+#include "sample_record_state.h"
 #include "tool_panel_handles.h"
 #include "trace_chart.h"
 
@@ -255,9 +256,10 @@ private:
     template <typename Kept, typename Reported>
     bool take_report(lock_in_component_update_type code, int entry, Kept &kept, Reported reported);
     // A list setting: a value naming no item of its list is refused and starts the count again.
-    bool take_list_report(lock_in_component_update_type code, int entry, quint16 &kept, quint32 reported);
-    bool take_list_report(lock_in_component_update_type code, int entry, quint8 &kept, quint32 reported);
-    bool take_input_range(int input, quint8 reported);
+    template <typename Kept>
+    bool take_list_report(lock_in_component_update_type code, int entry, Kept &kept, quint32 reported, bool stray);
+    bool take_input_range(int input, quint8 reported, bool shown);
+    void apply_status_sections(const qk6160_status_record &status, const qk6160::shown_selection &shown);
     void apply_input_status(const qk6160_status_record &status, int input, bool shown);
     void apply_demodulator_status(const qk6160_status_record &status, int demodulator, bool shown);
     void apply_reference_status(const qk6160_status_record &status, int reference, bool shown);
@@ -307,16 +309,8 @@ private:
     };
     panel_layout_state panel_layout;
 
-    // The sample interval (one chart sample in `decimation` entries) and the record file, with
-    // its own parentless writer.
-    struct data_record_state
-    {
-        sample_interval interval = parse_sample_interval(QStringLiteral("0.100"), qk6160::sample_limits);
-        sample_countdown countdown;
-        std::unique_ptr<SaveFile> save_file;
-        std::unique_ptr<record_file_control> file;
-    };
-    data_record_state data_record;
+    // The sample interval and the record file.
+    sample_record_state data_record{qk6160::sample_limits};
     static const data_record_format record_format;
 
     // Process-wide counts of the data entry: entries to the next status steps, chart samples to

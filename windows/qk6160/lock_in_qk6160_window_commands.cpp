@@ -93,9 +93,9 @@ void lock_in_qk6160_window::send_choice(choice_setting setting, int index)
     send_setting(qk6160::choice_command(setting), {QString::number(index)});
 }
 
-// Sent once the entry has finished and the edit has lost the focus. Text that is not a number,
-// or a unit button that names no unit, is refused: nothing goes out and the edit shows again
-// what the panel showed.
+// Sent once the entry has finished and the edit has lost the focus. Text that is not a number, a
+// value the setting's limits refuse, or a unit button that names no unit, is refused: nothing goes
+// out and the edit shows again what the panel showed.
 void lock_in_qk6160_window::finish_value_entry(value_setting setting, QLineEdit *edit, QPushButton *unit)
 {
     if (!finished_entry_edit(edit))
@@ -113,7 +113,12 @@ void lock_in_qk6160_window::finish_value_entry(value_setting setting, QLineEdit 
 bool lock_in_qk6160_window::send_typed_value(value_setting setting, QLineEdit *edit, double scale)
 {
     const qk6160::value_rule rule = qk6160::value_command(setting);
-    const std::optional<double> value = read_entry_number(edit->text(), rule.kind, scale);
+    // The float the text reads is widened and scaled in double precision; the harmonic is a whole
+    // number.
+    const std::optional<double> read = setting == value_setting::harmonic
+                                           ? read_whole_number(edit->text(), rule.kind)
+                                           : read_entry_number(edit->text(), rule.kind, scale);
+    const std::optional<double> value = admitted(read, rule.limits);
     if (!value) {
         restore_shown_text(edit);
         return false;

@@ -30,8 +30,8 @@ quint16 unsigned_value(const QVariant &value)
 
 } // namespace
 
-// Codes 0, 1, 16, 18 to 24, 29, 31 and 38 have no row: the output mode shows only through a
-// refresh of the channel output.
+// Codes 0, 1, 16, 18 to 24, 29 and 31 have no row. The output mode shows in its lists, so a
+// choice the instrument refused is set back like any other list's.
 const std::array<lock_in_qk6160_window::component_display_row, lock_in_qk6160_window::component_display_codes> &
 lock_in_qk6160_window::component_display_rows()
 {
@@ -129,6 +129,10 @@ lock_in_qk6160_window::component_display_rows()
             w.channel_output_sensitivity_component_display(unsigned_value(v), w.ui->ch_out_sensitivity_combox_sub_widget_a,
                                                            w.ui->ch_out_sensitivity_combox_tab_a);
         }};
+        r[update_output_mode] = {[](window &w, const QVariant &v) {
+            w.channel_output_mode_component_display(unsigned_value(v), w.ui->ch_out_mode_combox_sub_widget_a,
+                                                    w.ui->ch_out_mode_combox_tab_a);
+        }};
         r[update_output_aux_value] = {[](window &w, const QVariant &v) {
             w.auxout_component_display(v.toFloat(), w.ui->auxout_value_sub_widget_a, w.ui->auxout_unit_sub_widget_a,
                                        w.ui->auxout_value_tab_a, w.ui->auxout_unit_tab_a);
@@ -166,13 +170,18 @@ void lock_in_qk6160_window::lock_in_qk6160_component_display_slot(QList<QVariant
         show_component(update_type, value_list.first(), channel);
 }
 
-// A sine output's value shows only while that output is the selected one when the slot runs.
+// A sine output's value shows only while that output is the selected one when the slot runs. A
+// typed value outside the panel's limits (a remembered value that still holds the mark a sent
+// value left) is not shown: the field keeps its text.
 void lock_in_qk6160_window::show_component(lock_in_component_update_type code, const QVariant &value, quint16 channel)
 {
     if (int(code) < 0 || int(code) >= component_display_codes)
         return;
     const component_display_row &row = component_display_rows()[std::size_t(code)];
     if (!row.show || (row.sine_output && channel != selected_sine_output))
+        return;
+    const std::optional<qk6160::value_setting> setting = qk6160::value_setting_of(code);
+    if (setting && !qk6160::value_command(*setting).limits.admits(value.toDouble()))
         return;
     row.show(*this, value);
 }
@@ -290,12 +299,9 @@ void lock_in_qk6160_window::show_channel_output(quint16 output)
                                                  ui->ch_out_sensitivity_combox_tab_a);
     channel_output_mode_component_display(remembered.output_mode[output], ui->ch_out_mode_combox_sub_widget_a,
                                           ui->ch_out_mode_combox_tab_a);
-    auxout_component_display(float(remembered.aux_value[output]), ui->auxout_value_sub_widget_a,
-                             ui->auxout_unit_sub_widget_a, ui->auxout_value_tab_a, ui->auxout_unit_tab_a);
-    channel_output_offset_component_display(float(remembered.output_offset[output]), ui->offset_value_sub_widget_a,
-                                            ui->offset_value_tab_a);
-    channel_output_expand_component_display(float(remembered.output_expand[output]), ui->expand_value_sub_widget_a,
-                                            ui->expand_value_tab_a);
+    show_component(update_output_aux_value, remembered.aux_value[output], 0);
+    show_component(update_output_offset, remembered.output_offset[output], 0);
+    show_component(update_output_expand, remembered.output_expand[output], 0);
 }
 
 void lock_in_qk6160_window::show_demodulator_settings(quint16 demodulator)
@@ -314,13 +320,16 @@ void lock_in_qk6160_window::show_demodulator_settings(quint16 demodulator)
     show_component(update_reference_input, uint(remembered.reference_input[d]), d);
 }
 
-// The PLL lock shows unlocked until the next status pass reports the live state.
+// The PLL lock shows the oscillator's last known state, or no state while none is known.
 void lock_in_qk6160_window::show_reference_settings(quint16 reference)
 {
     if (!qk6160::is_pair_index(reference))
         return;
     ui->pll_channel_label->setText(QStringLiteral("OSC%1").arg(reference + 1));
-    show_component(update_pll_lock, uint(remembered.pll_lock[reference]), reference);
+    if (const std::optional<quint16> locked = remembered.pll_lock[reference])
+        show_component(update_pll_lock, uint(*locked), reference);
+    else
+        show_no_reading_yet({ui->pll_state_label_a});
     show_component(update_reference_slope, uint(remembered.reference_slope[reference]), reference);
     show_component(update_reference_range, uint(remembered.reference_range[reference]), reference);
 }
@@ -335,10 +344,16 @@ void lock_in_qk6160_window::on_ch_out_channel_combox_tab_a_currentIndexChanged(i
     show_channel_output(quint16(quint8(index)));
 }
 
-// Values the sweeper window has set on the instrument: shown, not remembered.
+// Values the sweeper window has set on the instrument: shown, not remembered; a value outside the
+// panel's limits changes nothing.
 void lock_in_qk6160_window::function_callback_data_display_update(double set_value, uchar data_type)
 {
+    const auto admitted_as = [set_value](qk6160::value_setting setting) {
+        return qk6160::value_command(setting).limits.admits(set_value);
+    };
     if (data_type == sweeper_amplitude || data_type == sweeper_amplitude_2) {
+        if (!admitted_as(qk6160::value_setting::sine_amplitude))
+            return;
         fix_sineout_component_display(float(set_value), volt_unit_style, ui->fix_sineout_value_a,
                                       ui->fix_sineout_unit_a, ui->fix_sineout_value_tab_a, ui->fix_sineout_unit_tab_a);
         return;
@@ -346,7 +361,7 @@ void lock_in_qk6160_window::function_callback_data_display_update(double set_val
     if (data_type != sweeper_frequency_d1 && data_type != sweeper_frequency_d2)
         return;
     const quint16 demodulator = data_type == sweeper_frequency_d1 ? 0 : 1;
-    if (selected_demodulator != demodulator)
+    if (selected_demodulator != demodulator || !admitted_as(qk6160::value_setting::internal_frequency))
         return;
     if (remembered.reference_source[demodulator] != reference_internal)
         show_reference_source(reference_internal);

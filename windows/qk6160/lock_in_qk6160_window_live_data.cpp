@@ -31,7 +31,7 @@ void lock_in_qk6160_window::update_display_from_packet(const QVector<int> &ring_
         return;
     const qk6160_status_record status = store->qk6160_status_snapshot();
     for (int slot : ring_entries) {
-        if (const std::optional<qk6160::entry_values> entry = qk6160::read_entry(store->value_blocks(), slot))
+        if (const std::optional<qk6160::entry_values> entry = read_quantity_entry<qk6160::entry_rules>(store->value_blocks(), slot))
             take_ring_entry(*entry, status);
     }
 }
@@ -40,16 +40,16 @@ void lock_in_qk6160_window::take_ring_entry(qk6160::entry_values entry, const qk
 {
     if (data_record.countdown.keep_reading()) {
         unwrap_packet_phases(entry);
-        const double key_a = chart_trace_a.add_point(qk6160::quantity_value(entry, chart_trace_a.record.wave_class));
-        const double key_b = chart_trace_b.add_point(qk6160::quantity_value(entry, chart_trace_b.record.wave_class));
-        const chart_sample_map samples = qk6160::chart_samples(entry);
+        const double key_a = chart_trace_a.add_point(quantity_value(entry, chart_trace_a.record.wave_class));
+        const double key_b = chart_trace_b.add_point(quantity_value(entry, chart_trace_b.record.wave_class));
+        const chart_sample_map samples = chart_samples(entry);
         chart_trace_a.add_samples(key_a, samples);
         chart_trace_b.add_samples(key_b, samples);
         append_record_row(entry);
         chart_trace_a.refresh();
         chart_trace_b.refresh();
         if (qk6160::monitor_values_due(monitor_sample_counter, quint32(data_record.interval.decimation)))
-            emit sned_monitor_numeric_display_signal(qk6160::monitor_values(entry));
+            emit sned_monitor_numeric_display_signal(monitor_values(entry));
     }
     if (qk6160::status_steps_due(status_entry_counter)) {
         check_chart_range_overload();
@@ -98,8 +98,10 @@ void lock_in_qk6160_window::emit_frequency_and_pll_state(const qk6160::entry_val
 {
     const quint16 oscillator = remembered.reference_input[selected_demodulator];
     if (qk6160::is_pair_index(oscillator)) {
-        if (const std::optional<quint8> locked = qk6160::pll_state(status, oscillator))
+        if (const std::optional<quint8> locked = qk6160::pll_state(status, oscillator)) {
+            remembered.pll_lock[oscillator] = *locked;
             emit send_compent_display_signal({uint(*locked)}, update_pll_lock, 0);
+        }
     }
     const double frequency = entry.values[std::size_t(qk6160::frequency_position(selected_demodulator))];
     emit send_compent_display_signal({frequency}, update_frequency_state, 0);

@@ -5,9 +5,6 @@
 
 #include "ui_lock_in_qk6160_window.h"
 
-#include <QIcon>
-#include <QStandardItemModel>
-
 namespace {
 
 // R, phase and frequency of demodulators 1 and 2.
@@ -25,14 +22,7 @@ void lock_in_qk6160_window::create_default_numeric_monitors()
 
 void lock_in_qk6160_window::build_numeric_unit_tree()
 {
-    auto *model = new QStandardItemModel(ui->numeric_unit_tree_view);
-    for (const qk6160::tree_row &row : qk6160::measure_tree()) {
-        auto *parent = new QStandardItem(row.text);
-        for (const qk6160::tree_item &item : row.items)
-            parent->appendRow(new QStandardItem(QIcon(item.icon), item.text));
-        model->appendRow(parent);
-    }
-    initialize_numeric_unit_tree_view(model, ui->numeric_unit_tree_view);
+    show_measure_tree(ui->numeric_unit_tree_view, qk6160::measure_tree());
 }
 
 // An item under a demodulator or the converters opens a panel of its quantity; a top-level row

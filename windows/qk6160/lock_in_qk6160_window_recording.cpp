@@ -5,17 +5,13 @@
 
 #include "ui_lock_in_qk6160_window.h"
 
-#include "save_file.h"
-#include "typed_value_entry.h"
 
 const data_record_format lock_in_qk6160_window::record_format{nullptr, data_record_format::blocks_by_window,
                                                                QStringLiteral(".csv"), qk6160::record_titles()};
 
 void lock_in_qk6160_window::create_record_file_control()
 {
-    data_record.save_file = std::make_unique<SaveFile>();
-    data_record.file = std::make_unique<record_file_control>(record_format, data_record.save_file.get(), this,
-                                                              ui->save_file_button_tab, ui->save_path_text_tab);
+    data_record.create_file(record_format, this, ui->save_file_button_tab, ui->save_path_text_tab);
 }
 
 void lock_in_qk6160_window::set_record_file_chooser(record_file_control::file_chooser chooser)
@@ -33,8 +29,7 @@ void lock_in_qk6160_window::set_record_failure_notice(record_file_control::failu
 // a whole new interval later.
 void lock_in_qk6160_window::on_sample_rate_value_tab_editingFinished()
 {
-    take_sample_interval_entry(ui->sample_rate_value_tab, qk6160::sample_limits, data_record.interval,
-                               data_record.countdown);
+    data_record.take_interval_entry(ui->sample_rate_value_tab);
 }
 
 // The header carries the interval as the field shows it.

@@ -98,29 +98,53 @@ std::optional<QString> toggled_sine_switch(const command_context &context)
     return toggled(context.remembered.sine_switch[context.sine_output]);
 }
 
+// Times, frequencies and voltages stay below 1000 of their fields' largest unit (ks, MHz, V);
+// the output offset and expand are single-precision numbers.
 value_rule value_command(value_setting setting)
 {
+    const setting_limits time = numbers_below(0.0, below_thousand_of(1000.0));
+    const setting_limits frequency = numbers_below(0.0, below_thousand_of(1e6));
+    const setting_limits amplitude = numbers_below(0.0, below_thousand_of(1.0));
+    const setting_limits volts = magnitudes_below(below_thousand_of(1.0));
+    const setting_limits single = single_precision_limits;
     switch (setting) {
     case value_setting::time_constant:
-        return {{command_time_constant, channel_rule::demodulator}, number_kind::single, fixed_12};
+        return {{command_time_constant, channel_rule::demodulator}, number_kind::single, fixed_12, time};
     case value_setting::phase:
-        return {{command_phase, channel_rule::demodulator}, number_kind::single, fixed_6};
+        return {{command_phase, channel_rule::demodulator}, number_kind::single, fixed_6, single};
     case value_setting::internal_frequency:
-        return {{command_frequency, channel_rule::demodulator}, number_kind::single, fixed_7};
+        return {{command_frequency, channel_rule::demodulator}, number_kind::single, fixed_7, frequency};
     case value_setting::harmonic:
-        return {{command_harmonic, channel_rule::demodulator}, number_kind::unsigned_32, general_6};
+        return {{command_harmonic, channel_rule::demodulator}, number_kind::unsigned_16, whole_number_format,
+                whole_number_limits(1.0, 65535.0)};
     case value_setting::sine_offset:
-        return {{command_sine_offset, channel_rule::sine_output}, number_kind::single, fixed_6};
+        return {{command_sine_offset, channel_rule::sine_output}, number_kind::single, fixed_6, volts};
     case value_setting::sine_amplitude:
-        return {{command_sine_amplitude, channel_rule::sine_output}, number_kind::single, fixed_7};
+        return {{command_sine_amplitude, channel_rule::sine_output}, number_kind::single, fixed_7, amplitude};
     case value_setting::aux_value:
-        return {{command_output_aux, channel_rule::output}, number_kind::single, fixed_3};
+        return {{command_output_aux, channel_rule::output}, number_kind::single, fixed_3, volts};
     case value_setting::output_offset:
-        return {{command_output_offset, channel_rule::output}, number_kind::single, general_6};
+        return {{command_output_offset, channel_rule::output}, number_kind::single, general_6, single};
     case value_setting::output_expand:
-        return {{command_output_expand, channel_rule::output}, number_kind::single, general_6};
+        return {{command_output_expand, channel_rule::output}, number_kind::single, general_6, single};
     }
-    return {{command_output_expand, channel_rule::output}, number_kind::single, general_6};
+    return {{command_output_expand, channel_rule::output}, number_kind::single, general_6, single};
+}
+
+std::optional<value_setting> value_setting_of(lock_in_component_update_type code)
+{
+    switch (code) {
+    case update_time_constant: return value_setting::time_constant;
+    case update_phase: return value_setting::phase;
+    case update_internal_frequency: return value_setting::internal_frequency;
+    case update_harmonic: return value_setting::harmonic;
+    case update_sine_offset: return value_setting::sine_offset;
+    case update_sine_amplitude: return value_setting::sine_amplitude;
+    case update_output_aux_value: return value_setting::aux_value;
+    case update_output_offset: return value_setting::output_offset;
+    case update_output_expand: return value_setting::output_expand;
+    default: return std::nullopt;
+    }
 }
 
 QStringList value_texts(value_setting setting, double value)

@@ -5,7 +5,9 @@
 // type code and number format of every choice and typed value, the remembered value a sent
 // value resets, and the unit menus of the value fields. Pure.
 
+#include "lock_in_component_update_type.h"
 #include "qk6160_settings.h"
+#include "setting_limits.h"
 #include "typed_value_entry.h"
 
 #include <QStringList>
@@ -72,20 +74,27 @@ enum class value_setting
 struct value_rule
 {
     command_rule command;
-    number_kind kind;       // single, widened to double; the harmonic unsigned
+    number_kind kind;       // single, widened to double; the harmonic a whole number
     number_format format;
+    // The panel's one table of limits: what an entry may send and what a status report may keep
+    // and show (a value in base units: seconds, degrees, hertz, volts, percent).
+    setting_limits limits;
 };
 
 value_rule value_command(value_setting setting);
 
-// The values of the command: the number in the setting's format, the harmonic behind a fixed
-// first value "0".
+// The typed value a component display code shows, for the codes of typed values.
+std::optional<value_setting> value_setting_of(lock_in_component_update_type code);
+
+// The values of the command: the number in the setting's format, the harmonic (a whole number)
+// behind a fixed first value "0".
 QStringList value_texts(value_setting setting, double value);
 
 // After a value was sent, its remembered value at the index the command addressed (the shown
 // demodulator or sine output, the chosen output) takes the value that no report keeps: +infinity
 // (time constant, phase), the largest double (frequency and the output values), 0 (harmonic,
-// sine amplitude and offset). An index outside its list changes nothing.
+// sine amplitude and offset). An index outside its list changes nothing. Outside its limits, such
+// a reset mark is never shown.
 void reset_remembered_value(value_setting setting, remembered_settings &remembered,
                             const command_context &context);
 

@@ -1,7 +1,5 @@
 #include "qk6160_live_data.h"
 
-#include "ring_slot_values.h"
-
 #include <QStringList>
 
 #include <algorithm>
@@ -26,34 +24,6 @@ int block_position(int block)
 }
 
 } // namespace
-
-std::optional<entry_values> read_entry(const double *value_blocks, int slot)
-{
-    const std::optional<std::array<double, 30>> values =
-        read_ring_slot_values(value_blocks, slot, monitor_list_blocks());
-    if (!values)
-        return std::nullopt;
-    return entry_values{*values};
-}
-
-double quantity_value(const entry_values &entry, quint32 quantity)
-{
-    const std::optional<int> position = monitor_list_position(quantity);
-    return position ? entry.values[std::size_t(*position)] : 0.0;
-}
-
-chart_sample_map chart_samples(const entry_values &entry)
-{
-    chart_sample_map samples;
-    for (quint16 quantity : data_quantities())
-        samples.insert(quantity, quantity_value(entry, quantity));
-    return samples;
-}
-
-QList<qreal> monitor_values(const entry_values &entry)
-{
-    return QList<qreal>(entry.values.begin(), entry.values.end());
-}
 
 QString record_titles()
 {

@@ -5,8 +5,8 @@
 // value of each quantity code, the chart samples, the monitor list, the record line and its
 // column titles, the sample interval and the cadences of the data entry. Pure.
 
-#include "lock_in_chart_tools_feed.h"
 #include "qk6160_quantities.h"
+#include "quantity_entry.h"
 #include "sample_interval.h"
 
 #include <QList>
@@ -19,11 +19,16 @@ namespace qk6160 {
 
 // A copy of one ring slot: the 30 values in the order of the monitor list
 // (monitor_list_blocks), so the slot may be overwritten afterwards and the phases unwrapped in
-// the copy only.
-struct entry_values
+// the copy only. read_quantity_entry, quantity_value, chart_samples and monitor_values
+// (quantity_entry.h) read it.
+struct entry_rules
 {
-    std::array<double, 30> values{};
+    static constexpr std::size_t count = 30;
+    static const std::array<int, count> &blocks() { return monitor_list_blocks(); }
+    static const std::array<quint16, count> &codes() { return data_quantities(); }
+    static std::optional<int> position(quint32 quantity) { return monitor_list_position(quantity); }
 };
+using entry_values = quantity_entry<entry_rules>;
 
 // The Xita of demodulators 1..4 in an entry.
 constexpr std::array<int, demodulator_count> phase_positions{3, 8, 13, 18};
@@ -32,17 +37,6 @@ constexpr int frequency_position(int demodulator)
 {
     return 5 * demodulator + 4;
 }
-
-// Ring slot `slot` of the store's value blocks; nothing for a null store or a slot outside the
-// ring.
-std::optional<entry_values> read_entry(const double *value_blocks, int slot);
-
-// The value a chart draws for a quantity code: 0 for a code without data.
-double quantity_value(const entry_values &entry, quint32 quantity);
-// Every code with data and its value, for the charts' sample stores.
-chart_sample_map chart_samples(const entry_values &entry);
-// The monitor list: the entry as it is.
-QList<qreal> monitor_values(const entry_values &entry);
 
 // The record file's column titles (398 characters, the blanks before some commas included)
 // and one row: X, Y, R, Xita, X Noise, Basic Freq of demodulators 1 and 2; X, Y, R, Xita,

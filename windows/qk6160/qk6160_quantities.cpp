@@ -1,5 +1,7 @@
 #include "qk6160_quantities.h"
 
+#include "numeric_monitor_rules.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -42,7 +44,7 @@ std::optional<quint16> plus(std::optional<quint16> offset, quint16 base)
 
 QString icon_path(const char *name)
 {
-    return QStringLiteral(":/Numric_Monitor/Icon//Numric_Monitor/%1.png").arg(QLatin1String(name));
+    return numeric_unit_icon(QLatin1String(name) + QLatin1String(".png"));
 }
 
 } // namespace
@@ -97,25 +99,25 @@ std::optional<int> monitor_list_position(quint32 quantity)
     return int(std::find(blocks.begin(), blocks.end(), *block) - blocks.begin());
 }
 
-QList<tree_row> measure_tree()
+QList<measure_tree_row> measure_tree()
 {
-    const QList<tree_item> demodulator_items{{QStringLiteral("X"), icon_path("Unit_X")},
+    const QList<measure_tree_item> demodulator_items{{QStringLiteral("X"), icon_path("Unit_X")},
                                              {QStringLiteral("Y"), icon_path("Unit_Y")},
                                              {QStringLiteral("R"), icon_path("Unit_R")},
                                              {QStringLiteral("Xita"), icon_path("Unit_XITA")},
                                              {QStringLiteral("Basic Freq"), icon_path("Unit_Freq")}};
-    QList<tree_item> with_noise = demodulator_items;
-    with_noise << tree_item{QStringLiteral("X Noise"), icon_path("Unit_Noise")};
+    QList<measure_tree_item> with_noise = demodulator_items;
+    with_noise << measure_tree_item{QStringLiteral("X Noise"), icon_path("Unit_Noise")};
 
-    QList<tree_item> converters;
+    QList<measure_tree_item> converters;
     const char *const auxiliary_icons[4] = {"Unit_ADC1", "Unit_ADC2", "Unit_ADC3", "Unit_ADC4"};
     for (int m = 1; m <= 4; ++m)
-        converters << tree_item{QStringLiteral("%1 %2 ADC").arg(QStringLiteral("AUXIN")).arg(m),
+        converters << measure_tree_item{QStringLiteral("%1 %2 ADC").arg(QStringLiteral("AUXIN")).arg(m),
                                 icon_path(auxiliary_icons[m - 1])};
-    converters << tree_item{QStringLiteral("SIGIN 1 ADC"), icon_path("Unit_ADC1")}
-               << tree_item{QStringLiteral("SIGIN 1 LF ADC"), icon_path("Unit_ADC1")}
-               << tree_item{QStringLiteral("SIGIN 2 ADC"), icon_path("Unit_ADC2")}
-               << tree_item{QStringLiteral("SIGIN 2 LF ADC"), icon_path("Unit_ADC2")};
+    converters << measure_tree_item{QStringLiteral("SIGIN 1 ADC"), icon_path("Unit_ADC1")}
+               << measure_tree_item{QStringLiteral("SIGIN 1 LF ADC"), icon_path("Unit_ADC1")}
+               << measure_tree_item{QStringLiteral("SIGIN 2 ADC"), icon_path("Unit_ADC2")}
+               << measure_tree_item{QStringLiteral("SIGIN 2 LF ADC"), icon_path("Unit_ADC2")};
 
     return {{QStringLiteral("Demod 1"), with_noise},
             {QStringLiteral("Demod 2"), with_noise},

@@ -8,6 +8,8 @@
 // block each reads, the order of the monitor value list, the measure tree and the rules that
 // turn a tree item or a chart list item into a code. Pure.
 
+#include "measure_tree.h"
+
 #include <QList>
 #include <QString>
 
@@ -40,17 +42,7 @@ const std::array<int, 30> &monitor_list_blocks();
 std::optional<int> monitor_list_position(quint32 quantity);
 
 // The "Numeric" page's measure tree: five top-level rows and their items with their icons.
-struct tree_item
-{
-    QString text;
-    QString icon;   // resource path
-};
-struct tree_row
-{
-    QString text;
-    QList<tree_item> items;
-};
-QList<tree_row> measure_tree();
+QList<measure_tree_row> measure_tree();
 
 // The code a double-clicked tree item opens: `item` is its text and `parent` its row's text
 // (empty for a top-level row). Nothing for a top-level row or an unknown text.

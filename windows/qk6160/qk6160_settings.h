@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <optional>
 
 namespace qk6160 {
 
@@ -33,7 +34,8 @@ struct remembered_settings
     // Per reference input, REFIN1 and REFIN2.
     std::array<quint16, reference_count> reference_slope{};
     std::array<quint16, reference_count> reference_range{1, 1};
-    std::array<quint16, reference_count> pll_lock{};
+    // Known only once a frame's status carries it.
+    std::array<std::optional<quint16>, reference_count> pll_lock{};
     // Per sine output; the unit and impedance start at their first item.
     std::array<quint8, sine_output_count> sine_unit{};
     std::array<quint8, sine_output_count> sine_impedance{};

@@ -51,7 +51,9 @@ void Chopper_QK7210::initialize_window()
     initialize_unit_menu();
     initialize_chart_area();
     initialize_tool_bar_buttons();
-    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
+    // The filter hands every event on, a handle's press too.
+    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget, tool_bar_expand_offset, tool_bar_expand_right_gap,
+                      tool_panel_handles::handle_press::passed_on);
     ui->Separate->installEventFilter(this);
     connect_frequency_display();
     create_save_file();

@@ -86,10 +86,14 @@ void diagram_popups::show_panel(int which, closing rule)
     }
 }
 
-bool diagram_popups::close_outside_cursor()
+bool diagram_popups::close_outside_cursor(closing rule)
 {
-    for (int which = 0; which < int(panels.size()); ++which)
+    for (int which = 0; which < int(panels.size()); ++which) {
+        const bool open = !panels[std::size_t(which)]->isHidden();
         close_if_outside_cursor(which);
+        if (open && rule == closing::first_open_other)
+            break;
+    }
     return true;
 }
 
@@ -100,7 +104,7 @@ bool diagram_window_event(const diagram_window_frame &frame, QObject *watched, Q
     if (frame.tool_panel->is_handle(watched))
         return frame.tool_panel->handle_event(event);
     if (event->type() == QEvent::MouseButtonPress && frame.popups)
-        frame.popups->close_outside_cursor();
+        frame.popups->close_outside_cursor(frame.press_closing);
     return false;
 }
 

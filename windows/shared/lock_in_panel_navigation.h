@@ -44,7 +44,7 @@ void show_first_lock_in_page(const lock_in_page_row &row);
 // A diagram's pop-up panels, in the order every closing pass takes them. A panel opens through
 // its button, which closes every other open panel the mouse is not over (or, by the window's
 // rule, only the first other open one); a press elsewhere in the diagram closes every open panel
-// the mouse is not over.
+// the mouse is not over (or, by the window's rule, looks at the first open one only).
 class diagram_popups
 {
 public:
@@ -68,8 +68,9 @@ public:
     void place(int which, const QRect &geometry);
     // Opens `which` (kept open when it already is) and closes others the mouse is not over.
     void show_panel(int which, closing rule = closing::every_other);
-    // Closes every open panel the mouse is not over; always true.
-    bool close_outside_cursor();
+    // Closes every open panel the mouse is not over (every_other), or only the first open one
+    // when the mouse is not over it (first_open_other); always true.
+    bool close_outside_cursor(closing rule = closing::every_other);
 
 private:
     void close_if_outside_cursor(int which);
@@ -92,10 +93,12 @@ struct diagram_window_frame
     tool_panel_handles *tool_panel;
     diagram_popups *popups;  // null: none
     panel_drag_limits limits = lock_in_diagram_drag_limits;
+    // Which open pop-ups a press elsewhere closes.
+    diagram_popups::closing press_closing = diagram_popups::closing::every_other;
 };
 
 // The window's event filter: the handle's events drag the diagram, the tool panel handles' toggle
-// and light the panel, and a press anywhere else closes the pop-ups the mouse is not over. True
+// and light the panel, and a press anywhere else closes pop-ups the mouse is not over. True
 // when the event is consumed.
 bool diagram_window_event(const diagram_window_frame &frame, QObject *watched, QEvent *event);
 // The window's resize: the visible tool panel handle placed, the diagram's minimum height from its

@@ -1,26 +1,28 @@
 #include "status_report_step.h"
 
-#include <cmath>
+#include <limits>
 
 void status_report_step::count(const status_report &report, bool differs) const
 {
-    const bool marked = report.entry_mark != nullptr && *report.entry_mark;
-    if (!counts.count(report.option * counters_per_option + report.counter, differs || marked))
-        return;
-    if (report.entry_mark != nullptr)
-        *report.entry_mark = false;
-    taken(report);
+    if (counts.count_marked(report.option * counters_per_option + report.counter, differs, report.entry_mark))
+        taken(report);
 }
 
-void status_report_step::integer(const status_report &report, qint64 shown, qint64 bound, bool also_differs) const
+void status_report_step::integer(const status_report &report, qint64 shown, const setting_limits &limits,
+                                 bool also_differs) const
 {
-    if (report.integer > bound)
-        return;
-    count(report, shown != report.integer || also_differs);
+    if (limits.admits(report.integer))
+        count(report, shown != report.integer || also_differs);
+}
+
+void status_report_step::real(const status_report &report, const setting_limits &limits, bool differs) const
+{
+    if (limits.admits(report.real))
+        count(report, differs);
 }
 
 void status_report_step::real(const status_report &report, bool differs) const
 {
-    if (std::isfinite(report.real))
-        count(report, differs);
+    constexpr double largest = std::numeric_limits<double>::max();
+    real(report, number_limits(-largest, largest), differs);
 }

@@ -1,6 +1,7 @@
 #ifndef STATUS_REPORT_STEP_H
 #define STATUS_REPORT_STEP_H
 
+#include "setting_limits.h"
 #include "status_report_filter.h"
 
 #include <functional>
@@ -9,7 +10,8 @@
 // status_report_filter (agreeing reports keeping the count): a setting is taken on its third
 // report that differs from what the panel shows, or that comes while its entry mark is set (a
 // typed value the instrument may report exactly); the mark is cleared when the setting is
-// taken. A code above its list is ignored uncounted, and so is a real that is no finite number.
+// taken. A value the setting's limits refuse is ignored uncounted, and so is a real that is no
+// finite number.
 // GUI thread.
 
 // One report: the values the window's confirmation signal carries, which of the setting's
@@ -37,10 +39,13 @@ public:
     }
 
     void count(const status_report &report, bool differs) const;
-    // A code or count: ignored above `bound`; `also_differs` counts it even when it agrees (two
-    // views of the setting that disagree, say).
-    void integer(const status_report &report, qint64 shown, qint64 bound, bool also_differs = false) const;
-    // A real: ignored when not finite.
+    // A code or count: ignored when its limits refuse it; `also_differs` counts it even when it
+    // agrees (two views of the setting that disagree, say).
+    void integer(const status_report &report, qint64 shown, const setting_limits &limits,
+                 bool also_differs = false) const;
+    // A real: ignored when its limits refuse it.
+    void real(const status_report &report, const setting_limits &limits, bool differs) const;
+    // A real any finite number of which is taken.
     void real(const status_report &report, bool differs) const;
 
 private:

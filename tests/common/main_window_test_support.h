@@ -1,10 +1,10 @@
 #pragma once
 
+// What tests of the console's main window share: its resources as the program registers them, a
+// named child, and a scan that stops.
+
 #include "app_resources.h"
 #include "communication_process_thread.h"
-#include "foundation_resources.h"
-#include "storage_resources.h"
-#include "windows_resources.h"
 
 #include <QtTest>
 
@@ -18,12 +18,11 @@ T *child(QObject &parent, const char *name)
     return found;
 }
 
+// The app's resources and those of every layer below, as the program registers them.
 inline void init_console_resources()
 {
     init_app_resources();
-    init_foundation_resources();
-    init_storage_resources();
-    init_windows_resources();
+    init_layer_resources();
 }
 
 // Ends the communication thread's loop, so that no scan result arrives while a test feeds the
