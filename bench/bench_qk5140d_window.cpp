@@ -3,8 +3,10 @@
 // decodes on the GUI thread, the display thread hands every ring entry to the window, which runs
 // with both charts on and its four start tiles, for KELVARA_BENCH_SECONDS seconds (10 by
 // default). Two intervals: the default 0.100 s (one entry in 100 a point on each chart) and
-// 0.001 s (every entry). Counters: the console's CPU (the process less the instrument's thread)
-// in percent of one core and the entries the window took per second.
+// 0.001 s (every entry), each also with a recording running (a row per chart point, written in
+// blocks of 100). Counters: the console's CPU (the process less the instrument's thread) in
+// percent of one core, the entries the window took per second and, while recording, the rows
+// written per second.
 
 #include "bench_support.h"
 #include "communication.h"
@@ -21,12 +23,16 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
-void window_with_charts(benchmark::State &state, const QString &interval)
+void window_with_charts(benchmark::State &state, const QString &interval, bool recording)
 {
     for (auto _ : state) {
+        QTemporaryDir dir;
+        const QString record_file = dir.filePath(QStringLiteral("bench.csv"));
         instrument_thread instrument(QStringLiteral("QK5140D"), false);
         link_seams::set_system_serial_ports_listed(false);
 
@@ -40,6 +46,8 @@ void window_with_charts(benchmark::State &state, const QString &interval)
         auto *interval_field = window.findChild<QLineEdit *>(QStringLiteral("Sample_Rate_Value"));
         interval_field->setText(interval);
         QMetaObject::invokeMethod(interval_field, "editingFinished");
+        window.set_record_file_chooser([&record_file](QWidget *, const QString &) { return record_file; });
+        auto *record_button = window.findChild<QPushButton *>(QStringLiteral("SaveFile_Button"));
 
         Communication_Process_Thread thread;
         Display_Process_Thread display(store);
@@ -48,6 +56,8 @@ void window_with_charts(benchmark::State &state, const QString &interval)
         if (!enter_lock_in_panel(state, dialog, thread, display, store, &window, instrument, false,
                                  function_qk5140d_panel))
             break;
+        if (recording)
+            record_button->click();
         if (!wait_for_chart_data(state, window.findChild<QCustomPlot *>(QStringLiteral("Chart_B"))->graph(0)))
             break;
 
@@ -55,11 +65,17 @@ void window_with_charts(benchmark::State &state, const QString &interval)
         int rounds = 0;
         QObject counter;
         QObject::connect(&window, &lockin_amplifier_qk5140d::Send_PLL_A_State, &counter, [&rounds](bool) { ++rounds; });
+        const int rows_before = record_file_rows(record_file, 3);
         const console_cpu_run run = measure_console_cpu(instrument, measured_seconds(10));
+        const int rows = record_file_rows(record_file, 3) - rows_before;
+        if (recording)
+            record_button->click();
         disconnect_console(dialog, thread, display);
 
         state.counters["cpu %"] = run.cpu_percent;
         state.counters["entries/s"] = rounds * 100 / run.elapsed_seconds;
+        if (recording)
+            state.counters["rows/s"] = rows / run.elapsed_seconds;
         lock_in_data_packet_manager_instance = nullptr;
         device_connect_window_instance = nullptr;
     }
@@ -73,13 +89,17 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     init_foundation_resources();
     init_windows_resources();
-    for (const char *interval : {"0.100", "0.001"}) {
-        benchmark::RegisterBenchmark(
-            QString("QK5140D window, serial, both charts at %1 s").arg(interval).toLatin1().constData(),
-            window_with_charts, QString::fromLatin1(interval))
-            ->Iterations(1)
-            ->Unit(benchmark::kSecond)
-            ->UseRealTime();
+    for (bool recording : {false, true}) {
+        for (const char *interval : {"0.100", "0.001"}) {
+            benchmark::RegisterBenchmark(QString("QK5140D window, serial, both charts at %1 s%2")
+                                             .arg(interval, recording ? QStringLiteral(", recording") : QString())
+                                             .toLatin1()
+                                             .constData(),
+                                         window_with_charts, QString::fromLatin1(interval), recording)
+                ->Iterations(1)
+                ->Unit(benchmark::kSecond)
+                ->UseRealTime();
+        }
     }
     return run_benchmarks(argc, argv);
 }

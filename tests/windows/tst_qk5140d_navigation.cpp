@@ -28,6 +28,7 @@ private slots:
     void init();
     void cleanup();
 
+    void starts_on_the_input_page();
     void page_buttons_data();
     void page_buttons();
     void popup_geometry_data();
@@ -56,11 +57,16 @@ void tst_qk5140d_navigation::initTestCase()
     init_window_test_resources();
 }
 
+// The rows of the page button and geometry tables share one window (building the form is slow);
+// every other test, and each opener (a focus that moves on finishes its field's entry), builds its
+// own.
 void tst_qk5140d_navigation::init()
 {
+    mouse_over = nullptr;
+    if (window)
+        return;
     window = std::make_unique<lockin_amplifier_qk5140d>(nullptr);
     commands = command_spy(window.get(), &lockin_amplifier_qk5140d::Send_Instrument_Command);
-    mouse_over = nullptr;
     for (diagram_popups &channel : window->popups)
         channel.set_cursor_outside_test([this](QWidget *panel) { return panel != mouse_over; });
 }
@@ -70,6 +76,9 @@ void tst_qk5140d_navigation::cleanup()
 {
     if (commands)
         QCOMPARE(commands->count(), 0);
+    const QByteArray test = QTest::currentTestFunction();
+    if ((test == "page_buttons" || test == "popup_geometry") && !QTest::currentTestFailed())
+        return;
     commands.reset();
     window.reset();
 }
@@ -96,9 +105,8 @@ void tst_qk5140d_navigation::page_buttons_data()
     add_page_button_rows();
 }
 
-// The window starts on the input page, captioned as its own button shows it; each button then
-// shows its page with the looks of its row, from another page and again from its own.
-void tst_qk5140d_navigation::page_buttons()
+// The window starts on the input page, captioned as its own button shows it.
+void tst_qk5140d_navigation::starts_on_the_input_page()
 {
     QVERIFY(ui().ToolWidget->tabBar()->isHidden());
     QCOMPARE(ui().ToolWidget->currentIndex(), 0);
@@ -106,7 +114,11 @@ void tst_qk5140d_navigation::page_buttons()
     QCOMPARE(ui().LockIn_Button->styleSheet(), chosen_page_sheet(80));
     QCOMPARE(ui().Sample_Button->styleSheet(), unchosen_page_sheet(40));
     QVERIFY(ui().Separator_1->isHidden() && !ui().Separator_2->isHidden());
+}
 
+// Each button shows its page with the looks of its row, from another page and again from its own.
+void tst_qk5140d_navigation::page_buttons()
+{
     check_page_buttons({ui().LockIn_Button, ui().Reference_Button, ui().Output_Button, ui().Demodulator_Button,
                         ui().Sample_Button},
                        {ui().Separator_1, ui().Separator_2, ui().Separator_3, ui().Separator_4}, ui().ToolWidget);
@@ -225,7 +237,8 @@ void tst_qk5140d_navigation::openers()
     QFETCH(QString, opened);
     show_window(QSize(1350, 730));
     ui().Process_tabWidget->setCurrentIndex(channel);
-    window->parameters.reference[std::size_t(channel)].source = setting;
+    if (button.startsWith("Frequency"))
+        window->apply_reference_source(channel, setting);
     window->parameters.sineout[std::size_t(channel)].mode = setting;
     const QList<QWidget *> panels = channel_popups(channel);
     const QList<QWidget *> others = channel_popups(1 - channel);

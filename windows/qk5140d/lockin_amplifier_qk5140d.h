@@ -478,6 +478,7 @@ private:
     friend class tst_qk5140d_navigation;
     friend class tst_qk5140d_recording;
     friend class tst_qk5140d_settings;
+    friend class tst_qk5140d_road;
     friend struct bench_qk5140d_window;
 };
 
