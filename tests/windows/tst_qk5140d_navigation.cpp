@@ -267,28 +267,9 @@ void tst_qk5140d_navigation::openers()
 // collapse the expand handle sits 66 above the middle, after the next resize 30.
 void tst_qk5140d_navigation::tool_panel_collapses_and_expands()
 {
-    show_window(QSize(1350, 730));
-    QPushButton *collapse = window->tool_panel.collapse_button();
-    QPushButton *expand = window->tool_panel.expand_button();
     QVERIFY(!window->tool_panel.collapsed());
-    QVERIFY(!collapse->isHidden() && expand->isHidden());
-    QCOMPARE(collapse->parentWidget(), ui().Separate_widget);
-    check_tool_panel_hover(collapse, ui().ToolBar_widget);
-    check_tool_panel_hover(expand, ui().ToolBar_widget);
-
-    QVERIFY(send_mouse(collapse, QEvent::MouseButtonPress, QPoint(5, 5)));
-    QVERIFY(window->tool_panel.collapsed());
-    QVERIFY(collapse->isHidden() && !expand->isHidden());
-    QCOMPARE(ui().ToolBar_widget->maximumWidth(), 2);
-    QCOMPARE(expand->geometry(), QRect(1350 - 17, 730 / 2 - 66, 15, 60));
-    window->resize(1500, 801);
-    QTRY_COMPARE(expand->geometry(), QRect(1500 - 17, 801 / 2 - 30, 15, 60));
-
-    QVERIFY(send_mouse(expand, QEvent::MouseButtonPress, QPoint(5, 5)));
-    QVERIFY(!window->tool_panel.collapsed());
-    QVERIFY(!collapse->isHidden() && expand->isHidden());
-    QCOMPARE(ui().ToolBar_widget->maximumWidth(), 240);
-    QCOMPARE(collapse->geometry(), QRect(0, ui().ToolBar_widget->height() / 2 - 66, 15, 60));
+    check_tool_column_folding(window.get(), window->tool_panel, ui().ToolBar_widget, ui().Separate_widget, 66);
+    check_tool_panel_hover(window->tool_panel.expand_button(), ui().ToolBar_widget);
 }
 
 // At least 201 pixels stay below the pages, which are never lower than 363; the share kept is the
