@@ -191,6 +191,4 @@ void lockin_amplifier_qk5140d::init_tool_bar() {}
 void lockin_amplifier_qk5140d::create_tool_area_handles() {}
 void lockin_amplifier_qk5140d::load_settings_file() {}
 void lockin_amplifier_qk5140d::save_settings_file() {}
-// The sine-out panel's type display comes with that panel.
-void lockin_amplifier_qk5140d::switch_sineout_to_fix(int) {}
 void lockin_amplifier_qk5140d::append_record_row(const reading &, const reading &) {}
