@@ -172,8 +172,17 @@ void tst_qk5140d_road::changes_travel_through_the_status_area()
     QCOMPARE(ui().Internal_Frequency_Value_Edit->text(), QString("2.500"));
     QCOMPARE(ui().Internal_Frequency_Value_Tab->text(), QString("2.500"));
     QCOMPARE(ui().Internal_Frequency_Unit_Edit->text(), QString("kHz"));
+
+    // An output source chosen for CH1 goes out as FPOP, then OEXP under the source's quantity.
+    choose(ui().Output_Source_Combox_Tab, 5);
+    QCOMPARE(sent_commands(*commands).mid(2), (QStringList{"FPOP1,5", "OEXP1,4,0.00,1"}));
+    QTRY_VERIFY_WITH_TIMEOUT(took_command(lines(), "OEXP1,4,0.00,1"), road_wait_ms());
+    const QString taken = lines().join(';');
+    QVERIFY(taken.indexOf("FPOP1,5") >= 0 && taken.indexOf("FPOP1,5") < taken.indexOf("OEXP1,4,0.00,1"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->parameters.output.source[0], 5, road_wait_ms());
+    QCOMPARE(window->parameters.output.quantity[0], 4);
     const int sent = commands->count();
-    QCOMPARE(sent, 2);
+    QCOMPARE(sent, 4);
 
     // The instrument changes A's time constant by itself: both lists of A show it.
     road->instrument->call(

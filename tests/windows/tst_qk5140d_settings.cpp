@@ -294,6 +294,9 @@ void tst_qk5140d_settings::damaged_files_data()
                                           p.reference[0].source = fresh.reference[0].source;
                                           p.reference[1].source = 3;
                                       });
+    QTest::newRow("quantity from the source") << "Channel_Out_Parameters/Offset_Source"
+                                              << QVariant(QStringList{"7", "12"})
+                                              << block_change([](qk5140d::parameter_block &) {});
     QTest::newRow("no file") << "" << QVariant() << block_change([fresh](qk5140d::parameter_block &p) { p = fresh; });
     QTest::newRow("only a PID group") << "PID/P_Value" << QVariant(QStringList{"1", "2"})
                                       << block_change([fresh](qk5140d::parameter_block &p) { p = fresh; });

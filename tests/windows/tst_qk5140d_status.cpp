@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QToolButton>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include <functional>
@@ -49,6 +50,8 @@ private slots:
     void typed_value_counts_while_its_mark_is_set();
     void a_count_carries_over_to_a_new_window();
     void every_setting_in_dispatcher_order();
+    void fast_speed_and_operand_taken_on_the_third_report();
+    void high_harmonic_taken_once();
     void disagreeing_time_constant_lists_count();
     void sweeper_hears_the_filter_settings();
     void frame_fields_reach_their_detectors();
@@ -321,16 +324,48 @@ void tst_qk5140d_status::every_setting_in_dispatcher_order()
     };
     const QList<int> codes = run_passes(all, 3);
     // The speed of both outputs shares one count: its third report comes on the second pass
-    // (output 1), the next third on the third pass (output 2).
+    // (output 1), which the panel then holds; output 2's next third report comes on a fourth.
     const QList<int> expected{66, 1, 12, 2, 13, 4, 15, 9, 20, 10, 21, 11, 22, 6, 17, 7, 18, 8, 19,
                               23, 34, 24, 35, 25, 36, 32, 43, 26, 37, 27, 38, 28, 39, 29, 40, 30, 41, 31, 42, 33, 44,
                               46, 55, 47, 56, 48, 57, 49, 58, 50, 59, 51, 60, 52, 61, 53, 62,
-                              68, 68, 63, 63, 64, 64, 65, 65, 66,
+                              68, 68, 63, 63, 64, 64, 65, 65,
                               69, 69, 73, 73, 70, 74, 71, 75, 72, 72, 72, 76, 76, 76};
     QCOMPARE(codes, expected);
+    QVERIFY(run_passes(all, 1).mid(expected.size()).contains(change_output_speed));
     QCOMPARE(commands->count(), 0);
     QCOMPARE(window->parameters.input[1].notch, 1);
     QCOMPARE(window->parameters.input[0].source, 1);
+}
+
+// Three fast reports for the shown output grey its slow-only sources; three reports of operand 2
+// of the shown equation set both its boxes.
+void tst_qk5140d_status::fast_speed_and_operand_taken_on_the_third_report()
+{
+    window->parameters.demodulator[0].equation_unit2.fill(18);
+    const record_change change = [](qk5140d_status_record &r) {
+        r.output_speed[0] = 1;
+        r.equation_unit2[0][0] = 5;
+    };
+    QCOMPARE(run_passes(change, 2), QList<int>{});
+    QCOMPARE(run_passes(change, 1), (QList<int>{change_output_speed, change_equation_unit_a}));
+    const auto *sources = qobject_cast<QStandardItemModel *>(ui().Output_Source_Combox_Tab_B->model());
+    QVERIFY(!sources->item(24)->flags().testFlag(Qt::ItemIsEnabled));
+    QVERIFY(sources->item(23)->flags().testFlag(Qt::ItemIsEnabled));
+    QCOMPARE(window->parameters.demodulator[0].equation_unit2[0], quint8(5));
+    QCOMPARE(ui().Equation_Unit2_Combox_SubWidget->currentText(), QString("Xh1"));
+    QCOMPARE(ui().Equation_Unit2_Combox_Tab->currentText(), QString("Xh1"));
+    QCOMPARE(run_passes(change, 3).size(), 2);
+    QCOMPARE(commands->count(), 0);
+}
+
+// A harmonic above 32767 is kept as reported, so once taken it agrees with the block.
+void tst_qk5140d_status::high_harmonic_taken_once()
+{
+    const record_change change = [](qk5140d_status_record &r) { r.harmonic2[1] = 40000; };
+    QCOMPARE(run_passes(change, 3), QList<int>{change_harmonic_b});
+    QCOMPARE(window->parameters.demodulator[1].harmonic[1], quint16(40000));
+    QCOMPARE(run_passes(change, 6), QList<int>{change_harmonic_b});
+    QCOMPARE(commands->count(), 0);
 }
 
 // Equal to the block but the two lists disagree: it counts, and the third pass sets both.

@@ -177,8 +177,3 @@ void lockin_amplifier_qk5140d::showEvent(QShowEvent *event)
     ui->Chart_A->replot(QCustomPlot::rpQueuedReplot);
     ui->Chart_B->replot(QCustomPlot::rpQueuedReplot);
 }
-
-// ---- Steps whose work comes with their panels ------------------------------------------------------
-
-// The sine-out panel's type display comes with that panel.
-void lockin_amplifier_qk5140d::switch_sineout_to_fix(int) {}

@@ -23,6 +23,7 @@ class QCustomPlot;
 class QEvent;
 class QLabel;
 class QAction;
+class QComboBox;
 class QLineEdit;
 class QMenu;
 class QMouseEvent;
@@ -176,6 +177,60 @@ private slots:
     void on_SweepRunMode_Combox_Tab_B_currentIndexChanged(int index);
     void on_TriggerMode_Button_B_clicked();
     void on_Phase_Button_B_clicked();
+
+    // ---- Sine-out panel (lockin_amplifier_qk5140d_sineout.cpp) ----------------------------------
+    // Each choice sends the channel's one sine-out type (0 fix, 1 linear, 2 log sweep) or run
+    // mode and changes nothing else.
+    void on_SineoutMode_Combox_currentIndexChanged(int index);
+    void on_SweepSineout_Type_Combox_Tab_currentIndexChanged(int index);
+    void on_SweepVoltage_Type_Combox_SubWidget_currentIndexChanged(int index);
+    void on_SweepSineoutRunMode_Combox_SubWidget_currentIndexChanged(int index);
+    void on_SweepSineoutRunMode_Combox_Tab_currentIndexChanged(int index);
+    void on_SineoutMode_Combox_B_currentIndexChanged(int index);
+    void on_SweepSineout_Type_Combox_Tab_B_currentIndexChanged(int index);
+    void on_SweepVoltage_Type_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_SweepSineoutRunMode_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_SweepSineoutRunMode_Combox_Tab_B_currentIndexChanged(int index);
+
+    // ---- Output panel (lockin_amplifier_qk5140d_output.cpp) -------------------------------------
+    // Choosing the output only shows it in all four views; a source goes out as FPOP, then OEXP
+    // with the source's quantity; a speed as SPED. Nothing is stored but the quantity.
+    void on_Output_Channel_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Output_Channel_Combox_Tab_currentIndexChanged(int index);
+    void on_Output_Channel_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_Output_Channel_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Output_Source_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Output_Source_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_Output_Source_Combox_Tab_currentIndexChanged(int index);
+    void on_Output_Source_Combox_Tab_B_currentIndexChanged(int index);
+    void on_output_speed_combox_subwidget_currentIndexChanged(int index);
+    void on_output_speed_combox_subwidget_b_currentIndexChanged(int index);
+    void on_output_speed_combox_tab_currentIndexChanged(int index);
+    void on_output_speed_combox_tab_b_currentIndexChanged(int index);
+
+    // ---- Demodulator panel (lockin_amplifier_qk5140d_demodulator.cpp) ---------------------------
+    // The view and the equation shown are the window's own and send nothing; an operand goes out
+    // with the shown equation's other two.
+    void on_Demodulator_Mode_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Demodulator_Mode_Combox_Tab_currentIndexChanged(int index);
+    void on_Demodulator_Channel_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Demodulator_Channel_Combox_Tab_currentIndexChanged(int index);
+    void on_Equation_Unit1_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Equation_Unit1_Combox_Tab_currentIndexChanged(int index);
+    void on_Equation_Unit2_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Equation_Unit2_Combox_Tab_currentIndexChanged(int index);
+    void on_Equation_Unit3_Combox_SubWidget_currentIndexChanged(int index);
+    void on_Equation_Unit3_Combox_Tab_currentIndexChanged(int index);
+    void on_Demodulator_Mode_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_Demodulator_Mode_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Demodulator_Channel_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_Demodulator_Channel_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Equation_Unit1_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_Equation_Unit1_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Equation_Unit2_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_Equation_Unit2_Combox_Tab_B_currentIndexChanged(int index);
+    void on_Equation_Unit3_Combox_SubWidget_B_currentIndexChanged(int index);
+    void on_Equation_Unit3_Combox_Tab_B_currentIndexChanged(int index);
 
     // ---- Charts (lockin_amplifier_qk5140d_chart.cpp) --------------------------------------------
     void on_Sample_Rate_Value_editingFinished();
@@ -372,7 +427,7 @@ private:
     void apply_frequency(frequency_value value, int channel, double hertz);
     void apply_amplitude(amplitude_value value, int channel, float volts);
     void apply_auxout(int output, float volts);
-    // The sine output shown as Fix without a command (the sine-out panel's).
+    // The sine output shown as Fix without a command.
     void switch_sineout_to_fix(int channel);
     void append_record_row(const reading &a, const reading &b);
 
@@ -386,6 +441,53 @@ private:
     // The pop-ups of the channel whose page the diagram tab shows.
     diagram_popups &shown_channel_popups();
     diagram_window_frame diagram_frame();
+
+    // ---- Sine-out panel setters (lockin_amplifier_qk5140d_sineout.cpp) --------------------------
+    void send_sineout_mode(int channel, int index);
+    // The widgets of a type in both views, and the diagram's boxes; stores nothing.
+    void sineout_type_widgets_display(int channel, int type);
+    void apply_sineout_type(int channel, int type);
+    void apply_sineout_run_mode(int channel, int mode);
+    void apply_sineout_step_percent(int channel, double percent);
+    void apply_sineout_step_time(int channel, int time);
+
+    // ---- Output panel (lockin_amplifier_qk5140d_output.cpp) -------------------------------------
+    // The output panel's widgets of a kind in its four views.
+    struct output_views
+    {
+        std::array<QComboBox *, 4> channel;
+        std::array<QComboBox *, 4> source;
+        std::array<QComboBox *, 4> speed;
+        std::array<QWidget *, 4> offset_expand_group;
+        std::array<QWidget *, 4> aux_group;
+        std::array<QLineEdit *, 4> offset;
+        std::array<QLineEdit *, 4> expand;
+        std::array<QLineEdit *, 4> aux_value;
+        std::array<QPushButton *, 4> aux_unit;
+    };
+    output_views output_view_set() const;
+    void select_output(int index);
+    void send_output_source(int index);
+    void send_output_speed(int index);
+    // The selected output in all four views.
+    void output_panel_display();
+    void output_source_items_display(quint8 speed);
+    // Each keeps a confirmed setting for its output and shows it when that output is selected.
+    void apply_output_speed(int output, bool fast);
+    void apply_output_offset(int output, float offset);
+    void apply_output_expand(int output, int expand);
+    void apply_output_source(int output, int source);
+
+    // ---- Demodulator panel (lockin_amplifier_qk5140d_demodulator.cpp) ---------------------------
+    void choose_demodulator_mode(int channel, int index);
+    void choose_equation_channel(int channel, int index);
+    void send_operand(int channel, int slot, int index);
+    void demodulator_mode_display(int channel);
+    void equation_channel_display(int channel);
+    void apply_harmonic(int channel, int slot, quint16 harmonic);
+    // Constant 1 or 2.
+    void apply_constant(int channel, int constant, float value);
+    void apply_equation_operand(int channel, int slot, int operand);
 
     // ---- Charts (lockin_amplifier_qk5140d_chart.cpp) --------------------------------------------
     QCustomPlot *chart_widget(int chart) const;
@@ -474,6 +576,7 @@ private:
     friend class tst_qk5140d_status;
     friend class tst_qk5140d_reference;
     friend class tst_qk5140d_value_entry;
+    friend class tst_qk5140d_panels;
     friend class tst_qk5140d_unit_menus;
     friend class tst_qk5140d_navigation;
     friend class tst_qk5140d_recording;

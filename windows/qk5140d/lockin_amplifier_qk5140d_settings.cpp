@@ -7,12 +7,10 @@
 #include "ui_lockin_amplifier_qk5140d.h"
 
 #include "lock_in_component_tools.h"
-#include "lock_in_panel_pairs.h"
+#include "qk5140d_output_rules.h"
 #include "qk5140d_settings_store.h"
-#include "unit_format.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 void lockin_amplifier_qk5140d::save_settings_file()
 {
@@ -78,7 +76,7 @@ void lockin_amplifier_qk5140d::apply_sineout_settings_line(const QString &line)
     qk5140d::read_sineout_settings(parameters, line);
     for (int ch = 0; ch < qk5140d::channel_count; ++ch) {
         const qk5140d::sineout_parameters out = parameters.sineout[std::size_t(ch)];
-        set_combobox_index_silently(out.mode, channel_view<QComboBox>("SweepSineout_Type_Combox_Tab", ch));
+        apply_sineout_type(ch, out.mode);
         sineout_value_unit_display(out.level_value, out.level_unit, amplitude_views(amplitude_value::level, ch));
         sineout_value_unit_display(out.sweep_start_value, out.sweep_start_unit,
                                    amplitude_views(amplitude_value::start, ch));
@@ -86,52 +84,39 @@ void lockin_amplifier_qk5140d::apply_sineout_settings_line(const QString &line)
                                    amplitude_views(amplitude_value::stop, ch));
         sineout_value_unit_display(out.sweep_step_value, out.sweep_step_unit,
                                    amplitude_views(amplitude_value::step, ch));
-        set_text_pair(percent_field_text(double(out.sweep_step_percent)),
-                      channel_view<QLineEdit>("StepPercentV_Value_SubWidget", ch),
-                      channel_view<QLineEdit>("StepPercentV_Value_Tab", ch));
-        set_text_pair(step_time_field_text(out.sweep_step_time),
-                      channel_view<QLineEdit>("StepTimeSineout_Value_SubWidget", ch),
-                      channel_view<QLineEdit>("StepTimeSineout_Value_Tab", ch));
-        set_combo_pair_silently(out.sweep_run_mode, channel_view<QComboBox>("SweepSineoutRunMode_Combox_SubWidget", ch),
-                                channel_view<QComboBox>("SweepSineoutRunMode_Combox_Tab", ch));
+        apply_sineout_step_percent(ch, double(out.sweep_step_percent));
+        apply_sineout_step_time(ch, out.sweep_step_time);
+        apply_sineout_run_mode(ch, out.sweep_run_mode);
     }
 }
 
-// Both pages show the selected output and its speed.
+// Each output's offset and expand name the quantity of its source; the panel shows the selected
+// output.
 void lockin_amplifier_qk5140d::apply_output_settings_line(const QString &line)
 {
     qk5140d::read_output_settings(parameters, line);
-    const qk5140d::output_parameters &out = parameters.output;
-    const int speed = out.speed[std::size_t(out.selected_output)];
-    for (int page = 0; page < qk5140d::channel_count; ++page) {
-        set_combo_pair_silently(out.selected_output, channel_view<QComboBox>("Output_Channel_Combox_SubWidget", page),
-                                channel_view<QComboBox>("Output_Channel_Combox_Tab", page));
-        const QString suffix = page == 0 ? QString() : QStringLiteral("_b");
-        set_combo_pair_silently(speed, findChild<QComboBox *>(QStringLiteral("output_speed_combox_subwidget") + suffix),
-                                findChild<QComboBox *>(QStringLiteral("output_speed_combox_tab") + suffix));
-    }
+    qk5140d::output_parameters &out = parameters.output;
+    for (std::size_t k = 0; k < qk5140d::output_count; ++k)
+        out.quantity[k] = qk5140d::offset_expand_quantity(out.source[k]);
+    const quint8 speed = out.speed[std::size_t(out.selected_output)];
+    for (QComboBox *box : output_view_set().speed)
+        set_combobox_index_silently(speed, box);
+    output_source_items_display(speed);
+    output_panel_display();
 }
 
-// Each page shows its harmonics, its selected equation and that equation's units.
+// Each page shows its harmonics, its selected equation with its units, its constants and the
+// view the block holds.
 void lockin_amplifier_qk5140d::apply_demodulator_settings_line(const QString &line)
 {
     qk5140d::read_demodulator_settings(parameters, line);
     for (int ch = 0; ch < qk5140d::channel_count; ++ch) {
-        const qk5140d::demodulator_parameters &dem = parameters.demodulator[std::size_t(ch)];
-        set_text_pair(demodulator_integer_field_text(dem.harmonic[0]),
-                      channel_view<QLineEdit>("Harmonic1_Value_SubWidget", ch),
-                      channel_view<QLineEdit>("Harmonic1_Value_Tab", ch));
-        set_text_pair(demodulator_integer_field_text(dem.harmonic[1]),
-                      channel_view<QLineEdit>("Harmonic2_Value_SubWidget", ch),
-                      channel_view<QLineEdit>("Harmonic2_Value_Tab", ch));
-        set_combo_pair_silently(dem.selected_channel, channel_view<QComboBox>("Demodulator_Channel_Combox_SubWidget", ch),
-                                channel_view<QComboBox>("Demodulator_Channel_Combox_Tab", ch));
-        const auto equation = std::size_t(dem.selected_channel);
-        const quint8 units[] = {dem.equation_unit1[equation], dem.equation_unit2[equation], dem.equation_unit3[equation]};
-        for (int u = 0; u < 3; ++u) {
-            const QByteArray name = "Equation_Unit" + QByteArray::number(u + 1) + "_Combox_";
-            set_combo_pair_silently(units[u], channel_view<QComboBox>((name + "SubWidget").constData(), ch),
-                                    channel_view<QComboBox>((name + "Tab").constData(), ch));
-        }
+        const qk5140d::demodulator_parameters dem = parameters.demodulator[std::size_t(ch)];
+        for (int slot = 0; slot < qk5140d::harmonic_count; ++slot)
+            apply_harmonic(ch, slot, dem.harmonic[std::size_t(slot)]);
+        equation_channel_display(ch);
+        apply_constant(ch, 1, dem.coefficient_c1);
+        apply_constant(ch, 2, dem.coefficient_c2);
+        demodulator_mode_display(ch);
     }
 }

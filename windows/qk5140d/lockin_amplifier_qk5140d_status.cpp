@@ -390,9 +390,27 @@ void lockin_amplifier_qk5140d::dynamic_flush_display(int integer_parameter, doub
     case change_sineout_stop_b: apply_amplitude(amplitude_value::stop, 1, float(real)); break;
     case change_sineout_step_a: apply_amplitude(amplitude_value::step, 0, float(real)); break;
     case change_sineout_step_b: apply_amplitude(amplitude_value::step, 1, float(real)); break;
+    case change_sineout_step_percent_a: apply_sineout_step_percent(0, real); break;
+    case change_sineout_step_percent_b: apply_sineout_step_percent(1, real); break;
+    case change_sineout_step_time_a: apply_sineout_step_time(0, value); break;
+    case change_sineout_step_time_b: apply_sineout_step_time(1, value); break;
+    case change_sineout_type_a: apply_sineout_type(0, value); break;
+    case change_sineout_type_b: apply_sineout_type(1, value); break;
+    case change_sineout_run_mode_a: apply_sineout_run_mode(0, value); break;
+    case change_sineout_run_mode_b: apply_sineout_run_mode(1, value); break;
     case change_auxout: apply_auxout(quint8(channel_parameter), float(real)); break;
-    default:
-        // The sine-out type and run mode, output and demodulator codes come with their panels.
-        break;
+    case change_output_offset: apply_output_offset(channel_parameter, float(real)); break;
+    case change_output_expand: apply_output_expand(channel_parameter, value); break;
+    case change_output_speed: apply_output_speed(channel_parameter, on != 0); break;
+    case change_output_source: apply_output_source(channel_parameter, value); break;
+    case change_harmonic_a: apply_harmonic(0, channel_parameter, quint16(value)); break;
+    case change_harmonic_b: apply_harmonic(1, channel_parameter, quint16(value)); break;
+    case change_coefficient_c1_a: apply_constant(0, 1, float(real)); break;
+    case change_coefficient_c1_b: apply_constant(1, 1, float(real)); break;
+    case change_coefficient_c2_a: apply_constant(0, 2, float(real)); break;
+    case change_coefficient_c2_b: apply_constant(1, 2, float(real)); break;
+    case change_equation_unit_a: apply_equation_operand(0, channel_parameter, value); break;
+    case change_equation_unit_b: apply_equation_operand(1, channel_parameter, value); break;
+    default: break;
     }
 }
