@@ -8,6 +8,7 @@
 #include "frequency_analyser.h"
 #include "lockin_amplifier_pxie.h"
 #include "lockin_amplifier_qk5140.h"
+#include "lockin_amplifier_qk5140d.h"
 #include "lockin_amplifier_qk5230.h"
 #include "oscilloscope.h"
 #include "scope.h"
@@ -24,6 +25,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new Lockin_amplifier_qk5230(parent);
     case model_window_kind::qk5140:
         return new lockin_amplifier_QK5140(parent);
+    case model_window_kind::qk5140d:
+        return new lockin_amplifier_qk5140d(parent);
     case model_window_kind::lockin_60m:
         return new Lockin_Amplifier_60M(parent);
     case model_window_kind::qk6160:

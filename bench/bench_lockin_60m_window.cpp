@@ -33,14 +33,6 @@
 
 namespace {
 
-int file_rows(const QString &file_name)
-{
-    QFile file(file_name);
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    return int(file.readAll().count('\n')) - 1;
-}
-
 void window_with_record(benchmark::State &state, const QString &interval)
 {
     for (auto _ : state) {
@@ -77,9 +69,9 @@ void window_with_record(benchmark::State &state, const QString &interval)
         int reports = 0;
         QObject counter;
         QObject::connect(&window, &Lockin_Amplifier_60M::Send_PLL_State, &counter, [&reports](bool) { ++reports; });
-        const int rows_before = file_rows(record_file);
+        const int rows_before = record_file_rows(record_file, 2);
         const console_cpu_run run = measure_console_cpu(instrument, measured_seconds(10));
-        const int rows = file_rows(record_file) - rows_before;
+        const int rows = record_file_rows(record_file, 2) - rows_before;
         const int records = reports * 100;
 
         window.findChild<QPushButton *>(QStringLiteral("SaveFile_Button"))->click();

@@ -19,6 +19,7 @@
 #include <qcustomplot.h>
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QEventLoop>
 #include <QHostAddress>
 #include <QLineEdit>
@@ -66,6 +67,16 @@ inline bool wait_until(const std::function<bool()> &done, int timeout_ms)
         loop.exec();
     }
     return true;
+}
+
+// The rows of a record file: its lines after the `header_lines` of its header (each row starts
+// with a line end, the last has none); 0 when it cannot be read.
+inline int record_file_rows(const QString &file_name, int header_lines)
+{
+    QFile file(file_name);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return qMax(0, int(file.readAll().count('\n')) - (header_lines - 1));
 }
 
 // The CPU time of the whole process so far, in seconds.

@@ -83,7 +83,7 @@ void style_chart_axis(QCPAxis *axis)
         QPen(QBrush(QColor(200, 200, 200)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
 }
 
-QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart)
+QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart, const QColor &background_colour, const QColor &graph_colour)
 {
     allow_vertical_drag_and_zoom(chart);
     chart->xAxis->setRange(-100, 100);
@@ -97,7 +97,7 @@ QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart)
 
     const int height = chart->height();
     QLinearGradient background(0, height, 85, height);
-    background.setColorAt(0, QColor(108, 135, 253));
+    background.setColorAt(0, background_colour);
     background.setColorAt(1, Qt::white);
     chart->axisRect()->setBackground(QBrush(background));
 
@@ -109,7 +109,7 @@ QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart)
     QCPGraph *graph = chart->addGraph(chart->xAxis, chart->yAxis);
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
     graph->setAdaptiveSampling(false);
-    graph->setPen(QPen(QColor(79, 104, 211), 1));
+    graph->setPen(QPen(graph_colour, 1));
     return graph;
 }
 

@@ -77,7 +77,9 @@ void style_chart_axis(QCPAxis *axis);
 // zooms the value axis only, key axis -100 .. 100, both axes styled, value numbers "gbc" with
 // the unit "V", the left 85 pixels fading from blue into white, outer margins of -10 and one
 // graph in the chart's blue, which it returns. The window connects the chart's mouse press.
-QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart);
+// A window with more than one chart gives each its own background and graph colours.
+QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart, const QColor &background = QColor(108, 135, 253),
+                                     const QColor &graph_colour = QColor(79, 104, 211));
 // The operator drags and wheel-zooms the value axis only.
 void allow_vertical_drag_and_zoom(QCustomPlot *chart);
 // The strip chart's zoom buttons. Vertical: the operator drags and zooms the value axis.

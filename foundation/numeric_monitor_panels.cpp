@@ -140,6 +140,17 @@ void numeric_monitor_panels::numeric_monitor_ranges_display(const amplitude_scal
         set_range_texts(node, monitor_range_texts(set, qint32(node->quantity), current_scale));
 }
 
+void numeric_monitor_panels::numeric_monitor_ranges_display(const channel_scales &scale_of)
+{
+    for (numeric_monitor_node *node = tail; node->previous; node = node->previous)
+        set_range_texts(node, monitor_range_texts(set, qint32(node->quantity), scale_of(node->channel)));
+}
+
+void numeric_monitor_panels::take_channel_scales_from(channel_scales source)
+{
+    channel_scale = std::move(source);
+}
+
 void numeric_monitor_panels::take_new_panel_scale_from(std::function<amplitude_scale()> source)
 {
     new_panel_scale = std::move(source);
@@ -171,9 +182,15 @@ void numeric_monitor_panels::update_values(const double *values, std::size_t val
 
 void numeric_monitor_panels::new_create_numeric_monitor(qint32 numeric_mode)
 {
+    const numeric_monitor_kind *kind = find_monitor_kind(set, numeric_mode);
+    const quint16 channel = kind ? kind->channel : 1;
+    if (channel_scale) {
+        new_create_numeric_monitor(numeric_mode, channel, channel_scale(channel));
+        return;
+    }
     if (new_panel_scale)
         current_scale = new_panel_scale();
-    new_create_numeric_monitor(numeric_mode, 1, current_scale);
+    new_create_numeric_monitor(numeric_mode, channel, current_scale);
 }
 
 void numeric_monitor_panels::new_create_numeric_monitor(qint32 numeric_mode, quint16 channel,

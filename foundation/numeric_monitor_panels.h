@@ -52,6 +52,7 @@ struct numeric_monitor_kind
     const char *icon;        // file in the numeric monitor icon folder
     std::size_t value_index; // the value in the readings (in a channel's block) the window hands over
     monitor_value_kind value;
+    quint16 channel = 1;     // the channel a panel made from the tree or the defaults shows
 };
 
 // Everything a window's monitors differ in.
@@ -139,6 +140,12 @@ public:
     // A new sensitivity or input source: the range texts of every open amplitude panel follow,
     // unless the step has none.
     void numeric_monitor_ranges_display(const amplitude_scale &scale);
+    // The same with each panel on the scale of its channel.
+    using channel_scales = std::function<amplitude_scale(quint16 channel)>;
+    void numeric_monitor_ranges_display(const channel_scales &scale_of);
+    // Where the panels made from the tree or the defaults take their range texts when each
+    // channel has its own scale: asked afresh for each new panel, with the kind's channel.
+    void take_channel_scales_from(channel_scales source);
     // Where a new panel's range texts come from when the window keeps no scale in step here (its
     // amplitude panels follow their values): asked afresh for each new panel.
     void take_new_panel_scale_from(std::function<amplitude_scale()> source);
@@ -151,15 +158,19 @@ public:
         update_values(values.data(), count, scale);
     }
     // The same with each panel on the scale of its channel.
-    using channel_scales = std::function<amplitude_scale(quint16 channel)>;
     void update_values(const double *values, std::size_t value_count, const channel_scales &scale_of);
+    template <std::size_t count>
+    void update_values(const std::array<double, count> &values, const channel_scales &scale_of)
+    {
+        update_values(values.data(), count, scale_of);
+    }
 
     // The last panel's node; the head (index -1, no widgets) while no panel is open.
     const numeric_monitor_node *numeric_monitor_tail() const { return tail; }
 
 public slots:
-    // Adds a panel of `numeric_mode` after the last one; no_monitor_mode adds nothing, a mode
-    // outside the set adds an empty panel.
+    // Adds a panel of `numeric_mode` after the last one, on the kind's channel; no_monitor_mode
+    // adds nothing, a mode outside the set adds an empty panel.
     void new_create_numeric_monitor(qint32 numeric_mode);
     // The same for `channel`, its range texts from `scale`.
     void new_create_numeric_monitor(qint32 numeric_mode, quint16 channel, const amplitude_scale &scale);
@@ -180,6 +191,7 @@ private:
     numeric_monitor_widgets widgets;
     amplitude_scale current_scale;
     std::function<amplitude_scale()> new_panel_scale;
+    channel_scales channel_scale;
     int minimum_height = 103;
     numeric_monitor_node head;
     numeric_monitor_node *tail = &head;

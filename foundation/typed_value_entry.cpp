@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -176,6 +177,23 @@ void set_button_texts(const QString &text, std::initializer_list<QPushButton *> 
 QString action_text(const QAction *action)
 {
     return action ? action->text() : QString();
+}
+
+std::optional<std::pair<const typed_entry_field *, QString>> typed_entry(QLineEdit *edit, const typed_entry_field *fields,
+                                                                        std::size_t count)
+{
+    const typed_entry_field *end = fields + count;
+    const typed_entry_field *field = std::find_if(fields, end, [edit](const typed_entry_field &f) {
+        return is_one_of(edit, {f.edit, f.tab_edit});
+    });
+    if (field == end)
+        return std::nullopt;
+    const std::optional<double> value = read_limited_entry(edit->text(), field->kind, field->unit, field->limits);
+    if (!value) {
+        restore_shown_text(edit);
+        return std::nullopt;
+    }
+    return std::make_pair(field, format_entry_number(*value, field->format));
 }
 
 void restore_shown_text(QLineEdit *edit)

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 class QAction;
 class QObject;
@@ -104,6 +105,36 @@ std::optional<double> read_limited_entry(const QString &text, number_kind kind, 
 
 // True when `object` is one of `objects`: the field or menu that sent a signal among its kind.
 bool is_one_of(const QObject *object, std::initializer_list<const QObject *> objects);
+
+// One typed value of a panel: its two fields, how its text reads, the unit it is multiplied by,
+// the limits of the setting, how it is written into the command, the code its sender takes, its
+// entry mark, and an item of the window's own (-1 for none).
+struct typed_entry_field
+{
+    QLineEdit *edit;
+    QLineEdit *tab_edit;
+    number_kind kind;
+    double unit;
+    setting_limits limits;
+    number_format format;
+    int code;
+    bool *mark;
+    int item = -1;
+};
+
+// The field of `fields` that `edit` is one of, with the command text of its entry: an integer
+// field takes a whole number also written with decimals ("1.000"); a real is read in its field's
+// precision and multiplied by its unit there (read_limited_entry). Nothing for an edit of none of
+// them, or for a refused entry, one its limits refuse too (the field then shows its last good
+// text again).
+std::optional<std::pair<const typed_entry_field *, QString>> typed_entry(QLineEdit *edit, const typed_entry_field *fields,
+                                                                        std::size_t count);
+template <std::size_t n>
+std::optional<std::pair<const typed_entry_field *, QString>> typed_entry(QLineEdit *edit,
+                                                                        const typed_entry_field (&fields)[n])
+{
+    return typed_entry(edit, fields, n);
+}
 
 // A unit menu item (" kHz"), the unit factor it stores and the text of the unit buttons ("kHz").
 struct unit_choice

@@ -348,3 +348,8 @@ QString demodulator_integer_field_text(qint64 value)
 {
     return QString::number(std::clamp<qint64>(value, 1, 65535));
 }
+
+QString constant_field_text(float value)
+{
+    return QString::number(double(std::clamp(value, -10.0f, 10.0f)), 'f', 3);
+}

@@ -126,5 +126,6 @@ QString step_time_field_text(qint64 milliseconds);     // 1 .. 100000
 QString offset_field_text(float percent);              // -100 .. 100, two decimals
 QString expand_field_text(qint64 expand);              // 1 .. 256
 QString demodulator_integer_field_text(qint64 value);  // 1 .. 65535: harmonics, equation constants
+QString constant_field_text(float value);              // -10 .. 10, three decimals: equation constants
 
 #endif

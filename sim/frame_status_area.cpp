@@ -9,6 +9,7 @@ int frame_status_area::field_width(field_type type)
     switch (type) {
     case field_type::byte: return 1;
     case field_type::word16: return 2;
+    case field_type::int32:
     case field_type::real32: return 4;
     case field_type::real64: return 8;
     }
@@ -41,6 +42,11 @@ void frame_status_area::set_word16(int offset, quint16 value)
     put(offset, value);
 }
 
+void frame_status_area::set_int32(int offset, qint32 value)
+{
+    put(offset, value);
+}
+
 void frame_status_area::set_real32(int offset, float value)
 {
     quint32 word = 0;
@@ -60,6 +66,7 @@ void frame_status_area::set_field(field_type type, int offset, const QString &te
     switch (type) {
     case field_type::byte: set_byte(offset, quint8(text.toInt())); break;
     case field_type::word16: set_word16(offset, quint16(text.toInt())); break;
+    case field_type::int32: set_int32(offset, text.toInt()); break;
     case field_type::real32: set_real32(offset, text.toFloat()); break;
     case field_type::real64: set_real64(offset, text.toDouble()); break;
     }

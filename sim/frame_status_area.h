@@ -12,7 +12,7 @@
 class frame_status_area
 {
 public:
-    enum class field_type { byte, word16, real32, real64 };
+    enum class field_type { byte, word16, int32, real32, real64 };
     static int field_width(field_type type);
 
     frame_status_area(frame_kind kind, bool little_endian);
@@ -20,6 +20,7 @@ public:
     // Fields at absolute frame offsets; a field beyond the frame is not written.
     void set_byte(int offset, quint8 value);
     void set_word16(int offset, quint16 value);
+    void set_int32(int offset, qint32 value);
     void set_real32(int offset, float value);
     void set_real64(int offset, double value);
     // A setting's value text as a field of `type` (whole numbers for bytes and words).

@@ -137,19 +137,29 @@ qk6160_status_area &sim_data_service::qk6160_status()
     return status_area;
 }
 
+qk5140d_status_area &sim_data_service::qk5140d_status()
+{
+    return dual_status_area;
+}
+
 qk6120_status_area &sim_data_service::qk6120_status()
 {
     return qk6120_area;
 }
 
-// The QK6151 family's, the QK6160's and the QK6120 family's frames report the instrument's
-// settings in their status area.
+// The QK6151 family's, the QK6160's, the QK5140D's and the QK6120 family's frames report the
+// instrument's settings in their status area.
 void sim_data_service::install_frames(simulated_instrument &instrument, frame_kind kind)
 {
     if (kind == frame_kind::qk6160) {
         connect(&instrument, &simulated_instrument::line_received, this, [this](const QString &line) {
             for (const sim_command_item &item : parse_command_line(line))
                 status_area.apply(item);
+        });
+    } else if (kind == frame_kind::qk5140d_serial) {
+        connect(&instrument, &simulated_instrument::line_received, this, [this](const QString &line) {
+            for (const sim_command_item &item : parse_command_line(line))
+                dual_status_area.apply(item);
         });
     } else if (kind == frame_kind::qk6120) {
         connect(&instrument, &simulated_instrument::line_received, this, [this](const QString &line) {
@@ -261,6 +271,8 @@ QByteArray sim_data_service::next_frame(frame_kind kind)
     QByteArray frame = out_of_range ? out_of_range_frame : base_frame;
     if (kind == frame_kind::qk6160)
         status_area.write_into(frame);
+    else if (kind == frame_kind::qk5140d_serial)
+        dual_status_area.write_into(frame);
     else if (kind == frame_kind::qk6120)
         qk6120_area.write_into(frame);
     frame[layout.sequence_offset] = char(++sequence);

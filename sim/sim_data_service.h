@@ -1,6 +1,7 @@
 #pragma once
 
 #include "frame_layouts.h"
+#include "qk5140d_status_area.h"
 #include "qk6120_status_area.h"
 #include "qk6160_status_area.h"
 
@@ -24,7 +25,8 @@ struct sim_command_item;
 //                           channels; every other query (but "*IDN?") a chunk stream named
 //                           after its mnemonic, carrying the stored value
 //   QK5140                  "RALL?", "INOV?", "*PLL?", "GNOV?" as text lines
-//   QK5140D                 "RALL?": one 12288-byte frame
+//   QK5140D                 "RALL?": one 12288-byte frame whose status area carries the
+//                           settings taken so far (qk5140d_status_area)
 //   QK5230                  "RALL?", "RSTU?" as text lines
 //   QK7210                  the "=" dialect: "MNEM=value" settings, "MNEM?" answered
 //                           "MNEM=value"; "*STAR" and "*STOP" run and stop it; "FRUN?":
@@ -63,6 +65,8 @@ public:
     // The QK6160's status area; a test changes a field through it as the instrument would by
     // itself. On the instrument's thread.
     qk6160_status_area &qk6160_status();
+    // The QK5140D's status area, the same way.
+    qk5140d_status_area &qk5140d_status();
     // The QK6120 family's status area, likewise.
     qk6120_status_area &qk6120_status();
 
@@ -95,6 +99,7 @@ private:
     quint8 sequence = 0;
     bool chopper_running = true;
     qk6160_status_area status_area;
+    qk5140d_status_area dual_status_area;
     qk6120_status_area qk6120_area;
     QByteArray base_frame;
     QByteArray out_of_range_frame;

@@ -12,6 +12,7 @@
 #include "lock_in_data_packet_manager.h"
 #include "lockin_amplifier_60m.h"
 #include "lock_in_qk6120_window.h"
+#include "lockin_amplifier_qk5140d.h"
 #include "lock_in_qk6160_window.h"
 #include "lockin_amplifier_pxie.h"
 #include "main_window.h"
@@ -218,6 +219,7 @@ private slots:
     void unknown_types_create_nothing();
     void program_factory_makes_every_page();
     void program_factory_makes_the_60m_window();
+    void program_factory_makes_the_qk5140d_window();
     void program_factory_makes_the_pxie_window_data();
     void program_factory_makes_the_pxie_window();
     void scaled_profile_times_launcher_and_page_slide();
@@ -688,9 +690,10 @@ void tst_model_window_set::unknown_types_create_nothing()
 // build has are themselves, the others stand-in pages.
 void tst_model_window_set::program_factory_makes_every_page()
 {
-    const QStringList built{"Lockin_amplifier_qk5230", "lockin_amplifier_QK5140", "Lockin_Amplifier_60M",
-                            "lock_in_qk6160_window", "lock_in_qk6120_window", "Lockin_Amplifier_PXIE", "Oscilloscope",
-                            "FrequencyAnalyser", "scope", "fft", "Chopper_QK7210", "sweeper_window"};
+    const QStringList built{"Lockin_amplifier_qk5230", "lockin_amplifier_QK5140", "lockin_amplifier_qk5140d",
+                            "Lockin_Amplifier_60M", "lock_in_qk6160_window", "lock_in_qk6120_window",
+                            "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser", "scope", "fft",
+                            "Chopper_QK7210", "sweeper_window"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -723,6 +726,15 @@ void tst_model_window_set::program_factory_makes_the_60m_window()
     console_window_factory factory;
     const std::unique_ptr<QWidget> made(factory.create_window(model_window_kind::lockin_60m, nullptr, {}));
     QVERIFY(qobject_cast<Lockin_Amplifier_60M *>(made.get()));
+    QVERIFY(dynamic_cast<lock_in_setup_source *>(made.get()));
+}
+
+// The QK5140D gets its own window, the source of its nine set-up lines.
+void tst_model_window_set::program_factory_makes_the_qk5140d_window()
+{
+    console_window_factory factory;
+    const std::unique_ptr<QWidget> made(factory.create_window(model_window_kind::qk5140d, nullptr, {}));
+    QVERIFY(qobject_cast<lockin_amplifier_qk5140d *>(made.get()));
     QVERIFY(dynamic_cast<lock_in_setup_source *>(made.get()));
 }
 

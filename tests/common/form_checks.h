@@ -88,6 +88,23 @@ T *required_child(const QObject *parent, const QString &name)
     return widget;
 }
 
+// The text the named child of `parent` shows ("text" property: fields, buttons, labels).
+inline QString shown_text(const QObject *parent, const QString &name)
+{
+    return required_child<QObject>(parent, name)->property("text").toString();
+}
+
+// Each "name=text" pair: the named child shows that text.
+inline void check_shown_texts(const QObject *parent, const QStringList &pairs)
+{
+    for (const QString &pair : pairs) {
+        const QString name = pair.section(QLatin1Char('='), 0, 0);
+        const QString text = pair.section(QLatin1Char('='), 1);
+        QVERIFY2(parent->findChild<QObject *>(name), qPrintable(name));
+        QCOMPARE(shown_text(parent, name), text);
+    }
+}
+
 // Puts the box at `index` as the operator would, so its change signal fires even when the box
 // already shows that index.
 inline void choose(QComboBox *combo, int index)

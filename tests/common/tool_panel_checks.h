@@ -45,8 +45,10 @@ inline void check_tool_panel_press(QAbstractButton *handle, const std::function<
 // lights the edge without taking the event; a press on a handle is taken; folded, a 2-pixel edge
 // stays and the expand handle sits at the window's right edge, vertically centred, also after a
 // resize; unfolded, the column is 240 pixels wide again with the collapse handle by its middle.
+// A window that places the expand handle higher right after folding gives its offset above the
+// middle.
 inline void check_tool_column_folding(QWidget *window, const tool_panel_handles &panel, QWidget *tool_bar_menu,
-                                      const QWidget *holder)
+                                      const QWidget *holder, int offset_after_collapse = tool_bar_expand_offset)
 {
     QPushButton *collapse = panel.collapse_button();
     QPushButton *expand = panel.expand_button();
@@ -66,7 +68,7 @@ inline void check_tool_column_folding(QWidget *window, const tool_panel_handles 
     QVERIFY(panel.collapsed());
     QVERIFY(collapse->isHidden() && !expand->isHidden());
     QTRY_COMPARE(tool_bar_menu->width(), 2);
-    QCOMPARE(expand->geometry(), QRect(1400 - 17, 450 - 30, 15, 60));
+    QCOMPARE(expand->geometry(), QRect(1400 - 17, 450 - offset_after_collapse, 15, 60));
     window->resize(1500, 1000);
     QTRY_COMPARE(window->height(), 1000);
     QCOMPARE(expand->geometry(), QRect(1500 - 17, 500 - 30, 15, 60));

@@ -1,5 +1,6 @@
 #include "frame_builder.h"
 #include "lockin_60m_status_area.h"
+#include "qk5140d_status_area.h"
 #include "lock_in_packet.h"
 #include "sim_data_service.h"
 #include "simulated_instrument.h"
@@ -14,13 +15,15 @@ Q_DECLARE_METATYPE(sim_link)
 namespace {
 
 // The frame the instrument serves while no setting has been made: the builder's, with the QK6151
-// or QK6120 family's power-on status area.
+// family's, the QK5140D's or the QK6120 family's power-on status area.
 QByteArray served_frame(const frame_builder &builder, frame_kind kind)
 {
     QByteArray frame = builder.frame();
     if (kind == frame_kind::qk6151_serial || kind == frame_kind::qk6151_tcp)
         write_lockin_60m_status(frame, layout_of(kind).status_ranges.constFirst().first,
                                 [](const QString &) { return QString(); });
+    if (kind == frame_kind::qk5140d_serial)
+        qk5140d_status_area().write_into(frame);
     if (kind == frame_kind::qk6120)
         qk6120_status_area().write_into(frame);
     return frame;
@@ -82,6 +85,9 @@ private slots:
     void qk6160_status_area_data();
     void qk6160_status_area();
     void qk6160_status_set_by_the_instrument();
+    void qk5140d_status_area_data();
+    void qk5140d_status_area();
+    void qk5140d_status_starts_as_a_fresh_panel();
 };
 
 void tst_sim_data_service::frames_count_their_sequence_from_one_data()
@@ -339,6 +345,65 @@ void tst_sim_data_service::qk6160_status_set_by_the_instrument()
     const QByteArray after = answers_to(instrument, "RALL?").value(0);
     QCOMPARE(after.mid(0, 9016), before.mid(0, 9016));
     QCOMPARE(after.mid(9017), before.mid(9017));
+}
+
+// Each item of a QK5140D line lands at its channel's (or output's) field, in every frame after it.
+void tst_sim_data_service::qk5140d_status_area_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("sensitivity of B") << QByteArray("SENSD2,5") << 8690 << 1 << 5.0;
+    QTest::newRow("phase of A") << QByteArray("PHASD1,-45.00") << 8200 << 4 << -45.0;
+    QTest::newRow("frequency of B") << QByteArray("FREQD2,12500.000") << 8505 << 8 << 12500.0;
+    QTest::newRow("harmonic 2 of A") << QByteArray("HARMD1,2,5") << 8230 << 2 << 5.0;
+    QTest::newRow("equation 3 of A, unit 2") << QByteArray("EQCDD1,3,0,12,19") << 8352 << 1 << 12.0;
+    QTest::newRow("equation 3 of A, unit 3") << QByteArray("EQCDD1,3,0,12,19") << 8356 << 1 << 19.0;
+    QTest::newRow("constant C2 of B") << QByteArray("EQCSD2,2,1.5") << 8630 << 4 << 1.5;
+    QTest::newRow("source of CH2") << QByteArray("FPOP2,24") << 8416 << 1 << 24.0;
+    QTest::newRow("offset of CH1") << QByteArray("OEXP1,15,-1.50,10") << 8417 << 4 << -1.5;
+    QTest::newRow("expand of CH1") << QByteArray("OEXP1,15,-1.50,10") << 8425 << 2 << 10.0;
+    QTest::newRow("AUX of CH2") << QByteArray("CAUX2,2.500") << 8435 << 4 << 2.5;
+    QTest::newRow("speed of CH1") << QByteArray("SPED1,1") << 8429 << 1 << 1.0;
+}
+
+void tst_sim_data_service::qk5140d_status_area()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    simulated_instrument instrument(*find_sim_model("QK5140D"), sim_link::serial);
+    sim_data_service data(instrument);
+    QVERIFY(answers_to(instrument, line).isEmpty());
+    for (int frame = 0; frame < 2; ++frame)
+        QTEST(status_field(answers_to(instrument, "RALL?").value(0), offset, width), "value");
+}
+
+// Before any setting the area holds a fresh panel's values; the field setters change one as
+// the instrument would by itself; a query, a channel out of range or an unknown item change
+// nothing.
+void tst_sim_data_service::qk5140d_status_starts_as_a_fresh_panel()
+{
+    simulated_instrument instrument(*find_sim_model("QK5140D"), sim_link::serial);
+    sim_data_service data(instrument);
+    const QByteArray fresh = answers_to(instrument, "RALL?").value(0);
+    QCOMPARE(status_field(fresh, 8200 + 190, 1), 24.0);
+    QCOMPARE(status_field(fresh, 8500 + 204, 1), 9.0);
+    QCOMPARE(status_field(fresh, 8500 + 5, 8), 1000.0);
+    QCOMPARE(status_field(fresh, 8200 + 92, 4), 1.0);
+    QCOMPARE(status_field(fresh, 8200 + 22, 2), 1.0);
+    QCOMPARE(status_field(fresh, 8427, 2), 1.0);
+    QCOMPARE(status_field(fresh, 8431, 4), 1.0);
+    QCOMPARE(status_field(fresh, 8200 + 192, 1), 0.0);
+
+    answers_to(instrument, "SENSD?1;SENSD3,5;XYZWD1,2;HARMD1,3,4;FPOP0,3");
+    const QByteArray after = answers_to(instrument, "RALL?").value(0);
+    QCOMPARE(after.mid(8200, 600), fresh.mid(8200, 600));
+
+    data.qk5140d_status().set_byte(8200 + 204, 12);
+    QCOMPARE(status_field(answers_to(instrument, "RALL?").value(0), 8200 + 204, 1), 12.0);
 }
 
 QTEST_GUILESS_MAIN(tst_sim_data_service)

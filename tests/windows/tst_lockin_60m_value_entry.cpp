@@ -349,13 +349,7 @@ void tst_lockin_60m_value_entry::trigger_item(const QString &button, const QStri
 
 void tst_lockin_60m_value_entry::check_shown(const QStringList &pairs) const
 {
-    for (const QString &pair : pairs) {
-        const QString name = pair.section('=', 0, 0);
-        const QString text = pair.section('=', 1);
-        QObject *widget = window->findChild<QObject *>(name);
-        QVERIFY2(widget, qPrintable(name));
-        QCOMPARE(widget->property("text").toString(), text);
-    }
+    check_shown_texts(window.get(), pairs);
 }
 
 void tst_lockin_60m_value_entry::unit_choice_sends_the_stored_number_data()

@@ -12,6 +12,7 @@
 #include "lockin_60m_parameters.h"
 #include "lockin_60m_setting_limits.h"
 #include "record_file_control.h"
+#include "status_report_step.h"
 #include "tool_panel_handles.h"
 
 #include <QString>
@@ -267,17 +268,9 @@ private:
     void apply_instrument_status(const lockin_60m_status_record &status);
     // The report counters are the program's, shared by every window; tests start them over.
     static void reset_status_counters();
-    // One report of a setting: the values Send_Display_Change_State carries, which of the
-    // setting's counters it counts on, and its entry mark.
-    struct status_report
-    {
-        display_changeparameters_60m_enum option;
-        int integer = 0;
-        double real = 0.0;
-        short channel = 0;
-        int counter = 0;
-        bool *entry_mark = nullptr;
-    };
+    // The shared status step over the program's counters, taking a setting into
+    // dynamic_flush_display.
+    status_report_step status_step();
     void count_status_report(const status_report &report, bool differs);
     // A code or count: ignored when its limits refuse it; `also_differs` counts it even when it
     // agrees.
@@ -426,12 +419,6 @@ private:
     void apply_auxout(float volts, int channel);
 
     // ---- Value entry and unit menus (lockin_amplifier_60m_value_entry.cpp) ------------------------
-    struct typed_field;
-    // The command text of the entry that finished in `edit`, one of `fields`' pairs, with that
-    // pair; nothing for an edit of none of them, or for a refused entry (the field restored).
-    template <std::size_t n>
-    std::optional<std::pair<const typed_field *, QString>> typed_entry(QLineEdit *edit,
-                                                                      const typed_field (&fields)[n]);
     // DEQU's four values of a demodulator, A, F1, B and F2, as the stored members give them.
     QStringList equation_items(std::size_t demodulator) const;
     void send_equation(const QStringList &items, int demodulator);

@@ -54,20 +54,23 @@ void Lockin_Amplifier_60M::reset_status_counters()
     status_counters().reset();
 }
 
+status_report_step Lockin_Amplifier_60M::status_step()
+{
+    return {status_counters(), counters_per_option, [this](const status_report &report) {
+                emit Send_Display_Change_State(report.integer, report.real, report.channel,
+                                               display_changeparameters_60m_enum(report.option));
+            }};
+}
+
 void Lockin_Amplifier_60M::count_status_report(const status_report &report, bool differs)
 {
-    if (!status_counters().count_marked(int(report.option) * counters_per_option + report.counter, differs,
-                                        report.entry_mark))
-        return;
-    emit Send_Display_Change_State(report.integer, report.real, report.channel, report.option);
+    status_step().count(report, differs);
 }
 
 void Lockin_Amplifier_60M::report_integer(status_report report, qint64 shown, const setting_limits &limits,
                                           bool also_differs)
 {
-    if (!limits.admits(report.integer))
-        return;
-    count_status_report(report, shown != report.integer || also_differs);
+    status_step().integer(report, shown, limits, also_differs);
 }
 
 void Lockin_Amplifier_60M::report_list(status_report report, qint64 kept, int items,
@@ -78,8 +81,7 @@ void Lockin_Amplifier_60M::report_list(status_report report, qint64 kept, int it
 
 void Lockin_Amplifier_60M::report_real(const status_report &report, const setting_limits &limits, bool differs)
 {
-    if (limits.admits(report.real))
-        count_status_report(report, differs);
+    status_step().real(report, limits, differs);
 }
 
 void Lockin_Amplifier_60M::report_frequency(status_report report, double number, double factor)

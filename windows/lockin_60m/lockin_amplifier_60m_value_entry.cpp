@@ -24,31 +24,13 @@ namespace {
 
 using namespace lockin_60m;
 
-
 constexpr unit_choice frequency_units[] = {{" MHz", 1000000.0, "MHz"},
                                            {" kHz", 1000.0, "kHz"},
                                            {" Hz", 1.0, "Hz"},
                                            {" mHz", 0.001, "mHz"},
                                            {" uHz", 0.000001, "uHz"}};
 
-
 } // namespace
-
-// One typed value: its two fields, how its text reads, the unit it is multiplied by, the limits
-// of the setting, how it is written into the command, the code its block's sender takes, its
-// entry mark, and for an equation value its place among DEQU's four.
-struct Lockin_Amplifier_60M::typed_field
-{
-    QLineEdit *edit;
-    QLineEdit *tab_edit;
-    number_kind kind;
-    double unit;
-    setting_limits limits;
-    number_format format;
-    int code;
-    bool *mark;
-    int equation_item = -1;
-};
 
 // ---- Set-up -------------------------------------------------------------------------------------
 
@@ -85,26 +67,6 @@ void Lockin_Amplifier_60M::connect_value_entries()
 
 // ---- Value entry --------------------------------------------------------------------------------
 
-// An integer field takes a whole number also written with decimals ("1.000"); a real is read in
-// its field's precision and multiplied by its unit there. A value the setting's limits refuse is
-// refused like text that is no number.
-template <std::size_t n>
-std::optional<std::pair<const Lockin_Amplifier_60M::typed_field *, QString>>
-Lockin_Amplifier_60M::typed_entry(QLineEdit *edit, const typed_field (&fields)[n])
-{
-    const typed_field *field = std::find_if(std::begin(fields), std::end(fields), [edit](const typed_field &f) {
-        return is_one_of(edit, {f.edit, f.tab_edit});
-    });
-    if (field == std::end(fields))
-        return std::nullopt;
-    const std::optional<double> value = read_limited_entry(edit->text(), field->kind, field->unit, field->limits);
-    if (!value) {
-        restore_shown_text(edit);
-        return std::nullopt;
-    }
-    return std::make_pair(field, format_entry_number(*value, field->format));
-}
-
 void Lockin_Amplifier_60M::Confime_Inputfrequency_value()
 {
     QLineEdit *edit = finished_entry_edit(sender());
@@ -112,7 +74,7 @@ void Lockin_Amplifier_60M::Confime_Inputfrequency_value()
         return;
     lockin_60m_reference_parameters &p = reference_parameters;
     const number_kind real = number_kind::double_precision;
-    const typed_field fields[] = {
+    const typed_entry_field fields[] = {
         {ui->Phase_Value, ui->Phase_Value_Tab, number_kind::single, 1.0, limits::phase, fixed_3, phase_code,
          &p.phase_pending},
         {ui->Internal_Frequency_Value_Edit, ui->Internal_Frequency_Value_Tab, real, p.internal_frequency_unit,
@@ -142,7 +104,7 @@ void Lockin_Amplifier_60M::Confime_InputSineout_Value()
         return;
     lockin_60m_sineout_parameters &p = sineout_parameters;
     const number_kind real = number_kind::single;
-    const typed_field fields[] = {
+    const typed_entry_field fields[] = {
         {ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, real, double(p.fix_sineout_unit), limits::sine_amplitude,
          fixed_6, fix_sineout_code, &p.fix_sineout_pending},
         {ui->StartSineout_Value_SubWidget, ui->StartSineout_Value_Tab, real, double(p.start_sineout_unit),
@@ -172,7 +134,7 @@ void Lockin_Amplifier_60M::confime_inputchannel_value()
     const auto c = std::size_t(channel);
     lockin_60m_channel_out_parameters &p = channel_out_parameters;
     const number_kind real = number_kind::single;
-    const typed_field fields[] = {
+    const typed_entry_field fields[] = {
         {ui->AUXOUT_Value_SubWidget, ui->AUXOUT_Value_Tab, real, double(p.auxout_unit[c]), limits::auxout, fixed_3,
          auxout_code, &p.auxout_pending[c]},
         {ui->Offset_Value_SubWidget, ui->Offset_Value_Tab, real, 1.0, limits::offset, fixed_2, offset_code,
@@ -200,7 +162,7 @@ void Lockin_Amplifier_60M::confime_inputdemodulator_value()
     const number_kind whole = number_kind::unsigned_16;
     const number_kind real = number_kind::double_precision;
     const setting_limits &integer = limits::demodulator_integer;
-    const typed_field fields[] = {
+    const typed_entry_field fields[] = {
         {ui->Harmonic_Value_SubWidget, ui->Harmonic_Value_Tab, whole, 1.0, integer, whole_number_format, harmonic_code,
          &p.harmonic_pending[d]},
         {ui->Arbitrary_Frequency_Value_SubWidget, ui->Arbitrary_Frequency_Value_Tab, real, p.arbitrary_frequency_unit[d],
@@ -217,10 +179,10 @@ void Lockin_Amplifier_60M::confime_inputdemodulator_value()
     const auto entry = typed_entry(edit, fields);
     if (!entry)
         return;
-    const typed_field &field = *entry->first;
-    if (field.equation_item >= 0) {
+    const typed_entry_field &field = *entry->first;
+    if (field.item >= 0) {
         QStringList items = equation_items(d);
-        items[field.equation_item] = entry->second;
+        items[field.item] = entry->second;
         send_equation(items, demodulator);
     } else {
         send_demodulator_command(entry->second, QString::number(demodulator), field.code);

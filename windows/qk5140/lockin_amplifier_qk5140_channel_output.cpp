@@ -11,6 +11,7 @@
 #include "lock_in_panel_pairs.h"
 
 #include "qk5140_settings_store.h"
+#include "unit_format.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,6 @@ namespace list_size = qk5140::list_size;
 
 constexpr quint8 output_speed_slow = 0;
 
-constexpr float largest_shown_offset = 100.0f;
 constexpr qint32 smallest_shown_expand = 1;
 
 // Channels and equation numbers go out counted from 1.
@@ -168,8 +168,7 @@ void lockin_amplifier_QK5140::output_offset_expand_display(float offset, qint32 
 
 void lockin_amplifier_QK5140::output_offset_display(float offset, QLineEdit *edit, QLineEdit *tab_edit)
 {
-    const float shown = std::clamp(offset, -largest_shown_offset, largest_shown_offset);
-    set_text_pair(QString::number(double(shown), 'f', 2), edit, tab_edit);
+    set_text_pair(offset_field_text(offset), edit, tab_edit);
 }
 
 void lockin_amplifier_QK5140::output_expand_display(qint32 expand, QLineEdit *edit, QLineEdit *tab_edit)

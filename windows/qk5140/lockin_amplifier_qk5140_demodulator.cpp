@@ -12,6 +12,7 @@
 
 #include "lock_in_component_tools.h"
 #include "qk5140_settings_store.h"
+#include "unit_format.h"
 
 #include <algorithm>
 #include <array>
@@ -25,9 +26,6 @@ enum demodulator_view : int { harmonic_view, equation_view, demodulator_mode_cou
 // The two harmonic demodulators.
 enum harmonic_demodulator : int { first_harmonic, second_harmonic };
 constexpr int operand_count = 3;
-
-constexpr quint16 smallest_shown_harmonic = 1;
-constexpr float largest_shown_constant = 10.0f;
 
 } // namespace
 
@@ -209,11 +207,10 @@ void lockin_amplifier_QK5140::harmonic_display(quint16 value, int which)
 
 void lockin_amplifier_QK5140::harmonic_value_display(quint16 value, QLineEdit *edit, QLineEdit *tab_edit)
 {
-    lock_in_component_tools().harmonic_component_display(std::max(value, smallest_shown_harmonic), edit, tab_edit);
+    set_text_pair(demodulator_integer_field_text(value), edit, tab_edit);
 }
 
 void lockin_amplifier_QK5140::equation_constant_display(float value, QLineEdit *edit, QLineEdit *tab_edit)
 {
-    const float shown = std::clamp(value, -largest_shown_constant, largest_shown_constant);
-    set_text_pair(QString::number(double(shown), 'f', 3), edit, tab_edit);
+    set_text_pair(constant_field_text(value), edit, tab_edit);
 }

@@ -1,6 +1,7 @@
 #ifndef QK5140_LIVE_DATA_H
 #define QK5140_LIVE_DATA_H
 
+#include "lock_in_channel_reading.h"
 #include "panel_style_texts.h"
 #include "panel_value_texts.h"
 #include "sample_interval.h"
@@ -19,30 +20,9 @@ namespace qk5140 {
 
 // ---- One reading -------------------------------------------------------------------------------
 
-// The 18 quantities of a reading, in the column order of the record file.
-enum quantity : int
-{
-    x, y, r, theta, frequency, noise,
-    x_h1, y_h1, r_h1, theta_h1,
-    x_h2, y_h2, r_h2, theta_h2,
-    adc1, adc2, adc3, adc4,
-};
-constexpr int quantity_count = 18;
-
-// A copy of one ring slot of the data store, so the slot may be overwritten afterwards.
-struct reading
-{
-    std::array<double, quantity_count> values{};
-
-    double operator[](quantity q) const { return values[std::size_t(q)]; }
-};
-
-// The reading in ring slot `slot` of the store's value blocks; nothing for a null store or a
-// slot outside the ring.
-std::optional<reading> read_reading(const double *value_blocks, int slot);
-
-// Record line: every quantity in exponent notation with 10 decimals, joined with ",".
-QString record_line(const reading &values);
+// The QK5140's reading is one channel of the family's (shared/lock_in_channel_reading.h): the 18
+// quantities in record column order, `read_reading` and `record_line`.
+using namespace lock_in_channel_reading;
 
 // ---- Sample interval ---------------------------------------------------------------------------
 
@@ -56,7 +36,7 @@ constexpr sample_interval_limits sample_limits{0.1, 86400.0f};
 // chosen before rounding, so 999.9996 reads "1000.000 Hz".
 constexpr frequency_text_style frequency_text{3, false, false};
 // The frequency bars are full at 102 kHz.
-constexpr double frequency_bar_full_scale = 102000;
+constexpr double frequency_bar_full_scale = frequency_full_scale;
 // The synchronous filter is switched off above 200 Hz.
 constexpr double sync_filter_frequency_limit = 200.0;
 
@@ -66,14 +46,7 @@ amplitude_scale amplitude_scale_of(quint32 sensitivity, quint32 input_source);
 
 // ---- Chart -------------------------------------------------------------------------------------
 
-// Items of the chart class box: 0 "R Wave", 1 "X Wave", 2 "Y Wave", 3 "Xita Wave", 4 .. 7 the same
-// of harmonic 1 (R, X, Y, θ), 8 .. 11 of harmonic 2, 12 "Noise_Wave", 13 "Freq_Wave",
-// 14 .. 17 "Aux IN 1" .. "Aux IN 4". θ classes take -200 .. 200 "°", frequency
-// 0.001 .. 102000 "Hz", auxiliary inputs -10 .. 10 "V", the others the sensitivity's range; a new
-// sensitivity or input source re-ranges R, X and Y of all harmonics (the noise class takes its
-// range only when it is chosen).
-constexpr int chart_class_count = 18;
-const chart_class_table &chart_classes();
+// The chart classes are the family's (`chart_classes()`, shared/lock_in_channel_reading.h).
 
 // Unit and range the value axis takes when a class is chosen; nothing for a class outside
 // 0 .. 17.
