@@ -10,67 +10,35 @@
 #include "form_checks.h"
 #include "foundation_resources.h"
 #include "instrument_types.h"
+#include "permit_feeder.h"
 #include "record_file_checks.h"
 #include "served_instrument_road.h"
 #include "sweeper_window.h"
 #include "tools_resources.h"
 
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStringListModel>
 #include <QtTest>
 
-#include <atomic>
+#include <functional>
 #include <memory>
-#include <thread>
 
 namespace {
 
-// Posts one QK5140 sweep reading to the store's decoder for each permit it is given, so that the
-// ring never laps the display thread.
-class reading_feeder
+// Posts QK5140 sweep reading `number` to the store's decoder; on the feeder's thread.
+std::function<void(int)> sweep_readings(lock_in_data_packet_manager &store)
 {
-public:
-    explicit reading_feeder(lock_in_data_packet_manager &store) : store(&store) {}
-    ~reading_feeder() { stop(); }
-
-    void start(int readings_ahead)
-    {
-        permits.release(readings_ahead);
-        worker = std::thread([this] { run(); });
-    }
-    void allow_one() { permits.release(); }
-    void stop()
-    {
-        stopping = true;
-        permits.release();
-        if (worker.joinable())
-            worker.join();
-    }
-
-private:
-    void run()
-    {
-        for (int reading = 1;; ++reading) {
-            permits.acquire();
-            if (stopping)
-                return;
-            const QString reply = QStringLiteral("%1,0.002,%2,0.1,0.2,0.3,0.4,0.5,%3")
-                                      .arg(0.001 * reading)
-                                      .arg(1000 + reading)
-                                      .arg(reading % 2);
-            lock_in_data_packet_manager *decoder = store;
-            QMetaObject::invokeMethod(
-                decoder, [decoder, reply] { decoder->sweeper_buffer_analysis(reply, instrument_qk5140); },
-                Qt::QueuedConnection);
-        }
-    }
-
-    lock_in_data_packet_manager *store;
-    QSemaphore permits;
-    std::atomic<bool> stopping{false};
-    std::thread worker;
-};
+    lock_in_data_packet_manager *decoder = &store;
+    return [decoder](int number) {
+        const QString reply = QStringLiteral("%1,0.002,%2,0.1,0.2,0.3,0.4,0.5,%3")
+                                  .arg(0.001 * number)
+                                  .arg(1000 + number)
+                                  .arg(number % 2);
+        QMetaObject::invokeMethod(
+            decoder, [decoder, reply] { decoder->sweeper_buffer_analysis(reply, instrument_qk5140); },
+            Qt::QueuedConnection);
+    };
+}
 
 } // namespace
 
@@ -100,7 +68,7 @@ void tst_sweeper_stress::operator_works_the_window_while_readings_stream_in()
     dialogs.install_on(*window);
 
     // Every recorded point lets the feeder post one reading more.
-    reading_feeder feeder(*store);
+    permit_feeder feeder(sweep_readings(*store));
     QObject::connect(window.get(), &sweeper_window::send_chart_display_signal, window.get(),
                      [&feeder] { feeder.allow_one(); });
     QSignalSpy points(window.get(), &sweeper_window::send_chart_display_signal);
