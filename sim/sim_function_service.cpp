@@ -56,8 +56,8 @@ bool answers_snapd(int type)
 sim_function_service::sim_function_service(simulated_instrument &instrument, QObject *parent)
     : QObject(parent)
     , instrument(instrument)
+    , type(instrument_type_of(instrument.model().name))
 {
-    const int type = instrument_type_of(instrument.model().name);
     if (has_sample_blocks(type)) {
         install_sample_blocks(instrument, type);
         connect(&instrument, &simulated_instrument::line_received, this,
@@ -351,6 +351,38 @@ double sim_function_service::snapshot_value(int channel, int parameter)
     return 0.001 * (parameter + 1) + 0.5 * channel;
 }
 
+sim_function_service::sweep_reading sim_function_service::sweep_response(double frequency)
+{
+    constexpr double amplitude = 0.01;
+    constexpr double quality = 5;
+    const double detuning = quality * (frequency / resonance_frequency - resonance_frequency / frequency);
+    const double denominator = 1 + detuning * detuning;
+    const double x = amplitude / denominator;
+    const double y = -amplitude * detuning / denominator;
+    return {x, y, std::hypot(x, y), std::atan2(y, x) * 180 / M_PI};
+}
+
+std::optional<double> sim_function_service::swept_snapshot_value(int instrument_type, int parameter, double frequency)
+{
+    // Parameters of X, Y, R, θ and the measured frequency; -1 where the model has none.
+    std::array<int, 5> parameters{0, 1, -1, -1, 4};
+    if (instrument_type == instrument_qk5140)
+        parameters = {1, 2, -1, -1, 5};
+    else if (instrument_type == instrument_qk6160)
+        parameters = {0, 1, 2, 3, 4};
+    else if (is_pxie_lock_in(instrument_type))
+        parameters = {0, 1, -1, -1, 34};
+    if (!(frequency > 0))
+        return std::nullopt;
+    const sweep_reading reading = sweep_response(frequency);
+    const std::array<double, 5> values{reading.x, reading.y, reading.r, reading.theta, frequency};
+    for (std::size_t i = 0; i < parameters.size(); ++i) {
+        if (parameters[i] == parameter)
+            return values[i];
+    }
+    return std::nullopt;
+}
+
 double sim_function_service::pid_reading(int channel)
 {
     return 0.25 + channel;
@@ -452,15 +484,31 @@ QByteArray sim_function_service::block_answer(int instrument_type)
 QByteArray sim_function_service::snapshot_answer(int channel, const QStringList &parameters,
                                                  const QByteArray &end) const
 {
+    const std::optional<double> frequency = set_frequency(channel);
     QVector<double> values;
     for (const QString &parameter : parameters) {
         bool number = false;
         const int index = parameter.toInt(&number);
-        values.append(number ? snapshot_value(channel, index) : 0.0);
+        std::optional<double> swept;
+        if (number && frequency)
+            swept = swept_snapshot_value(type, index, *frequency);
+        values.append(swept ? *swept : number ? snapshot_value(channel, index) : 0.0);
     }
     if (fault_mode == fault::short_replies && !values.isEmpty())
         values.removeLast();
     return function_reply_text(values).toUtf8() + end;
+}
+
+std::optional<double> sim_function_service::set_frequency(int channel) const
+{
+    QString text = instrument.stored_value(QStringLiteral("FREQD#%1").arg(channel));
+    if (text.isEmpty() && channel <= 1)
+        text = instrument.stored_value(QStringLiteral("FREQ"));
+    bool number = false;
+    const double frequency = text.toDouble(&number);
+    if (!number || !std::isfinite(frequency) || frequency <= 0)
+        return std::nullopt;
+    return frequency;
 }
 
 quint8 sim_function_service::next_tag()

@@ -31,6 +31,10 @@ struct sim_command_item;
 //   QK6160                   "INOVD?<channel>": the input overload; the QK6160 answers its
 //                            sweep reading in one line, so "SNAPD?" and "INOVD?1" answers end
 //                            in ";" and only "INOVD?2" ends the line
+// Once a reference frequency is set ("FREQ<f>", or "FREQD<c>,<f>" for channel c), the snapshot
+// parameters of the first demodulator's X, Y (and on the QK6160 R and θ) follow the sweep
+// response at that frequency, and the measured-frequency parameter answers it; before that, and
+// for every other parameter, the values are fixed (snapshot_value).
 // The other queries of a sweep reading ("RALL?", "RSTU?", "INOV?", "OVLD?") are the model's
 // data queries or stored values. Values are formatted with function_reply_text.
 // The service lives on the instrument's thread; the switches and the counter may be used from
@@ -127,6 +131,17 @@ public:
     static double scope_scale_factor(const test_sine &wave);
     // The value of snapshot parameter p of channel c (channel 0 for the single-channel "SNAP?").
     static double snapshot_value(int channel, int parameter);
+    // The sweep response: a resonance at resonance_frequency, X and Y in volts, R and θ (degrees)
+    // from them.
+    static constexpr double resonance_frequency = 5000;
+    struct sweep_reading
+    {
+        double x, y, r, theta;
+    };
+    static sweep_reading sweep_response(double frequency);
+    // The value parameter p answers at reference frequency f on the model, if it follows the
+    // sweep (X, Y, R, θ of the first demodulator, the measured frequency); nothing otherwise.
+    static std::optional<double> swept_snapshot_value(int instrument_type, int parameter, double frequency);
     static double pid_reading(int channel);
     static int input_overload(int channel);
 
@@ -143,6 +158,8 @@ private:
     QByteArray count_answer(int instrument_type) const;
     QByteArray block_answer(int instrument_type);
     QByteArray snapshot_answer(int channel, const QStringList &parameters, const QByteArray &end) const;
+    // The reference frequency set for a snapshot channel (0: the single-channel "SNAP?"), if any.
+    std::optional<double> set_frequency(int channel) const;
     quint8 next_tag();
 
     std::atomic<int> sample_count{default_sample_count};
@@ -164,4 +181,6 @@ private:
     QByteArray count_reply;
     quint8 tag = 0;
     int scope_packets = 0;
+    simulated_instrument &instrument;
+    const int type;
 };

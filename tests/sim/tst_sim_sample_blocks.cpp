@@ -4,13 +4,14 @@
 
 #include "function_frames.h"
 #include "lock_in_packet_data_conversion.h"
-#include "sim_bias_plant.h"
-#include "sim_data_service.h"
 #include "sim_function_service.h"
+#include "sim_data_service.h"
+#include "sim_bias_plant.h"
 #include "simulated_instrument.h"
 
 #include <QtTest>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -96,6 +97,8 @@ private slots:
     void test_sine_texts();
     void bias_plant_level_data();
     void bias_plant_level();
+    void snapshots_follow_the_set_frequency_data();
+    void snapshots_follow_the_set_frequency();
 };
 
 void tst_sim_sample_blocks::length_setting_sets_the_block_count()
@@ -249,6 +252,57 @@ void tst_sim_sample_blocks::test_sine_texts()
         QCOMPARE(sine.offset, text.count(',') == 2 ? 1.0 : 0.0);
         QVERIFY(!sine.square);
     }
+}
+
+void tst_sim_sample_blocks::snapshots_follow_the_set_frequency_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QByteArray>("setting");
+    QTest::addColumn<QByteArray>("query");
+    QTest::addColumn<double>("frequency");  // 0: nothing set, the fixed values
+    QTest::addColumn<QList<int>>("roles");  // per field: 0 X, 1 Y, 2 R, 3 θ, 4 frequency, -p fixed parameter p
+    QTest::newRow("QK5140") << "QK5140" << QByteArray("FREQ2000.000000") << QByteArray("SNAP?1,2,5,7") << 2000.0
+                            << QList<int>{0, 1, 4, -7};
+    QTest::newRow("QK6151 at resonance") << "QK6151" << QByteArray("FMOD1;FREQ5000.000000;FREQ?")
+                                         << QByteArray("SNAP?0,1,4") << 5000.0 << QList<int>{0, 1, 4};
+    QTest::newRow("PXIe") << "PXIe" << QByteArray("FREQ7000.000000") << QByteArray("SNAP?0,1,34") << 7000.0
+                          << QList<int>{0, 1, 4};
+    QTest::newRow("QK6160 channel 1") << "QK6160" << QByteArray("FREQD1,3000.000000") << QByteArray("SNAPD?1,0,1,2,3,4")
+                                      << 3000.0 << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("QK6160 channel 2 not set") << "QK6160" << QByteArray("FREQD1,3000.000000")
+                                              << QByteArray("SNAPD?2,0,4") << 0.0 << QList<int>{-0, -4};
+    QTest::newRow("nothing set") << "QK5140" << QByteArray() << QByteArray("SNAP?1,5") << 0.0 << QList<int>{-1, -5};
+}
+
+// Once a frequency is set, the first demodulator's reading follows the resonance curve at it and
+// the measured frequency answers it; every other parameter keeps its fixed value.
+void tst_sim_sample_blocks::snapshots_follow_the_set_frequency()
+{
+    QFETCH(QString, model);
+    QFETCH(QByteArray, setting);
+    QFETCH(QByteArray, query);
+    QFETCH(double, frequency);
+    QFETCH(QList<int>, roles);
+    sample_instrument served(model);
+    if (!setting.isEmpty())
+        served.answer(setting, setting.contains('?') ? 2 : 0);
+    QByteArray answer = served.answer(query, 2);
+    while (answer.endsWith('\r') || answer.endsWith(';'))
+        answer.chop(1);
+    const QList<QByteArray> fields = answer.split(',');
+    QCOMPARE(fields.size(), roles.size());
+    const sim_function_service::sweep_reading reading = sim_function_service::sweep_response(frequency);
+    const int channel = query.startsWith("SNAPD?") ? query.at(6) - '0' : 0;
+    for (int i = 0; i < roles.size(); ++i) {
+        const double value = fields[i].toDouble();
+        const int role = frequency > 0 ? roles[i] : -qAbs(roles[i]);
+        const double expected = role < 0 || (role == 0 && frequency == 0)
+                                    ? sim_function_service::snapshot_value(channel, -role)
+                                    : std::array<double, 5>{reading.x, reading.y, reading.r, reading.theta, frequency}[role];
+        QVERIFY2(std::fabs(value - expected) <= 1e-6 * std::fabs(expected) + 1e-12,
+                 qPrintable(QStringLiteral("field %1: %2, not %3").arg(i).arg(value).arg(expected)));
+    }
+    QVERIFY(frequency == 0 || (reading.r > 0 && reading.r <= 0.01));
 }
 
 void tst_sim_sample_blocks::bias_plant_level_data()

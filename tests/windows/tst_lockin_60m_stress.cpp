@@ -12,67 +12,32 @@
 #include "instrument_types.h"
 #include "communication.h"
 #include "lock_in_data_store_layout.h"
+#include "permit_feeder.h"
 #include "record_file_checks.h"
 #include "window_sim_fixture.h"
 
-#include <QSemaphore>
 #include <QtTest>
 
-#include <atomic>
+#include <functional>
 #include <memory>
-#include <thread>
 
 namespace {
 
-// Posts numbered TCP frames to the store's decoder, one for each permit it is given, so that the
-// ring never laps the display thread.
-class frame_feeder
+// Posts the next numbered TCP frame to the store's decoder; on the feeder's thread.
+std::function<void(int)> numbered_frames(lock_in_data_packet_manager &store)
 {
-public:
-    explicit frame_feeder(lock_in_data_packet_manager &store) : store(&store) {}
-    ~frame_feeder() { stop(); }
-
-    void start(int frames_ahead)
-    {
-        permits.release(frames_ahead);
-        worker = std::thread([this] { run(); });
-    }
-    void allow_one() { permits.release(); }
-    void stop()
-    {
-        stopping = true;
-        permits.release();
-        if (worker.joinable())
-            worker.join();
-    }
-    int frames() const { return posted.load(); }
-
-private:
-    void run()
-    {
-        frame_builder frame(frame_kind::qk6151_tcp);
-        const int frequency_column = frame.column_of_block(store_layout::block_frequency);
-        int record_number = 0;
-        quint8 sequence = 0;
-        while (true) {
-            permits.acquire();
-            if (stopping)
-                return;
-            for (int record = 0; record < 100; ++record)
-                frame.set_value(frequency_column, record, 1000.0 + record_number++);
-            frame.set_sequence_byte(++sequence);
-            QMetaObject::invokeMethod(store, "ethernet_packet_analysis_60m", Qt::QueuedConnection,
-                                      Q_ARG(QByteArray, frame.frame()));
-            ++posted;
-        }
-    }
-
-    lock_in_data_packet_manager *store;
-    QSemaphore permits;
-    std::atomic<bool> stopping{false};
-    std::atomic<int> posted{0};
-    std::thread worker;
-};
+    auto frame = std::make_shared<frame_builder>(frame_kind::qk6151_tcp);
+    const int frequency_column = frame->column_of_block(store_layout::block_frequency);
+    auto record_number = std::make_shared<int>(0);
+    lock_in_data_packet_manager *decoder = &store;
+    return [frame, frequency_column, record_number, decoder](int number) {
+        for (int record = 0; record < 100; ++record)
+            frame->set_value(frequency_column, record, 1000.0 + (*record_number)++);
+        frame->set_sequence_byte(quint8(number));
+        QMetaObject::invokeMethod(decoder, "ethernet_packet_analysis_60m", Qt::QueuedConnection,
+                                  Q_ARG(QByteArray, frame->frame()));
+    };
+}
 
 } // namespace
 
@@ -106,7 +71,7 @@ void tst_lockin_60m_stress::operator_works_the_chart_while_records_stream_in()
     window->set_record_failure_notice([&](QWidget *, const QString &text) { notices << text; });
 
     // Every status report (one in 100 records) lets the feeder post one frame more.
-    frame_feeder feeder(*store);
+    permit_feeder feeder(numbered_frames(*store));
     QObject::connect(window.get(), &Lockin_Amplifier_60M::Send_PLL_State, window.get(),
                      [&feeder](bool) { feeder.allow_one(); });
     auto display = std::make_unique<Display_Process_Thread>(*store);

@@ -519,11 +519,12 @@ void tst_qk6160_status::sweeper_codes_data()
     QTest::addColumn<QList<int>>("codes");
     QTest::newRow("D1") << 0 << QList<int>{17, 19, 21};
     QTest::newRow("D2") << 1 << QList<int>{18, 20, 22};
-    QTest::newRow("D3") << 2 << QList<int>{18, 20, 22};
-    QTest::newRow("D4") << 3 << QList<int>{18, 20, 22};
+    QTest::newRow("D3 not told") << 2 << QList<int>{};
+    QTest::newRow("D4 not told") << 3 << QList<int>{};
 }
 
-// Whatever the panel shows (D1 here), in pass order, after each taken report.
+// Whatever the panel shows (D1 here), in pass order, after each taken report; demodulators 3 and 4
+// are not the sweeper's channels.
 void tst_qk6160_status::sweeper_codes()
 {
     QFETCH(int, demodulator);
@@ -538,7 +539,9 @@ void tst_qk6160_status::sweeper_codes()
     status.filter_slope[demodulator] = 4;
     status.sync[demodulator] = 1;
     pass(status, 3);
-    const QList<QPair<double, int>> expected{{3.0, codes[0]}, {4.0, codes[1]}, {1.0, codes[2]}};
+    QList<QPair<double, int>> expected;
+    if (!codes.isEmpty())
+        expected = {{3.0, codes[0]}, {4.0, codes[1]}, {1.0, codes[2]}};
     QCOMPARE(sweeper.received, expected);
 }
 

@@ -132,31 +132,6 @@ void sweeper_window::apply_initial_settings()
     refresh_parameter_kind();
 }
 
-// The data entries of the display pass; the engine and charts fill them.
-void sweeper_window::poll_output_levels(quint8)
-{
-}
-
-void sweeper_window::update_input_state(quint8)
-{
-}
-
-void sweeper_window::sweep_data_arrival_step(int)
-{
-}
-
-void sweeper_window::function_callback_data_display_update(double, uchar)
-{
-}
-
-void sweeper_window::sweeper_flush_configure_display_handle(QString, QString)
-{
-}
-
-void sweeper_window::sweeper_time_constant_menu_configure_handle(QAction *)
-{
-}
-
 void sweeper_window::set_sweeper_dwell_state(sweeper_dwell_state *state)
 {
     dwell_state = state;

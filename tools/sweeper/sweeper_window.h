@@ -1,9 +1,11 @@
 #ifndef SWEEPER_WINDOW_H
 #define SWEEPER_WINDOW_H
 
+#include "command_reply_matching.h"
 #include "display_window_sinks.h"
 #include "lock_in_chart_tools.h"
 #include "record_file_control.h"
+#include "sweeper_commands.h"
 #include "sweeper_display_classes.h"
 #include "sweeper_dwell_publisher.h"
 #include "sweeper_rules.h"
@@ -135,7 +137,21 @@ private slots:
     // Saving (sweeper_window_saving.cpp): the chosen pass, or every pass, one file each.
     void on_sample_save_file_button_clicked();
 
-    // The filter settings: the time-constant unit menu of the PXIe models and the QK6160.
+    // Run buttons (sweeper_window_engine.cpp).
+    void on_sweeper_singal_button_clicked();
+    void on_sweeper_loop_button_clicked();
+    void on_sweeper_stop_button_clicked();
+
+    // The filter settings (sweeper_window_filters.cpp): each control sends its setting with the
+    // query that reads it back; only the answer stores the setting.
+    void on_bw_mode_combox_currentIndexChanged(int index);
+    void on_high_freuqncy_time_constant_combox_currentIndexChanged(int index);
+    void on_low_freuqncy_time_constant_combox_currentIndexChanged(int index);
+    void on_high_freuqncy_filter_combox_currentIndexChanged(int index);
+    void on_low_freuqncy_filter_combox_currentIndexChanged(int index);
+    void on_Sync_Combox_Tab_currentIndexChanged(int index);
+    void on_pxie_time_constant_value_editingFinished();
+    // The time-constant unit menu of the PXIe models and the QK6160.
     void sweeper_time_constant_menu_configure_handle(QAction *active);
 
     // The model window's pushes and the answers to the window's queries.
@@ -227,6 +243,38 @@ private:
     // The dwell state follows the run mode and dwell_ms.
     void publish_dwell();
 
+    // Engine (sweeper_window_engine.cpp).
+    void sweeper_run_mode_handle();
+    void start_run_mode(int mode, quint32 least_dwell_ms);
+    // The step rule: the next value, or the restart of a loop, its setting appended to
+    // `pending` with ";"; false when a single sweep has ended.
+    bool advance_sweep_step(QString &pending);
+    void emit_parameter_update(double value, int kind);
+    // The time constant and step time for reference frequency x; the time-constant command when
+    // the choice changed, else empty.
+    QString automatic_bandwidth(double x);
+    void set_engine_step_time(double seconds);
+    void send_command(const QString &command);
+
+    // Filter commands and answers (sweeper_window_filters.cpp).
+    sweeper::sweep_channel sweep_channel() const;
+    // The setting with its read-back query, the query kept for its answer.
+    QString filter_setting_command(sweeper::filter_kind kind, sweeper::sweep_channel channel, const QString &value);
+    void send_time_constant_seconds(const sweeper::unit_value &time_constant);
+    // The sweep channel's sync query, kept for its answer; empty on the QK6160.
+    QString sync_query_text();
+    void apply_reply(int reply, const QString &answer);
+    // A time constant, slope or sync answer, stored and passed on as `code`; false when refused.
+    bool apply_filter_reply(int reply, sweeper::sweep_channel channel, quint8 code, const QString &answer);
+    // Stores a time constant (seconds on the PXIe models and the QK6160, else a list index),
+    // slope or sync of `channel`; false when the value is refused.
+    bool store_time_constant(sweeper::sweep_channel channel, double value);
+    bool store_slope(sweeper::sweep_channel channel, double value);
+    void store_sync(sweeper::sweep_channel channel, bool on);
+    // The stored filter settings of `channel` in the filter controls, silently.
+    void show_filter_settings(sweeper::sweep_channel channel);
+    void set_manual_widgets_enabled(bool enabled);
+
     // Tool pages (sweeper_window_navigation.cpp).
     void show_tool_page(int page, const page_button_row &row, const page_button_palette &palette);
 
@@ -265,10 +313,19 @@ private:
     tool_panel_handles tool_panel;
     sweeper_dwell_state *dwell_state = nullptr;
 
+    // The answers the window waits for, each kept with its query.
+    pending_queries<int> expected_replies;
+    QString last_automatic_time_constant;
+    quint16 limit_poll_countdown = 10;
+    quint8 last_input_state = 0;
+
     friend class tst_sweeper_window;
     friend class tst_sweeper_charts;
     friend class tst_sweeper_history;
     friend class tst_sweeper_saving;
+    friend class tst_sweeper_engine;
+    friend class tst_sweeper_road;
+    friend class tst_sweeper_stress;
 };
 
 #endif

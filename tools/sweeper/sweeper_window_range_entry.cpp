@@ -9,6 +9,7 @@
 #include "lock_in_chart_tools.h"
 #include "lock_in_component_tools.h"
 #include "number_reading.h"
+#include "instrument_types.h"
 #include "sweeper_name_tables.h"
 
 #include <QAction>
@@ -198,10 +199,6 @@ void sweeper_window::sweeper_step_time_display(double intput_value, double intpu
     ui->sweeper_step_time_unit_button->setText(sweeper::time_unit_text_of(intput_unit));
 }
 
-void sweeper_window::sweeper_run_mode_display_current_changed(int)
-{
-}
-
 // Both steps stay stored; the step type picks which one the sweep takes.
 void sweeper_window::on_sweeper_step_type_combox_currentIndexChanged(int index)
 {
@@ -256,4 +253,6 @@ void sweeper_window::refresh_parameter_kind()
         show_range_field(range_field(field));
     ui->sweeper_step_percent_value_edit->setText(sweeper::percent_number_text(100 * range.step_percent[sweep_kind]));
     take_first_display_classes();
+    if (instrument_type == instrument_qk5140d || instrument_type == instrument_qk6160)
+        show_filter_settings(sweep_channel());
 }

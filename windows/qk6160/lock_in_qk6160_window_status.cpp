@@ -161,7 +161,8 @@ void lock_in_qk6160_window::apply_demodulator_status(const qk6160_status_record 
             emit send_compent_display_signal(one_value(value), code, quint16(d));
     };
     const auto tell_sweeper = [this, d](lock_in_component_update_type code, double value) {
-        emit send_sweeper_parameters_update_display_signal(value, qk6160::sweeper_code(code, d));
+        if (const std::optional<uchar> sweeper_code = qk6160::sweeper_code(code, d))
+            emit send_sweeper_parameters_update_display_signal(value, *sweeper_code);
     };
     const std::size_t at = std::size_t(d);
     const auto stray = [shown](quint16 kept, std::initializer_list<const QComboBox *> lists) {

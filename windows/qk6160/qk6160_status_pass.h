@@ -10,6 +10,8 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 namespace qk6160 {
 
 // What the panel shows, fixed at the start of a pass: the selected demodulator, its signal input
@@ -67,16 +69,19 @@ constexpr int report_key(lock_in_component_update_type code, int entry)
 // SIGIN1's range is set back once its selectors have disagreed with it on this many passes.
 constexpr quint8 input_range_marks = 5;
 
-// What the sweeper window is told of a taken demodulator setting: one code for demodulator 1,
-// one for the others; nothing (0) for any other setting.
-constexpr uchar sweeper_code(lock_in_component_update_type code, int demodulator)
+// What the sweeper window is told of a taken demodulator setting: channel A's code for
+// demodulator 1, channel B's for demodulator 2; nothing for demodulators 3 and 4 or for any other
+// setting.
+constexpr std::optional<uchar> sweeper_code(lock_in_component_update_type code, int demodulator)
 {
-    const uchar other = demodulator == 0 ? 0 : 1;
+    if (demodulator != 0 && demodulator != 1)
+        return std::nullopt;
+    const uchar channel = uchar(demodulator);
     switch (code) {
-    case update_time_constant: return uchar(17 + other);
-    case update_filter_slope: return uchar(19 + other);
-    case update_sync_filter: return uchar(21 + other);
-    default: return 0;
+    case update_time_constant: return uchar(17 + channel);
+    case update_filter_slope: return uchar(19 + channel);
+    case update_sync_filter: return uchar(21 + channel);
+    default: return std::nullopt;
     }
 }
 
