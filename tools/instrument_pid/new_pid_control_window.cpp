@@ -47,6 +47,7 @@ void new_pid_control_window::setup_window()
     setup_pid_charts();
     setup_tool_buttons();
     watch_separators();
+    finish_all_entries_on_leaving();
     create_record_file();
     load_pid_settings();
     check_chart_ranges();

@@ -1,6 +1,9 @@
 #ifndef NEW_PID_CONTROL_WINDOW_H
 #define NEW_PID_CONTROL_WINDOW_H
 
+#include "command_reply_matching.h"
+#include "function_setup_source.h"
+#include "instrument_pid_rules.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "sample_interval.h"
 #include "tool_panel_handles.h"
@@ -15,6 +18,7 @@
 
 class QEvent;
 class QLabel;
+class QLineEdit;
 class QMouseEvent;
 class QResizeEvent;
 class QShowEvent;
@@ -44,35 +48,25 @@ Q_DECLARE_METATYPE(pid_component_update_type)
 // (type 12): per loop a diagram page over its input and output charts, and a tool panel with a
 // configuration page per loop and the sample page. The loops are channel 0 and 1 in commands
 // and records, "PID 1" and "PID 2" on screen. GUI thread only: the workers never call it.
-class new_pid_control_window : public QWidget
+class new_pid_control_window : public QWidget, public function_setup_source
 {
     Q_OBJECT
 
 public:
     // The parameters of one loop as last known to the window.
-    struct pid_channel_record
-    {
-        qint32 input_source{};
-        quint16 output_source{};
-        double set_point{};
-        double p_value{};
-        double i_value{};
-        double d_value{};
-        double integral_up_limit{};
-        double integral_down_limit{};
-        double filter{};
-        quint8 sample_interval{};
-        double center{};
-        double output_up_limit{};
-        double output_down_limit{};
-        quint8 enable{};
-    };
+    using pid_channel_record = instrument_pid::channel_record;
 
     // `instrument_type` is the connected model's (connect_instrument_type: 8, 9, 10 or 12).
     new_pid_control_window(QWidget *parent, int instrument_type);
     ~new_pid_control_window() override;
 
     int connected_instrument_type() const { return instrument_type; }
+
+    // The loop's whole configuration (channel 0 or 1) for the PID start of types 8 to 10; empty for
+    // the QK6160 and for any other channel. Reads the records only.
+    QString build_pid_configuration_command(uchar channel) const;
+    // function_setup_source: the same text.
+    QString configuration_command(int channel) const override;
 
 signals:
     void Send_Instrument_Command(QString command);
@@ -90,6 +84,67 @@ private slots:
     void chart_range_overload_state_display(bool state, QLabel *label_obejct);
     void pid_component_display_slot(QVariantList value_list, pid_component_update_type update_type,
                                     uchar channel);
+
+    // The loops' settings (new_pid_control_window_commands.cpp): each finished entry is read in
+    // the unit kind its record gives and sent at once; a refused entry shows the record's value
+    // again and sends nothing. Return only takes the focus away; the focus loss sends, also for
+    // an unchanged field.
+    void on_set_point_value_editingFinished();
+    void on_p_value_editingFinished();
+    void on_i_value_editingFinished();
+    void on_d_value_editingFinished();
+    void on_pid_filter_value_editingFinished();
+    void on_up_limit_range_value_editingFinished();
+    void on_down_limit_range_value_editingFinished();
+    void on_pid_center_value_editingFinished();
+    void on_pid_up_limit_integral_value_editingFinished();
+    void on_pid_down_limit_integral_value_editingFinished();
+    void on_pid_input_source_combox_currentIndexChanged(const QString &text);
+    void on_output_source_combox_currentIndexChanged(const QString &text);
+    void on_pid_sample_interval_value_combox_currentIndexChanged(int index);
+    void on_pid_output_switch_button_clicked();
+    void on_set_point_value_tab_editingFinished();
+    void on_p_value_tab_editingFinished();
+    void on_i_value_tab_editingFinished();
+    void on_d_value_tab_editingFinished();
+    void on_pid_filter_value_tab_editingFinished();
+    void on_up_limit_range_value_tab_editingFinished();
+    void on_down_limit_range_value_tab_editingFinished();
+    void on_pid_center_value_tab_editingFinished();
+    void on_pid_up_limit_integral_value_tab_editingFinished();
+    void on_pid_down_limit_integral_value_tab_editingFinished();
+    void on_pid_input_source_combox_tab_currentIndexChanged(const QString &text);
+    void on_output_source_combox_tab_currentIndexChanged(const QString &text);
+    void on_pid_sample_interval_value_combox_tab_currentIndexChanged(int index);
+    void on_pid_output_switch_button_tab_clicked();
+    void on_set_point_value_2_editingFinished();
+    void on_p_value_2_editingFinished();
+    void on_i_value_2_editingFinished();
+    void on_d_value_2_editingFinished();
+    void on_pid_filter_value_2_editingFinished();
+    void on_up_limit_range_value_2_editingFinished();
+    void on_down_limit_range_value_2_editingFinished();
+    void on_pid_center_value_2_editingFinished();
+    void on_pid_up_limit_integral_value_2_editingFinished();
+    void on_pid_down_limit_integral_value_2_editingFinished();
+    void on_pid_input_source_combox_2_currentIndexChanged(const QString &text);
+    void on_output_source_combox_2_currentIndexChanged(const QString &text);
+    void on_pid_sample_interval_value_combox_2_currentIndexChanged(int index);
+    void on_pid_output_switch_button_2_clicked();
+    void on_set_point_value_tab_2_editingFinished();
+    void on_p_value_tab_2_editingFinished();
+    void on_i_value_tab_2_editingFinished();
+    void on_d_value_tab_2_editingFinished();
+    void on_pid_filter_value_tab_2_editingFinished();
+    void on_up_limit_range_value_tab_2_editingFinished();
+    void on_down_limit_range_value_tab_2_editingFinished();
+    void on_pid_center_value_tab_2_editingFinished();
+    void on_pid_up_limit_integral_value_tab_2_editingFinished();
+    void on_pid_down_limit_integral_value_tab_2_editingFinished();
+    void on_pid_input_source_combox_tab_2_currentIndexChanged(const QString &text);
+    void on_output_source_combox_tab_2_currentIndexChanged(const QString &text);
+    void on_pid_sample_interval_value_combox_tab_2_currentIndexChanged(int index);
+    void on_pid_output_switch_button_tab_2_clicked();
 
     // Tool pages (new_pid_control_window_navigation.cpp).
     void on_pid_configure_button_clicked();
@@ -126,6 +181,16 @@ private:
     bool drag_diagram_separator(QEvent *event, QWidget *container, int page);
     void apply_diagram_heights();
 
+    // Commands (new_pid_control_window_commands.cpp).
+    void finish_all_entries_on_leaving();
+    void take_field_entry(QLineEdit *field, int channel, int key);
+    void send_input_source(const QString &name, int channel);
+    void send_output_source(const QString &name, int channel);
+    void send_output_switch(int channel);
+    void send_pid_command(const QString &value, int channel, int key);
+    void send_pid_keyword_command(const QString &value, int channel, int key);
+    void send_pid_field_command(const QString &value, int channel, int key);
+
     std::unique_ptr<Ui_new_pid_control_window> ui;
     int instrument_type;
     std::array<pid_channel_record, 2> channel_records{};
@@ -137,8 +202,11 @@ private:
     QString record_file_path = QStringLiteral("KVA_Data_Record");
     quint16 record_saving = 0;
     SaveFile *record_file = nullptr;
+    // The read-back ids of the "*PID?" queries sent and not yet answered (types 8 to 10).
+    pending_queries<int> pid_readback_queue;
 
     friend class tst_instrument_pid_window;
+    friend class tst_instrument_pid_commands;
 };
 
 #endif
