@@ -10,6 +10,7 @@
 #include "lockin_amplifier_qk5140.h"
 #include "lockin_amplifier_qk5140d.h"
 #include "lockin_amplifier_qk5230.h"
+#include "new_pid_control_window.h"
 #include "oscilloscope.h"
 #include "scope.h"
 #include "sweeper_window.h"
@@ -46,6 +47,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new scope(parent);
     case model_window_kind::fft:
         return new fft(parent);
+    case model_window_kind::new_pid_control:
+        return new new_pid_control_window(parent, arguments.instrument_type);
     case model_window_kind::sweeper:
         return new sweeper_window(parent, arguments.instrument_type, quint8(arguments.sweeper_flag));
     default:

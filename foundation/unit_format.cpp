@@ -6,25 +6,26 @@
 
 namespace {
 
-struct unit_step
-{
-    double multiplier;
-    const char *unit;
-};
+using unit_step = unit_rung;
 
 template <size_t N>
 using unit_ladder = unit_step[N];
 
 // Units from the smallest to the largest; a value takes the largest unit whose multiplier it
 // reaches, the smallest one otherwise (also for NaN).
-template <size_t N>
-size_t pick_unit(double magnitude, const unit_ladder<N> &ladder)
+size_t pick_unit(double magnitude, const unit_step *ladder, size_t rungs)
 {
-    for (size_t i = N - 1; i > 0; --i) {
+    for (size_t i = rungs - 1; i > 0; --i) {
         if (magnitude >= ladder[i].multiplier)
             return i;
     }
     return 0;
+}
+
+template <size_t N>
+size_t pick_unit(double magnitude, const unit_ladder<N> &ladder)
+{
+    return pick_unit(magnitude, ladder, N);
 }
 
 // A shown number that would print as 1000 with `decimals` decimals becomes 1 of the next unit,
@@ -46,10 +47,7 @@ QString three_decimals(double value)
 template <size_t N>
 QString format_signed(double value, const unit_ladder<N> &ladder)
 {
-    const double magnitude = std::fabs(value);
-    const unit_step &step = ladder[pick_unit(magnitude, ladder)];
-    const QString sign = value < 0 ? QStringLiteral("-") : QString();
-    return sign + three_decimals(magnitude / step.multiplier) + QLatin1String(step.unit);
+    return ladder_value_text(value, ladder, ladder_carry::none);
 }
 
 constexpr unit_step voltage_readout[] = {
@@ -352,4 +350,17 @@ QString demodulator_integer_field_text(qint64 value)
 QString constant_field_text(float value)
 {
     return QString::number(double(std::clamp(value, -10.0f, 10.0f)), 'f', 3);
+}
+
+QString ladder_value_text(double value, const unit_rung *ladder, std::size_t rungs, ladder_carry carry)
+{
+    const double magnitude = std::fabs(value);
+    std::size_t index = pick_unit(magnitude, ladder, rungs);
+    double shown = magnitude / ladder[index].multiplier;
+    if (carry == ladder_carry::above_1000 && shown + 0.0005 > 1000 && index + 1 < rungs) {
+        shown = 1.0;
+        ++index;
+    }
+    const QString sign = value < 0 ? QStringLiteral("-") : QString();
+    return sign + three_decimals(shown) + QLatin1String(ladder[index].unit);
 }

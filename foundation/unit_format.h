@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 // Pure text rules for values with engineering units. Every function here is reentrant: the
 // windows call them from the GUI thread and from their data entries on the display thread.
 
@@ -21,6 +23,25 @@ QString format_voltage_text(double volts);      // nV .. kV
 QString format_time_text(double seconds);       // ns .. ks
 QString format_frequency_text(double hertz);    // uHz .. MHz
 QString format_dbm_text(double dbm);            // ndBm .. kdBm
+
+// One rung of a unit ladder: the unit's multiplier and its text (with any blank before it).
+struct unit_rung
+{
+    double multiplier;
+    const char *unit;
+};
+// Whether a shown number that would print as 1000.000 goes up a rung: never, or when the number
+// plus half the last decimal (0.0005) exceeds 1000 (never past the last rung).
+enum class ladder_carry { none, above_1000 };
+// "-" for a negative value, then its magnitude in the largest rung of `ladder` (smallest first)
+// that it reaches, the smallest one below that (also for NaN), with three decimals and the rung's
+// text.
+QString ladder_value_text(double value, const unit_rung *ladder, std::size_t rungs, ladder_carry carry);
+template <std::size_t n>
+QString ladder_value_text(double value, const unit_rung (&ladder)[n], ladder_carry carry = ladder_carry::none)
+{
+    return ladder_value_text(value, ladder, n, carry);
+}
 
 // Number and unit of a read-back panel (number edit + unit button).
 struct value_unit_text

@@ -17,6 +17,7 @@
 #include "lockin_amplifier_pxie.h"
 #include "main_window.h"
 #include "model_window_factory.h"
+#include "new_pid_control_window.h"
 #include "form_checks.h"
 #include "settings_file.h"
 #include "sweeper_dwell_state.h"
@@ -24,6 +25,7 @@
 #include "timing_test_support.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QParallelAnimationGroup>
@@ -229,6 +231,8 @@ private slots:
     void program_factory_makes_the_sweeper_data();
     void program_factory_makes_the_sweeper();
     void sweeper_dwell_state_stays_idle_while_stopped();
+    void program_factory_makes_the_instrument_pid_window_data();
+    void program_factory_makes_the_instrument_pid_window();
 
 private:
     void create(int type, bool tcp);
@@ -693,7 +697,7 @@ void tst_model_window_set::program_factory_makes_every_page()
     const QStringList built{"Lockin_amplifier_qk5230", "lockin_amplifier_QK5140", "lockin_amplifier_qk5140d",
                             "Lockin_Amplifier_60M", "lock_in_qk6160_window", "lock_in_qk6120_window",
                             "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser", "scope", "fft",
-                            "Chopper_QK7210", "sweeper_window"};
+                            "Chopper_QK7210", "sweeper_window", "new_pid_control_window"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -890,6 +894,50 @@ void tst_model_window_set::sweeper_dwell_state_stays_idle_while_stopped()
     QTRY_VERIFY(!deleted);
     QVERIFY(!state.is_sweep_running());
     QCOMPARE(state.step_dwell_milliseconds(), sweeper_dwell_state::idle_dwell_ms);
+}
+
+void tst_model_window_set::program_factory_makes_the_instrument_pid_window_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<int>("inputs");
+    QTest::newRow("PXIe serial") << 8 << false << 35;
+    QTest::newRow("PXIe TCP") << 8 << true << 35;
+    QTest::newRow("QK6160 TCP") << 12 << true << 24;
+}
+
+// The program's factory gives the instrument PID window with its type's lists; the set wires it
+// without a connect warning (cleanup fails on one) and its deletion destroys it once and clears
+// the pointer.
+void tst_model_window_set::program_factory_makes_the_instrument_pid_window()
+{
+    QFETCH(int, type);
+    QFETCH(bool, tcp);
+    QFETCH(int, inputs);
+    const model_window_plan plan = window_plan(type, tcp);
+    const auto entry = std::find_if(plan.windows.begin(), plan.windows.end(), [](const model_window_entry &e) {
+        return e.kind == model_window_kind::new_pid_control;
+    });
+    QVERIFY(entry != plan.windows.end());
+    {
+        const std::unique_ptr<QWidget> made(
+            console_window_factory().create_window(model_window_kind::new_pid_control, nullptr, entry->arguments));
+        auto *pid = qobject_cast<new_pid_control_window *>(made.get());
+        QVERIFY(pid);
+        QCOMPARE(pid->connected_instrument_type(), type);
+        QCOMPARE(made->findChild<QComboBox *>("pid_input_source_combox_tab_2")->count(), inputs);
+    }
+
+    window->set_model_window_factory(std::make_unique<console_window_factory>());
+    create(type, tcp);
+    const QPointer<new_pid_control_window> pid =
+        qobject_cast<new_pid_control_window *>(model_window_instance(model_window_kind::new_pid_control));
+    QVERIFY(pid);
+    QCOMPARE(new_pid_control_window_instance, static_cast<QWidget *>(pid.data()));
+    QCOMPARE(pid->findChild<QComboBox *>("pid_input_source_combox")->count(), inputs);
+    window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
+    QTRY_VERIFY(!pid);
+    QVERIFY(!new_pid_control_window_instance);
 }
 
 QTEST_MAIN(tst_model_window_set)

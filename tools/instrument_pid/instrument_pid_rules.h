@@ -1,0 +1,98 @@
+#ifndef INSTRUMENT_PID_RULES_H
+#define INSTRUMENT_PID_RULES_H
+
+// The instrument PID window's pure rules: a loop's record, the engineering value texts, the unit
+// kind of each parameter, the two command dialects and the whole-channel configuration text.
+// For any thread.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <array>
+#include <optional>
+
+namespace instrument_pid {
+
+// The parameter keys of a loop (4 addresses nothing). The numbered-field dialect's field is the
+// key plus 1.
+enum pid_key : int {
+    key_enable = 0,
+    key_input = 1,
+    key_output = 2,
+    key_rate = 3,
+    key_p = 5,
+    key_i = 6,
+    key_d = 7,
+    key_filter = 8,
+    key_output_up_limit = 9,
+    key_output_down_limit = 10,
+    key_set_point = 11,
+    key_center = 12,
+    key_integral_up_limit = 13,
+    key_integral_down_limit = 14,
+};
+constexpr int key_count = 15;
+
+// The parameters of one loop as last known to the window: what the instrument or the settings
+// file reported. A field whose edit was sent keeps its value and waits for the instrument's report
+// of it (`report_pending`, by key).
+struct channel_record
+{
+    qint32 input_source{};
+    quint16 output_source{};
+    double set_point{};
+    double p_value{};
+    double i_value{};
+    double d_value{};
+    double integral_up_limit{};
+    double integral_down_limit{};
+    double filter{};
+    quint8 sample_interval{};
+    double center{};
+    double output_up_limit{};
+    double output_down_limit{};
+    quint8 enable{};
+    std::array<bool, key_count> report_pending{};
+};
+
+// The record field of a numeric key (5 to 14); null for the others.
+double channel_record::*number_field(int key);
+
+enum engineering_unit_kind : int { voltage_kind = 0, frequency_kind = 1, phase_kind = 2, plain_kind = 3 };
+
+// An entry as a number with an optional SI prefix and the kind's unit ("100m", "-5mV", "1 khz",
+// "12 °"); phase takes any letter run as no unit. Nothing when the text is refused: a unit the
+// kind does not take, no digit, a digit outside the number run, a point right before it, or no
+// finite single-precision number; and for a kind outside 0 .. 3.
+std::optional<double> parse_engineering_value(const QString &text, int kind);
+// Three decimals with the prefix of the magnitude's range and the kind's unit ("-5.000 mV",
+// "1.000 kHz", "2.500 M", "-12.500 °"); volts take no prefix above 1; only frequencies carry a
+// number that would read 1000.000 into the next prefix. Zero is "0.000" with the unit; a kind
+// outside 0 .. 3 gives an empty text.
+QString format_engineering_value(double value, int kind);
+
+// The set point's kind from the loop's input index: 34 frequency, a phase below 32, else voltage.
+int input_value_kind(int input_index);
+// The output limits' kind from the output's name in the type's list ("FREQ"/"Freq" frequency,
+// "PHASE" phase); voltage for any other, also for a code outside the list.
+int range_value_kind(quint16 output_code, int instrument_type);
+// The kind a numeric key's entry is read in, from the loop's record.
+int entry_kind(int key, const channel_record &record, int instrument_type);
+// Whether an accepted edit of the key waits for the instrument's report of it (every numeric key
+// but the set point).
+bool edit_awaits_report(int key);
+
+// The QK6160's setting: "PID<c>:<keyword> <value>;"; empty for a key without keyword.
+QString keyword_command(int channel, int key, const QString &value);
+// The numbered-field dialect's argument "<c>,<key + 1>".
+QString field_argument(int channel, int key);
+// The read-back id of a key's query: 2 x key + 1 on channel 0, + 2 on channel 1.
+int readback_id(int channel, int key);
+
+// The loop's whole configuration for types 8 to 10: "*PID<c>,<field>,<value>" for fields 1 to 4
+// (whole numbers) and 6 to 15 (six significant digits), joined by ";", no query.
+QString configuration_command(int channel, const channel_record &record);
+
+} // namespace instrument_pid
+
+#endif
