@@ -38,6 +38,16 @@ endfunction()
 function(kelvara_add_tests area)
   cmake_parse_arguments(A "" "" "LIBS;ROAD_LIBS;SOURCES" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  # A test builds a form through its set_up_ui / retranslate_ui (foundation/form_set_up.h): the
+  # form's own setupUi / retranslateUi would compile its whole set-up again in the test.
+  file(GLOB test_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(f ${test_files})
+    file(STRINGS ${f} own_set_up REGEX "(setupUi|retranslateUi)[ ]*\\(")
+    if(own_set_up)
+      message(FATAL_ERROR "${f} calls a form's setupUi/retranslateUi; call set_up_ui/retranslate_ui "
+                          "of the form's <window>_form.h instead (foundation/form_set_up.h)")
+    endif()
+  endforeach()
   # Sources every test of the area links are compiled once, into an object library.
   set(support)
   if(A_SOURCES AND tests)
