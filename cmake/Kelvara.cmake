@@ -1,9 +1,15 @@
-# kelvara_add_layer(NAME USES lib... [EXCLUDE file...] [EXTRA source...])
+# The headers precompiled (KELVARA_PCH) for a layer that asks for them (kelvara_add_layer PCH)
+# and for every test: the chart widget's, which brings in most of Qt Widgets, the widgets every
+# form uses, and for the tests Qt Test.
+set(KELVARA_PCH_HEADERS <qcustomplot.h> <QComboBox> <QGridLayout> <QLabel> <QLineEdit> <QPushButton> <QTabWidget>)
+
+# kelvara_add_layer(NAME USES lib... [EXCLUDE file...] [EXTRA source...] [PCH])
 # One static library per top-level folder. Its sources are every .cpp/.h/.qrc below the
 # folder; its only include directory is the folder itself, so a layer can include only what
-# it links (a layer breach fails the build).
+# it links (a layer breach fails the build). PCH: its files are compiled on the precompiled
+# headers (for the layers whose files nearly all parse Qt Widgets and the chart).
 function(kelvara_add_layer name)
-  cmake_parse_arguments(A "" "" "USES;EXCLUDE;EXTRA" ${ARGN})
+  cmake_parse_arguments(A "PCH" "" "USES;EXCLUDE;EXTRA" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
        ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   foreach(x ${A_EXCLUDE})
@@ -23,6 +29,9 @@ function(kelvara_add_layer name)
   list(REMOVE_DUPLICATES dirs)
   target_include_directories(${name} PUBLIC ${dirs})
   target_link_libraries(${name} PUBLIC ${A_USES})
+  if(KELVARA_PCH AND A_PCH)
+    target_precompile_headers(${name} PRIVATE ${KELVARA_PCH_HEADERS})
+  endif()
   # Extra build steps of the layer (generated sources, resources) live in <folder>/*.cmake.
   file(GLOB parts CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cmake)
   foreach(part ${parts})
@@ -38,6 +47,16 @@ endfunction()
 function(kelvara_add_tests area)
   cmake_parse_arguments(A "" "" "LIBS;ROAD_LIBS;SOURCES" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+  # A test builds a form through its set_up_ui / retranslate_ui (foundation/form_set_up.h): the
+  # form's own setupUi / retranslateUi would compile its whole set-up again in the test.
+  file(GLOB test_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(f ${test_files})
+    file(STRINGS ${f} own_set_up REGEX "(setupUi|retranslateUi)[ ]*\\(")
+    if(own_set_up)
+      message(FATAL_ERROR "${f} calls a form's setupUi/retranslateUi; call set_up_ui/retranslate_ui "
+                          "of the form's <window>_form.h instead (foundation/form_set_up.h)")
+    endif()
+  endforeach()
   # Sources every test of the area links are compiled once, into an object library.
   set(support)
   if(A_SOURCES AND tests)
@@ -52,6 +71,18 @@ function(kelvara_add_tests area)
     add_executable(${target} ${t})
     target_link_libraries(${target} PRIVATE Qt5::Test ${A_LIBS} ${support})
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/tests/common)
+    # The tests of an area share one precompiled header, made with the first.
+    if(KELVARA_PCH)
+      if(NOT pch_owner)
+        set(pch_owner ${target})
+        target_precompile_headers(${target} PRIVATE ${KELVARA_PCH_HEADERS} <QtTest>)
+      else()
+        target_precompile_headers(${target} REUSE_FROM ${pch_owner})
+      endif()
+      # A test's moc output is included by the test itself; this file is all but empty.
+      set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+                                  PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
     add_test(NAME ${area}.${n} COMMAND ${target})
     set_tests_properties(${area}.${n} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"

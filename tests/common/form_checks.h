@@ -45,15 +45,15 @@ inline void collect_by_name_warning(QtMsgType type, const QMessageLogContext &co
 }
 } // namespace form_checks_detail
 
-// Sets `ui` up on `window`; returns what the by-name connection step said meanwhile
-// ("No matching signal for on_...").
+// Sets `ui` up on `window` through the form's set_up_ui (its <window>_form.h, see form_set_up.h);
+// returns what the by-name connection step said meanwhile ("No matching signal for on_...").
 template <typename Ui>
 QStringList set_up_form(Ui &ui, QWidget &window)
 {
     QStringList warnings;
     form_checks_detail::collected = &warnings;
     form_checks_detail::previous_handler = qInstallMessageHandler(form_checks_detail::collect_by_name_warning);
-    ui.setupUi(&window);
+    set_up_ui(ui, &window);
     qInstallMessageHandler(form_checks_detail::previous_handler);
     form_checks_detail::collected = nullptr;
     return warnings;

@@ -3,6 +3,7 @@
 // which runs no slot while the form is built.
 
 #include "ui_fft.h"
+#include "fft_form.h"
 
 #include "form_checks.h"
 #include "kelvara_chart.h"

@@ -5,6 +5,7 @@
 
 #include "frequency_analyser_test_support.h"
 #include "ui_FrequencyAnalyser.h"
+#include "frequency_analyser_form.h"
 #include "kelvara_chart.h"
 #include "text_fit_check.h"
 

@@ -7,6 +7,7 @@
 // The screenshots go to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
 #include "ui_new_pid_control_window.h"
+#include "new_pid_control_window_form.h"
 
 #include "form_checks.h"
 #include "kelvara_chart.h"

@@ -3,6 +3,7 @@
 // trigger page and the by-name wiring, which runs no slot while the form is built.
 
 #include "ui_Oscilloscope.h"
+#include "oscilloscope_form.h"
 
 #include "form_checks.h"
 #include "kelvara_chart.h"

@@ -6,6 +6,7 @@
 // The screenshots go to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
 #include "ui_PID_Control_Window.h"
+#include "pid_control_window_form.h"
 
 #include "form_checks.h"
 #include "kelvara_chart.h"

@@ -3,6 +3,7 @@
 // while the form is built.
 
 #include "ui_scope.h"
+#include "scope_form.h"
 
 #include "form_checks.h"
 #include "kelvara_chart.h"

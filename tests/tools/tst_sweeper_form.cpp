@@ -5,6 +5,7 @@
 // The screenshot goes to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
 #include "ui_sweeper_window.h"
+#include "sweeper_window_form.h"
 
 #include "form_checks.h"
 #include "kelvara_chart.h"

@@ -4,6 +4,7 @@
 // and the form built on a window of the test's choice.
 
 #include "ui_Lockin_Amplifier_PXIE.h"
+#include "lockin_amplifier_pxie_form.h"
 
 #include "form_checks.h"
 #include "foundation_resources.h"

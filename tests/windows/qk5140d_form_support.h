@@ -5,6 +5,7 @@
 // the test's choice.
 
 #include "ui_lockin_amplifier_qk5140d.h"
+#include "lockin_amplifier_qk5140d_form.h"
 
 #include "form_checks.h"
 #include "foundation_resources.h"

@@ -4,6 +4,7 @@
 // built, the form built on a window of the test's choice, and who carries each named sheet.
 
 #include "ui_lock_in_qk6120_window.h"
+#include "lock_in_qk6120_window_form.h"
 
 #include "form_checks.h"
 #include "foundation_resources.h"

@@ -5,6 +5,7 @@
 // Screenshots of the bare form go to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
 #include "ui_Lockin_Amplifier_60M.h"
+#include "lockin_amplifier_60m_form.h"
 #include "text_fit_check.h"
 
 #include "form_checks.h"
@@ -541,7 +542,7 @@ void tst_lockin_60m_form::texts_translated_in_form_context()
     translator.replacement = "Shield";
     QVERIFY(QCoreApplication::installTranslator(&translator));
     translator.requests.clear(); // the application's own texts, asked for on installation
-    built.ui.retranslateUi(&built.window);
+    retranslate_ui(built.ui, &built.window);
     QCoreApplication::removeTranslator(&translator);
 
     QSet<QString> sources;

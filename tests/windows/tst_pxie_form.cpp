@@ -1018,7 +1018,7 @@ void tst_pxie_form::state_after_set_up()
     }
 
     // Texts again: no index, count or slot changes.
-    built.ui.retranslateUi(&built.window);
+    retranslate_ui(built.ui, &built.window);
     QCOMPARE(ui.Range_A_ComboBox->currentIndex(), 2);
     QCOMPARE(ui.Range_A_Combox_Tab->currentIndex(), 0);
     QCOMPARE(ui.Output_Source_Combox_Tab->count(), 38);

@@ -3,6 +3,7 @@
 // (colours, pictures, cursors, focus, fonts), and the by-name wiring of the whole form.
 
 #include "ui_lockin_amplifier_QK5140.h"
+#include "lockin_amplifier_qk5140_form.h"
 
 #include "qk5140_test_support.h"
 
@@ -1088,7 +1089,7 @@ void tst_qk5140_diagram::by_name_connection()
     built_form built;
     QVERIFY2(by_name_messages.isEmpty(), qPrintable(by_name_messages.join('\n')));
     QVERIFY(built.window.calls.isEmpty());
-    built.ui.retranslateUi(&built.window);
+    retranslate_ui(built.ui, &built.window);
     QVERIFY(built.window.calls.isEmpty());
 }
 

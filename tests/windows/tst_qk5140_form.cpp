@@ -4,6 +4,7 @@
 // The screenshot of the bare form goes to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
 #include "ui_lockin_amplifier_QK5140.h"
+#include "lockin_amplifier_qk5140_form.h"
 
 #include "kelvara_chart.h"
 #include "qk5140_test_support.h"
@@ -751,7 +752,7 @@ void tst_qk5140_form::building_runs_no_slot()
     built_form built;
     QVERIFY2(by_name_warnings.isEmpty(), qPrintable(by_name_warnings.join('\n')));
     QVERIFY(built.window.calls.isEmpty());
-    built.ui.retranslateUi(&built.window);
+    retranslate_ui(built.ui, &built.window);
     QVERIFY(built.window.calls.isEmpty());
     QCOMPARE(built.ui.Sensitivity_Combox_Tab->currentText(), QString("100mV"));
 }

@@ -5,6 +5,7 @@
 #include "qk5140_numeric_monitors.h"
 
 #include "ui_lockin_amplifier_QK5140.h"
+#include "lockin_amplifier_qk5140_form.h"
 
 #include "numeric_monitor_checks.h"
 #include "qk5140_test_support.h"
@@ -37,7 +38,7 @@ struct monitor_fixture
     explicit monitor_fixture(int available_width = 860, quint32 sensitivity = 25,
                              quint32 input_source = 0)
     {
-        ui.setupUi(&host);
+        set_up_ui(ui, &host);
         // As in the window, whose own style sheet replaces the form's font family for all.
         host.setStyleSheet(QString());
         set_available_width(available_width);

@@ -1015,7 +1015,7 @@ void tst_qk5140d_form::disabled_widgets()
 
     bare_qk5140d_form built;
     const QStringList before = panel_state(&built.window);
-    built.ui.retranslateUi(&built.window);
+    retranslate_ui(built.ui, &built.window);
     QCOMPARE(panel_state(&built.window), before);
 }
 

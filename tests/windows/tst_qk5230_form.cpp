@@ -6,6 +6,7 @@
 // The screenshot of the bare form goes to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
 #include "ui_Lockin_amplifier_qk5230.h"
+#include "lockin_amplifier_qk5230_form.h"
 
 #include "form_checks.h"
 #include "text_fit_check.h"

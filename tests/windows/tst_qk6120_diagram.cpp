@@ -315,7 +315,7 @@ void tst_qk6120_diagram::form_name()
     QWidget window;
     window.setObjectName(given);
     Ui_lock_in_qk6120_window ui;
-    ui.setupUi(&window);
+    set_up_ui(ui, &window);
     QCOMPARE(window.objectName(), expected);
 }
 

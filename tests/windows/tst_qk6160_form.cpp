@@ -5,6 +5,7 @@
 // Screenshots of the bare form go to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
 #include "ui_lock_in_qk6160_window.h"
+#include "lock_in_qk6160_window_form.h"
 
 #include "form_checks.h"
 #include "kelvara_chart.h"
@@ -574,7 +575,7 @@ void tst_qk6160_form::window_keeps_its_name()
     slot_probe window;
     window.setObjectName("qk6160_page");
     Ui_lock_in_qk6160_window ui;
-    ui.setupUi(&window);
+    set_up_ui(ui, &window);
     QCOMPARE(window.objectName(), QString("qk6160_page"));
 }
 
@@ -1131,7 +1132,7 @@ void tst_qk6160_form::building_runs_no_slot()
     built_form built;
     QVERIFY2(by_name_warnings.isEmpty(), qPrintable(by_name_warnings.join('\n')));
     QVERIFY(built.window.calls.isEmpty());
-    built.ui.retranslateUi(&built.window);
+    retranslate_ui(built.ui, &built.window);
     QVERIFY(built.window.calls.isEmpty());
     QCOMPARE(built.ui.chart_display_wave_class_combobox_a->currentText(), QString("Demod 1 R"));
     QCOMPARE(built.ui.chart_display_wave_class_combobox_b->currentText(), QString("Demod 1 Xita"));

@@ -4,6 +4,7 @@
 // The screenshot of the bare form goes to $KELVARA_TEST_OUTPUT_DIR, or to the working directory.
 
 #include "ui_Chopper_QK7210.h"
+#include "chopper_qk7210_form.h"
 
 #include "form_checks.h"
 #include "text_fit_check.h"

@@ -1,6 +1,7 @@
 // Construction, assembly, lifecycle and events of the frequency analyser.
 
 #include "frequency_analyser.h"
+#include "frequency_analyser_form.h"
 
 #include "ui_FrequencyAnalyser.h"
 
@@ -15,7 +16,7 @@ FrequencyAnalyser::FrequencyAnalyser(QWidget *parent, int type)
     : QWidget(parent)
     , ui(std::make_unique<Ui_FrequencyAnalyser>())
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     assemble_window(type);
 }
 

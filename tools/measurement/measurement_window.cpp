@@ -1,4 +1,5 @@
 #include "measurement_window.h"
+#include "measurement_window_form.h"
 
 #include "ui_Measurement_Window.h"
 
@@ -61,7 +62,7 @@ Measurement_Window::Measurement_Window(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui_Measurement_Window>())
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     setWindowIcon(QIcon(QString::fromLatin1(logo_path)));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
     setWindowModality(Qt::ApplicationModal);

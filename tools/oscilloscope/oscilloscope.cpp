@@ -1,6 +1,7 @@
 // Construction, set-up, lifecycle and events of the Oscilloscope window.
 
 #include "oscilloscope.h"
+#include "oscilloscope_form.h"
 
 #include "ui_Oscilloscope.h"
 
@@ -25,7 +26,7 @@ Oscilloscope::Oscilloscope(QWidget *parent, int instrument_type)
     , ui(std::make_unique<Ui_Oscilloscope>())
     , parent_widget(parent)
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     load_window_style_sheet();
     wheel_timer = new QTimer(this);

@@ -1,6 +1,7 @@
 // Construction, set-up, lifecycle and events of the QK6160 spectrum window.
 
 #include "fft.h"
+#include "fft_form.h"
 
 #include "ui_fft.h"
 
@@ -19,7 +20,7 @@ fft::fft(QWidget *parent)
     , ui(std::make_unique<Ui_fft>())
     , parent_widget(parent)
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     load_style_sheet();
     initialize_parameters();
     initialize_spectrum_chart();

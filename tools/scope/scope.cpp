@@ -1,6 +1,7 @@
 // Construction, set-up, lifecycle and events of the scope window.
 
 #include "scope.h"
+#include "scope_form.h"
 
 #include "ui_scope.h"
 
@@ -21,7 +22,7 @@ scope::scope(QWidget *parent)
     , ui(std::make_unique<Ui_scope>())
     , parent_widget(parent)
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     load_style_sheet();
     initialize_parameters();
     initialize_chart();

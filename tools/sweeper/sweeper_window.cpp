@@ -1,6 +1,7 @@
 // Construction, set-up, lifecycle and events of the sweeper window.
 
 #include "sweeper_window.h"
+#include "sweeper_window_form.h"
 
 #include "ui_sweeper_window.h"
 
@@ -20,7 +21,7 @@ sweeper_window::sweeper_window(QWidget *parent, int instrument_type, quint8 flag
     , flag(flag)
     , range(sweeper::initial_sweep_range(instrument_type))
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     load_window_style_sheet();
     setup_range_menus();
     setup_filter_panels();

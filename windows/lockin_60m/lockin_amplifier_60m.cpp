@@ -1,6 +1,7 @@
 // Construction, set-up, lifecycle and events of the 60M window.
 
 #include "lockin_amplifier_60m.h"
+#include "lockin_amplifier_60m_form.h"
 
 #include "ui_Lockin_Amplifier_60M.h"
 
@@ -27,7 +28,7 @@ Lockin_Amplifier_60M::Lockin_Amplifier_60M(QWidget *parent)
     , ui(std::make_unique<Ui_Lockin_Amplifier_60M>())
 {
     chart_samples.restart(sample_setting.decimation);
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     initialize_window();
 }
 

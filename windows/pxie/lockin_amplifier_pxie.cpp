@@ -1,6 +1,7 @@
 // Construction, set-up, lifecycle and events of the PXIe window.
 
 #include "lockin_amplifier_pxie.h"
+#include "lockin_amplifier_pxie_form.h"
 
 #include "ui_Lockin_Amplifier_PXIE.h"
 
@@ -26,7 +27,7 @@ Lockin_Amplifier_PXIE::Lockin_Amplifier_PXIE(QWidget *parent, int channel_count,
 {
     qRegisterMetaType<pxie_harmonic_states>("pxie_harmonic_states");
     qRegisterMetaType<QVector<qreal>>("QVector<qreal>");
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     initialize_window();
 }
 

@@ -1,6 +1,7 @@
 // Construction, set-up, lifecycle and events of the QK5140 window.
 
 #include "lockin_amplifier_qk5140.h"
+#include "lockin_amplifier_qk5140_form.h"
 
 #include "ui_lockin_amplifier_QK5140.h"
 
@@ -36,7 +37,7 @@ lockin_amplifier_QK5140::lockin_amplifier_QK5140(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_lockin_amplifier_QK5140>())
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     initialize_window();
 }
 

@@ -1,6 +1,7 @@
 // Construction, set-up, lifecycle and events of the QK5230 window.
 
 #include "lockin_amplifier_qk5230.h"
+#include "lockin_amplifier_qk5230_form.h"
 
 #include "ui_Lockin_amplifier_qk5230.h"
 
@@ -32,7 +33,7 @@ Lockin_amplifier_qk5230::Lockin_amplifier_qk5230(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_Lockin_amplifier_qk5230>())
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     initialize_window();
 }
 

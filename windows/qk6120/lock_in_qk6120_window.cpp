@@ -2,6 +2,7 @@
 // handles, the divider and the two pop-ups, resizing and showing.
 
 #include "lock_in_qk6120_window.h"
+#include "lock_in_qk6120_window_form.h"
 
 #include "ui_lock_in_qk6120_window.h"
 
@@ -28,7 +29,7 @@ lock_in_qk6120_window::lock_in_qk6120_window(QWidget *parent, int group_count, i
     : QWidget(parent), ui(std::make_unique<Ui_lock_in_qk6120_window>()), group_count(group_count),
       two_groups(group_count > 1), instrument_type(instrument_type), popups({})
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     popups = diagram_popups({ui->demodulator_sub_widget_a, ui->ch_out_sub_widget_a});
     setStyleSheet(read_style_sheet_file(QStringLiteral(":/Style/Css/LockIn_Style.qss")));
     apply_drop_shadows();

@@ -2,6 +2,7 @@
 // bar handles, the divider and the channel-output pop-up, resizing and showing.
 
 #include "lock_in_qk6160_window.h"
+#include "lock_in_qk6160_window_form.h"
 
 #include "ui_lock_in_qk6160_window.h"
 
@@ -31,7 +32,7 @@ lock_in_qk6160_window::lock_in_qk6160_window(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui_lock_in_qk6160_window>()),
       cursor_position([] { return QCursor::pos(); })
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     setStyleSheet(read_style_sheet_file(QStringLiteral(":/Style/Css/LockIn_Style.qss")));
     apply_drop_shadows();
     initialize_channel_output_popup();

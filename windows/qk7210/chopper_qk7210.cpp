@@ -2,6 +2,7 @@
 // bar and the bar that drags the top panel's height.
 
 #include "chopper_qk7210.h"
+#include "chopper_qk7210_form.h"
 
 #include "ui_Chopper_QK7210.h"
 
@@ -28,7 +29,7 @@ Chopper_QK7210::Chopper_QK7210(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_Chopper_QK7210>())
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     initialize_window();
 }
 
