@@ -388,4 +388,79 @@ pid_channel_record default_channel_values(const pid_channel_record &record)
     return defaults;
 }
 
+double compute_pid_output(double x, pid_channel_record &record)
+{
+    const double e = record.set_point - x;
+    record.previous_error = record.current_error;
+    record.sigma_error = record.sigma_error + e;
+    record.current_error = e;
+    record.delta_error = e - record.previous_error;
+    const double y = record.d_value * record.delta_error + (record.i_value * record.sigma_error + record.p_value * e)
+                     + record.pid_offset;
+    if (y > record.up_limit)
+        return record.up_limit;
+    if (record.dn_limit > y)
+        return record.dn_limit;
+    return y;
+}
+
+QString build_output_command(const QString &value_text, int code)
+{
+    switch (code) {
+    case output_sineout:
+        return QStringLiteral("SLVL") + value_text;
+    case output_int_frequency:
+        return QStringLiteral("FREQ") + value_text;
+    case output_sineout_b:
+        return QStringLiteral("SLVLD2,") + value_text;
+    case output_int_frequency_b:
+        return QStringLiteral("FREQD2,") + value_text;
+    default:
+        break;
+    }
+    if (!is_auxiliary_output(code))
+        return {};
+    const int n = code - output_auxout_1;
+    return QStringLiteral("COUT%1,0;CAUX%1,").arg(n) + value_text;
+}
+
+QString build_output_mode_command(int code, int instrument_type)
+{
+    switch (code) {
+    case output_sineout:
+        return instrument_type == instrument_qk5140 || instrument_type == instrument_qk5140d ? QStringLiteral("SWVT0")
+                                                                                             : QStringLiteral("SWVT1");
+    case output_int_frequency:
+        return QStringLiteral("FMOD1");
+    case output_sineout_b:
+        return QStringLiteral("SWVTD2,0");
+    case output_int_frequency_b:
+        return QStringLiteral("FMODD2,1");
+    default:
+        break;
+    }
+    return is_auxiliary_output(code) ? QStringLiteral("CSPE0") : QString();
+}
+
+QString format_input_value(double x, int input)
+{
+    if (input < 0 || input >= input_source_count)
+        return {};
+    return format_value_with_unit(x, input_value_kind(input));
+}
+
+QString format_output_value(double y, int code)
+{
+    if (!is_frequency_output(code) && !is_sine_output(code) && !is_auxiliary_output(code))
+        return {};
+    return format_value_with_unit(y, output_value_kind(code));
+}
+
+error_texts pid_error_texts(const pid_channel_record &record)
+{
+    return {QStringLiteral("Δe(k)= ") + format_value_with_unit(record.delta_error, number_value),
+            QStringLiteral("e(k)= ") + format_value_with_unit(record.current_error, number_value),
+            QStringLiteral("Σe(k)= ") + format_value_with_unit(record.sigma_error, number_value)};
+}
+
 } // namespace pid_control

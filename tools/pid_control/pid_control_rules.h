@@ -117,6 +117,27 @@ struct chart_axis
 chart_axis input_chart_axis(int input, int instrument_type);
 chart_axis output_chart_axis(int code, int instrument_type);
 
+// One run of the loop on measured value x: e = set point - x, the old e(k) becomes e(k-1), the
+// sum and difference follow; y = D*de + (I*sum + P*e) + offset, held to the upper limit first,
+// then the lower. No limit on the sum.
+double compute_pid_output(double x, pid_channel_record &record);
+// The set command of an output for its value text ("SLVL" + v, "COUT0,0;CAUX0," + v ...); empty
+// for an unknown code.
+QString build_output_command(const QString &value_text, int code);
+// The command a channel sends when switched on; empty for an unknown code.
+QString build_output_mode_command(int code, int instrument_type);
+// Label texts of a measured and an output value; empty beyond the tables.
+QString format_input_value(double x, int input);
+QString format_output_value(double y, int code);
+// The error read-outs: "Δe(k)= ", "e(k)= " and "Σe(k)= " before the number's text.
+struct error_texts
+{
+    QString delta;
+    QString current;
+    QString sigma;
+};
+error_texts pid_error_texts(const pid_channel_record &record);
+
 // The values a channel's fields take when there are no saved settings.
 pid_channel_record default_channel_values(const pid_channel_record &record);
 

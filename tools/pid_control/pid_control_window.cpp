@@ -124,9 +124,6 @@ void PID_Control_Window::chart_range_overload_state_display(bool, QLabel *)
 {
 }
 
-void PID_Control_Window::pid_error_display(QString, QString, QString, uchar)
-{
-}
 
 bool PID_Control_Window::eventFilter(QObject *watched, QEvent *event)
 {

@@ -1,9 +1,11 @@
 #ifndef PID_CONTROL_WINDOW_H
 #define PID_CONTROL_WINDOW_H
 
+#include "display_window_sinks.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
 #include "pid_control_rules.h"
+#include "sample_interval.h"
 #include "tool_panel_handles.h"
 
 #include <QString>
@@ -23,9 +25,10 @@ class Ui_PID_Control_Window;
 // The PC-side PID page of the lock-ins of types 1 to 3 and 5 to 7: two channels, each reading one
 // measured quantity and driving one instrument output, every parameter typed in two copies (the
 // channel's diagram and the tool area's list). GUI thread.
-class PID_Control_Window : public QWidget
+class PID_Control_Window : public QWidget, public pid_data_sink
 {
     Q_OBJECT
+    Q_INTERFACES(pid_data_sink)
 
 public:
     // `instrument_type` is the connected model's (connect_instrument_type).
@@ -39,6 +42,11 @@ public:
     // outside the ring or an input outside 0 .. 53).
     static double read_input_value(int slot, int input);
 
+    // pid_data_sink, called on the GUI thread by the display thread's relay: on every sample
+    // period's call each channel that is on runs once on ring slot `slot`; the commands of one
+    // call leave as one text ("FREQ?" appended on every call of types 5 to 10).
+    void run_pid_step_from_packet(int slot) override;
+
 signals:
     void Send_Instrument_Command(QString command);
     void Send_Lockin_Parameters_Update_Display(double set_value, uchar data_type);
@@ -50,6 +58,15 @@ private slots:
     // Tool pages (pid_control_window_navigation.cpp).
     void on_Configure_Button_clicked();
     void on_Sample_Button_clicked();
+
+    // The loop (pid_control_window_loop.cpp): a channel switched on clears its errors and sends
+    // its output's mode command; switched off it sends nothing.
+    void on_pid_switch_button_channel_1_output_clicked();
+    void on_pid_switch_button_tab_channel_1_output_clicked();
+    void on_pid_switch_button_channel_2_output_clicked();
+    void on_pid_switch_button_tab_channel_2_output_clicked();
+    // The sample period: one loop run in every (period / 0.1 s) calls, held to a day.
+    void on_Sample_Rate_Value_editingFinished();
 
     // Chart overload labels and the error read-outs (filled by the loop's charts).
     void chart_range_overload_state_display(bool state, QLabel *label_obejct);
@@ -133,6 +150,12 @@ private:
     // Tool pages (pid_control_window_navigation.cpp).
     void show_tool_page(int page);
 
+    // The loop (pid_control_window_loop.cpp).
+    bool run_channel(int channel, int slot, QString &command);
+    void toggle_channel(int channel);
+    void show_output_switch_state(int channel, bool on);
+    void pid_error_texts_send(int channel);
+
     // Sources (pid_control_window_sources.cpp).
     void fill_channel_1_source_combos();
     void fill_channel_2_source_combos();
@@ -157,9 +180,12 @@ private:
     pid_control::pid_channel_record channel_record_2;
     tool_panel_handles tool_panel;
     panel_split_drag split_drag;
+    sample_interval sample_period{0.1f, 1, QStringLiteral("0.100")};
+    sample_countdown step_countdown;
     std::array<double, 2> panel_height_ratio{lock_in_diagram_height_ratio, lock_in_diagram_height_ratio};
 
     friend class tst_pid_control_window;
+    friend class tst_pid_control_loop;
 };
 
 #endif
