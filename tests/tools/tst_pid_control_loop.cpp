@@ -5,6 +5,7 @@
 #include "pid_control_window.h"
 #include "ui_PID_Control_Window.h"
 
+#include "chart_checks.h"
 #include "foundation_resources.h"
 #include "form_checks.h"
 #include "lock_in_data_packet_manager.h"
@@ -45,6 +46,8 @@ private slots:
     void mode_commands_data();
     void mode_commands();
     void enable_button_states();
+    void step_feeds_the_charts();
+    void overload_label_follows_a_zoom();
 
 private:
     void make(int type);
@@ -286,6 +289,45 @@ void tst_pid_control_loop::enable_button_states()
     QCOMPARE(switch_line_style(panel_switch::pid_loop, false),
              QString("background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, "
                      "stop:0 rgb(171 , 171 , 171), stop:1 rgb(255,48,86));"));
+}
+
+// A run puts the input point at the channel's counter and the output point after it, and shows
+// the error terms.
+void tst_pid_control_loop::step_feeds_the_charts()
+{
+    make(2);
+    ui().pid_switch_button_channel_1_output->click();
+    put(0, 8, 0.4);
+    window->run_pid_step_from_packet(8);
+    window->run_pid_step_from_packet(8);
+    QCOMPARE(graph_keys(window->chart_pairs[0].graph(pid_chart_pair::input)), QVector<double>({0, 2}));
+    QCOMPARE(graph_keys(window->chart_pairs[0].graph(pid_chart_pair::output)), QVector<double>({1, 3}));
+    QCOMPARE(graph_values(window->chart_pairs[0].graph(pid_chart_pair::input)), QVector<double>({0.4, 0.4}));
+    QCOMPARE(window->chart_pairs[1].graph(pid_chart_pair::input)->dataCount(), 0);
+    QCOMPARE(ui().last_error_value_1->text(), QString("Δe(k)= 0.000"));
+    QCOMPARE(ui().current_error_value_1->text(), QString("e(k)= 600.000 m"));
+    QCOMPARE(ui().sigma_error_value_1->text(), QString("Σe(k)= 1.200"));
+}
+
+// Zoomed in by hand past the points, the chart shows "Range Overload" at the next call, also
+// with both channels off; the change is told once.
+void tst_pid_control_loop::overload_label_follows_a_zoom()
+{
+    make(2);
+    QLabel *label = ui().chart_range_ovld_state_label_channel_1_input;
+    QVERIFY(label->isHidden());
+    ui().pid_switch_button_channel_1_output->click();
+    put(0, 2, 0.8);
+    window->run_pid_step_from_packet(2);
+    ui().pid_switch_button_channel_1_output->click();
+    QSignalSpy changes(window.get(), &PID_Control_Window::Send_Chart_Range_Check_Display);
+    ui().chart_pid_channel_1_input->yAxis->setRange(-0.5, 0.5);
+    window->run_pid_step_from_packet(3);
+    window->run_pid_step_from_packet(4);
+    QVERIFY(!label->isHidden());
+    QCOMPARE(changes.count(), 1);
+    ui().auto_button_channel_1_input->click();
+    QVERIFY(window->chart_pairs[0].auto_range(pid_chart_pair::input));
 }
 
 QTEST_MAIN(tst_pid_control_loop)

@@ -88,10 +88,6 @@ void PID_Control_Window::add_shadows()
         tools.set_widget_drop_shadow(2, 2, shadow_colour, 12, button);
 }
 
-// The charts' set-up belongs to the loop's charts; until then they keep the form's axes.
-void PID_Control_Window::charts_init()
-{
-}
 
 void PID_Control_Window::drag_bar_filters_install()
 {
@@ -115,14 +111,6 @@ void PID_Control_Window::pid_settings_save()
 {
 }
 
-// The charts' overload checks belong to the loop's charts.
-void PID_Control_Window::check_chart_ranges()
-{
-}
-
-void PID_Control_Window::chart_range_overload_state_display(bool, QLabel *)
-{
-}
 
 
 bool PID_Control_Window::eventFilter(QObject *watched, QEvent *event)

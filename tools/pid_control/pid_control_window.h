@@ -4,6 +4,7 @@
 #include "display_window_sinks.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
+#include "pid_chart_pair.h"
 #include "pid_control_rules.h"
 #include "sample_interval.h"
 #include "tool_panel_handles.h"
@@ -19,6 +20,8 @@ class QCustomPlot;
 class QEvent;
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
+class QShowEvent;
 class QResizeEvent;
 class Ui_PID_Control_Window;
 
@@ -68,7 +71,19 @@ private slots:
     // The sample period: one loop run in every (period / 0.1 s) calls, held to a day.
     void on_Sample_Rate_Value_editingFinished();
 
-    // Chart overload labels and the error read-outs (filled by the loop's charts).
+    // Charts (pid_control_window_charts.cpp): manual zoom or automatic range per chart; a press
+    // on a chart posts a press at the window's centre.
+    void on_vertical_button_channel_1_input_clicked();
+    void on_vertical_button_channel_1_output_clicked();
+    void on_vertical_button_channel_2_input_clicked();
+    void on_vertical_button_channel_2_output_clicked();
+    void on_auto_button_channel_1_input_clicked();
+    void on_auto_button_channel_1_output_clicked();
+    void on_auto_button_channel_2_input_clicked();
+    void on_auto_button_channel_2_output_clicked();
+    void chart_mouse_press_handle(QMouseEvent *event);
+
+    // Chart overload labels and the error read-outs.
     void chart_range_overload_state_display(bool state, QLabel *label_obejct);
     void pid_error_display(QString pid_last_error, QString pid_current_error, QString pid_sigma_error,
                            uchar pid_channel);
@@ -119,6 +134,7 @@ private slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     enum field : int { set_point_field, p_field, i_field, d_field, up_limit_field, dn_limit_field, offset_field };
@@ -156,6 +172,10 @@ private:
     void show_output_switch_state(int channel, bool on);
     void pid_error_texts_send(int channel);
 
+    // Charts (pid_control_window_charts.cpp).
+    void chart_data_update(int channel, double x, double y);
+    void set_chart_auto_range(int channel, pid_chart_pair::chart_side side, bool automatic);
+
     // Sources (pid_control_window_sources.cpp).
     void fill_channel_1_source_combos();
     void fill_channel_2_source_combos();
@@ -182,6 +202,9 @@ private:
     panel_split_drag split_drag;
     sample_interval sample_period{0.1f, 1, QStringLiteral("0.100")};
     sample_countdown step_countdown;
+    // Each channel's charts and the key its next step's input point takes.
+    std::array<pid_chart_pair, 2> chart_pairs;
+    std::array<double, 2> key_counters{0, 0};
     std::array<double, 2> panel_height_ratio{lock_in_diagram_height_ratio, lock_in_diagram_height_ratio};
 
     friend class tst_pid_control_window;

@@ -54,6 +54,7 @@ bool PID_Control_Window::run_channel(int channel, int slot, QString &command)
     QLabel *output_label = channel == 0 ? ui->output_value_channel_1 : ui->output_value_channel_2;
     input_label->setText(format_input_value(x, record.input_source));
     output_label->setText(format_output_value(y, record.output_source));
+    chart_data_update(channel, x, y);
     pid_error_texts_send(channel);
     if (std::isfinite(y))
         emit Send_Lockin_Parameters_Update_Display(y, uchar(record.output_source & 0xff));
