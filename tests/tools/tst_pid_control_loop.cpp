@@ -13,6 +13,7 @@
 #include "panel_style_texts.h"
 #include "tools_resources.h"
 #include "window_commands.h"
+#include "window_entry_relay.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +25,30 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <thread>
 
 using namespace pid_control;
+
+namespace {
+
+// The model window's side of the pushes, connected by signature as the console wires them.
+class model_window_stand_in : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QPair<double, int>> pushes;
+    QList<QThread *> threads;
+
+public slots:
+    void function_callback_data_display_update(double set_value, uchar data_type)
+    {
+        pushes << qMakePair(set_value, int(data_type));
+        threads << QThread::currentThread();
+    }
+};
+
+} // namespace
 
 class tst_pid_control_loop : public QObject
 {
@@ -48,6 +71,7 @@ private slots:
     void enable_button_states();
     void step_feeds_the_charts();
     void overload_label_follows_a_zoom();
+    void relay_runs_the_step_on_the_gui_thread();
 
 private:
     void make(int type);
@@ -328,6 +352,32 @@ void tst_pid_control_loop::overload_label_follows_a_zoom()
     QCOMPARE(changes.count(), 1);
     ui().auto_button_channel_1_input->click();
     QVERIFY(window->chart_pairs[0].auto_range(pid_chart_pair::input));
+}
+
+// A ring slot handed over from another thread runs one step in the registered window, on the GUI
+// thread; its pushes reach the model window with the output codes.
+void tst_pid_control_loop::relay_runs_the_step_on_the_gui_thread()
+{
+    make(7);
+    drive(0, "Sineout", "0.25");
+    drive(1, "Auxout 1", "-1.5");
+    window->channel_record_1.up_limit = 1;
+    ui().pid_switch_button_channel_1_output->click();
+    ui().pid_switch_button_channel_2_output->click();
+    model_window_stand_in model_window;
+    QVERIFY(QObject::connect(window.get(), SIGNAL(Send_Lockin_Parameters_Update_Display(double, uchar)),
+                             &model_window, SLOT(function_callback_data_display_update(double, uchar))));
+    window_entry_relay relay(*store);
+    relay.set_window(display_window_role::pid_control, window.get());
+    const quint64 generation = store->ring_reset_generation();
+    std::thread display_thread([&relay, generation] {
+        relay.hand_over<pid_data_sink>(display_window_role::pid_control, generation,
+                                       [](pid_data_sink &sink) { sink.run_pid_step_from_packet(4); });
+    });
+    display_thread.join();
+    QTRY_COMPARE(relay.handed_over_count(display_window_role::pid_control), quint64(1));
+    QCOMPARE(model_window.pushes, (QList<QPair<double, int>>{{0.25, 0}, {-1.5, 13}}));
+    QCOMPARE(model_window.threads.first(), QThread::currentThread());
 }
 
 QTEST_MAIN(tst_pid_control_loop)
