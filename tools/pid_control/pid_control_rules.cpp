@@ -107,6 +107,19 @@ QStringList names_of(std::initializer_list<int> inputs)
     return names;
 }
 
+// The list of a model among the QK5230's, QK5140's, QK5140D's, 60M's and PXIe's; none for others.
+const QStringList &list_of_model(int instrument_type, const std::array<const QStringList *, 5> &lists)
+{
+    static const QStringList none;
+    if (instrument_type >= instrument_qk5230 && instrument_type <= instrument_qk5140d)
+        return *lists[std::size_t(instrument_type - instrument_qk5230)];
+    if (is_60m_lock_in(instrument_type))
+        return *lists[3];
+    if (is_pxie_lock_in(instrument_type))
+        return *lists[4];
+    return none;
+}
+
 constexpr engineering_unit voltage_units[] = {{"nV", 1e-9}, {"nv", 1e-9}, {"uV", 1e-6}, {"uv", 1e-6},
                                               {"mV", 1e-3}, {"mv", 1e-3}, {"V", 1},     {"v", 1}};
 constexpr engineering_unit frequency_units[] = {{"uHz", 1e-6}, {"uhz", 1e-6}, {"mHz", 1e-3}, {"mhz", 1e-3},
@@ -183,18 +196,7 @@ const QStringList &input_source_list(int instrument_type)
                                                                    46, 47, 48, 49, 50, 51, 52, 53});
     static const QStringList lockin_60m = ruled_names(4) + names_of({33, 34, 35, 50, 51, 52, 53});
     static const QStringList pxie = ruled_names(8) + names_of({33, 34, 35, 50, 51});
-    static const QStringList none;
-    if (instrument_type == instrument_qk5230)
-        return qk5230;
-    if (instrument_type == instrument_qk5140)
-        return qk5140;
-    if (instrument_type == instrument_qk5140d)
-        return qk5140d;
-    if (is_60m_lock_in(instrument_type))
-        return lockin_60m;
-    if (is_pxie_lock_in(instrument_type))
-        return pxie;
-    return none;
+    return list_of_model(instrument_type, {&qk5230, &qk5140, &qk5140d, &lockin_60m, &pxie});
 }
 
 const QStringList &output_source_list(int instrument_type)
@@ -204,16 +206,7 @@ const QStringList &output_source_list(int instrument_type)
     static const QStringList lockin_60m = single + QStringList{QStringLiteral("Auxout 1"), QStringLiteral("Auxout 2"),
                                                                QStringLiteral("Auxout 3"), QStringLiteral("Auxout 4")};
     static const QStringList pxie = single + QStringList{QStringLiteral("Auxout 1"), QStringLiteral("Auxout 2")};
-    static const QStringList none;
-    if (instrument_type == instrument_qk5230 || instrument_type == instrument_qk5140)
-        return single;
-    if (instrument_type == instrument_qk5140d)
-        return dual;
-    if (is_60m_lock_in(instrument_type))
-        return lockin_60m;
-    if (is_pxie_lock_in(instrument_type))
-        return pxie;
-    return none;
+    return list_of_model(instrument_type, {&single, &single, &dual, &lockin_60m, &pxie});
 }
 
 double read_input_value(const double *value_blocks, int slot, int input)
