@@ -12,6 +12,7 @@
 #include "lockin_amplifier_qk5230.h"
 #include "new_pid_control_window.h"
 #include "oscilloscope.h"
+#include "pid_control_window.h"
 #include "scope.h"
 #include "sweeper_window.h"
 
@@ -49,6 +50,8 @@ QWidget *console_window_factory::create_window(model_window_kind kind, QWidget *
         return new fft(parent);
     case model_window_kind::new_pid_control:
         return new new_pid_control_window(parent, arguments.instrument_type);
+    case model_window_kind::pid_control:
+        return new PID_Control_Window(parent, arguments.instrument_type);
     case model_window_kind::sweeper:
         return new sweeper_window(parent, arguments.instrument_type, quint8(arguments.sweeper_flag));
     default:

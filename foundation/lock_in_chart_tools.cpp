@@ -66,12 +66,12 @@ QLabel *create_value_label(QWidget *panel)
 
 } // namespace
 
-void style_chart_axis(QCPAxis *axis)
+void style_chart_axis(QCPAxis *axis, int tick_count)
 {
     axis->setTickLabelFont(QFont(chart_font_family, 9, QFont::Normal));
     axis->setSelectedTickLabelFont(QFont(chart_font_family, 8));
     axis->setTickLabelColor(QColor(50, 50, 50));
-    axis->ticker()->setTickCount(10);
+    axis->ticker()->setTickCount(tick_count);
     axis->setTickLabelSide(QCPAxis::lsInside);
     axis->setBasePen(QPen(QBrush(Qt::white), 0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
     axis->setTickLength(0, 0);
@@ -83,12 +83,12 @@ void style_chart_axis(QCPAxis *axis)
         QPen(QBrush(QColor(200, 200, 200)), 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
 }
 
-QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart, const QColor &background_colour, const QColor &graph_colour)
+QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart, const strip_chart_look &look)
 {
     allow_vertical_drag_and_zoom(chart);
     chart->xAxis->setRange(-100, 100);
-    style_chart_axis(chart->xAxis);
-    style_chart_axis(chart->yAxis);
+    style_chart_axis(chart->xAxis, look.tick_count);
+    style_chart_axis(chart->yAxis, look.tick_count);
     chart->yAxis->setNumberFormat(QStringLiteral("gbc"));
     chart->legend->setVisible(false);
     chart->xAxis2->setVisible(false);
@@ -97,7 +97,7 @@ QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart, const QColor &backgroun
 
     const int height = chart->height();
     QLinearGradient background(0, height, 85, height);
-    background.setColorAt(0, background_colour);
+    background.setColorAt(0, look.band_tint);
     background.setColorAt(1, Qt::white);
     chart->axisRect()->setBackground(QBrush(background));
 
@@ -109,7 +109,7 @@ QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart, const QColor &backgroun
     QCPGraph *graph = chart->addGraph(chart->xAxis, chart->yAxis);
     graph->setScatterStyle(QCPScatterStyle(QCPScatterStyle::ssNone, 6));
     graph->setAdaptiveSampling(false);
-    graph->setPen(QPen(graph_colour, 1));
+    graph->setPen(QPen(look.curve, 1));
     return graph;
 }
 

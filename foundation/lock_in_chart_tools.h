@@ -71,15 +71,20 @@ chart_axis_class chart_axis_class_for_wave(quint32 wave_class, int model_type);
 
 // The look every lock-in chart gives an axis: tick labels inside in the chart font, ten ticks
 // with sub-ticks, white base and tick pens, grey grid and sub-grid.
-void style_chart_axis(QCPAxis *axis);
+void style_chart_axis(QCPAxis *axis, int tick_count = 10);
 
 // The strip chart of the lock-in windows with one chart (QK5140, PXIe): the mouse drags and
 // zooms the value axis only, key axis -100 .. 100, both axes styled, value numbers "gbc" with
 // the unit "V", the left 85 pixels fading from blue into white, outer margins of -10 and one
 // graph in the chart's blue, which it returns. The window connects the chart's mouse press.
-// A window with more than one chart gives each its own background and graph colours.
-QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart, const QColor &background = QColor(108, 135, 253),
-                                     const QColor &graph_colour = QColor(79, 104, 211));
+// A window whose chart draws in other colours gives its band tint, curve colour and tick count.
+struct strip_chart_look
+{
+    QColor band_tint{108, 135, 253};
+    QColor curve{79, 104, 211};
+    int tick_count = 10;
+};
+QCPGraph *set_up_lock_in_strip_chart(QCustomPlot *chart, const strip_chart_look &look = strip_chart_look());
 // The operator drags and wheel-zooms the value axis only.
 void allow_vertical_drag_and_zoom(QCustomPlot *chart);
 // The strip chart's zoom buttons. Vertical: the operator drags and zooms the value axis.

@@ -25,9 +25,13 @@ const switch_look &look_of(panel_switch kind)
     static const switch_look output{":/LockIn/Icon/LockIn/Switch_Sineout_ON.png",
                                     ":/LockIn/Icon/LockIn/Switch_Sineout_OFF.png", "rgb(108 , 135 , 253)",
                                     "rgb(0 , 169 , 174)", Qt::Horizontal};
+    static const switch_look pid_loop{":/LockIn/Icon/LockIn/Switch_PID_ON.png",
+                                      ":/LockIn/Icon/LockIn/Switch_PID_OFF.png", "rgb(255,48,86)",
+                                      "rgb(255,48,86)", Qt::Horizontal};
     switch (kind) {
     case panel_switch::differential: return differential;
     case panel_switch::grounding: return grounding;
+    case panel_switch::pid_loop: return pid_loop;
     case panel_switch::output: break;
     }
     return output;

@@ -34,6 +34,7 @@ enum class panel_switch
     differential,   // single-ended / differential input
     grounding,      // floating / grounded input
     output,         // sine or TTL output off / on
+    pid_loop,       // a PID channel's loop off / on
 };
 
 QString switch_image_path(panel_switch kind, bool on);

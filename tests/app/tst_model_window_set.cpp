@@ -21,6 +21,7 @@
 #include "form_checks.h"
 #include "settings_file.h"
 #include "sweeper_dwell_state.h"
+#include "pid_control_window.h"
 #include "sweeper_window.h"
 #include "timing_test_support.h"
 
@@ -230,6 +231,8 @@ private slots:
     void program_factory_makes_the_spectrum_window();
     void program_factory_makes_the_sweeper_data();
     void program_factory_makes_the_sweeper();
+    void program_factory_makes_the_pid_window_data();
+    void program_factory_makes_the_pid_window();
     void sweeper_dwell_state_stays_idle_while_stopped();
     void program_factory_makes_the_instrument_pid_window_data();
     void program_factory_makes_the_instrument_pid_window();
@@ -697,7 +700,7 @@ void tst_model_window_set::program_factory_makes_every_page()
     const QStringList built{"Lockin_amplifier_qk5230", "lockin_amplifier_QK5140", "lockin_amplifier_qk5140d",
                             "Lockin_Amplifier_60M", "lock_in_qk6160_window", "lock_in_qk6120_window",
                             "Lockin_Amplifier_PXIE", "Oscilloscope", "FrequencyAnalyser", "scope", "fft",
-                            "Chopper_QK7210", "sweeper_window", "new_pid_control_window"};
+                            "Chopper_QK7210", "sweeper_window", "new_pid_control_window", "PID_Control_Window"};
     window->set_model_window_factory(std::make_unique<console_window_factory>());
     for (int type = 1; type <= 16; ++type) {
         create(type, true);
@@ -867,6 +870,36 @@ void tst_model_window_set::program_factory_makes_the_sweeper()
     QVERIFY(qobject_cast<sweeper_data_sink *>(made.get()));
     QCOMPARE(sweeper->connected_instrument_type(), type);
     QCOMPARE(sweeper->sweeper_flag(), quint8(entry->arguments.sweeper_flag));
+}
+
+void tst_model_window_set::program_factory_makes_the_pid_window_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("tcp");
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<int>("outputs");
+    QTest::newRow("QK5230") << 1 << false << 5 << 2;
+    QTest::newRow("QK5140 serial") << 2 << false << 18 << 2;
+    QTest::newRow("QK6151 TCP") << 7 << true << 23 << 6;
+}
+
+// The PC-side PID window, wired with the set (no connection warning, which cleanup checks), holds
+// its model's lists.
+void tst_model_window_set::program_factory_makes_the_pid_window()
+{
+    QFETCH(int, type);
+    QFETCH(bool, tcp);
+    QFETCH(int, inputs);
+    QFETCH(int, outputs);
+    window->set_model_window_factory(std::make_unique<console_window_factory>());
+    create(type, tcp);
+    auto *pid = qobject_cast<PID_Control_Window *>(model_window_instance(model_window_kind::pid_control));
+    QVERIFY(pid);
+    QCOMPARE(pid->connected_instrument_type(), type);
+    QCOMPARE(pid->findChild<QComboBox *>("pid_inputsource_combox_channel_1_input")->count(), inputs);
+    QCOMPARE(pid->findChild<QComboBox *>("select_combox_tab_channel_2_output")->count(), outputs);
+    window->instrument_function_windows_delete_slot_set(connect_instrument_type(type));
+    QTRY_COMPARE(stack()->count(), 2);
 }
 
 // Registered through the window set, a stopped sweeper leaves the communication thread's dwell

@@ -42,7 +42,7 @@ QCustomPlot *lockin_amplifier_qk5140d::chart_widget(int c) const
 
 void lockin_amplifier_qk5140d::setup_chart(int c)
 {
-    chart[std::size_t(c)].graph = set_up_lock_in_strip_chart(chart_widget(c), colours[c].background, colours[c].graph);
+    chart[std::size_t(c)].graph = set_up_lock_in_strip_chart(chart_widget(c), strip_chart_look{colours[c].background, colours[c].graph});
     connect(chart_widget(c), &QCustomPlot::mousePress, this, &lockin_amplifier_qk5140d::chart_mouse_press_handle);
 }
 
