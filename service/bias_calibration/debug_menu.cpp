@@ -1,6 +1,7 @@
 // The table window's construction, its table and its close.
 
 #include "debug_menu.h"
+#include "debug_menu_form.h"
 
 #include "ui_Debug_Menu.h"
 
@@ -16,7 +17,7 @@ Debug_Menu::Debug_Menu(QWidget *parent, quint8 *bias_table)
     , ui(new Ui_Debug_Menu)
     , bias_table(bias_table)
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     for (int entry = 0; entry < bias_entry_count; ++entry) {
         QLineEdit *edit = findChild<QLineEdit *>(QLatin1String(bias_entry_edit_name(entry)));
         Q_ASSERT(edit);

@@ -1,4 +1,5 @@
 #include "debug_menu_pxie.h"
+#include "debug_menu_pxie_form.h"
 
 #include "ui_debug_menu_pxie.h"
 
@@ -16,7 +17,7 @@ debug_menu_pxie::debug_menu_pxie(QWidget *parent)
     : QWidget(parent)
     , ui(new Ui_debug_menu_pxie)
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     finish_entries_on_leaving(this, {ui->offset_lineEdit});
     setup_window();
 }

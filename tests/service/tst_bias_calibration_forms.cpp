@@ -5,6 +5,8 @@
 
 #include "ui_Debug_Menu.h"
 #include "ui_debug_menu_pxie.h"
+#include "debug_menu_form.h"
+#include "debug_menu_pxie_form.h"
 
 #include "bias_table_entries.h"
 #include "form_checks.h"

@@ -1,6 +1,7 @@
 // Construction, lifecycle and events of the instrument PID window.
 
 #include "new_pid_control_window.h"
+#include "new_pid_control_window_form.h"
 
 #include "ui_new_pid_control_window.h"
 
@@ -25,7 +26,7 @@ new_pid_control_window::new_pid_control_window(QWidget *parent, int instrument_t
     , instrument_type(instrument_type)
     , sample_setting(parse_sample_interval(QString(), pid_sample_limits))
 {
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     setup_window();
 }
 

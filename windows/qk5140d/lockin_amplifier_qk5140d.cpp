@@ -1,6 +1,7 @@
 // Construction, set-up, lifecycle and events of the QK5140D window.
 
 #include "lockin_amplifier_qk5140d.h"
+#include "lockin_amplifier_qk5140d_form.h"
 
 #include "ui_lockin_amplifier_qk5140d.h"
 
@@ -26,7 +27,7 @@ lockin_amplifier_qk5140d::lockin_amplifier_qk5140d(QWidget *parent)
     , ui(std::make_unique<Ui_lockin_amplifier_qk5140d>())
 {
     chart_samples.restart(qk5140d::initial_sample_decimation);
-    ui->setupUi(this);
+    set_up_ui(*ui, this);
     init_window();
 }
 
