@@ -6,9 +6,12 @@
 #include "ui_PID_Control_Window.h"
 
 #include "lock_in_data_packet_manager.h"
+#include "pid_control_settings.h"
+#include "settings_file.h"
 #include "typed_value_entry.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QResizeEvent>
 
 namespace {
@@ -101,15 +104,35 @@ void PID_Control_Window::record_writer_create()
 {
 }
 
-// No settings file is read yet: both channels take the defaults.
+// Without a file, or with a key missing or empty, both channels take the defaults.
 void PID_Control_Window::pid_settings_load()
 {
-    apply_defaults();
+    const QString name = pid_control::pid_settings_file_name(instrument_type);
+    const QString path = name.isEmpty() ? QString() : SettingsFile::settings_file_path(name);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        pid_settings_restore(QString());
+        return;
+    }
+    QStringList texts;
+    {
+        SettingsFile file(path);
+        texts = file.read_pid_parameters();
+    }
+    pid_settings_restore(texts.value(0));
 }
 
-// Nothing is saved yet.
 void PID_Control_Window::pid_settings_save()
 {
+    const QString name = pid_control::pid_settings_file_name(instrument_type);
+    if (name.isEmpty())
+        return;
+    SettingsFile file(SettingsFile::settings_file_path(name));
+    file.write_pid_parameters({pid_settings_text()});
+}
+
+QString PID_Control_Window::pid_settings_text() const
+{
+    return pid_control::pid_settings_text(channel_record_1, channel_record_2);
 }
 
 

@@ -162,6 +162,10 @@ private:
     void pid_settings_load();
     void check_chart_ranges();
     void pid_settings_save();
+    // Shows and stores a settings text's values (an empty or unusable text gives the defaults); no
+    // command is sent.
+    void pid_settings_restore(const QString &text);
+    QString pid_settings_text() const;
 
     // Tool pages (pid_control_window_navigation.cpp).
     void show_tool_page(int page);
@@ -209,6 +213,7 @@ private:
 
     friend class tst_pid_control_window;
     friend class tst_pid_control_loop;
+    friend class tst_pid_control_settings;
 };
 
 #endif
