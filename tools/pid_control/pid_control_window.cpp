@@ -7,6 +7,7 @@
 
 #include "lock_in_data_packet_manager.h"
 #include "pid_control_settings.h"
+#include "save_file.h"
 #include "settings_file.h"
 #include "typed_value_entry.h"
 
@@ -31,8 +32,9 @@ PID_Control_Window::PID_Control_Window(QWidget *parent, int instrument_type)
 
 PID_Control_Window::~PID_Control_Window()
 {
-    disconnect_child_signals(this);
     pid_settings_save();
+    disconnect_child_signals(this);
+    record_file->flush_on_close();
     ui.reset();
 }
 
@@ -99,9 +101,13 @@ void PID_Control_Window::drag_bar_filters_install()
     ui->pid_separate_channel_2->installEventFilter(this);
 }
 
-// The record writer belongs to the record file; nothing is recorded yet.
+// Each line is written as it comes, a file chosen again appended to.
 void PID_Control_Window::record_writer_create()
 {
+    static const data_record_format format{&SaveFile::write_pid_record_header, 1, QStringLiteral(".csv")};
+    record_writer = new SaveFile(this);
+    record_file = std::make_unique<record_file_control>(format, record_writer, this, ui->SaveFile_Button,
+                                                        ui->Save_Path_textEdit);
 }
 
 // Without a file, or with a key missing or empty, both channels take the defaults.
