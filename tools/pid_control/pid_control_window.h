@@ -233,6 +233,7 @@ private:
     friend class tst_pid_control_loop;
     friend class tst_pid_control_settings;
     friend class tst_pid_control_record;
+    friend class tst_pid_control_road;
 };
 
 #endif
