@@ -20,6 +20,7 @@
 #include <QHostAddress>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -109,7 +110,11 @@ struct data_fault_options
     QCommandLineOption out_of_range{QStringLiteral("out-of-range"),
                                     QStringLiteral("Put a value out of its range into every data frame.")};
 
-    QList<QCommandLineOption> all() const { return {truncate, extra_bytes, out_of_range}; }
+    QCommandLineOption pid_plant{QStringLiteral("pid-plant"),
+                                 QStringLiteral("Report R and X of the QK5140 as GAIN x the amplitude set last."),
+                                 QStringLiteral("GAIN")};
+
+    QList<QCommandLineOption> all() const { return {truncate, extra_bytes, out_of_range, pid_plant}; }
 
     // The error text, or an empty one when the options were applied.
     QString apply(const QCommandLineParser &parser, sim_data_service &data) const
@@ -124,6 +129,12 @@ struct data_fault_options
         data.set_truncated_bytes(cut);
         data.set_extra_bytes(extra);
         data.set_out_of_range(parser.isSet(out_of_range));
+        if (parser.isSet(pid_plant)) {
+            const double gain = parser.value(pid_plant).toDouble(&number);
+            if (!number || !std::isfinite(gain))
+                return QStringLiteral("--pid-plant wants a number");
+            data.set_pid_plant(gain);
+        }
         return QString();
     }
 };

@@ -85,6 +85,12 @@ void sim_data_service::set_out_of_range(bool on)
     out_of_range = on;
 }
 
+void sim_data_service::set_pid_plant(double gain)
+{
+    pid_plant_gain = gain;
+    pid_plant = true;
+}
+
 int sim_data_service::answers_served() const
 {
     return served;
@@ -183,8 +189,8 @@ void sim_data_service::install_text(simulated_instrument &instrument, text_model
 {
     const auto answer = [this, &instrument](const QString &mnemonic, reply_kind kind, int first, int count,
                                             bool counted) {
-        instrument.set_query_handler(mnemonic, [=](const sim_command_item &, sim_link) {
-            return text_fields(kind, first, count, counted);
+        instrument.set_query_handler(mnemonic, [=, &instrument](const sim_command_item &, sim_link) {
+            return text_fields(kind, first, count, counted, instrument.stored_value(QStringLiteral("SLVL")));
         });
     };
     switch (model) {
@@ -280,11 +286,20 @@ QByteArray sim_data_service::next_frame(frame_kind kind)
     return frame;
 }
 
-QByteArray sim_data_service::text_fields(reply_kind kind, int first, int count, bool counted)
+QByteArray sim_data_service::text_fields(reply_kind kind, int first, int count, bool counted, const QString &level)
 {
     if (counted)
         ++served;
-    const QStringList fields = reply_builder(kind).text().split(QLatin1Char(','));
+    reply_builder reply(kind);
+    if (kind == reply_kind::qk5140 && pid_plant) {
+        bool number = false;
+        const double set_level = level.toDouble(&number);
+        const double measured = number ? pid_plant_gain * set_level : 0.0;
+        const double values[] = {measured, 0.0, measured, 0.0};  // X, Y, R, phase
+        for (int field = 0; field < 4; ++field)
+            reply.set_field(field, values[field]);
+    }
+    const QStringList fields = reply.text().split(QLatin1Char(','));
     return data_answer(fields.mid(first, count).join(QLatin1Char(',')).toUtf8() + '\r');
 }
 

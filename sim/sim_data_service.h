@@ -58,6 +58,9 @@ public:
     void set_truncated_bytes(int count);   // every data answer leaves without its last count bytes
     void set_extra_bytes(int count);       // every data answer is followed by count more bytes
     void set_out_of_range(bool on);        // the last record of every frame holds out_of_range_value
+    // The QK5140 as a plant from now on: "RALL?" reports R and X as gain x the last "SLVL" taken
+    // (0 before any), Y and the phase as 0.
+    void set_pid_plant(double gain);
 
     // Data queries answered so far: one per frame, text data line or hub stream.
     int answers_served() const;
@@ -90,11 +93,14 @@ private:
 
     QByteArray next_frame(frame_kind kind);
     QByteArray data_answer(QByteArray bytes);
-    QByteArray text_fields(reply_kind kind, int first, int count, bool counted);
+    // `level`: the sine amplitude set last, for the plant.
+    QByteArray text_fields(reply_kind kind, int first, int count, bool counted, const QString &level = QString());
 
     std::atomic<int> truncated_bytes{0};
     std::atomic<int> extra_bytes{0};
     std::atomic<bool> out_of_range{false};
+    std::atomic<bool> pid_plant{false};
+    std::atomic<double> pid_plant_gain{0};
     std::atomic<int> served{0};
     quint8 sequence = 0;
     bool chopper_running = true;

@@ -85,6 +85,8 @@ private slots:
     void qk6160_status_area_data();
     void qk6160_status_area();
     void qk6160_status_set_by_the_instrument();
+    void pid_plant_data();
+    void pid_plant();
     void qk5140d_status_area_data();
     void qk5140d_status_area();
     void qk5140d_status_starts_as_a_fresh_panel();
@@ -253,6 +255,39 @@ void tst_sim_data_service::bias_table_and_settings()
     simulated_instrument qk5140(*find_sim_model("QK5140"), sim_link::serial);
     sim_data_service qk5140_data(qk5140);
     QCOMPARE(answers_to(qk5140, "BIAS?3").join(), QByteArray("0\r"));
+}
+
+void tst_sim_data_service::pid_plant_data()
+{
+    QTest::addColumn<bool>("plant");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<double>("measured");  // X and R; -1: the builder's reply
+    QTest::newRow("plant after SLVL") << true << QByteArray("SLVL0.5") << 0.4;
+    QTest::newRow("plant before any SLVL") << true << QByteArray("SENS3") << 0.0;
+    QTest::newRow("no plant") << false << QByteArray("SLVL0.5") << -1.0;
+}
+
+// The QK5140 as a plant: R and X follow the amplitude set last, Y and the phase read 0.
+void tst_sim_data_service::pid_plant()
+{
+    QFETCH(bool, plant);
+    QFETCH(QByteArray, settings);
+    QFETCH(double, measured);
+    simulated_instrument qk5140(*find_sim_model("QK5140"), sim_link::serial);
+    sim_data_service data(qk5140);
+    if (plant)
+        data.set_pid_plant(0.8);
+    QVERIFY(answers_to(qk5140, settings).isEmpty());
+    reply_builder expected(reply_kind::qk5140);
+    if (measured >= 0) {
+        const double values[] = {measured, 0.0, measured, 0.0};
+        for (int field = 0; field < 4; ++field)
+            expected.set_field(field, values[field]);
+    }
+    const QStringList fields = QString::fromLatin1(answers_to(qk5140, "RALL?").join()).chopped(1).split(',');
+    QCOMPARE(fields, expected.text().split(',').mid(0, 18));
+    if (measured > 0)
+        QCOMPARE(fields.at(2).toDouble(), 0.4);
 }
 
 void tst_sim_data_service::data_faults_data()

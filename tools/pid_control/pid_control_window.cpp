@@ -6,9 +6,13 @@
 #include "ui_PID_Control_Window.h"
 
 #include "lock_in_data_packet_manager.h"
+#include "pid_control_settings.h"
+#include "save_file.h"
+#include "settings_file.h"
 #include "typed_value_entry.h"
 
 #include <QEvent>
+#include <QFileInfo>
 #include <QResizeEvent>
 
 namespace {
@@ -28,8 +32,9 @@ PID_Control_Window::PID_Control_Window(QWidget *parent, int instrument_type)
 
 PID_Control_Window::~PID_Control_Window()
 {
-    disconnect_child_signals(this);
     pid_settings_save();
+    disconnect_child_signals(this);
+    record_file->flush_on_close();
     ui.reset();
 }
 
@@ -96,20 +101,44 @@ void PID_Control_Window::drag_bar_filters_install()
     ui->pid_separate_channel_2->installEventFilter(this);
 }
 
-// The record writer belongs to the record file; nothing is recorded yet.
+// Each line is written as it comes, a file chosen again appended to.
 void PID_Control_Window::record_writer_create()
 {
+    static const data_record_format format{&SaveFile::write_pid_record_header, 1, QStringLiteral(".csv")};
+    record_writer = new SaveFile(this);
+    record_file = std::make_unique<record_file_control>(format, record_writer, this, ui->SaveFile_Button,
+                                                        ui->Save_Path_textEdit);
 }
 
-// No settings file is read yet: both channels take the defaults.
+// Without a file, or with a key missing or empty, both channels take the defaults.
 void PID_Control_Window::pid_settings_load()
 {
-    apply_defaults();
+    const QString name = pid_control::pid_settings_file_name(instrument_type);
+    const QString path = name.isEmpty() ? QString() : SettingsFile::settings_file_path(name);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        pid_settings_restore(QString());
+        return;
+    }
+    QStringList texts;
+    {
+        SettingsFile file(path);
+        texts = file.read_pid_parameters();
+    }
+    pid_settings_restore(texts.value(0));
 }
 
-// Nothing is saved yet.
 void PID_Control_Window::pid_settings_save()
 {
+    const QString name = pid_control::pid_settings_file_name(instrument_type);
+    if (name.isEmpty())
+        return;
+    SettingsFile file(SettingsFile::settings_file_path(name));
+    file.write_pid_parameters({pid_settings_text()});
+}
+
+QString PID_Control_Window::pid_settings_text() const
+{
+    return pid_control::pid_settings_text(channel_record_1, channel_record_2);
 }
 
 

@@ -6,6 +6,7 @@
 #include "panel_geometry.h"
 #include "pid_chart_pair.h"
 #include "pid_control_rules.h"
+#include "record_file_control.h"
 #include "sample_interval.h"
 #include "tool_panel_handles.h"
 
@@ -16,6 +17,7 @@
 #include <memory>
 
 class QComboBox;
+class SaveFile;
 class QCustomPlot;
 class QEvent;
 class QLabel;
@@ -50,6 +52,13 @@ public:
     // call leave as one text ("FREQ?" appended on every call of types 5 to 10).
     void run_pid_step_from_packet(int slot) override;
 
+    // The record file's dialog and failure notice (tests replace them).
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
+
+    // The four values 'g' 6 joined by ",": channel 1 input and output, channel 2 input and output.
+    static QString pid_record_line(double input_1, double output_1, double input_2, double output_2);
+
 signals:
     void Send_Instrument_Command(QString command);
     void Send_Lockin_Parameters_Update_Display(double set_value, uchar data_type);
@@ -70,6 +79,9 @@ private slots:
     void on_pid_switch_button_tab_channel_2_output_clicked();
     // The sample period: one loop run in every (period / 0.1 s) calls, held to a day.
     void on_Sample_Rate_Value_editingFinished();
+    // Starts recording into a chosen file (its header carries the sample period as shown) or
+    // stops it.
+    void on_SaveFile_Button_clicked();
 
     // Charts (pid_control_window_charts.cpp): manual zoom or automatic range per chart; a press
     // on a chart posts a press at the window's centre.
@@ -162,6 +174,10 @@ private:
     void pid_settings_load();
     void check_chart_ranges();
     void pid_settings_save();
+    // Shows and stores a settings text's values (an empty or unusable text gives the defaults); no
+    // command is sent.
+    void pid_settings_restore(const QString &text);
+    QString pid_settings_text() const;
 
     // Tool pages (pid_control_window_navigation.cpp).
     void show_tool_page(int page);
@@ -205,10 +221,19 @@ private:
     // Each channel's charts and the key its next step's input point takes.
     std::array<pid_chart_pair, 2> chart_pairs;
     std::array<double, 2> key_counters{0, 0};
+    // The record file; a step in which a channel ran adds one line, a channel that did not run
+    // giving its last values (0 before its first run).
+    SaveFile *record_writer = nullptr;
+    std::unique_ptr<record_file_control> record_file;
+    std::array<double, 2> last_inputs{0, 0};
+    std::array<double, 2> last_outputs{0, 0};
     std::array<double, 2> panel_height_ratio{lock_in_diagram_height_ratio, lock_in_diagram_height_ratio};
 
     friend class tst_pid_control_window;
     friend class tst_pid_control_loop;
+    friend class tst_pid_control_settings;
+    friend class tst_pid_control_record;
+    friend class tst_pid_control_road;
 };
 
 #endif

@@ -31,7 +31,9 @@ void PID_Control_Window::run_pid_step_from_packet(int slot)
             if (channel_record(channel).output_enabled)
                 ran = run_channel(channel, slot, command) || ran;
         }
-        Q_UNUSED(ran)  // the record line of the step goes here
+        if (ran)
+            record_file->add_row(
+                pid_record_line(last_inputs[0], last_outputs[0], last_inputs[1], last_outputs[1]));
     }
     check_chart_ranges();
     if (is_60m_lock_in(instrument_type) || is_pxie_lock_in(instrument_type))
@@ -48,6 +50,8 @@ bool PID_Control_Window::run_channel(int channel, int slot, QString &command)
     if (!std::isfinite(x))
         return false;
     const double y = compute_pid_output(x, record);
+    last_inputs[std::size_t(channel)] = x;
+    last_outputs[std::size_t(channel)] = y;
     if (std::isfinite(y))
         command += build_output_command(fixed_value_text(y, 6), record.output_source) + QLatin1Char(';');
     QLabel *input_label = channel == 0 ? ui->input_value_channel_1 : ui->input_value_channel_2;
@@ -121,4 +125,26 @@ void PID_Control_Window::on_pid_switch_button_tab_channel_2_output_clicked()
 void PID_Control_Window::on_Sample_Rate_Value_editingFinished()
 {
     take_sample_interval_entry(ui->Sample_Rate_Value, pid_sample_limits, sample_period, step_countdown);
+}
+
+QString PID_Control_Window::pid_record_line(double input_1, double output_1, double input_2, double output_2)
+{
+    return QStringList{general_value_text(input_1), general_value_text(output_1), general_value_text(input_2),
+                       general_value_text(output_2)}
+        .join(QLatin1Char(','));
+}
+
+void PID_Control_Window::on_SaveFile_Button_clicked()
+{
+    record_file->toggle(ui->Sample_Rate_Value->text());
+}
+
+void PID_Control_Window::set_record_file_chooser(record_file_control::file_chooser chooser)
+{
+    record_file->set_file_chooser(std::move(chooser));
+}
+
+void PID_Control_Window::set_record_failure_notice(record_file_control::failure_notice notice)
+{
+    record_file->set_failure_notice(std::move(notice));
 }
