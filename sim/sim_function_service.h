@@ -164,7 +164,6 @@ private:
 
     std::atomic<int> sample_count{default_sample_count};
     std::atomic<int> sample_spacing{1};
-    const simulated_instrument &instrument;
     mutable QMutex sine_mutex;
     std::optional<test_sine> sine;
     std::optional<bias_plant> plant;
