@@ -200,21 +200,13 @@ private:
     struct channel_view;
     channel_view view_of(int channel) const;
     void show_reported_value(int readback, const QString &text);
+    // The display of a key's reported value; nothing for a key without one.
+    void component_display(int key, const QString &text, uchar channel);
     void enable_component_display(const QString &text, uchar channel);
     void input_source_component_display(const QString &text, uchar channel);
     void output_source_component_display(const QString &text, uchar channel);
     void sample_interval_component_display(const QString &text, uchar channel);
-    void p_value_component_display(const QString &text, uchar channel);
-    void i_value_component_display(const QString &text, uchar channel);
-    void d_value_component_display(const QString &text, uchar channel);
-    void filter_component_display(const QString &text, uchar channel);
-    void output_up_limit_component_display(const QString &text, uchar channel);
-    void output_down_limit_component_display(const QString &text, uchar channel);
-    void set_point_component_display(const QString &text, uchar channel);
-    void center_component_display(const QString &text, uchar channel);
-    void integral_up_limit_component_display(const QString &text, uchar channel);
-    void integral_down_limit_component_display(const QString &text, uchar channel);
-    // A reported real of a numeric key, stored and shown in the key's own kind.
+    // A reported real of a numeric key (5 to 14), stored and shown in the key's own kind.
     void number_component_display(const QString &text, uchar channel, int key);
     void output_switch_state_display(bool on, QLabel *connector, QToolButton *switch_button,
                                      QPushButton *page_button);

@@ -113,25 +113,21 @@ void new_pid_control_window::pid_callback_display_process(QString command_line, 
 
 void new_pid_control_window::show_reported_value(int readback, const QString &text)
 {
-    if (readback < 1 || readback > 2 * key_count)
-        return;
-    const uchar channel = uchar((readback - 1) % 2);
-    switch ((readback - 1) / 2) {
+    if (readback >= 1 && readback <= 2 * key_count)
+        component_display((readback - 1) / 2, text, uchar((readback - 1) % 2));
+}
+
+void new_pid_control_window::component_display(int key, const QString &text, uchar channel)
+{
+    switch (key) {
     case key_enable: enable_component_display(text, channel); break;
     case key_input: input_source_component_display(text, channel); break;
     case key_output: output_source_component_display(text, channel); break;
     case key_rate: sample_interval_component_display(text, channel); break;
-    case key_p: p_value_component_display(text, channel); break;
-    case key_i: i_value_component_display(text, channel); break;
-    case key_d: d_value_component_display(text, channel); break;
-    case key_filter: filter_component_display(text, channel); break;
-    case key_output_up_limit: output_up_limit_component_display(text, channel); break;
-    case key_output_down_limit: output_down_limit_component_display(text, channel); break;
-    case key_set_point: set_point_component_display(text, channel); break;
-    case key_center: center_component_display(text, channel); break;
-    case key_integral_up_limit: integral_up_limit_component_display(text, channel); break;
-    case key_integral_down_limit: integral_down_limit_component_display(text, channel); break;
-    default: break;
+    default:
+        if (number_field(key))
+            number_component_display(text, channel, key);
+        break;
     }
 }
 
@@ -147,7 +143,7 @@ void new_pid_control_window::pid_component_display_slot(QVariantList value_list,
     // Update types 0 to 3 are the switch, rate, input and output; 8 to 17 the keys 5 to 14.
     static constexpr int first_keys[] = {key_enable, key_rate, key_input, key_output};
     const int key = type <= 3 ? first_keys[type] : type - 3;
-    show_reported_value(readback_id(channel, key), text);
+    component_display(key, text, channel);
 }
 
 void new_pid_control_window::enable_component_display(const QString &text, uchar channel)
@@ -234,56 +230,6 @@ void new_pid_control_window::number_component_display(const QString &text, uchar
     record.*number_field(key) = *value;
     set_text_pair(format_engineering_value(*value, entry_kind(key, record, instrument_type)), v.fields[key][0],
                   v.fields[key][1]);
-}
-
-void new_pid_control_window::p_value_component_display(const QString &text, uchar channel)
-{
-    number_component_display(text, channel, key_p);
-}
-
-void new_pid_control_window::i_value_component_display(const QString &text, uchar channel)
-{
-    number_component_display(text, channel, key_i);
-}
-
-void new_pid_control_window::d_value_component_display(const QString &text, uchar channel)
-{
-    number_component_display(text, channel, key_d);
-}
-
-void new_pid_control_window::filter_component_display(const QString &text, uchar channel)
-{
-    number_component_display(text, channel, key_filter);
-}
-
-void new_pid_control_window::output_up_limit_component_display(const QString &text, uchar channel)
-{
-    number_component_display(text, channel, key_output_up_limit);
-}
-
-void new_pid_control_window::output_down_limit_component_display(const QString &text, uchar channel)
-{
-    number_component_display(text, channel, key_output_down_limit);
-}
-
-void new_pid_control_window::set_point_component_display(const QString &text, uchar channel)
-{
-    number_component_display(text, channel, key_set_point);
-}
-
-void new_pid_control_window::center_component_display(const QString &text, uchar channel)
-{
-    number_component_display(text, channel, key_center);
-}
-
-void new_pid_control_window::integral_up_limit_component_display(const QString &text, uchar channel)
-{
-    number_component_display(text, channel, key_integral_up_limit);
-}
-
-void new_pid_control_window::integral_down_limit_component_display(const QString &text, uchar channel)
-{
-    number_component_display(text, channel, key_integral_down_limit);
 }
 
 // The set point in the unit of the loop's input; empty for an input without one.
