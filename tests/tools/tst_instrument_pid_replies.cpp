@@ -30,6 +30,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
+    void every_display_finds_its_widgets();
     void pairing_data();
     void pairing();
     void source_displays_data();
@@ -97,6 +98,32 @@ void tst_instrument_pid_replies::cleanup()
 {
     commands.reset();
     window.reset();
+}
+
+// Each loop's displays reach that loop's widgets on both pages, none of the other loop's.
+void tst_instrument_pid_replies::every_display_finds_its_widgets()
+{
+    make(9);
+    for (int channel : {0, 1}) {
+        for (int key = key_p; key < key_count; ++key)
+            window->component_display(key, QStringLiteral("0.5"), uchar(channel));
+        window->component_display(key_input, QStringLiteral("1"), uchar(channel));
+        window->component_display(key_rate, QStringLiteral("3"), uchar(channel));
+    }
+    const QStringList fields{"p_value", "i_value", "d_value", "pid_filter_value", "up_limit_range_value",
+                             "down_limit_range_value", "set_point_value", "pid_center_value",
+                             "pid_up_limit_integral_value", "pid_down_limit_integral_value"};
+    for (const QString &suffix : {QString(), QStringLiteral("_2")}) {
+        for (const QString &field : fields) {
+            const bool volts = field.contains(QLatin1String("limit_range")) || field.startsWith(QLatin1String("set"));
+            QCOMPARE(text_of(field + suffix), volts ? QStringLiteral("500.000 mV") : QStringLiteral("500.000 m"));
+            QCOMPARE(text_of(field + "_tab" + suffix), text_of(field + suffix));
+        }
+        QCOMPARE(text_of("pid_input_source_combox" + suffix), QStringLiteral("Y"));
+        QCOMPARE(text_of("pid_input_source_combox_tab" + suffix), QStringLiteral("Y"));
+        QCOMPARE(window->findChild<QComboBox *>("pid_sample_interval_value_combox_tab" + suffix)->currentIndex(), 3);
+    }
+    QVERIFY(commands->isEmpty());
 }
 
 // sends: "channel:key:value" settings that queue their read-backs; values: "channel:key=value"

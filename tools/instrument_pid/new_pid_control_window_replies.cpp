@@ -9,6 +9,7 @@
 #include "instrument_pid_lists.h"
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_chart_tools.h"
+#include "lock_in_component_tools.h"
 #include "lock_in_panel_pairs.h"
 #include "number_reading.h"
 #include "panel_style_texts.h"
@@ -18,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <type_traits>
 
 using namespace instrument_pid;
 
@@ -35,7 +38,7 @@ void choose_named_items(const QString &name, QComboBox *channel_list, QComboBox 
     for (QComboBox *list : {channel_list, page_list}) {
         const int index = list->findText(name);
         if (index >= 0)
-            set_combo_pair_silently(index, list, list);
+            set_combobox_index_silently(index, list);
     }
 }
 
@@ -59,42 +62,41 @@ struct new_pid_control_window::channel_view
     QCustomPlot *input_chart, *output_chart;
 };
 
+// Channel 1's widgets carry the channel-0 name with "_2" appended.
 new_pid_control_window::channel_view new_pid_control_window::view_of(int channel) const
 {
-    const Ui_new_pid_control_window &u = *ui;
-    if (channel == 0) {
-        channel_view v{u.pid_output_switch_button, u.pid_out_switch_Line, u.pid_output_switch_button_tab,
-                       u.pid_input_source_combox, u.pid_input_source_combox_tab, u.output_source_combox,
-                       u.output_source_combox_tab, u.pid_sample_interval_value_combox,
-                       u.pid_sample_interval_value_combox_tab, {}, u.input_value, u.output_value,
-                       u.chart_pid_channel_1_input, u.chart_pid_channel_1_output};
-        v.fields[key_p] = {u.p_value, u.p_value_tab};
-        v.fields[key_i] = {u.i_value, u.i_value_tab};
-        v.fields[key_d] = {u.d_value, u.d_value_tab};
-        v.fields[key_filter] = {u.pid_filter_value, u.pid_filter_value_tab};
-        v.fields[key_output_up_limit] = {u.up_limit_range_value, u.up_limit_range_value_tab};
-        v.fields[key_output_down_limit] = {u.down_limit_range_value, u.down_limit_range_value_tab};
-        v.fields[key_set_point] = {u.set_point_value, u.set_point_value_tab};
-        v.fields[key_center] = {u.pid_center_value, u.pid_center_value_tab};
-        v.fields[key_integral_up_limit] = {u.pid_up_limit_integral_value, u.pid_up_limit_integral_value_tab};
-        v.fields[key_integral_down_limit] = {u.pid_down_limit_integral_value, u.pid_down_limit_integral_value_tab};
-        return v;
-    }
-    channel_view v{u.pid_output_switch_button_2, u.pid_out_switch_Line_2, u.pid_output_switch_button_tab_2,
-                   u.pid_input_source_combox_2, u.pid_input_source_combox_tab_2, u.output_source_combox_2,
-                   u.output_source_combox_tab_2, u.pid_sample_interval_value_combox_2,
-                   u.pid_sample_interval_value_combox_tab_2, {}, u.input_value_2, u.output_value_2,
-                   u.chart_pid_channel_2_input, u.chart_pid_channel_2_output};
-    v.fields[key_p] = {u.p_value_2, u.p_value_tab_2};
-    v.fields[key_i] = {u.i_value_2, u.i_value_tab_2};
-    v.fields[key_d] = {u.d_value_2, u.d_value_tab_2};
-    v.fields[key_filter] = {u.pid_filter_value_2, u.pid_filter_value_tab_2};
-    v.fields[key_output_up_limit] = {u.up_limit_range_value_2, u.up_limit_range_value_tab_2};
-    v.fields[key_output_down_limit] = {u.down_limit_range_value_2, u.down_limit_range_value_tab_2};
-    v.fields[key_set_point] = {u.set_point_value_2, u.set_point_value_tab_2};
-    v.fields[key_center] = {u.pid_center_value_2, u.pid_center_value_tab_2};
-    v.fields[key_integral_up_limit] = {u.pid_up_limit_integral_value_2, u.pid_up_limit_integral_value_tab_2};
-    v.fields[key_integral_down_limit] = {u.pid_down_limit_integral_value_2, u.pid_down_limit_integral_value_tab_2};
+    const QString suffix = channel == 0 ? QString() : QStringLiteral("_2");
+    const auto find = [this, &suffix](auto *&widget, const char *name) {
+        widget = findChild<std::remove_reference_t<decltype(*widget)> *>(QLatin1String(name) + suffix);
+    };
+    const auto pair = [&find](std::array<QLineEdit *, 2> &fields, const char *name, const char *tab_name) {
+        find(fields[0], name);
+        find(fields[1], tab_name);
+    };
+    channel_view v{};
+    find(v.switch_button, "pid_output_switch_button");
+    find(v.switch_line, "pid_out_switch_Line");
+    find(v.switch_page_button, "pid_output_switch_button_tab");
+    find(v.input, "pid_input_source_combox");
+    find(v.input_tab, "pid_input_source_combox_tab");
+    find(v.output, "output_source_combox");
+    find(v.output_tab, "output_source_combox_tab");
+    find(v.rate, "pid_sample_interval_value_combox");
+    find(v.rate_tab, "pid_sample_interval_value_combox_tab");
+    find(v.input_value, "input_value");
+    find(v.output_value, "output_value");
+    pair(v.fields[key_p], "p_value", "p_value_tab");
+    pair(v.fields[key_i], "i_value", "i_value_tab");
+    pair(v.fields[key_d], "d_value", "d_value_tab");
+    pair(v.fields[key_filter], "pid_filter_value", "pid_filter_value_tab");
+    pair(v.fields[key_output_up_limit], "up_limit_range_value", "up_limit_range_value_tab");
+    pair(v.fields[key_output_down_limit], "down_limit_range_value", "down_limit_range_value_tab");
+    pair(v.fields[key_set_point], "set_point_value", "set_point_value_tab");
+    pair(v.fields[key_center], "pid_center_value", "pid_center_value_tab");
+    pair(v.fields[key_integral_up_limit], "pid_up_limit_integral_value", "pid_up_limit_integral_value_tab");
+    pair(v.fields[key_integral_down_limit], "pid_down_limit_integral_value", "pid_down_limit_integral_value_tab");
+    v.input_chart = channel == 0 ? ui->chart_pid_channel_1_input : ui->chart_pid_channel_2_input;
+    v.output_chart = channel == 0 ? ui->chart_pid_channel_1_output : ui->chart_pid_channel_2_output;
     return v;
 }
 
