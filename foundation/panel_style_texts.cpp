@@ -28,10 +28,13 @@ const switch_look &look_of(panel_switch kind)
     static const switch_look pid_loop{":/LockIn/Icon/LockIn/Switch_PID_ON.png",
                                       ":/LockIn/Icon/LockIn/Switch_PID_OFF.png", "rgb(255,48,86)",
                                       "rgb(255,48,86)", Qt::Horizontal};
+    static const switch_look instrument_pid{":/pid/Icon/pid/Switch_PID_ON.png", ":/pid/Icon/pid/Switch_PID_OFF.png",
+                                            "rgb(255, 48, 86)", "rgb(255, 48, 86)", Qt::Horizontal};
     switch (kind) {
     case panel_switch::differential: return differential;
     case panel_switch::grounding: return grounding;
     case panel_switch::pid_loop: return pid_loop;
+    case panel_switch::instrument_pid: return instrument_pid;
     case panel_switch::output: break;
     }
     return output;

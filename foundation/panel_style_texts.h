@@ -35,6 +35,7 @@ enum class panel_switch
     grounding,      // floating / grounded input
     output,         // sine or TTL output off / on
     pid_loop,       // a PID channel's loop off / on
+    instrument_pid, // an instrument PID loop's output off / on
 };
 
 QString switch_image_path(panel_switch kind, bool on);

@@ -37,6 +37,8 @@ private slots:
     void format();
     void kinds_of_inputs_and_outputs_data();
     void kinds_of_inputs_and_outputs();
+    void names_and_value_texts_data();
+    void names_and_value_texts();
     void configuration_text();
     void keyword_commands();
 };
@@ -164,6 +166,39 @@ void tst_instrument_pid_rules::kinds_of_inputs_and_outputs()
     QCOMPARE(entry_kind(key_output_down_limit, record, type), output_kind);
     for (int key : {key_p, key_i, key_d, key_filter, key_center, key_integral_up_limit, key_integral_down_limit})
         QCOMPARE(entry_kind(key, record, type), int(plain_kind));
+}
+
+// An index or code without a name gives an empty name and never reads past the list.
+void tst_instrument_pid_rules::names_and_value_texts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("input_index");
+    QTest::addColumn<QString>("input_name");
+    QTest::addColumn<QString>("input_text");
+    QTest::addColumn<int>("output_code");
+    QTest::addColumn<QString>("output_name");
+    QTest::addColumn<QString>("output_text");
+
+    QTest::newRow("pxie phase, first output") << 9 << 3 << "Xita" << "1.500 °" << 0 << "Auxout 1" << "1.500 V";
+    QTest::newRow("pxie frequency") << 8 << 34 << "Frequency" << "1.500 Hz" << 3 << "Int_Frequency" << "1.500 Hz";
+    QTest::newRow("pxie auxiliary input") << 10 << 36 << "Auxin 2" << "1.500 V" << 2 << "Sineout" << "1.500 V";
+    QTest::newRow("pxie 32 and 33 unnamed") << 9 << 33 << "" << "" << 4 << "" << "1.500 V";
+    QTest::newRow("pxie 37 unnamed, shown") << 9 << 37 << "" << "1.500 V" << 65535 << "" << "1.500 V";
+    QTest::newRow("qk6160 demodulator") << 12 << 15 << "DEMOD4Z" << "1.500 °" << 6 << "DEMOD1PHASE" << "1.500 °";
+    QTest::newRow("qk6160 auxiliary") << 12 << 42 << "AUXOUT4" << "1.500 V" << 16 << "" << "1.500 V";
+    QTest::newRow("qk6160 16 unnamed") << 12 << 16 << "" << "1.500 V" << 0 << "OSC1FREQ" << "1.500 Hz";
+    QTest::newRow("negative index") << 12 << -1 << "" << "" << 1 << "OSC2FREQ" << "1.500 Hz";
+}
+
+void tst_instrument_pid_rules::names_and_value_texts()
+{
+    QFETCH(int, type);
+    QFETCH(int, input_index);
+    QFETCH(int, output_code);
+    QTEST(input_source_name(input_index, type), "input_name");
+    QTEST(input_value_text(1.5, input_index), "input_text");
+    QTEST(output_source_name(quint16(output_code), type), "output_name");
+    QTEST(output_value_text(1.5, quint16(output_code), type), "output_text");
 }
 
 // Fourteen settings, fields 1 to 4 whole and 6 to 15 with six significant digits, no field 5,

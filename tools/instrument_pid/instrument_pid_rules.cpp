@@ -120,13 +120,57 @@ int input_value_kind(int input_index)
 
 int range_value_kind(quint16 output_code, int instrument_type)
 {
-    const QStringList &outputs = output_list(instrument_type);
-    const QString name = output_code < outputs.size() ? outputs.at(output_code) : QString();
+    const QString name = output_source_name(output_code, instrument_type);
     if (name.contains(QLatin1String("FREQ")) || name.contains(QLatin1String("Freq")))
         return frequency_kind;
     if (name.contains(QLatin1String("PHASE")))
         return phase_kind;
     return voltage_kind;
+}
+
+std::optional<int> input_display_kind(int input_index)
+{
+    if (input_index >= 0 && input_index < 32)
+        return input_index % 4 == 3 ? phase_kind : voltage_kind;
+    if (input_index == 34)
+        return frequency_kind;
+    if (input_index >= 35 && input_index <= 42)
+        return voltage_kind;
+    return std::nullopt;
+}
+
+QString input_source_name(int input_index, int instrument_type)
+{
+    const QStringList &inputs = input_list(instrument_type);
+    int position = -1;
+    if (is_qk6160(instrument_type)) {
+        if (input_index >= 0 && input_index < 16)
+            position = input_index;
+        else if (input_index >= 35 && input_index <= 42)
+            position = input_index - 19;
+    } else if (input_index >= 0 && input_index < 32) {
+        position = input_index;
+    } else if (input_index >= 34 && input_index <= 36) {
+        position = input_index - 2;
+    }
+    return position >= 0 && position < inputs.size() ? inputs.at(position) : QString();
+}
+
+QString output_source_name(quint16 output_code, int instrument_type)
+{
+    const QStringList &outputs = output_list(instrument_type);
+    return output_code < outputs.size() ? outputs.at(output_code) : QString();
+}
+
+QString input_value_text(double value, int input_index)
+{
+    const std::optional<int> kind = input_display_kind(input_index);
+    return kind ? format_engineering_value(value, *kind) : QString();
+}
+
+QString output_value_text(double value, quint16 output_code, int instrument_type)
+{
+    return format_engineering_value(value, range_value_kind(output_code, instrument_type));
 }
 
 int entry_kind(int key, const channel_record &record, int instrument_type)

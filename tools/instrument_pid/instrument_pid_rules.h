@@ -82,6 +82,19 @@ int entry_kind(int key, const channel_record &record, int instrument_type);
 // but the set point).
 bool edit_awaits_report(int key);
 
+// The unit kind a value of an input index is shown in: phase for the demodulators' phases (0 to
+// 31, index mod 4 = 3), voltage for the other demodulator values and 35 to 42, frequency for 34;
+// nothing for 32, 33 and any other index.
+std::optional<int> input_display_kind(int input_index);
+// The list name of an input index (types 8 to 10: 0 to 31 and 34 to 36; type 12: 0 to 15 and
+// 35 to 42) and of an output code; empty for any other, without a read past the list.
+QString input_source_name(int input_index, int instrument_type);
+QString output_source_name(quint16 output_code, int instrument_type);
+// A live or limit value as shown for the input index or the output code; empty where the input
+// has no display kind.
+QString input_value_text(double value, int input_index);
+QString output_value_text(double value, quint16 output_code, int instrument_type);
+
 // The QK6160's setting: "PID<c>:<keyword> <value>;"; empty for a key without keyword.
 QString keyword_command(int channel, int key, const QString &value);
 // The numbered-field dialect's argument "<c>,<key + 1>".

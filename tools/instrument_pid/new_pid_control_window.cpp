@@ -117,14 +117,6 @@ void new_pid_control_window::chart_range_overload_state_display(bool, QLabel *)
 {
 }
 
-void new_pid_control_window::pid_component_display_slot(QVariantList, pid_component_update_type, uchar)
-{
-}
-
-void new_pid_control_window::pid_callback_display_process(QString, QString)
-{
-}
-
 void new_pid_control_window::on_sample_rate_value_editingFinished()
 {
     take_sample_interval_entry(ui->sample_rate_value, pid_sample_limits, sample_setting, sample_pacing);

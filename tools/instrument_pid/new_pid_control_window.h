@@ -17,8 +17,12 @@
 #include <memory>
 
 class QEvent;
+class QComboBox;
+class QCustomPlot;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QToolButton;
 class QMouseEvent;
 class QResizeEvent;
 class QShowEvent;
@@ -191,6 +195,28 @@ private:
     void send_pid_keyword_command(const QString &value, int channel, int key);
     void send_pid_field_command(const QString &value, int channel, int key);
 
+    // Reported values (new_pid_control_window_replies.cpp): each display stores the value in the
+    // loop's record, ends its wait for a report and shows it on both pages without sending.
+    struct channel_view;
+    channel_view view_of(int channel) const;
+    void show_reported_value(int readback, const QString &text);
+    // The display of a key's reported value; nothing for a key without one.
+    void component_display(int key, const QString &text, uchar channel);
+    void enable_component_display(const QString &text, uchar channel);
+    void input_source_component_display(const QString &text, uchar channel);
+    void output_source_component_display(const QString &text, uchar channel);
+    void sample_interval_component_display(const QString &text, uchar channel);
+    // A reported real of a numeric key (5 to 14), stored and shown in the key's own kind.
+    void number_component_display(const QString &text, uchar channel, int key);
+    void output_switch_state_display(bool on, QLabel *connector, QToolButton *switch_button,
+                                     QPushButton *page_button);
+    void set_point_text_display(double value, pid_channel_record &record, QLineEdit *channel_field,
+                                QLineEdit *page_field);
+    void input_value_display(double value, int input_index, uchar channel);
+    void output_value_display(double value, quint16 output_code, uchar channel);
+    void input_chart_axis_display(int input_index, int type, QCustomPlot *chart);
+    void output_chart_axis_display(quint16 output_code, int type, QCustomPlot *chart);
+
     std::unique_ptr<Ui_new_pid_control_window> ui;
     int instrument_type;
     std::array<pid_channel_record, 2> channel_records{};
@@ -207,6 +233,7 @@ private:
 
     friend class tst_instrument_pid_window;
     friend class tst_instrument_pid_commands;
+    friend class tst_instrument_pid_replies;
 };
 
 #endif
