@@ -4,7 +4,8 @@
 set(KELVARA_PCH_HEADERS <qcustomplot.h> <QComboBox> <QGridLayout> <QLabel> <QLineEdit> <QPushButton> <QTabWidget>)
 
 # kelvara_add_layer(NAME USES lib... [EXCLUDE file...] [EXTRA source...] [PCH])
-# One static library per top-level folder. Its sources are every .cpp/.h/.qrc below the
+# One library per top-level folder: static, or shared with KELVARA_SHARED_LAYERS (the test build,
+# where some 190 executables would otherwise each carry a copy of the layers). Its sources are every .cpp/.h/.qrc below the
 # folder; its only include directory is the folder itself, so a layer can include only what
 # it links (a layer breach fails the build). PCH: its files are compiled on the precompiled
 # headers (for the layers whose files nearly all parse Qt Widgets and the chart).
@@ -19,7 +20,11 @@ function(kelvara_add_layer name)
   if(NOT srcs MATCHES "\\.cpp")
     return()   # nothing built in this layer yet
   endif()
-  add_library(${name} STATIC ${srcs})
+  if(KELVARA_SHARED_LAYERS)
+    add_library(${name} SHARED ${srcs})
+  else()
+    add_library(${name} STATIC ${srcs})
+  endif()
   set(dirs ${CMAKE_CURRENT_SOURCE_DIR})
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(h ${headers})
