@@ -22,10 +22,17 @@ namespace {
 constexpr int road_wait_ms = 15000;
 constexpr int slow_reply_ms = 200;
 
-// A slow answer stays well inside the command time-out.
+// Set before the console connects: the link reads the profile at every pass, and a pass that began
+// with the shorter waits would give up on the slowed answers. A slow answer stays well inside the
+// command time-out, and the data poll waits for its slowed frames too, repeating its query only
+// well after a slow answer was due, so that two frames answered in one write end the poll with none
+// still to come: a frame still on its way would be read as the next command line's answer.
 void wait_longer_for_replies()
 {
-    use_timing([](link_timing &timing) { timing.command_poll_ms = 10; });
+    use_timing([](link_timing &timing) {
+        timing.command_poll_ms = 10;
+        timing.lock_in_read_interval_ms = 3 * slow_reply_ms / timing.tcp_repeat_quiet_reads;
+    });
 }
 
 } // namespace
@@ -43,7 +50,8 @@ private slots:
 private:
     // Connects the console to the served `model` and runs `work` with its window while the
     // console serves it.
-    void on_connected(const QString &model, const std::function<void(Lockin_Amplifier_PXIE &, instrument_thread &)> &work);
+    void on_connected(const QString &model, const std::function<void(Lockin_Amplifier_PXIE &, instrument_thread &)> &work,
+                      const std::function<void()> &before_connect = {});
 };
 
 void tst_pxie_command_road::initTestCase()
@@ -51,10 +59,13 @@ void tst_pxie_command_road::initTestCase()
     init_console_resources();
 }
 
-void tst_pxie_command_road::on_connected(
-    const QString &model, const std::function<void(Lockin_Amplifier_PXIE &, instrument_thread &)> &work)
+void tst_pxie_command_road::on_connected(const QString &model,
+                                         const std::function<void(Lockin_Amplifier_PXIE &, instrument_thread &)> &work,
+                                         const std::function<void()> &before_connect)
 {
     data_road road(model);
+    if (before_connect)
+        before_connect();
     QVERIFY2(road.connect(), qPrintable("the simulated " + model + " could not be connected"));
     Lockin_Amplifier_PXIE *window = road.window<Lockin_Amplifier_PXIE>(model_window_kind::pxie);
     QVERIFY(window);
@@ -88,7 +99,6 @@ void tst_pxie_command_road::one_channel_answers_come_back_into_both_copies()
 
         // A slow answer holds the thread while two changes come: they go as one line and their
         // two answers arrive in one write.
-        wait_longer_for_replies();
         instrument.call([](served_instrument &served) { served.instrument.set_reply_delay_ms(slow_reply_ms); });
         choose(ui.TriggerMode_Combox_Tab, 2);
         QTRY_VERIFY_WITH_TIMEOUT(instrument.lines().contains("RSLP2;RSLP?"), road_wait_ms);
@@ -103,7 +113,7 @@ void tst_pxie_command_road::one_channel_answers_come_back_into_both_copies()
         QCOMPARE(ui.Range_ComboBox->currentIndex(), 3);
         QCOMPARE(window.tables.input_settings[1].filter_slope, 2);
         QCOMPARE(ui.Filter_Combox_Tab->currentIndex(), 2);
-    });
+    }, wait_longer_for_replies);
 }
 
 void tst_pxie_command_road::hub_answers_come_back_to_their_channels()
