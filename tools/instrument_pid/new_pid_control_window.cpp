@@ -90,12 +90,7 @@ void new_pid_control_window::add_symbol_shadows(int channel)
         tools.set_widget_drop_shadow(2.0, 2.0, QColor(160, 160, 160), 12, button);
 }
 
-// Chart set-up, settings, the overload check and the data record come with the charts,
-// settings and live data.
-void new_pid_control_window::setup_pid_charts()
-{
-}
-
+// Settings and the data record come with the settings file and the record.
 void new_pid_control_window::create_record_file()
 {
     record_file = new SaveFile(this);
@@ -105,15 +100,7 @@ void new_pid_control_window::load_pid_settings()
 {
 }
 
-void new_pid_control_window::check_chart_ranges()
-{
-}
-
 void new_pid_control_window::save_pid_settings()
-{
-}
-
-void new_pid_control_window::chart_range_overload_state_display(bool, QLabel *)
 {
 }
 
