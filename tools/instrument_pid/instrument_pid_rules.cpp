@@ -240,14 +240,10 @@ loop_values qk6160_loop_values(const qk6160_status_record &status, int channel)
     return {status.pid_input_value[c], status.pid_output_value[c]};
 }
 
-record_loops record_line_loops(bool recording, const std::array<bool, 2> &sampled, const channel_record &loop_0,
-                               const channel_record &loop_1)
+std::array<bool, 2> recorded_loops(const std::array<bool, 2> &sampled, const channel_record &loop_0,
+                                   const channel_record &loop_1)
 {
-    record_loops loops;
-    if (!recording)
-        return loops;
-    loops.written = {sampled[0] && loop_0.enable != 0, sampled[1] && loop_1.enable != 0};
-    return loops;
+    return {sampled[0] && loop_0.enable != 0, sampled[1] && loop_1.enable != 0};
 }
 
 std::array<reported_setting, reported_setting_count> reported_settings(const qk6160_status_record &status,

@@ -124,16 +124,10 @@ loop_values pxie_loop_values(const double *value_blocks, int slot, int channel, 
 // Type 12: the loop's input and output values of the status record.
 loop_values qk6160_loop_values(const qk6160_status_record &status, int channel);
 
-// The loops a sample's record line writes: a loop counts when its values were taken on the sample
-// and it is still on after the sample's change detection (a loop switched on by it has no values
-// yet). Nothing to write when neither counts or nothing is being recorded.
-struct record_loops
-{
-    std::array<bool, 2> written{};
-    bool any() const { return written[0] || written[1]; }
-};
-record_loops record_line_loops(bool recording, const std::array<bool, 2> &sampled, const channel_record &loop_0,
-                               const channel_record &loop_1);
+// The loops a sample's record line writes: a loop whose values were taken on the sample and that
+// is still on after the sample's change detection (a loop switched on by it has no values yet).
+std::array<bool, 2> recorded_loops(const std::array<bool, 2> &sampled, const channel_record &loop_0,
+                                   const channel_record &loop_1);
 
 // ---- The QK6160's reported settings ---------------------------------------------------------
 

@@ -78,14 +78,14 @@ instrument_pid::loop_values new_pid_control_window::loop_values_of(int channel, 
     return pxie_loop_values(blocks, slot, channel, channel_records[std::size_t(channel)].input_source);
 }
 
-// Hook for the data record: the line of the loops `record_line_loops` names.
+// While recording, the line of the loops sampled and still on.
 void new_pid_control_window::record_sample(const std::array<loop_values, 2> &values,
                                            const std::array<bool, 2> &sampled)
 {
-    const record_loops loops = record_line_loops(record_saving == 1, sampled, channel_records[0], channel_records[1]);
-    if (!loops.any())
-        return;
+    const std::array<bool, 2> loops = recorded_loops(sampled, channel_records[0], channel_records[1]);
+    // The record line comes with the data record.
     Q_UNUSED(values);
+    Q_UNUSED(loops);
 }
 
 status_report_filter &new_pid_control_window::report_filter()
