@@ -6,6 +6,7 @@
 #include "ui_new_pid_control_window.h"
 
 #include "chart_checks.h"
+#include "decoded_frame_feed.h"
 #include "form_checks.h"
 #include "foundation_resources.h"
 #include "instrument_pid_lists.h"
@@ -122,6 +123,7 @@ private slots:
     void loops_off_still_check_the_charts();
     void loop_values_data();
     void loop_values();
+    void qk6160_samples_come_from_the_frames();
     void detection_data();
     void detection();
     void counts_are_per_loop_and_outlive_the_window();
@@ -255,6 +257,31 @@ void tst_instrument_pid_live_data::loop_values()
     QCOMPARE(required_child<QLabel>(window.get(), "input_value" + suffix)->text(), input_value_text(12.5, input));
     QCOMPARE(required_child<QLabel>(window.get(), "output_value" + suffix)->text(),
              output_value_text(-0.25, window->channel_records[std::size_t(channel)].output_source, type));
+}
+
+// The QK6160's loop values and settings are those of the decoded frames' status; the settings are
+// compared on every sample, whether the loops are on or not.
+void tst_instrument_pid_live_data::qk6160_samples_come_from_the_frames()
+{
+    make(12);
+    frame_builder frames(frame_kind::qk6160);
+    decoded_frame_feed feed(*store, frames, &lock_in_data_packet_manager::qk6160_data_packet_analysis);
+    constexpr int loop_1 = 8500;
+    frames.set_status_real64(loop_1 + 360, 0.5);
+    frames.set_status_real64(loop_1 + 368, -2.0);
+    frames.set_status_real64(8000 + 392, window->channel_records[0].p_value + 2.5);
+    window->update_display_from_packet(feed.next_frame().last());
+    QCOMPARE(graph(1, side::input)->dataCount(), 0);
+    switch_on(1);
+    frames.set_status_byte(loop_1 + 350, 1);
+    window->update_display_from_packet(feed.next_frame().last());
+    QCOMPARE(window->channel_records[0].p_value, store->qk6160_status_snapshot().pid_proportional[0] - 2.5);
+    window->update_display_from_packet(feed.next_frame().last());
+    QCOMPARE(graph_values(graph(1, side::input)), (QVector<double>{0.5, 0.5}));
+    QCOMPARE(graph_values(graph(1, side::output)), (QVector<double>{-2.0, -2.0}));
+    QCOMPARE(graph(0, side::input)->dataCount(), 0);
+    QCOMPARE(window->channel_records[0].p_value, store->qk6160_status_snapshot().pid_proportional[0]);
+    QCOMPARE(ui().p_value->text(), format_engineering_value(window->channel_records[0].p_value, plain_kind));
 }
 
 void tst_instrument_pid_live_data::detection_data()
