@@ -26,62 +26,29 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 
 namespace {
 
 void window_with_record(benchmark::State &state, const QString &interval)
 {
     for (auto _ : state) {
-        instrument_thread instrument(QStringLiteral("QK6151"), true);
-        link_seams::set_tcp_port(instrument.port);
-        link_seams::set_system_serial_ports_listed(false);
-        QTemporaryDir dir;
-        const QString record_file = dir.filePath(QStringLiteral("bench.csv"));
-
-        Device_Connect_Window dialog;
-        device_connect_window_instance = &dialog;
-        lock_in_data_packet_manager store;
-        lock_in_data_packet_manager_instance = &store;
-        Lockin_Amplifier_60M window(nullptr);
-        window.resize(1350, 730);
-        window.show();
-        auto *interval_field = window.findChild<QLineEdit *>(QStringLiteral("Sample_Rate_Value"));
-        interval_field->setText(interval);
-        QMetaObject::invokeMethod(interval_field, "editingFinished");
-        window.set_record_file_chooser([&record_file](QWidget *, const QString &) { return record_file; });
-
-        Communication_Process_Thread thread;
-        Display_Process_Thread display(store);
-        QObject::connect(&thread, &Communication_Process_Thread::Send_QK6151_Ethernet_Data_Buffer_Signal, &store,
-                         &lock_in_data_packet_manager::ethernet_packet_analysis_60m);
-        if (!enter_lock_in_panel(state, dialog, thread, display, store, &window, instrument, true,
-                                 function_qk6151_panel))
+        lock_in_panel_run<Lockin_Amplifier_60M> run(QStringLiteral("QK6151"), true, nullptr);
+        run.record_at_interval(interval);
+        if (!run.enter(state, function_qk6151_panel, &Communication_Process_Thread::Send_QK6151_Ethernet_Data_Buffer_Signal,
+                       &lock_in_data_packet_manager::ethernet_packet_analysis_60m))
             break;
-        window.findChild<QPushButton *>(QStringLiteral("SaveFile_Button"))->click();
-        if (!wait_for_chart_data(state, window.findChild<QCustomPlot *>(QStringLiteral("Chart"))->graph(0)))
+        run.record_button()->click();
+        if (!wait_for_chart_data(state, run.chart_graph(QStringLiteral("Chart"))))
             break;
 
         // Status reports come every 100th record: they count the records.
-        int reports = 0;
-        QObject counter;
-        QObject::connect(&window, &Lockin_Amplifier_60M::Send_PLL_State, &counter, [&reports](bool) { ++reports; });
-        const int rows_before = record_file_rows(record_file, 2);
-        const console_cpu_run run = measure_console_cpu(instrument, measured_seconds(10));
-        const int rows = record_file_rows(record_file, 2) - rows_before;
-        const int records = reports * 100;
+        const auto measured = run.measure_entries(&Lockin_Amplifier_60M::Send_PLL_State, 2);
+        run.record_button()->click();
+        run.leave();
 
-        window.findChild<QPushButton *>(QStringLiteral("SaveFile_Button"))->click();
-        disconnect_console(dialog, thread, display);
-
-        state.counters["cpu %"] = run.cpu_percent;
-        state.counters["records/s"] = records / run.elapsed_seconds;
-        state.counters["rows/s"] = rows / run.elapsed_seconds;
-        lock_in_data_packet_manager_instance = nullptr;
-        device_connect_window_instance = nullptr;
+        state.counters["cpu %"] = measured.cpu.cpu_percent;
+        state.counters["records/s"] = measured.entries_per_second;
+        state.counters["rows/s"] = measured.rows_per_second;
     }
 }
 

@@ -22,62 +22,32 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTemporaryDir>
 
 namespace {
 
 void window_with_charts(benchmark::State &state, const QString &interval, bool recording)
 {
     for (auto _ : state) {
-        QTemporaryDir dir;
-        const QString record_file = dir.filePath(QStringLiteral("bench.csv"));
-        instrument_thread instrument(QStringLiteral("QK5140D"), false);
-        link_seams::set_system_serial_ports_listed(false);
-
-        Device_Connect_Window dialog;
-        device_connect_window_instance = &dialog;
-        lock_in_data_packet_manager store;
-        lock_in_data_packet_manager_instance = &store;
-        lockin_amplifier_qk5140d window(nullptr);
-        window.resize(1350, 730);
-        window.show();
-        auto *interval_field = window.findChild<QLineEdit *>(QStringLiteral("Sample_Rate_Value"));
-        interval_field->setText(interval);
-        QMetaObject::invokeMethod(interval_field, "editingFinished");
-        window.set_record_file_chooser([&record_file](QWidget *, const QString &) { return record_file; });
-        auto *record_button = window.findChild<QPushButton *>(QStringLiteral("SaveFile_Button"));
-
-        Communication_Process_Thread thread;
-        Display_Process_Thread display(store);
-        QObject::connect(&thread, &Communication_Process_Thread::Send_QK5140D_Usb_Data_Buffer_Signal, &store,
-                         &lock_in_data_packet_manager::usb_packet_analysis_qk5140d);
-        if (!enter_lock_in_panel(state, dialog, thread, display, store, &window, instrument, false,
-                                 function_qk5140d_panel))
+        lock_in_panel_run<lockin_amplifier_qk5140d> run(QStringLiteral("QK5140D"), false, nullptr);
+        run.record_at_interval(interval);
+        if (!run.enter(state, function_qk5140d_panel, &Communication_Process_Thread::Send_QK5140D_Usb_Data_Buffer_Signal,
+                       &lock_in_data_packet_manager::usb_packet_analysis_qk5140d))
             break;
         if (recording)
-            record_button->click();
-        if (!wait_for_chart_data(state, window.findChild<QCustomPlot *>(QStringLiteral("Chart_B"))->graph(0)))
+            run.record_button()->click();
+        if (!wait_for_chart_data(state, run.chart_graph(QStringLiteral("Chart_B"))))
             break;
 
         // Status rounds come every 100th entry: they count the entries.
-        int rounds = 0;
-        QObject counter;
-        QObject::connect(&window, &lockin_amplifier_qk5140d::Send_PLL_A_State, &counter, [&rounds](bool) { ++rounds; });
-        const int rows_before = record_file_rows(record_file, 3);
-        const console_cpu_run run = measure_console_cpu(instrument, measured_seconds(10));
-        const int rows = record_file_rows(record_file, 3) - rows_before;
+        const auto measured = run.measure_entries(&lockin_amplifier_qk5140d::Send_PLL_A_State, 3);
         if (recording)
-            record_button->click();
-        disconnect_console(dialog, thread, display);
+            run.record_button()->click();
+        run.leave();
 
-        state.counters["cpu %"] = run.cpu_percent;
-        state.counters["entries/s"] = rounds * 100 / run.elapsed_seconds;
+        state.counters["cpu %"] = measured.cpu.cpu_percent;
+        state.counters["entries/s"] = measured.entries_per_second;
         if (recording)
-            state.counters["rows/s"] = rows / run.elapsed_seconds;
-        lock_in_data_packet_manager_instance = nullptr;
-        device_connect_window_instance = nullptr;
+            state.counters["rows/s"] = measured.rows_per_second;
     }
 }
 

@@ -26,31 +26,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QLineEdit>
 
 namespace {
 
 constexpr int qk6121_type = 14;
-
-void window_at_rate_1(benchmark::State &state)
-{
-    time_lock_in_window_at_1_ms(
-        state, QStringLiteral("QK6121"), true, function_qk6120_panel,
-        [] { return std::make_unique<lock_in_qk6120_window>(nullptr, 2, qk6121_type); },
-        [](Communication_Process_Thread &thread, lock_in_data_packet_manager &store) {
-            QObject::connect(&thread, &Communication_Process_Thread::Send_Qk6120_Usb_Data_Buffer_Signal, &store,
-                             &lock_in_data_packet_manager::qk6120_data_packet_analysis);
-        });
-}
-
-void chart_sample_parts(benchmark::State &state)
-{
-    qk6120::entry_values entry;
-    for (std::size_t i = 0; i < entry.values.size(); ++i)
-        entry.values[i] = 0.001 * double(i);
-    time_chart_sample_parts(state, [&entry] { return chart_samples(entry); });
-}
 
 // Every reported setting at one of two values: list settings at item `item`, numbers at `number`.
 qk6120_status_record status_at(quint8 item, double number)
@@ -77,42 +56,16 @@ qk6120_status_record status_at(quint8 item, double number)
 
 } // namespace
 
-// The window's status pass, for the benchmark.
-struct qk6120_status_bench
-{
-    static void pass(lock_in_qk6120_window &window, const qk6120_status_record &status)
-    {
-        window.apply_instrument_status(status);
-    }
-};
-
-namespace {
-
-void status_pass(benchmark::State &state)
-{
-    lock_in_qk6120_window::reset_report_counts();
-    lock_in_qk6120_window window(nullptr, 2, qk6121_type);
-    window.resize(1350, 730);
-    window.show();
-    const qk6120_status_record records[2] = {status_at(1, 0.3), status_at(0, 2.5)};
-    time_status_pass<qk6120_status_record>(
-        state, records, [&window](const qk6120_status_record &status) { qk6120_status_bench::pass(window, status); });
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     use_offscreen_platform_by_default();
     QApplication app(argc, argv);
     init_foundation_resources();
     init_windows_resources();
-    benchmark::RegisterBenchmark("QK6120 window at 1 ms (QK6121 over TCP, both charts)", window_at_rate_1)
-        ->Iterations(1)
-        ->Unit(benchmark::kSecond)
-        ->UseRealTime();
-    benchmark::RegisterBenchmark("one chart sample on full stores", chart_sample_parts)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("status pass, nothing differing", status_pass)->Arg(0)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("status pass, every setting taken", status_pass)->Arg(1)->Unit(benchmark::kMicrosecond);
+    register_multi_demodulator_window_cases<lock_in_qk6120_window, qk6120::entry_values>(
+        "QK6120 window at 1 ms (QK6121 over TCP, both charts)", QStringLiteral("QK6121"), true, function_qk6120_panel,
+        &Communication_Process_Thread::Send_Qk6120_Usb_Data_Buffer_Signal,
+        &lock_in_data_packet_manager::qk6120_data_packet_analysis,
+        std::array<qk6120_status_record, 2>{status_at(1, 0.3), status_at(0, 2.5)}, nullptr, 2, qk6121_type);
     return run_benchmarks(argc, argv);
 }

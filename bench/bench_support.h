@@ -18,6 +18,7 @@
 
 #include <qcustomplot.h>
 
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QEventLoop>
@@ -25,6 +26,7 @@
 #include <QLineEdit>
 #include <QObject>
 #include <QString>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 
@@ -33,6 +35,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -285,54 +288,134 @@ inline console_cpu_run measure_console_cpu(instrument_thread &instrument, int se
     return run;
 }
 
-// A multi-demodulator lock-in window against the simulated `model` with production timing: the
-// communication thread polls, the data store decodes on the GUI thread (`connect_decoder` joins
-// the frames to it), the display thread hands every ring entry to the window, which runs at a
-// sample interval of 1 ms (every entry a chart sample), for KELVARA_BENCH_SECONDS seconds (10 by
-// default). Counters: the console's CPU in percent of one core and the chart samples per second.
-using bench_window_maker = std::function<std::unique_ptr<QWidget>()>;
-using bench_decoder_connection = std::function<void(Communication_Process_Thread &, lock_in_data_packet_manager &)>;
-inline void time_lock_in_window_at_1_ms(benchmark::State &state, const QString &model, bool tcp,
-                                        control_interface_serialnum function, const bench_window_maker &make_window,
-                                        const bench_decoder_connection &connect_decoder)
+// A lock-in panel of type Window as the console runs it against the simulated `model` with
+// production timing: the connection dialog and the data store installed as the console's, the
+// window shown at its form's size, the communication and display threads, the instrument on a
+// thread of its own (TCP on a free local port or a pseudo-terminal). GUI thread.
+template <typename Window>
+struct lock_in_panel_run
 {
-    for (auto _ : state) {
-        instrument_thread instrument(model, tcp);
+    template <typename... WindowArgs>
+    lock_in_panel_run(const QString &model, bool tcp, WindowArgs... window_args) : instrument(model, tcp), tcp(tcp)
+    {
         if (tcp)
             link_seams::set_tcp_port(instrument.port);
         link_seams::set_system_serial_ports_listed(false);
-
-        Device_Connect_Window dialog;
-        device_connect_window_instance = &dialog;
-        lock_in_data_packet_manager store;
-        lock_in_data_packet_manager_instance = &store;
-        const std::unique_ptr<QWidget> window = make_window();
+        dialog = std::make_unique<Device_Connect_Window>();
+        device_connect_window_instance = dialog.get();
+        store = std::make_unique<lock_in_data_packet_manager>();
+        lock_in_data_packet_manager_instance = store.get();
+        window = std::make_unique<Window>(window_args...);
         window->resize(1350, 730);
         window->show();
-        auto *interval = window->findChild<QLineEdit *>(QStringLiteral("sample_rate_value_tab"));
-        interval->setText(QStringLiteral("0.001"));
-        QMetaObject::invokeMethod(interval, "editingFinished");
+        thread = std::make_unique<Communication_Process_Thread>();
+        display = std::make_unique<Display_Process_Thread>(*store);
+    }
 
-        Communication_Process_Thread thread;
-        Display_Process_Thread display(store);
-        connect_decoder(thread, store);
-        if (!enter_lock_in_panel(state, dialog, thread, display, store, window.get(), instrument, tcp, function))
-            break;
-        auto *chart = window->findChild<QCustomPlot *>(QStringLiteral("chart_a"));
-        if (!wait_for_chart_data(state, chart->graph(0)))
-            break;
-
-        const auto samples = [&] { return chart->xAxis->range().upper; };
-        const double samples_before = samples();
-        const console_cpu_run run = measure_console_cpu(instrument, measured_seconds(10));
-        const double taken = samples() - samples_before;
-
-        disconnect_console(dialog, thread, display);
-
-        state.counters["cpu %"] = run.cpu_percent;
-        state.counters["samples/s"] = taken / run.elapsed_seconds;
+    ~lock_in_panel_run()
+    {
         lock_in_data_packet_manager_instance = nullptr;
         device_connect_window_instance = nullptr;
+    }
+
+    // Types `text` into the window's sample interval field `field` as a finished entry.
+    void set_sample_interval(const QString &field, const QString &text)
+    {
+        auto *interval = window->template findChild<QLineEdit *>(field);
+        interval->setText(text);
+        QMetaObject::invokeMethod(interval, "editingFinished");
+    }
+
+    // A panel that records: its interval field "Sample_Rate_Value" at `interval`, its records
+    // going into record_file().
+    void record_at_interval(const QString &interval)
+    {
+        set_sample_interval(QStringLiteral("Sample_Rate_Value"), interval);
+        const QString file = record_file();
+        window->set_record_file_chooser([file](QWidget *, const QString &) { return file; });
+    }
+    QString record_file() const { return record_directory.filePath(QStringLiteral("bench.csv")); }
+    QAbstractButton *record_button() const
+    {
+        return window->template findChild<QAbstractButton *>(QStringLiteral("SaveFile_Button"));
+    }
+    // The first graph of the window's chart `name`.
+    QCPGraph *chart_graph(const QString &name) const
+    {
+        return window->template findChild<QCustomPlot *>(name)->graph(0);
+    }
+
+    // The store decodes the thread's `frames` with `decode`; the link opens and `function` is
+    // entered (enter_lock_in_panel). False, with the benchmark skipped, when the link fails.
+    template <typename Frames, typename Decode>
+    bool enter(benchmark::State &state, control_interface_serialnum function, Frames frames, Decode decode)
+    {
+        QObject::connect(thread.get(), frames, store.get(), decode);
+        return enter_lock_in_panel(state, *dialog, *thread, *display, *store, window.get(), instrument, tcp, function);
+    }
+
+    // Serves the event loop for the measured time (measure_console_cpu). `round` is the window's
+    // signal that comes once every 100 entries: it counts them; the rows added to record_file()
+    // (after its `header_lines`) are counted too.
+    struct entries_run
+    {
+        console_cpu_run cpu;
+        double entries_per_second = 0;
+        double rows_per_second = 0;
+    };
+    template <typename Round>
+    entries_run measure_entries(Round round, int header_lines)
+    {
+        int rounds = 0;
+        QObject counter;
+        QObject::connect(window.get(), round, &counter, [&rounds](bool) { ++rounds; });
+        const int rows_before = record_file_rows(record_file(), header_lines);
+        entries_run run;
+        run.cpu = measure_console_cpu(instrument, measured_seconds(10));
+        run.rows_per_second = (record_file_rows(record_file(), header_lines) - rows_before) / run.cpu.elapsed_seconds;
+        run.entries_per_second = rounds * 100 / run.cpu.elapsed_seconds;
+        return run;
+    }
+
+    void leave() { disconnect_console(*dialog, *thread, *display); }
+
+    instrument_thread instrument;
+    bool tcp;
+    QTemporaryDir record_directory;
+    std::unique_ptr<Device_Connect_Window> dialog;
+    std::unique_ptr<lock_in_data_packet_manager> store;
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Communication_Process_Thread> thread;
+    std::unique_ptr<Display_Process_Thread> display;
+};
+
+// A multi-demodulator lock-in window (made with `window_args`) against the simulated `model`:
+// the store decodes the thread's `frames` with `decode`, the display thread hands every ring
+// entry to the window, which runs at a sample interval of 1 ms (every entry a chart sample), for
+// KELVARA_BENCH_SECONDS seconds (10 by default). Counters: the console's CPU in percent of one
+// core and the chart samples per second.
+template <typename Window, typename Frames, typename Decode, typename... WindowArgs>
+void time_lock_in_window_at_1_ms(benchmark::State &state, const QString &model, bool tcp,
+                                 control_interface_serialnum function, Frames frames, Decode decode,
+                                 WindowArgs... window_args)
+{
+    for (auto _ : state) {
+        lock_in_panel_run<Window> run(model, tcp, window_args...);
+        run.set_sample_interval(QStringLiteral("sample_rate_value_tab"), QStringLiteral("0.001"));
+        if (!run.enter(state, function, frames, decode))
+            break;
+        const QCPGraph *graph = run.chart_graph(QStringLiteral("chart_a"));
+        if (!wait_for_chart_data(state, graph))
+            break;
+
+        const auto samples = [graph] { return graph->keyAxis()->range().upper; };
+        const double samples_before = samples();
+        const console_cpu_run cpu = measure_console_cpu(run.instrument, measured_seconds(10));
+        const double taken = samples() - samples_before;
+        run.leave();
+
+        state.counters["cpu %"] = cpu.cpu_percent;
+        state.counters["samples/s"] = taken / cpu.elapsed_seconds;
     }
 }
 
@@ -367,11 +450,21 @@ inline void time_chart_sample_parts(benchmark::State &state, const std::function
     state.counters["refresh us"] = refresh / n / 1000;
 }
 
+// Runs a window's status pass (the windows whose pass is timed name it their friend).
+struct status_pass_bench
+{
+    template <typename Window, typename Record>
+    static void pass(Window &window, const Record &status)
+    {
+        window.apply_instrument_status(status);
+    }
+};
+
 // A window's status pass, timed with nothing differing (state.range(0) 0: every pass reports
 // `records[0]`, which the window has taken) or with every setting differing on its taking pass
 // (the reports alternate between the two records; the first two passes of each are not timed).
 template <typename Record>
-void time_status_pass(benchmark::State &state, const Record (&records)[2],
+void time_status_pass(benchmark::State &state, const std::array<Record, 2> &records,
                       const std::function<void(const Record &)> &pass)
 {
     const bool differing = state.range(0) != 0;
@@ -390,4 +483,46 @@ void time_status_pass(benchmark::State &state, const Record (&records)[2],
             pass(records[0]);
         }
     }
+}
+
+// time_chart_sample_parts with the samples of an entry of type Entry whose value i is 0.001 i
+// (`chart_samples(entry)`, the window's own).
+template <typename Entry>
+void time_entry_chart_sample_parts(benchmark::State &state)
+{
+    Entry entry;
+    for (std::size_t i = 0; i < entry.values.size(); ++i)
+        entry.values[i] = 0.001 * double(i);
+    time_chart_sample_parts(state, [&entry] { return chart_samples(entry); });
+}
+
+// The cases of a multi-demodulator window's benchmark, the window made with `window_args`: the
+// window at 1 ms against the simulated `model` (time_lock_in_window_at_1_ms, named `at_rate`),
+// one chart sample on full stores with entries of type Entry, and the status pass of the window
+// shown at its form's size, its report counts started over, with nothing differing and with every
+// setting taken (time_status_pass between `records`).
+template <typename Window, typename Entry, typename Record, typename Frames, typename Decode, typename... WindowArgs>
+void register_multi_demodulator_window_cases(const char *at_rate, const QString &model, bool tcp,
+                                             control_interface_serialnum function, Frames frames, Decode decode,
+                                             const std::array<Record, 2> &records, WindowArgs... window_args)
+{
+    benchmark::RegisterBenchmark(at_rate,
+                                 [=](benchmark::State &state) {
+                                     time_lock_in_window_at_1_ms<Window>(state, model, tcp, function, frames, decode,
+                                                                         window_args...);
+                                 })
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("one chart sample on full stores", time_entry_chart_sample_parts<Entry>)
+        ->Unit(benchmark::kMicrosecond);
+    const auto status_pass = [=](benchmark::State &state) {
+        Window::reset_report_counts();
+        Window window(window_args...);
+        window.resize(1350, 730);
+        window.show();
+        time_status_pass<Record>(state, records, [&window](const Record &status) { status_pass_bench::pass(window, status); });
+    };
+    benchmark::RegisterBenchmark("status pass, nothing differing", status_pass)->Arg(0)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("status pass, every setting taken", status_pass)->Arg(1)->Unit(benchmark::kMicrosecond);
 }

@@ -63,7 +63,7 @@ void tst_bias_search_road::table_edit_and_search_through_the_console()
     data_road road("QK6151");
     // Blocks at the program's own pace: a mean then belongs to the offset the step before sent.
     // Blocks ten times faster outrun the display, and the means lag the offsets by steps.
-    use_timing([](link_timing &timing) { timing.function_step_ms = link_timing().function_step_ms; });
+    keep_production_timing({&link_timing::function_step_ms});
     road.instrument->set_bias_plant(sim_function_service::bias_plant{});
     QVERIFY(road.connect());
     QList<int> power_on;

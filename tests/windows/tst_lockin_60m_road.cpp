@@ -152,7 +152,7 @@ void tst_lockin_60m_road::init()
     lockin_60m::program_entry_countdowns() = {};
     road = std::make_unique<data_road>("QK6151");
     // Connecting and polling run scaled; the set-up keeps its own pause, which is checked.
-    use_timing([](link_timing &timing) { timing.setup_long_pause_ms = link_timing().setup_long_pause_ms; });
+    keep_production_timing({&link_timing::setup_long_pause_ms});
     road->on_window_made = [this](model_window_kind kind, QWidget *made) {
         if (kind != model_window_kind::lockin_60m)
             return;

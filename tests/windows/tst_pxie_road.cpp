@@ -94,10 +94,7 @@ void tst_pxie_road::init()
 {
     road = std::make_unique<data_road>("QK5361");
     // Connecting and polling run scaled; the set-up keeps its own pauses, which are checked.
-    use_timing([](link_timing &timing) {
-        timing.setup_short_pause_ms = link_timing().setup_short_pause_ms;
-        timing.setup_final_wait_ms = link_timing().setup_final_wait_ms;
-    });
+    keep_production_timing({&link_timing::setup_short_pause_ms, &link_timing::setup_final_wait_ms});
     road->on_window_made = [this](model_window_kind kind, QWidget *made) {
         if (kind != model_window_kind::pxie)
             return;

@@ -98,10 +98,7 @@ void tst_qk5140d_road::init()
     qk5140d::program_entry_counts().status.restart(100);
     road = std::make_unique<data_road>("QK5140D", sim_link::serial);
     // Connecting and polling run scaled; the set-up keeps its own pauses, which are checked.
-    use_timing([](link_timing &timing) {
-        timing.setup_short_pause_ms = link_timing().setup_short_pause_ms;
-        timing.setup_final_wait_ms = link_timing().setup_final_wait_ms;
-    });
+    keep_production_timing({&link_timing::setup_short_pause_ms, &link_timing::setup_final_wait_ms});
 }
 
 void tst_qk5140d_road::cleanup()

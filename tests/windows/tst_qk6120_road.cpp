@@ -110,7 +110,7 @@ void tst_qk6120_road::make(const QString &model)
     lock_in_qk6120_window::reset_report_counts();
     lock_in_qk6120_window::reset_entry_counters();
     road = std::make_unique<data_road>(model);
-    use_timing([](link_timing &timing) { timing.setup_long_pause_ms = link_timing().setup_long_pause_ms; });
+    keep_production_timing({&link_timing::setup_long_pause_ms});
     road->on_window_made = [this](model_window_kind kind, QWidget *made) {
         if (kind != model_window_kind::qk6120)
             return;

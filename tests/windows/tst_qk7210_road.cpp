@@ -71,10 +71,7 @@ void tst_qk7210_road::init()
     Chopper_QK7210::reset_entry_counters();
     road = std::make_unique<data_road>("QK7210");
     // Connecting and polling run scaled; the set-up keeps its own pauses, which are checked.
-    use_timing([](link_timing &timing) {
-        timing.setup_long_pause_ms = link_timing().setup_long_pause_ms;
-        timing.setup_final_wait_ms = link_timing().setup_final_wait_ms;
-    });
+    keep_production_timing({&link_timing::setup_long_pause_ms, &link_timing::setup_final_wait_ms});
 }
 
 void tst_qk7210_road::cleanup()

@@ -355,7 +355,7 @@ private:
     friend class tst_qk6120_window;
     friend class tst_qk6120_live_data;
     friend class tst_qk6120_status;
-    friend struct qk6120_status_bench;
+    friend struct status_pass_bench;
     friend class tst_qk6120_commands;
     friend class tst_qk6120_road;
 };

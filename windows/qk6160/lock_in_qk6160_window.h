@@ -331,7 +331,7 @@ private:
     friend class tst_qk6160_commands;
     friend class tst_qk6160_status;
     friend class tst_qk6160_road;
-    friend struct qk6160_status_bench;
+    friend struct status_pass_bench;
 };
 
 #endif
