@@ -62,8 +62,9 @@ void tst_instrument_pid_road::pxie_takes_the_loops_and_feeds_their_values()
     Ui_new_pid_control_window &ui = *window->ui;
     const QStringList download{window->build_pid_configuration_command(0), window->build_pid_configuration_command(1)};
     QVERIFY(!download.first().isEmpty());
-    // A pause far longer than the jitter of the instrument's reading of the lines.
-    const int pause = 200;
+    // The set-up pause well above its production value, so that the jitter of a loaded machine
+    // cannot hide it; connecting and polling run scaled.
+    const int pause = 4 * link_timing().function_setup_pause_ms;
     use_timing([pause](link_timing &timing) { timing.function_setup_pause_ms = pause; });
     QVERIFY(road.enter(function_pid));
     check_timed_download(*road.instrument, download, is_pid_poll, pause, pause, road_wait_ms());
