@@ -7,12 +7,16 @@
 //
 // The PC-side window (PID_Control_Window) runs on a QK5140's ring slots, filled through the
 // store's own decoder with a slow sine on every value; channel 1 drives "Sineout", channel 2
-// "Int_Frequency".
+// "Int_Frequency". The instrument PID window (new_pid_control_window) runs on a QK6160 whose
+// decoded frame reports both loops on with their values: each step also compares the 28 reported
+// settings.
 
 #include "bench_support.h"
 #include "foundation_resources.h"
+#include "frame_builder.h"
 #include "lock_in_data_packet_manager.h"
 #include "lock_in_data_store_layout.h"
+#include "new_pid_control_window.h"
 #include "pid_control_window.h"
 #include "settings_file.h"
 #include "tools_resources.h"
@@ -157,6 +161,61 @@ void pc_side_step(benchmark::State &state)
     time_pid_steps(state, bench.step_case(), state.range(0) != 0);
 }
 
+// The instrument PID window of a QK6160 whose last decoded frame reports both loops on, with
+// their input and output values; the window takes the loops' switches over from the reports
+// while the charts fill.
+struct instrument_pid_window
+{
+    QTemporaryDir settings;
+    lock_in_data_packet_manager store;
+    std::unique_ptr<new_pid_control_window> window;
+
+    instrument_pid_window()
+    {
+        SettingsFile::set_program_directory(settings.path());
+        lock_in_data_packet_manager_instance = &store;
+        frame_builder frame(frame_kind::qk6160);
+        for (int loop = 0; loop < 2; ++loop) {
+            const int block = loop == 0 ? 8000 : 8500;
+            frame.set_status_byte(block + 350, 1);
+            frame.set_status_real64(block + 360, 0.5 + loop);
+            frame.set_status_real64(block + 368, -0.25 - loop);
+        }
+        frame.set_sequence_byte(1);
+        store.qk6160_data_packet_analysis(frame.frame());
+        window = std::make_unique<new_pid_control_window>(nullptr, 12);
+        for (const char *chart : {"_channel_1_input", "_channel_1_output", "_channel_2_input", "_channel_2_output"})
+            click(*window, QStringLiteral("auto_button") + QLatin1String(chart));
+        window->resize(1350, 730);
+        window->show();
+        QCoreApplication::processEvents();
+    }
+
+    ~instrument_pid_window()
+    {
+        window.reset();
+        lock_in_data_packet_manager_instance = nullptr;
+        SettingsFile::set_program_directory(QString());
+    }
+
+    pid_step_case step_case()
+    {
+        pid_step_case bench;
+        bench.step = [this](int n) { window->update_display_from_packet(n % store_layout::ring_slots); };
+        int c = 0;
+        for (const char *name : {"chart_pid_channel_1_input", "chart_pid_channel_1_output", "chart_pid_channel_2_input",
+                                 "chart_pid_channel_2_output"})
+            bench.charts[std::size_t(c++)] = window->findChild<QCustomPlot *>(QLatin1String(name));
+        return bench;
+    }
+};
+
+void instrument_step(benchmark::State &state)
+{
+    instrument_pid_window bench;
+    time_pid_steps(state, bench.step_case(), state.range(0) != 0);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -167,6 +226,12 @@ int main(int argc, char **argv)
     init_tools_resources();
     benchmark::RegisterBenchmark("PC-side PID window, one step", pc_side_step)->Arg(0)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PC-side PID window, one step with its replots", pc_side_step)
+        ->Arg(1)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Instrument PID window, one entry", instrument_step)
+        ->Arg(0)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Instrument PID window, one entry with its replots", instrument_step)
         ->Arg(1)
         ->Unit(benchmark::kMicrosecond);
     return run_benchmarks(argc, argv);
