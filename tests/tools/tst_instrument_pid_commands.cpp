@@ -222,7 +222,7 @@ void tst_instrument_pid_commands::kind_from_the_record_data()
                                                     << "*PID0,10,1000.000000000000000;*PID?0,10" << "1kHz";
     QTest::newRow("down limit 1kHz on Sineout") << 0 << 2 << "down_limit_range_value_tab" << "1kHz" << ""
                                                 << "-2.000 V";
-    QTest::newRow("P with no digit") << 0 << 0 << "p_value" << "" << "" << "0.000";
+    QTest::newRow("P with no digit") << 0 << 0 << "p_value" << "" << "" << "100.000 m";
 }
 
 // The kind comes from the loop's record, never from the lists. A refused entry sends and keeps
@@ -247,7 +247,7 @@ void tst_instrument_pid_commands::kind_from_the_record()
     QCOMPARE(window->findChild<QLineEdit *>(field)->text(), shown);
     QCOMPARE(record.set_point, 1.5);
     QCOMPARE(record.output_down_limit, -2.0);
-    QCOMPARE(record.p_value, 0.0);
+    QCOMPARE(record.p_value, 0.1);  // the default, as no file is stored
 }
 
 // Return only takes the focus away and the focus loss sends once; leaving an unchanged field
@@ -285,7 +285,7 @@ void tst_instrument_pid_commands::whole_channel_text()
     QCOMPARE(lines[0], configuration_command(0, window->channel_records[0]));
     QVERIFY(lines[0].startsWith("*PID0,1,0;*PID0,2,0;"));
     QVERIFY(lines[1].startsWith("*PID1,1,0;"));
-    QVERIFY(lines[1].contains(";*PID1,6,0;*PID1,7,0;*PID1,8,0;*PID1,9,2.5e+06;"));
+    QVERIFY(lines[1].contains(";*PID1,6,0.1;*PID1,7,0.01;*PID1,8,0;*PID1,9,2.5e+06;"));
     QVERIFY(!lines[1].contains('?'));
     QCOMPARE(window->build_pid_configuration_command(2), QString());
 

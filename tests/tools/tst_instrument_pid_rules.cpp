@@ -2,29 +2,11 @@
 // kind of each loop parameter and the whole-channel configuration text.
 
 #include "instrument_pid_rules.h"
+#include "instrument_pid_settings.h"
 
 #include <QtTest>
 
 using namespace instrument_pid;
-
-namespace {
-
-// A loop at the settings' defaults.
-channel_record default_record()
-{
-    channel_record record;
-    record.p_value = 0.1;
-    record.i_value = 0.01;
-    record.filter = 1000;
-    record.output_up_limit = 1;
-    record.output_down_limit = 0.001;
-    record.set_point = 1;
-    record.integral_up_limit = 10;
-    record.integral_down_limit = -10;
-    return record;
-}
-
-} // namespace
 
 class tst_instrument_pid_rules : public QObject
 {
@@ -205,7 +187,7 @@ void tst_instrument_pid_rules::names_and_value_texts()
 // no query and no final ";". A field waiting for its report goes out with its last known value.
 void tst_instrument_pid_rules::configuration_text()
 {
-    channel_record record = default_record();
+    channel_record record = default_channel_record();
     QCOMPARE(configuration_command(0, record),
              QString("*PID0,1,0;*PID0,2,0;*PID0,3,0;*PID0,4,0;*PID0,6,0.1;*PID0,7,0.01;*PID0,8,0;*PID0,9,1000;"
                      "*PID0,10,1;*PID0,11,0.001;*PID0,12,1;*PID0,13,0;*PID0,14,10;*PID0,15,-10"));

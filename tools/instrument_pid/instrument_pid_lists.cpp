@@ -31,6 +31,8 @@ constexpr int auxin_2_input = 36;
 constexpr int type_12_demodulator_count = 16;
 constexpr int type_12_auxiliary_index = 35;
 
+constexpr int form_rate_count = 32;
+
 } // namespace
 
 bool is_qk6160(int instrument_type)
@@ -74,6 +76,11 @@ const QStringList &rate_list_type_12()
                                   "61.04kHz", "30.52kHz", "15.26kHz", "7.629kHz", "3.815kHz", "1.907kHz",
                                   "953.7Hz",  "476.8Hz",  "238.4Hz",  "119.2Hz"};
     return list;
+}
+
+int rate_count(int instrument_type)
+{
+    return is_qk6160(instrument_type) ? rate_list_type_12().size() : form_rate_count;
 }
 
 const QStringList &input_list(int instrument_type)

@@ -26,6 +26,9 @@ const QStringList &output_list_type_12();
 // keep the form's own 32 rates.
 const QStringList &rate_list_type_12();
 
+// The number of sampling rates of `instrument_type`: the form's 32, or type 12's list.
+int rate_count(int instrument_type);
+
 // The lists the input and output boxes of `instrument_type` take.
 const QStringList &input_list(int instrument_type);
 const QStringList &output_list(int instrument_type);

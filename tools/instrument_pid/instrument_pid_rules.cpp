@@ -322,4 +322,15 @@ void take_report(channel_record &record, const reported_setting &report)
     }
 }
 
+QString build_record_line(double input_1, double output_1, double input_2, double output_2, bool enabled_1,
+                          bool enabled_2)
+{
+    const auto part = [](double input, double output, bool enabled) {
+        return enabled ? general_value_text(input) + QLatin1Char(',') + general_value_text(output) +
+                             QLatin1String(" , ")
+                       : QStringLiteral(" , , ");
+    };
+    return part(input_1, output_1, enabled_1) + part(input_2, output_2, enabled_2);
+}
+
 } // namespace instrument_pid

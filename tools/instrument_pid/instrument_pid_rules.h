@@ -108,6 +108,11 @@ int readback_id(int channel, int key);
 // (whole numbers) and 6 to 15 (six significant digits), joined by ";", no query.
 QString configuration_command(int channel, const channel_record &record);
 
+// A data record line: per loop its input and output value ('g' with 6 digits, C notation) as
+// "<in>,<out> , ", or " , , " for a loop that is off, whose values are not read.
+QString build_record_line(double input_1, double output_1, double input_2, double output_2, bool enabled_1,
+                          bool enabled_2);
+
 // ---- Live values ----------------------------------------------------------------------------
 
 // One loop's values of a sample: what it regulates and what it drives.

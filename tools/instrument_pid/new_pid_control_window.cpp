@@ -33,6 +33,7 @@ new_pid_control_window::new_pid_control_window(QWidget *parent, int instrument_t
 new_pid_control_window::~new_pid_control_window()
 {
     save_pid_settings();
+    record_control->flush_on_close();
     // Hiding the dying window takes the focus from its fields, whose finished entry would
     // otherwise reach a slot of a half-destroyed window.
     disconnect_child_signals(this);
@@ -88,20 +89,6 @@ void new_pid_control_window::add_symbol_shadows(int channel)
     lock_in_windows_auxiliary_tools tools;
     for (QWidget *button : channel == 0 ? first : second)
         tools.set_widget_drop_shadow(2.0, 2.0, QColor(160, 160, 160), 12, button);
-}
-
-// Settings and the data record come with the settings file and the record.
-void new_pid_control_window::create_record_file()
-{
-    record_file = new SaveFile(this);
-}
-
-void new_pid_control_window::load_pid_settings()
-{
-}
-
-void new_pid_control_window::save_pid_settings()
-{
 }
 
 void new_pid_control_window::on_sample_rate_value_editingFinished()

@@ -7,6 +7,7 @@
 #include "instrument_pid_rules.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "pid_chart_pair.h"
+#include "record_file_control.h"
 #include "sample_interval.h"
 #include "tool_panel_handles.h"
 
@@ -89,6 +90,15 @@ public:
     // Tests: the report counts and the charts' key counters start again from 0.
     static void reset_report_counts();
     static void reset_chart_keys();
+
+    // The data record (new_pid_control_window_recording.cpp). While recording, one line of the
+    // values the display step has just shown, when at least one loop is on; nothing otherwise.
+    void record_pid_line(double input_1, double output_1, double input_2, double output_2, bool enabled_1,
+                         bool enabled_2);
+    bool is_recording() const { return record_control->is_recording(); }
+    // Seams for tests: the save dialog and the notice of a file that cannot be written.
+    void set_record_file_chooser(record_file_control::file_chooser chooser);
+    void set_record_failure_notice(record_file_control::failure_notice notice);
 
 signals:
     void Send_Instrument_Command(QString command);
@@ -174,6 +184,8 @@ private slots:
 
     // Seconds per kept sample: Return only takes the focus away, the focus loss takes the text.
     void on_sample_rate_value_editingFinished();
+    // Starts recording into a file the operator chooses, or stops.
+    void on_save_file_button_clicked();
 
     // Charts (new_pid_control_window_charts.cpp): manual zoom or automatic range per chart; a
     // press on a chart posts a press at the window's centre.
@@ -205,9 +217,17 @@ private:
     void setup_tool_buttons();
     void watch_separators();
     void create_record_file();
-    void load_pid_settings();
     void check_chart_ranges();
+
+    // Settings (new_pid_control_window_settings.cpp): both loops in the "PID" group of
+    // "PXIE.ini", read at construction and written when the window goes; nothing is sent.
+    void load_pid_settings();
     void save_pid_settings();
+    QString pid_settings_text() const;
+    // A restored settings text into the records and both pages; an empty or unusable text gives
+    // the defaults.
+    void apply_pid_settings(const QString &text);
+    void apply_default_pid_settings();
 
     // Navigation (new_pid_control_window_navigation.cpp).
     void show_tool_page(int page);
@@ -267,9 +287,9 @@ private:
     std::array<double, 2> diagram_height_ratio{lock_in_diagram_height_ratio, lock_in_diagram_height_ratio};
     sample_interval sample_setting;
     sample_countdown sample_pacing;
-    QString record_file_path = QStringLiteral("KVA_Data_Record");
-    quint16 record_saving = 0;
     SaveFile *record_file = nullptr;
+    // The record button, the chosen file and the lines not yet written.
+    std::unique_ptr<record_file_control> record_control;
     // The read-back ids of the "*PID?" queries sent and not yet answered (types 8 to 10).
     pending_queries<int> pid_readback_queue;
     // Each channel's input and output charts.
@@ -280,6 +300,8 @@ private:
     friend class tst_instrument_pid_replies;
     friend class tst_instrument_pid_live_data;
     friend class tst_instrument_pid_road;
+    friend class tst_instrument_pid_settings;
+    friend class tst_instrument_pid_record;
 };
 
 #endif

@@ -83,9 +83,7 @@ void new_pid_control_window::record_sample(const std::array<loop_values, 2> &val
                                            const std::array<bool, 2> &sampled)
 {
     const std::array<bool, 2> loops = recorded_loops(sampled, channel_records[0], channel_records[1]);
-    // The record line comes with the data record.
-    Q_UNUSED(values);
-    Q_UNUSED(loops);
+    record_pid_line(values[0].input, values[0].output, values[1].input, values[1].output, loops[0], loops[1]);
 }
 
 status_report_filter &new_pid_control_window::report_filter()

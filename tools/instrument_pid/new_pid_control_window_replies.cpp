@@ -3,6 +3,7 @@
 // both pages without sending anything.
 
 #include "new_pid_control_window.h"
+#include "new_pid_control_window_view.h"
 
 #include "ui_new_pid_control_window.h"
 
@@ -49,18 +50,6 @@ void set_value_axis(QCustomPlot *chart, double low, double high, const QString &
 }
 
 } // namespace
-
-// The widgets of one loop, channel page then configuration page.
-struct new_pid_control_window::channel_view
-{
-    QToolButton *switch_button;
-    QLabel *switch_line;
-    QPushButton *switch_page_button;
-    QComboBox *input, *input_tab, *output, *output_tab, *rate, *rate_tab;
-    std::array<std::array<QLineEdit *, 2>, key_count> fields;
-    QLabel *input_value, *output_value;
-    QCustomPlot *input_chart, *output_chart;
-};
 
 // Channel 1's widgets carry the channel-0 name with "_2" appended.
 new_pid_control_window::channel_view new_pid_control_window::view_of(int channel) const
