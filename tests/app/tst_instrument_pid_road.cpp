@@ -1,12 +1,14 @@
 // The instrument PID window on the console's road: the console against the simulated PXIe and
 // QK6160 over TCP, through both worker threads. The PXIe takes each loop's configuration when the
-// PID function starts, answers the window's settings and feeds its live values; the QK6160 reports
-// a setting in its frames, which the window takes over on the third sample.
+// PID function starts, answers the window's settings, feeds its live values into the charts and
+// the record, and gets the saved settings again after a reconnection; the QK6160 reports a setting
+// in its frames, which the window takes over on the third sample.
 
 #include "data_road.h"
 #include "form_checks.h"
 #include "instrument_pid_rules.h"
 #include "new_pid_control_window.h"
+#include "record_file_checks.h"
 #include "settings_file.h"
 #include "ui_new_pid_control_window.h"
 
@@ -55,6 +57,8 @@ void tst_instrument_pid_road::initTestCase()
 
 void tst_instrument_pid_road::pxie_takes_the_loops_and_feeds_their_values()
 {
+    temporary_current_directory directory;
+    QVERIFY(directory.isValid());
     data_road road(QStringLiteral("PXIe"), sim_link::tcp);
     QVERIFY(road.connect());
     auto *window = road.window<new_pid_control_window>(model_window_kind::new_pid_control);
@@ -73,6 +77,7 @@ void tst_instrument_pid_road::pxie_takes_the_loops_and_feeds_their_values()
     QTRY_VERIFY_WITH_TIMEOUT(road.instrument->lines().contains("*PID0,6,0.100000000000000;*PID?0,6"), road_wait_ms());
     QTRY_COMPARE_WITH_TIMEOUT(ui.p_value->text(), QString("100.000 m"), road_wait_ms());
     QCOMPARE(ui.p_value_tab->text(), QString("100.000 m"));
+    QVERIFY(!window->channel_records[0].report_pending[instrument_pid::key_p]);
 
     // An answer that comes after the console gave up waiting is not taken for the next edit's.
     road.instrument->call([](served_instrument &served) { served.instrument.set_late_replies(true); });
@@ -100,6 +105,39 @@ void tst_instrument_pid_road::pxie_takes_the_loops_and_feeds_their_values()
     QTRY_VERIFY_WITH_TIMEOUT(output_points->dataCount() >= 3, road_wait_ms());
     QCOMPARE(output_points->data()->constBegin()->value, sim_function_service::pid_reading(0));
     QCOMPARE(window->chart_pairs[1].graph(pid_chart_pair::output)->dataCount(), 0);
+
+    // A recording of some samples: the header, then one line a sample, loop 2's part empty.
+    record_dialog_stand_in dialog;
+    dialog.install_on(*window);
+    dialog.answers << QStringLiteral("pid.csv");
+    ui.save_file_button->click();
+    QVERIFY(window->is_recording());
+    const int points_before = output_points->dataCount();
+    QTRY_VERIFY_WITH_TIMEOUT(output_points->dataCount() >= points_before + 10, road_wait_ms());
+    ui.save_file_button->click();
+    QVERIFY(!window->is_recording());
+    const int samples = output_points->dataCount() - points_before;
+    const QStringList record = file_lines("pid.csv");
+    QCOMPARE(record.size(), 2 + samples);
+    QVERIFY(record.at(0).endsWith(",Sample Rate(S):,0.100"));
+    QCOMPARE(record.at(1), QString("Channel 1 Input,Channel 1 Output , Channel 2 Input,Channel 2 Output"));
+    const QString line_end = QString(",%1 ,  , , ").arg(sim_function_service::pid_reading(0));
+    for (const QString &line : record.mid(2))
+        QVERIFY2(line.endsWith(line_end), qPrintable(line));
+
+    // The loop's settings outlive the connection: the next PID start sends the P kept.
+    type_and_finish(ui.p_value_tab, "250m");
+    QTRY_COMPARE_WITH_TIMEOUT(ui.p_value->text(), QString("250.000 m"), road_wait_ms());
+    QVERIFY(road.disconnect());
+    QVERIFY(road.connect());
+    window = road.window<new_pid_control_window>(model_window_kind::new_pid_control);
+    QVERIFY(window);
+    QCOMPARE(window->ui->p_value->text(), QString("250.000 m"));
+    const QString kept = window->build_pid_configuration_command(0);
+    QVERIFY2(kept.contains("*PID0,6,0.25;"), qPrintable(kept));
+    const int lines_before = road.instrument->lines().size();
+    QVERIFY(road.enter(function_pid));
+    QTRY_VERIFY_WITH_TIMEOUT(road.instrument->lines().mid(lines_before).contains(kept), road_wait_ms());
 }
 
 void tst_instrument_pid_road::qk6160_reports_a_setting_in_its_frames()

@@ -13,6 +13,7 @@
 #include "lock_in_status_records.h"
 #include "new_pid_control_window.h"
 #include "posted_events.h"
+#include "record_file_checks.h"
 #include "served_instrument_road.h"
 #include "tools_resources.h"
 #include "window_entry_relay.h"
@@ -124,6 +125,7 @@ private slots:
     void loop_values_data();
     void loop_values();
     void qk6160_samples_come_from_the_frames();
+    void record_lines_follow_the_samples();
     void detection_data();
     void detection();
     void counts_are_per_loop_and_outlive_the_window();
@@ -282,6 +284,47 @@ void tst_instrument_pid_live_data::qk6160_samples_come_from_the_frames()
     QCOMPARE(graph(0, side::input)->dataCount(), 0);
     QCOMPARE(window->channel_records[0].p_value, store->qk6160_status_snapshot().pid_proportional[0]);
     QCOMPARE(ui().p_value->text(), format_engineering_value(window->channel_records[0].p_value, plain_kind));
+}
+
+// While recording: one line a sample with the loops that are on, loop 0's part empty while it is
+// off, none with both off; a loop that a sample's detection switches on is written as off in that
+// sample's line, as its values were not taken.
+void tst_instrument_pid_live_data::record_lines_follow_the_samples()
+{
+    temporary_current_directory directory;
+    QVERIFY(directory.isValid());
+    make(12);
+    record_dialog_stand_in dialog;
+    dialog.install_on(*window);
+    dialog.answers << QStringLiteral("pid.csv");
+    ui().save_file_button->click();
+    QVERIFY(window->is_recording());
+    frame_builder frames(frame_kind::qk6160);
+    decoded_frame_feed feed(*store, frames, &lock_in_data_packet_manager::qk6160_data_packet_analysis);
+    const int loops[2] = {8000, 8500};
+    const double inputs[2] = {7.0, 0.5};
+    const double outputs[2] = {1.5, -2.0};
+    for (int c = 0; c < 2; ++c) {
+        frames.set_status_byte(loops[c] + 350, 1);
+        frames.set_status_real64(loops[c] + 360, inputs[c]);
+        frames.set_status_real64(loops[c] + 368, outputs[c]);
+    }
+    window->channel_records[0].enable = 0;
+    switch_on(1);
+    for (int sample = 0; sample < 4; ++sample)
+        window->update_display_from_packet(feed.next_frame().last());
+    QCOMPARE(graph(0, side::input)->dataCount(), 1);
+    window->channel_records[0].enable = 0;
+    window->channel_records[1].enable = 0;
+    for (int c = 0; c < 2; ++c)
+        frames.set_status_byte(loops[c] + 350, 0);
+    window->update_display_from_packet(feed.next_frame().last());
+    ui().save_file_button->click();
+    QVERIFY(!window->is_recording());
+    const QStringList lines = file_lines("pid.csv");
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines.at(1), QString("Channel 1 Input,Channel 1 Output , Channel 2 Input,Channel 2 Output"));
+    QCOMPARE(lines.mid(2), (QStringList{" , , 0.5,-2 , ", " , , 0.5,-2 , ", " , , 0.5,-2 , ", "7,1.5 , 0.5,-2 , "}));
 }
 
 void tst_instrument_pid_live_data::detection_data()
