@@ -9,7 +9,7 @@
 // store's own decoder with a slow sine on every value; channel 1 drives "Sineout", channel 2
 // "Int_Frequency". The instrument PID window (new_pid_control_window) runs on a QK6160 whose
 // decoded frame reports both loops on with their values: each step also compares the 28 reported
-// settings.
+// settings and records its line into a temporary file.
 
 #include "bench_support.h"
 #include "foundation_resources.h"
@@ -167,6 +167,7 @@ void pc_side_step(benchmark::State &state)
 struct instrument_pid_window
 {
     QTemporaryDir settings;
+    QTemporaryDir records;
     lock_in_data_packet_manager store;
     std::unique_ptr<new_pid_control_window> window;
 
@@ -186,6 +187,9 @@ struct instrument_pid_window
         window = std::make_unique<new_pid_control_window>(nullptr, 12);
         for (const char *chart : {"_channel_1_input", "_channel_1_output", "_channel_2_input", "_channel_2_output"})
             click(*window, QStringLiteral("auto_button") + QLatin1String(chart));
+        const QString record = records.filePath(QStringLiteral("pid.csv"));
+        window->set_record_file_chooser([record](QWidget *, const QString &) { return record; });
+        click(*window, QStringLiteral("save_file_button"));
         window->resize(1350, 730);
         window->show();
         QCoreApplication::processEvents();
@@ -213,6 +217,10 @@ struct instrument_pid_window
 void instrument_step(benchmark::State &state)
 {
     instrument_pid_window bench;
+    if (!bench.window->is_recording()) {
+        state.SkipWithError("the window does not record");
+        return;
+    }
     time_pid_steps(state, bench.step_case(), state.range(0) != 0);
 }
 
