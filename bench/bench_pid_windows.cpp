@@ -97,17 +97,51 @@ QString qk5140_reply(int index)
     return fields.join(QLatin1Char(','));
 }
 
-// The PC-side PID window of a QK5140 on a full ring, its settings kept in a directory of its own.
-struct pc_side_pid_window
+// The data store a PID window reads, and the directory of its settings; the window goes first.
+struct pid_window_surroundings
 {
     QTemporaryDir settings;
     lock_in_data_packet_manager store;
+
+    pid_window_surroundings()
+    {
+        SettingsFile::set_program_directory(settings.path());
+        lock_in_data_packet_manager_instance = &store;
+    }
+    ~pid_window_surroundings()
+    {
+        lock_in_data_packet_manager_instance = nullptr;
+        SettingsFile::set_program_directory(QString());
+    }
+};
+
+// The window shown at its form's size.
+void show_pid_window(QWidget &window)
+{
+    window.resize(1350, 730);
+    window.show();
+    QCoreApplication::processEvents();
+}
+
+// A window's step with its four charts.
+pid_step_case pid_step_of(QWidget &window, std::function<void(int)> step)
+{
+    pid_step_case bench;
+    bench.step = std::move(step);
+    int c = 0;
+    for (const char *name : {"chart_pid_channel_1_input", "chart_pid_channel_1_output", "chart_pid_channel_2_input",
+                             "chart_pid_channel_2_output"})
+        bench.charts[std::size_t(c++)] = window.findChild<QCustomPlot *>(QLatin1String(name));
+    return bench;
+}
+
+// The PC-side PID window of a QK5140 on a full ring, its settings kept in a directory of its own.
+struct pc_side_pid_window : pid_window_surroundings
+{
     std::unique_ptr<PID_Control_Window> window;
 
     pc_side_pid_window()
     {
-        SettingsFile::set_program_directory(settings.path());
-        lock_in_data_packet_manager_instance = &store;
         for (int i = 0; i < store_layout::ring_slots; ++i)
             store.usart_buffer_analysis_qk5140(qk5140_reply(i));
         window = std::make_unique<PID_Control_Window>(nullptr, 2);
@@ -131,27 +165,12 @@ struct pc_side_pid_window
             for (const char *side : {"_input", "_output"})
                 click(*window, QStringLiteral("auto_button") + suffix + QLatin1String(side));
         }
-        window->resize(1350, 730);
-        window->show();
-        QCoreApplication::processEvents();
-    }
-
-    ~pc_side_pid_window()
-    {
-        window.reset();
-        lock_in_data_packet_manager_instance = nullptr;
-        SettingsFile::set_program_directory(QString());
+        show_pid_window(*window);
     }
 
     pid_step_case step_case()
     {
-        pid_step_case bench;
-        bench.step = [this](int n) { window->run_pid_step_from_packet(n % store_layout::ring_slots); };
-        int c = 0;
-        for (const char *name : {"chart_pid_channel_1_input", "chart_pid_channel_1_output", "chart_pid_channel_2_input",
-                                 "chart_pid_channel_2_output"})
-            bench.charts[std::size_t(c++)] = window->findChild<QCustomPlot *>(QLatin1String(name));
-        return bench;
+        return pid_step_of(*window, [this](int n) { window->run_pid_step_from_packet(n % store_layout::ring_slots); });
     }
 };
 
@@ -164,17 +183,13 @@ void pc_side_step(benchmark::State &state)
 // The instrument PID window of a QK6160 whose last decoded frame reports both loops on, with
 // their input and output values; the window takes the loops' switches over from the reports
 // while the charts fill.
-struct instrument_pid_window
+struct instrument_pid_window : pid_window_surroundings
 {
-    QTemporaryDir settings;
     QTemporaryDir records;
-    lock_in_data_packet_manager store;
     std::unique_ptr<new_pid_control_window> window;
 
     instrument_pid_window()
     {
-        SettingsFile::set_program_directory(settings.path());
-        lock_in_data_packet_manager_instance = &store;
         frame_builder frame(frame_kind::qk6160);
         for (int loop = 0; loop < 2; ++loop) {
             const int block = loop == 0 ? 8000 : 8500;
@@ -190,27 +205,12 @@ struct instrument_pid_window
         const QString record = records.filePath(QStringLiteral("pid.csv"));
         window->set_record_file_chooser([record](QWidget *, const QString &) { return record; });
         click(*window, QStringLiteral("save_file_button"));
-        window->resize(1350, 730);
-        window->show();
-        QCoreApplication::processEvents();
-    }
-
-    ~instrument_pid_window()
-    {
-        window.reset();
-        lock_in_data_packet_manager_instance = nullptr;
-        SettingsFile::set_program_directory(QString());
+        show_pid_window(*window);
     }
 
     pid_step_case step_case()
     {
-        pid_step_case bench;
-        bench.step = [this](int n) { window->update_display_from_packet(n % store_layout::ring_slots); };
-        int c = 0;
-        for (const char *name : {"chart_pid_channel_1_input", "chart_pid_channel_1_output", "chart_pid_channel_2_input",
-                                 "chart_pid_channel_2_output"})
-            bench.charts[std::size_t(c++)] = window->findChild<QCustomPlot *>(QLatin1String(name));
-        return bench;
+        return pid_step_of(*window, [this](int n) { window->update_display_from_packet(n % store_layout::ring_slots); });
     }
 };
 
