@@ -90,19 +90,6 @@ void new_pid_control_window::add_symbol_shadows(int channel)
         tools.set_widget_drop_shadow(2.0, 2.0, QColor(160, 160, 160), 12, button);
 }
 
-// Chart set-up and the overload check come with the charts and live data.
-void new_pid_control_window::setup_pid_charts()
-{
-}
-
-void new_pid_control_window::check_chart_ranges()
-{
-}
-
-void new_pid_control_window::chart_range_overload_state_display(bool, QLabel *)
-{
-}
-
 void new_pid_control_window::on_sample_rate_value_editingFinished()
 {
     take_sample_interval_entry(ui->sample_rate_value, pid_sample_limits, sample_setting, sample_pacing);
