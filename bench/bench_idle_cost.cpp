@@ -3,19 +3,26 @@
 // CPU time its threads used and how often they went to sleep (voluntary context switches, that
 // is wake-ups) over KELVARA_BENCH_SECONDS seconds (20 by default).
 //
-// Cases: the home page with the logo running; the same window minimised (nothing runs); and
+// Cases: the home page with the logo running; the same window minimised (nothing runs);
 // connected over TCP to a simulated QK5140 (answering on a thread of its own, which is not
-// counted) with the lock-in panel on its Numeric page, its chart on the hidden Wave page.
-// Each case prints its threads to stderr.
+// counted) with the lock-in panel on its Numeric page, its chart on the hidden Wave page; and
+// connected over TCP to a simulated PXIe (likewise not counted) with the instrument PID window
+// chosen on the launcher, both loops' outputs on, a sample every 0.1 s and the samples recorded
+// into a temporary file. Each case prints its threads to stderr.
 #include "app_resources.h"
 #include "bench_support.h"
 #include "communication.h"
 #include "device_connect_window.h"
 #include "display_process_thread.h"
+#include "function_menu.h"
 #include "link_seams.h"
 #include "lock_in_data_packet_manager.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "main_window.h"
+#include "model_window_plan.h"
+#include "new_pid_control_window.h"
+#include "settings_file.h"
+#include "sim_function_service.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QWindow>
 
@@ -156,6 +164,80 @@ void connected_qk5140(benchmark::State &state)
     }
 }
 
+// The operator's click on the button `name` of `parent`; false when there is none.
+bool click_button(const QWidget &parent, const char *name)
+{
+    auto *button = parent.findChild<QAbstractButton *>(QLatin1String(name));
+    if (!button)
+        return false;
+    button->click();
+    return true;
+}
+
+void connected_pxie_pid(benchmark::State &state)
+{
+    for (auto _ : state) {
+        // The window's settings file and the record go to a temporary directory.
+        QTemporaryDir directory;
+        SettingsFile::set_program_directory(directory.path());
+        const QString record_path = directory.filePath(QStringLiteral("pid.csv"));
+        // The PID function's commands and readings are the function service's.
+        instrument_thread instrument(QStringLiteral("PXIe"), true, [](simulated_instrument &pxie) {
+            return std::make_unique<sim_function_service>(pxie);
+        });
+        link_seams::set_tcp_port(instrument.port);
+        std::unique_ptr<MainWindow> console = shown_main_window();
+        device_connect_window_instance->connect_device_by_link_type(QStringLiteral("127.0.0.1"), tcp_link);
+        const auto pid_window = [] {
+            return qobject_cast<new_pid_control_window *>(model_window_instance(model_window_kind::new_pid_control));
+        };
+        auto *display = console->findChild<Display_Process_Thread *>();
+        if (!wait_until([&] { return pid_window() && console->findChild<Function_Menu *>(); }, 20000)) {
+            state.SkipWithError("the simulated PXIe could not be connected");
+            break;
+        }
+        if (!click_button(*console->findChild<Function_Menu *>(), "PID_Function_pushButton")
+            || !wait_until([&] { return display->dsiplay_thread_mode() == function_pid; }, 20000)) {
+            state.SkipWithError("the launcher did not switch to the PID window");
+            break;
+        }
+        new_pid_control_window &window = *pid_window();
+        auto *interval = window.findChild<QLineEdit *>(QStringLiteral("sample_rate_value"));
+        interval->setText(QStringLiteral("0.1"));
+        emit interval->editingFinished();
+        click_button(window, "pid_output_switch_button");
+        click_button(window, "pid_output_switch_button_2");
+        const auto loop_on = [&window](const char *name) {
+            return window.findChild<QAbstractButton *>(QLatin1String(name))->text() == QLatin1String("DISABLE");
+        };
+        if (!wait_until([&] { return loop_on("pid_output_switch_button_tab") && loop_on("pid_output_switch_button_tab_2"); },
+                        20000)) {
+            state.SkipWithError("the loops' outputs did not come on");
+            break;
+        }
+        QString record_failure;
+        window.set_record_file_chooser([&record_path](QWidget *, const QString &) { return record_path; });
+        window.set_record_failure_notice([&record_failure](QWidget *, const QString &text) { record_failure = text; });
+        click_button(window, "save_file_button");
+        if (!window.is_recording()) {
+            state.SkipWithError("the recording did not start");
+            break;
+        }
+        QElapsedTimer recording;
+        recording.start();
+        run_for_ms(2000);
+        measure(state, "PXIe TCP, instrument PID window, both loops on at 0.1 s, recording", instrument.thread_id());
+        click_button(window, "save_file_button");
+        // About ten a second when every sample reached the record.
+        state.counters["record rows/s"] = record_file_rows(record_path, 2) / (recording.nsecsElapsed() / 1e9);
+        if (!record_failure.isEmpty())
+            state.SkipWithError(qPrintable(record_failure));
+        console.reset();  // stops and joins the worker threads while the instrument still serves
+        link_seams::set_tcp_port(0);
+        SettingsFile::set_program_directory(QString());
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -173,6 +255,10 @@ int main(int argc, char **argv)
             ->UseRealTime();
     }
     benchmark::RegisterBenchmark("QK5140 TCP, Numeric page", connected_qk5140)
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("PXIe TCP, instrument PID window, both loops on, recording", connected_pxie_pid)
         ->Iterations(1)
         ->Unit(benchmark::kSecond)
         ->UseRealTime();

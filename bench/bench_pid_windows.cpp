@@ -7,12 +7,16 @@
 //
 // The PC-side window (PID_Control_Window) runs on a QK5140's ring slots, filled through the
 // store's own decoder with a slow sine on every value; channel 1 drives "Sineout", channel 2
-// "Int_Frequency".
+// "Int_Frequency". The instrument PID window (new_pid_control_window) runs on a QK6160 whose
+// decoded frame reports both loops on with their values: each step also compares the 28 reported
+// settings and records its line into a temporary file.
 
 #include "bench_support.h"
 #include "foundation_resources.h"
+#include "frame_builder.h"
 #include "lock_in_data_packet_manager.h"
 #include "lock_in_data_store_layout.h"
+#include "new_pid_control_window.h"
 #include "pid_control_window.h"
 #include "settings_file.h"
 #include "tools_resources.h"
@@ -93,17 +97,51 @@ QString qk5140_reply(int index)
     return fields.join(QLatin1Char(','));
 }
 
-// The PC-side PID window of a QK5140 on a full ring, its settings kept in a directory of its own.
-struct pc_side_pid_window
+// The data store a PID window reads, and the directory of its settings; the window goes first.
+struct pid_window_surroundings
 {
     QTemporaryDir settings;
     lock_in_data_packet_manager store;
+
+    pid_window_surroundings()
+    {
+        SettingsFile::set_program_directory(settings.path());
+        lock_in_data_packet_manager_instance = &store;
+    }
+    ~pid_window_surroundings()
+    {
+        lock_in_data_packet_manager_instance = nullptr;
+        SettingsFile::set_program_directory(QString());
+    }
+};
+
+// The window shown at its form's size.
+void show_pid_window(QWidget &window)
+{
+    window.resize(1350, 730);
+    window.show();
+    QCoreApplication::processEvents();
+}
+
+// A window's step with its four charts.
+pid_step_case pid_step_of(QWidget &window, std::function<void(int)> step)
+{
+    pid_step_case bench;
+    bench.step = std::move(step);
+    int c = 0;
+    for (const char *name : {"chart_pid_channel_1_input", "chart_pid_channel_1_output", "chart_pid_channel_2_input",
+                             "chart_pid_channel_2_output"})
+        bench.charts[std::size_t(c++)] = window.findChild<QCustomPlot *>(QLatin1String(name));
+    return bench;
+}
+
+// The PC-side PID window of a QK5140 on a full ring, its settings kept in a directory of its own.
+struct pc_side_pid_window : pid_window_surroundings
+{
     std::unique_ptr<PID_Control_Window> window;
 
     pc_side_pid_window()
     {
-        SettingsFile::set_program_directory(settings.path());
-        lock_in_data_packet_manager_instance = &store;
         for (int i = 0; i < store_layout::ring_slots; ++i)
             store.usart_buffer_analysis_qk5140(qk5140_reply(i));
         window = std::make_unique<PID_Control_Window>(nullptr, 2);
@@ -127,33 +165,62 @@ struct pc_side_pid_window
             for (const char *side : {"_input", "_output"})
                 click(*window, QStringLiteral("auto_button") + suffix + QLatin1String(side));
         }
-        window->resize(1350, 730);
-        window->show();
-        QCoreApplication::processEvents();
-    }
-
-    ~pc_side_pid_window()
-    {
-        window.reset();
-        lock_in_data_packet_manager_instance = nullptr;
-        SettingsFile::set_program_directory(QString());
+        show_pid_window(*window);
     }
 
     pid_step_case step_case()
     {
-        pid_step_case bench;
-        bench.step = [this](int n) { window->run_pid_step_from_packet(n % store_layout::ring_slots); };
-        int c = 0;
-        for (const char *name : {"chart_pid_channel_1_input", "chart_pid_channel_1_output", "chart_pid_channel_2_input",
-                                 "chart_pid_channel_2_output"})
-            bench.charts[std::size_t(c++)] = window->findChild<QCustomPlot *>(QLatin1String(name));
-        return bench;
+        return pid_step_of(*window, [this](int n) { window->run_pid_step_from_packet(n % store_layout::ring_slots); });
     }
 };
 
 void pc_side_step(benchmark::State &state)
 {
     pc_side_pid_window bench;
+    time_pid_steps(state, bench.step_case(), state.range(0) != 0);
+}
+
+// The instrument PID window of a QK6160 whose last decoded frame reports both loops on, with
+// their input and output values; the window takes the loops' switches over from the reports
+// while the charts fill.
+struct instrument_pid_window : pid_window_surroundings
+{
+    QTemporaryDir records;
+    std::unique_ptr<new_pid_control_window> window;
+
+    instrument_pid_window()
+    {
+        frame_builder frame(frame_kind::qk6160);
+        for (int loop = 0; loop < 2; ++loop) {
+            const int block = loop == 0 ? 8000 : 8500;
+            frame.set_status_byte(block + 350, 1);
+            frame.set_status_real64(block + 360, 0.5 + loop);
+            frame.set_status_real64(block + 368, -0.25 - loop);
+        }
+        frame.set_sequence_byte(1);
+        store.qk6160_data_packet_analysis(frame.frame());
+        window = std::make_unique<new_pid_control_window>(nullptr, 12);
+        for (const char *chart : {"_channel_1_input", "_channel_1_output", "_channel_2_input", "_channel_2_output"})
+            click(*window, QStringLiteral("auto_button") + QLatin1String(chart));
+        const QString record = records.filePath(QStringLiteral("pid.csv"));
+        window->set_record_file_chooser([record](QWidget *, const QString &) { return record; });
+        click(*window, QStringLiteral("save_file_button"));
+        show_pid_window(*window);
+    }
+
+    pid_step_case step_case()
+    {
+        return pid_step_of(*window, [this](int n) { window->update_display_from_packet(n % store_layout::ring_slots); });
+    }
+};
+
+void instrument_step(benchmark::State &state)
+{
+    instrument_pid_window bench;
+    if (!bench.window->is_recording()) {
+        state.SkipWithError("the window does not record");
+        return;
+    }
     time_pid_steps(state, bench.step_case(), state.range(0) != 0);
 }
 
@@ -167,6 +234,12 @@ int main(int argc, char **argv)
     init_tools_resources();
     benchmark::RegisterBenchmark("PC-side PID window, one step", pc_side_step)->Arg(0)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("PC-side PID window, one step with its replots", pc_side_step)
+        ->Arg(1)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Instrument PID window, one entry", instrument_step)
+        ->Arg(0)
+        ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Instrument PID window, one entry with its replots", instrument_step)
         ->Arg(1)
         ->Unit(benchmark::kMicrosecond);
     return run_benchmarks(argc, argv);

@@ -94,7 +94,13 @@ function(kelvara_add_tests area)
       TIMEOUT 300)
     if(n MATCHES "_(road|download)$")
       target_link_libraries(${target} PRIVATE ${A_ROAD_LIBS})
-      set_tests_properties(${area}.${n} PROPERTIES RUN_SERIAL TRUE)
+      kelvara_timed_exchange_test(${area}.${n})
     endif()
   endforeach()
+endfunction()
+
+# A test that times real exchanges with the simulated instrument (sockets, pseudo-terminals, the
+# console's worker threads) runs while no other such test runs; the other tests run beside it.
+function(kelvara_timed_exchange_test test)
+  set_tests_properties(${test} PROPERTIES RESOURCE_LOCK timed_exchange)
 endfunction()

@@ -14,8 +14,9 @@
 //
 // `Root` is the class of the form's top widget (QWidget, QDialog).
 
+#include <QWidget>
+
 class QDialog;
-class QWidget;
 
 #define KELVARA_DECLARE_FORM_SET_UP(Ui_form, Root)                                                   \
     class Ui_form;                                                                                   \
@@ -25,3 +26,12 @@ class QWidget;
 #define KELVARA_DEFINE_FORM_SET_UP(Ui_form, Root)                                                    \
     void set_up_ui(Ui_form &ui, Root *window) { ui.setupUi(window); }                                \
     void retranslate_ui(Ui_form &ui, Root *window) { ui.retranslateUi(window); }
+
+// A frameless window takes its flags before its form is built: set afterwards, they re-parent the
+// finished tree of widgets and resolve fonts and palettes through every child again.
+template <class Form>
+void set_up_frameless_window(Form &ui, QWidget *window)
+{
+    window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    set_up_ui(ui, window);
+}

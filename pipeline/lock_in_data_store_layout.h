@@ -28,6 +28,7 @@ constexpr int block_noise = 330;      // + c
 constexpr int block_x_noise = 340;    // + c (QK6120: + d)
 constexpr int block_y_noise = 350;    // + c (QK6120: + d)
 constexpr int block_auxiliary = 360;  // 360..363 inputs 1..4, 364..367 QK6160 converters, 368..369 PID
+constexpr int block_pid_output = block_auxiliary + 8;  // + loop: the instrument PID loops' outputs
 
 // R and θ of a demodulator sit at fixed distances from its X block.
 constexpr int polar_r_block(int x_block) { return x_block - block_x + block_r; }

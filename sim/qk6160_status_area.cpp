@@ -81,6 +81,60 @@ int field_offset(const status_field &field, int channel)
     return -1;
 }
 
+// The PID loops' settings ("PID<c>:<keyword> <value>"), within channel c's block.
+const QHash<QString, QPair<field_type, int>> &pid_fields()
+{
+    static const QHash<QString, QPair<field_type, int>> table{
+        {QStringLiteral("ENABLE"), {field_type::byte, 350}},     {QStringLiteral("RATE"), {field_type::byte, 351}},
+        {QStringLiteral("INP"), {field_type::int32, 352}},       {QStringLiteral("OUTP"), {field_type::int32, 356}},
+        {QStringLiteral("COE:KP"), {field_type::real64, 392}},   {QStringLiteral("COE:KI"), {field_type::real64, 428}},
+        {QStringLiteral("COE:KD"), {field_type::real64, 436}},   {QStringLiteral("COE:DBW"), {field_type::real64, 444}},
+        {QStringLiteral("COE:MAX"), {field_type::real64, 452}},  {QStringLiteral("COE:MIN"), {field_type::real64, 460}},
+        {QStringLiteral("COE:SETP"), {field_type::real64, 468}}, {QStringLiteral("COE:OFFS"), {field_type::real64, 476}},
+        {QStringLiteral("COE:IMAX"), {field_type::real64, 484}}, {QStringLiteral("COE:IMIN"), {field_type::real64, 492}},
+    };
+    return table;
+}
+
+// The number of a loop's input or output named as the instrument names them: inputs "DEMOD1X" ..
+// "DEMOD4Z" 0 to 15, "AUXIN1" .. "AUXIN4" 16 to 19, "AUXOUT1" .. "AUXOUT4" 20 to 23; outputs
+// "OSC1FREQ", "OSC2FREQ" 0, 1, "DEMOD1FREQ" .. 2 to 5, "DEMOD1PHASE" .. 6 to 9, "SIGOUT1AMP",
+// "SIGOUT2AMP" 10, 11, "AUXOUT1" .. 12 to 15. A number stands for itself; any other text is -1.
+int pid_source_number(const QString &keyword, const QString &name)
+{
+    bool number = false;
+    const int value = name.toInt(&number);
+    if (number)
+        return value;
+    static const QRegularExpression named(QStringLiteral("^(DEMOD|AUXIN|AUXOUT|OSC|SIGOUT)(\\d)(X|Y|R|Z|FREQ|PHASE|AMP)?$"));
+    const QRegularExpressionMatch match = named.match(name);
+    if (!match.hasMatch())
+        return -1;
+    const QString group = match.captured(1);
+    const int k = match.captured(2).toInt() - 1;
+    const QString part = match.captured(3);
+    if (keyword == QLatin1String("INP")) {
+        if (group == QLatin1String("DEMOD") && part.size() == 1)
+            return k * 4 + QStringLiteral("XYRZ").indexOf(part);
+        if (group == QLatin1String("AUXIN") && part.isEmpty())
+            return 16 + k;
+        if (group == QLatin1String("AUXOUT") && part.isEmpty())
+            return 20 + k;
+        return -1;
+    }
+    if (group == QLatin1String("OSC") && part == QLatin1String("FREQ"))
+        return k;
+    if (group == QLatin1String("DEMOD") && part == QLatin1String("FREQ"))
+        return 2 + k;
+    if (group == QLatin1String("DEMOD") && part == QLatin1String("PHASE"))
+        return 6 + k;
+    if (group == QLatin1String("SIGOUT") && part == QLatin1String("AMP"))
+        return 10 + k;
+    if (group == QLatin1String("AUXOUT") && part.isEmpty())
+        return 12 + k;
+    return -1;
+}
+
 } // namespace
 
 qk6160_status_area::qk6160_status_area() : frame_status_area(frame_kind::qk6160, false)
@@ -94,6 +148,9 @@ bool qk6160_status_area::apply(const sim_command_item &setting)
     if (setting.query || setting.value.isEmpty())
         return false;
     static const QRegularExpression sync_mnemonic(QStringLiteral("^DEM(\\d):FILT:SYNC:ENAB$"));
+    static const QRegularExpression pid_mnemonic(QStringLiteral("^PID([01]):(.+)$"));
+    if (const QRegularExpressionMatch pid = pid_mnemonic.match(setting.mnemonic); pid.hasMatch())
+        return apply_pid(pid.captured(1).toInt(), pid.captured(2), setting.value);
     QString mnemonic = setting.mnemonic;
     bool number = false;
     int channel = setting.selector.toInt(&number);
@@ -109,5 +166,22 @@ bool qk6160_status_area::apply(const sim_command_item &setting)
     if (offset < 0)
         return false;
     set_field(field->type, offset, text);
+    return true;
+}
+
+bool qk6160_status_area::apply_pid(int loop, const QString &keyword, const QString &value)
+{
+    const auto field = pid_fields().constFind(keyword);
+    if (field == pid_fields().constEnd())
+        return false;
+    const int offset = channel_blocks[loop] + field->second;
+    if (keyword == QLatin1String("INP") || keyword == QLatin1String("OUTP")) {
+        const int number = pid_source_number(keyword, value.trimmed());
+        if (number < 0)
+            return false;
+        set_int32(offset, number);
+        return true;
+    }
+    set_field(field->first, offset, value.trimmed());
     return true;
 }

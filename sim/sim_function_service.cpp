@@ -432,9 +432,13 @@ void sim_function_service::install_snapshots(simulated_instrument &instrument, i
         });
     }
     if (is_pxie_lock_in(instrument_type)) {
-        instrument.set_query_handler(QStringLiteral("*PID"), [](const sim_command_item &query, sim_link) {
+        // "*PID?<c>,16" reads the loop; any other field answers what "*PID<c>,<f>,<v>" stored.
+        instrument.set_query_handler(QStringLiteral("*PID"), [&instrument](const sim_command_item &query, sim_link) {
             const int channel = query.selector.section(QLatin1Char(','), 0, 0).toInt();
-            return function_reply_text({pid_reading(channel)}).toUtf8() + line_end;
+            if (query.selector.section(QLatin1Char(','), 1) == QLatin1String("16"))
+                return function_reply_text({pid_reading(channel)}).toUtf8() + line_end;
+            const QString stored = instrument.stored_value(query.mnemonic + QLatin1Char('#') + query.selector);
+            return (stored.isEmpty() ? QStringLiteral("0") : stored).toUtf8() + line_end;
         });
     }
     if (instrument_type == instrument_qk6160) {

@@ -24,7 +24,8 @@ struct sim_command_item;
 //                            value 0 numbering the packets from 1; or, with a wave chosen for
 //                            a converter array, the waves sampled at the ":SCOP:RATE" set and
 //                            trailer values 0..3 the arrays' scale factors
-//   PXIe, QK5361/71/91       "*PID?<channel>,16": the PID reading of that channel
+//   PXIe, QK5361/71/91       "*PID?<channel>,16": the PID reading of that channel; "*PID?<c>,<f>"
+//                            of another field answers what "*PID<c>,<f>,<v>" stored ("0" before)
 //   QK5140, QK6140..QK6151,  "SNAP?<parameters>": one value per parameter
 //   PXIe, QK5361/71/91
 //   QK5140D, QK6160          "SNAPD?<channel>,<parameters>": likewise for that channel

@@ -27,9 +27,6 @@ const char *function_name(control_interface_serialnum function)
     }
 }
 
-// Built windows whose data entry is still to come.
-const QStringList windows_without_data_entry{"new_pid_control_window"};
-
 } // namespace
 
 class tst_model_pages_road : public QObject
@@ -76,7 +73,7 @@ void tst_model_pages_road::data_reaches_every_built_page()
             QVERIFY(road.enter(function));
         QWidget *page = road.page();
         QVERIFY(page);
-        if (qobject_cast<model_window_placeholder *>(page) || windows_without_data_entry.contains(page->objectName())) {
+        if (qobject_cast<model_window_placeholder *>(page)) {
             passed_over << QString("%1 (%2)").arg(page->objectName(), function_name(function));
             continue;
         }

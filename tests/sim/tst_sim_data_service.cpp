@@ -84,6 +84,8 @@ private slots:
     void data_faults();
     void qk6160_status_area_data();
     void qk6160_status_area();
+    void qk6160_pid_settings_data();
+    void qk6160_pid_settings();
     void qk6160_status_set_by_the_instrument();
     void pid_plant_data();
     void pid_plant();
@@ -365,6 +367,42 @@ void tst_sim_data_service::qk6160_status_area()
     QByteArray served = answers_to(instrument, "RALL?").value(0);
     std::memset(served.data() + offset, 0, std::size_t(width));
     QCOMPARE(served, expected.frame());
+}
+
+// The PID loops' keyword settings land in their loop's channel block; sources by name or number.
+void tst_sim_data_service::qk6160_pid_settings_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("value");
+    QTest::newRow("P of loop 0") << QByteArray("PID0:COE:KP 2.000000000000000;") << 8392 << 8 << 2.0;
+    QTest::newRow("integral lower limit of loop 1") << QByteArray("PID1:COE:IMIN -0.5") << 8992 << 8 << -0.5;
+    QTest::newRow("switch of loop 1") << QByteArray("PID1:ENABLE 1;") << 8850 << 1 << 1.0;
+    QTest::newRow("rate of loop 0") << QByteArray("PID0:RATE 5;") << 8351 << 1 << 5.0;
+    QTest::newRow("input AUXIN1") << QByteArray("PID0:INP AUXIN1;") << 8352 << 4 << 16.0;
+    QTest::newRow("input DEMOD2R") << QByteArray("PID1:INP DEMOD2R;") << 8852 << 4 << 6.0;
+    QTest::newRow("input AUXOUT4") << QByteArray("PID1:INP AUXOUT4;") << 8852 << 4 << 23.0;
+    QTest::newRow("output DEMOD3PHASE") << QByteArray("PID0:OUTP DEMOD3PHASE;") << 8356 << 4 << 8.0;
+    QTest::newRow("output AUXOUT2") << QByteArray("PID1:OUTP AUXOUT2;") << 8856 << 4 << 13.0;
+    QTest::newRow("output by number") << QByteArray("PID1:OUTP 11;") << 8856 << 4 << 11.0;
+    QTest::newRow("unknown output") << QByteArray("PID1:OUTP AUXOUT9X;") << 8856 << 4 << 0.0;
+    QTest::newRow("loop 2 is none") << QByteArray("PID2:COE:KP 2;") << 8392 << 8 << 0.0;
+}
+
+void tst_sim_data_service::qk6160_pid_settings()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, offset);
+    QFETCH(int, width);
+    QFETCH(double, value);
+    simulated_instrument instrument(*find_sim_model("QK6160"), sim_link::tcp);
+    sim_data_service data(instrument);
+    QVERIFY(answers_to(instrument, line).isEmpty());
+    const QByteArray frame = answers_to(instrument, "RALL?").value(0);
+    const double field = width == 4 ? double(qFromBigEndian<qint32>(frame.constData() + offset))
+                                    : status_field(frame, offset, width);
+    QCOMPARE(field, value);
 }
 
 void tst_sim_data_service::qk6160_status_set_by_the_instrument()

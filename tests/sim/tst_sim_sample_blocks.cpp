@@ -99,6 +99,7 @@ private slots:
     void bias_plant_level();
     void snapshots_follow_the_set_frequency_data();
     void snapshots_follow_the_set_frequency();
+    void pid_fields_answer_what_was_set();
 };
 
 void tst_sim_sample_blocks::length_setting_sets_the_block_count()
@@ -341,6 +342,17 @@ void tst_sim_sample_blocks::bias_plant_level()
     const double step = std::fabs(level) / 4000 + 0.875 / 8192;
     for (double sample : samples)
         QVERIFY2(std::fabs(sample - level) <= step + noise, qPrintable(QString::number(sample) + " for " + QString::number(level)));
+}
+
+// The PXIe keeps each loop field a "*PID" setting gives; field 16 stays the loop's reading.
+void tst_sim_sample_blocks::pid_fields_answer_what_was_set()
+{
+    sample_instrument served("PXIe");
+    QCOMPARE(served.answer("*PID?0,6", 2), QByteArray("0\r"));
+    served.answer("*PID0,6,0.100000000000000;*PID1,1,1", 0);
+    QCOMPARE(served.answer("*PID?0,6;*PID?1,1;*PID?1,6;*PID?0,16", 4),
+             QByteArray("0.100000000000000\r1\r0\r") + served.answer("*PID?0,16", 2));
+    QCOMPARE(served.answer("*PID?1,16", 2).toDouble(), sim_function_service::pid_reading(1));
 }
 
 QTEST_MAIN(tst_sim_sample_blocks)

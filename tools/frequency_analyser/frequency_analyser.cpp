@@ -16,7 +16,7 @@ FrequencyAnalyser::FrequencyAnalyser(QWidget *parent, int type)
     : QWidget(parent)
     , ui(std::make_unique<Ui_FrequencyAnalyser>())
 {
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     assemble_window(type);
 }
 
@@ -29,7 +29,6 @@ FrequencyAnalyser::~FrequencyAnalyser()
 
 void FrequencyAnalyser::assemble_window(int type)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     apply_style_sheet();
     wheel_timer = new QTimer(this);
     configure_model_panel(type);

@@ -3,7 +3,12 @@
 #include "engineering_value_reader.h"
 #include "instrument_pid_lists.h"
 #include "lock_in_command_tools.h"
+#include "lock_in_data_store_layout.h"
+#include "lock_in_status_records.h"
+#include "ring_slot_values.h"
 #include "unit_format.h"
+
+#include <cmath>
 
 #include <QStringList>
 
@@ -220,6 +225,101 @@ QString configuration_command(int channel, const channel_record &record)
     for (int key = key_p; key < key_count; ++key)
         settings << setting(key, general_value_text(record.*number_field(key)));
     return settings.join(QLatin1Char(';'));
+}
+
+loop_values pxie_loop_values(const double *value_blocks, int slot, int channel, int input_index)
+{
+    const int output_block = channel == 0 ? store_layout::block_pid_output : store_layout::block_pid_output + 1;
+    const auto output = read_ring_slot_values(value_blocks, slot, std::array<int, 1>{output_block});
+    return {input_value_from_store(value_blocks, slot, input_index), output ? (*output)[0] : 0.0};
+}
+
+loop_values qk6160_loop_values(const qk6160_status_record &status, int channel)
+{
+    const std::size_t c = channel == 0 ? 0 : 1;
+    return {status.pid_input_value[c], status.pid_output_value[c]};
+}
+
+std::array<bool, 2> recorded_loops(const std::array<bool, 2> &sampled, const channel_record &loop_0,
+                                   const channel_record &loop_1)
+{
+    return {sampled[0] && loop_0.enable != 0, sampled[1] && loop_1.enable != 0};
+}
+
+std::array<reported_setting, reported_setting_count> reported_settings(const qk6160_status_record &status,
+                                                                        int channel)
+{
+    const std::size_t c = channel == 0 ? 0 : 1;
+    return {{{key_enable, double(status.pid_output_switch[c])},
+             {key_rate, double(status.pid_sample_rate[c])},
+             {key_input, double(reported_input_index(status.pid_input_source[c]))},
+             {key_output, double(quint32(status.pid_output_code[c]) & 0xFFFFu)},
+             {key_p, status.pid_proportional[c]},
+             {key_i, status.pid_integral[c]},
+             {key_d, status.pid_derivative[c]},
+             {key_filter, status.pid_derivative_bandwidth[c]},
+             {key_output_up_limit, status.pid_output_upper_limit[c]},
+             {key_output_down_limit, status.pid_output_lower_limit[c]},
+             {key_set_point, status.pid_set_point[c]},
+             {key_center, status.pid_output_offset[c]},
+             {key_integral_up_limit, status.pid_integral_upper_limit[c]},
+             {key_integral_down_limit, status.pid_integral_lower_limit[c]}}};
+}
+
+int reported_input_index(qint32 number)
+{
+    constexpr qint32 last_demodulator = 15;
+    constexpr qint32 first_auxiliary = 16;
+    constexpr qint32 last_auxiliary = 23;
+    constexpr qint32 auxiliary_shift = 19;
+    if (number >= 1 && number <= last_demodulator)
+        return number;
+    if (number >= first_auxiliary && number <= last_auxiliary)
+        return number + auxiliary_shift;
+    return 0;
+}
+
+namespace {
+
+// The record's whole-number field of a key, widened to 16 bits.
+quint16 whole_field(const channel_record &record, int key)
+{
+    switch (key) {
+    case key_enable: return record.enable;
+    case key_rate: return record.sample_interval;
+    case key_input: return quint16(record.input_source);
+    default: return record.output_source;
+    }
+}
+
+constexpr double real_report_tolerance = 1e-9;
+
+} // namespace
+
+bool report_differs(const channel_record &record, const reported_setting &report)
+{
+    if (is_key(report.key) && record.report_pending[std::size_t(report.key)])
+        return true;
+    if (double channel_record::*field = number_field(report.key)) {
+        // A NaN makes the comparison false: it agrees.
+        return std::fabs(report.value - record.*field) > real_report_tolerance;
+    }
+    return quint16(qint64(report.value)) != whole_field(record, report.key);
+}
+
+void take_report(channel_record &record, const reported_setting &report)
+{
+    if (double channel_record::*field = number_field(report.key)) {
+        record.*field = report.value;
+        return;
+    }
+    switch (report.key) {
+    case key_enable: record.enable = report.value != 0.0 ? 1 : 0; break;
+    case key_rate: record.sample_interval = quint8(qint64(report.value)); break;
+    case key_input: record.input_source = qint32(report.value); break;
+    case key_output: record.output_source = quint16(qint64(report.value)); break;
+    default: break;
+    }
 }
 
 QString build_record_line(double input_1, double output_1, double input_2, double output_2, bool enabled_1,

@@ -11,6 +11,8 @@
 #include <array>
 #include <optional>
 
+struct qk6160_status_record;
+
 namespace instrument_pid {
 
 // The parameter keys of a loop (4 addresses nothing). The numbered-field dialect's field is the
@@ -110,6 +112,51 @@ QString configuration_command(int channel, const channel_record &record);
 // "<in>,<out> , ", or " , , " for a loop that is off, whose values are not read.
 QString build_record_line(double input_1, double output_1, double input_2, double output_2, bool enabled_1,
                           bool enabled_2);
+
+// ---- Live values ----------------------------------------------------------------------------
+
+// One loop's values of a sample: what it regulates and what it drives.
+struct loop_values
+{
+    double input = 0.0;
+    double output = 0.0;
+};
+
+// Types 8 to 10: the loop's input (by its input index) and the instrument loop's output (block
+// 368 for channel 0, 369 for channel 1) at ring slot `slot` of the store's value blocks; 0.0 for
+// what the store cannot give.
+loop_values pxie_loop_values(const double *value_blocks, int slot, int channel, int input_index);
+// Type 12: the loop's input and output values of the status record.
+loop_values qk6160_loop_values(const qk6160_status_record &status, int channel);
+
+// The loops a sample's record line writes: a loop whose values were taken on the sample and that
+// is still on after the sample's change detection (a loop switched on by it has no values yet).
+std::array<bool, 2> recorded_loops(const std::array<bool, 2> &sampled, const channel_record &loop_0,
+                                   const channel_record &loop_1);
+
+// ---- The QK6160's reported settings ---------------------------------------------------------
+
+// A loop setting as the QK6160 reports it, converted for the comparison with the record's field
+// of `key`: whole numbers for the switch, rate, input index and output code, reals for the rest.
+struct reported_setting
+{
+    int key = 0;
+    double value = 0.0;
+};
+constexpr int reported_setting_count = 14;
+// The loop's reported settings in detection order: switch, rate, input, output, then the ten
+// reals from the proportional coefficient to the integral lower limit.
+std::array<reported_setting, reported_setting_count> reported_settings(const qk6160_status_record &status,
+                                                                        int channel);
+// The input index of a reported input number: 1 to 15 as they are, 16 to 23 as 35 to 42, any
+// other 0.
+int reported_input_index(qint32 number);
+// Whether a report differs from the record's field: whole numbers compared as 16-bit numbers,
+// reals only beyond 1e-9 (a NaN on either side agrees); a field awaiting the instrument's report
+// always differs.
+bool report_differs(const channel_record &record, const reported_setting &report);
+// The field taking the report: the switch as 1 or 0, the others as reported.
+void take_report(channel_record &record, const reported_setting &report);
 
 } // namespace instrument_pid
 

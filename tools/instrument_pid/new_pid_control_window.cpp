@@ -26,7 +26,7 @@ new_pid_control_window::new_pid_control_window(QWidget *parent, int instrument_t
     , instrument_type(instrument_type)
     , sample_setting(parse_sample_interval(QString(), pid_sample_limits))
 {
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     setup_window();
 }
 
@@ -70,7 +70,6 @@ void new_pid_control_window::connect_window_signals()
 void new_pid_control_window::apply_window_style()
 {
     setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(QStringLiteral(":/Style/Css/LockIn_Style.qss")));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     add_symbol_shadows(0);
     add_symbol_shadows(1);
 }
@@ -89,19 +88,6 @@ void new_pid_control_window::add_symbol_shadows(int channel)
     lock_in_windows_auxiliary_tools tools;
     for (QWidget *button : channel == 0 ? first : second)
         tools.set_widget_drop_shadow(2.0, 2.0, QColor(160, 160, 160), 12, button);
-}
-
-// Chart set-up and the overload check come with the charts and live data.
-void new_pid_control_window::setup_pid_charts()
-{
-}
-
-void new_pid_control_window::check_chart_ranges()
-{
-}
-
-void new_pid_control_window::chart_range_overload_state_display(bool, QLabel *)
-{
 }
 
 void new_pid_control_window::on_sample_rate_value_editingFinished()

@@ -2,9 +2,11 @@
 #define NEW_PID_CONTROL_WINDOW_H
 
 #include "command_reply_matching.h"
+#include "display_window_sinks.h"
 #include "function_setup_source.h"
 #include "instrument_pid_rules.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "pid_chart_pair.h"
 #include "record_file_control.h"
 #include "sample_interval.h"
 #include "tool_panel_handles.h"
@@ -29,6 +31,8 @@ class QResizeEvent;
 class QShowEvent;
 class SaveFile;
 class Ui_new_pid_control_window;
+class status_report_filter;
+struct qk6160_status_record;
 
 // The loop parameter a value reported by the QK6160 belongs to (values 4 to 7 unused).
 enum pid_component_update_type : qint32 {
@@ -52,10 +56,12 @@ Q_DECLARE_METATYPE(pid_component_update_type)
 // The page that configures the two PID loops inside a PXIe lock-in (types 8 to 10) or a QK6160
 // (type 12): per loop a diagram page over its input and output charts, and a tool panel with a
 // configuration page per loop and the sample page. The loops are channel 0 and 1 in commands
-// and records, "PID 1" and "PID 2" on screen. GUI thread only: the workers never call it.
-class new_pid_control_window : public QWidget, public function_setup_source
+// and records, "PID 1" and "PID 2" on screen. GUI thread only: the workers never call it (the
+// display thread's entries come through its relay).
+class new_pid_control_window : public QWidget, public function_setup_source, public instrument_pid_data_sink
 {
     Q_OBJECT
+    Q_INTERFACES(instrument_pid_data_sink)
 
 public:
     // The parameters of one loop as last known to the window.
@@ -72,6 +78,18 @@ public:
     QString build_pid_configuration_command(uchar channel) const;
     // function_setup_source: the same text.
     QString configuration_command(int channel) const override;
+
+    // instrument_pid_data_sink (new_pid_control_window_live_data.cpp): on every sample interval's
+    // call, each loop that is on shows and charts its values of ring slot `slot` (types 8 to 10)
+    // or of the store's QK6160 status (type 12), the QK6160's reported settings are compared, and
+    // the record takes the sample; the four overload checks run on every call.
+    void update_display_from_packet(int slot) override;
+    // Type 12: each loop setting the status reports is taken on its third differing report in a
+    // row (per loop and setting, counted program-wide) and shown as a reply would be.
+    void apply_instrument_status(const qk6160_status_record &status);
+    // Tests: the report counts and the charts' key counters start again from 0.
+    static void reset_report_counts();
+    static void reset_chart_keys();
 
     // The data record (new_pid_control_window_recording.cpp). While recording, one line of the
     // values the display step has just shown, when at least one loop is on; nothing otherwise.
@@ -169,6 +187,18 @@ private slots:
     // Starts recording into a file the operator chooses, or stops.
     void on_save_file_button_clicked();
 
+    // Charts (new_pid_control_window_charts.cpp): manual zoom or automatic range per chart; a
+    // press on a chart posts a press at the window's centre.
+    void on_vertical_button_channel_1_input_clicked();
+    void on_vertical_button_channel_1_output_clicked();
+    void on_vertical_button_channel_2_input_clicked();
+    void on_vertical_button_channel_2_output_clicked();
+    void on_auto_button_channel_1_input_clicked();
+    void on_auto_button_channel_1_output_clicked();
+    void on_auto_button_channel_2_input_clicked();
+    void on_auto_button_channel_2_output_clicked();
+    void pid_chart_mouse_press_handle(QMouseEvent *event);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -237,6 +267,18 @@ private:
     void input_chart_axis_display(int input_index, int type, QCustomPlot *chart);
     void output_chart_axis_display(quint16 output_code, int type, QCustomPlot *chart);
 
+    // Live data (new_pid_control_window_live_data.cpp).
+    void take_sample(int slot);
+    instrument_pid::loop_values loop_values_of(int channel, int slot, const qk6160_status_record *status) const;
+    void record_sample(const std::array<instrument_pid::loop_values, 2> &values, const std::array<bool, 2> &sampled);
+    static status_report_filter &report_filter();
+
+    // Charts (new_pid_control_window_charts.cpp). The keys of a channel's points run on across
+    // windows: one counter per channel for the program.
+    static std::array<double, 2> &chart_next_key();
+    void append_chart_point(int channel, const instrument_pid::loop_values &values);
+    void set_chart_auto_range(int channel, pid_chart_pair::chart_side side, bool automatic);
+
     std::unique_ptr<Ui_new_pid_control_window> ui;
     int instrument_type;
     std::array<pid_channel_record, 2> channel_records{};
@@ -250,10 +292,14 @@ private:
     std::unique_ptr<record_file_control> record_control;
     // The read-back ids of the "*PID?" queries sent and not yet answered (types 8 to 10).
     pending_queries<int> pid_readback_queue;
+    // Each channel's input and output charts.
+    std::array<pid_chart_pair, 2> chart_pairs;
 
     friend class tst_instrument_pid_window;
     friend class tst_instrument_pid_commands;
     friend class tst_instrument_pid_replies;
+    friend class tst_instrument_pid_live_data;
+    friend class tst_instrument_pid_road;
     friend class tst_instrument_pid_settings;
     friend class tst_instrument_pid_record;
 };

@@ -231,14 +231,16 @@ void new_pid_control_window::set_point_text_display(double value, pid_channel_re
     record.set_point = value;
 }
 
+// Once per sample and loop: the label without the search of the whole view.
 void new_pid_control_window::input_value_display(double value, int input_index, uchar channel)
 {
-    view_of(channel).input_value->setText(input_value_text(value, input_index));
+    (channel == 0 ? ui->input_value : ui->input_value_2)->setText(input_value_text(value, input_index));
 }
 
 void new_pid_control_window::output_value_display(double value, quint16 output_code, uchar channel)
 {
-    view_of(channel).output_value->setText(output_value_text(value, output_code, instrument_type));
+    (channel == 0 ? ui->output_value : ui->output_value_2)
+        ->setText(output_value_text(value, output_code, instrument_type));
 }
 
 // Inputs without a display kind leave the axis; the QK6160 keeps its frequency range.

@@ -26,8 +26,7 @@ Oscilloscope::Oscilloscope(QWidget *parent, int instrument_type)
     , ui(std::make_unique<Ui_Oscilloscope>())
     , parent_widget(parent)
 {
-    set_up_ui(*ui, this);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    set_up_frameless_window(*ui, this);
     load_window_style_sheet();
     wheel_timer = new QTimer(this);
     configure_for_instrument_type(instrument_type);

@@ -77,4 +77,42 @@ private:
     std::array<chart_state, 2> charts;
 };
 
+// The two channels' chart pairs of a PID form, whose widgets carry the PID windows' common names
+// (chart_pid_channel_1_input, its overload label and zoom buttons, ...): set up with their markers.
+template <typename Form>
+void set_up_pid_chart_pairs(std::array<pid_chart_pair, 2> &pairs, Form &ui)
+{
+    pairs[0].set_up({ui.chart_pid_channel_1_input, ui.chart_range_ovld_state_label_channel_1_input,
+                     ui.vertical_button_channel_1_input, ui.auto_button_channel_1_input},
+                    {ui.chart_pid_channel_1_output, ui.chart_range_ovld_state_label_channel_1_output,
+                     ui.vertical_button_channel_1_output, ui.auto_button_channel_1_output});
+    pairs[0].create_markers();
+    pairs[1].set_up({ui.chart_pid_channel_2_input, ui.chart_range_ovld_state_label_channel_2_input,
+                     ui.vertical_button_channel_2_input, ui.auto_button_channel_2_input},
+                    {ui.chart_pid_channel_2_output, ui.chart_range_ovld_state_label_channel_2_output,
+                     ui.vertical_button_channel_2_output, ui.auto_button_channel_2_output});
+    pairs[1].create_markers();
+}
+
+// Each of the four charts, channel 1 input, channel 1 output, channel 2 input, channel 2 output.
+template <typename Visit>
+void for_each_pid_chart(const std::array<pid_chart_pair, 2> &pairs, Visit visit)
+{
+    for (const pid_chart_pair &pair : pairs) {
+        for (pid_chart_pair::chart_side side : {pid_chart_pair::input, pid_chart_pair::output})
+            visit(pair, side);
+    }
+}
+
+// The overload checks of the four charts in that order: `tell(state, label)` only for a label
+// whose state must change.
+template <typename Tell>
+void check_pid_chart_overloads(const std::array<pid_chart_pair, 2> &pairs, Tell tell)
+{
+    for_each_pid_chart(pairs, [&tell](const pid_chart_pair &pair, pid_chart_pair::chart_side side) {
+        if (const std::optional<bool> overload = pair.overload_change(side))
+            tell(*overload, pair.overload_label(side));
+    });
+}
+
 #endif

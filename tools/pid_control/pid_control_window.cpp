@@ -26,7 +26,7 @@ PID_Control_Window::PID_Control_Window(QWidget *parent, int instrument_type)
     , ui(std::make_unique<Ui_PID_Control_Window>())
     , instrument_type(instrument_type)
 {
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     ui_init();
 }
 
@@ -77,7 +77,6 @@ void PID_Control_Window::style_init()
 {
     lock_in_windows_auxiliary_tools tools;
     setStyleSheet(tools.read_style_sheet_file(QStringLiteral(":/Style/Css/LockIn_Style.qss")));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 // Each effect belongs to its button.

@@ -20,23 +20,13 @@ using side = pid_chart_pair::chart_side;
 // Channel 1's manual zoom buttons show the "on" picture; channel 2's keep the form's.
 void PID_Control_Window::charts_init()
 {
-    chart_pairs[0].set_up({ui->chart_pid_channel_1_input, ui->chart_range_ovld_state_label_channel_1_input,
-                           ui->vertical_button_channel_1_input, ui->auto_button_channel_1_input},
-                          {ui->chart_pid_channel_1_output, ui->chart_range_ovld_state_label_channel_1_output,
-                           ui->vertical_button_channel_1_output, ui->auto_button_channel_1_output});
+    set_up_pid_chart_pairs(chart_pairs, *ui);
     const QIcon vertical_on(QStringLiteral(":/Chart/Icon/Chart_Icon/vertical_Zoom_On.png"));
     ui->vertical_button_channel_1_input->setIcon(vertical_on);
     ui->vertical_button_channel_1_output->setIcon(vertical_on);
-    chart_pairs[0].create_markers();
-    chart_pairs[1].set_up({ui->chart_pid_channel_2_input, ui->chart_range_ovld_state_label_channel_2_input,
-                           ui->vertical_button_channel_2_input, ui->auto_button_channel_2_input},
-                          {ui->chart_pid_channel_2_output, ui->chart_range_ovld_state_label_channel_2_output,
-                           ui->vertical_button_channel_2_output, ui->auto_button_channel_2_output});
-    chart_pairs[1].create_markers();
-    for (const pid_chart_pair &pair : chart_pairs) {
-        for (side which : {side::input, side::output})
-            connect(pair.chart(which), &QCustomPlot::mousePress, this, &PID_Control_Window::chart_mouse_press_handle);
-    }
+    for_each_pid_chart(chart_pairs, [this](const pid_chart_pair &pair, side which) {
+        connect(pair.chart(which), &QCustomPlot::mousePress, this, &PID_Control_Window::chart_mouse_press_handle);
+    });
 }
 
 void PID_Control_Window::chart_data_update(int channel, double x, double y)
@@ -48,12 +38,9 @@ void PID_Control_Window::chart_data_update(int channel, double x, double y)
 // a change.
 void PID_Control_Window::check_chart_ranges()
 {
-    for (const pid_chart_pair &pair : chart_pairs) {
-        for (side which : {side::input, side::output}) {
-            if (const std::optional<bool> overload = pair.overload_change(which))
-                emit Send_Chart_Range_Check_Display(*overload, pair.overload_label(which));
-        }
-    }
+    check_pid_chart_overloads(chart_pairs, [this](bool overload, QLabel *label) {
+        emit Send_Chart_Range_Check_Display(overload, label);
+    });
 }
 
 void PID_Control_Window::chart_range_overload_state_display(bool state, QLabel *label_obejct)

@@ -20,7 +20,7 @@ fft::fft(QWidget *parent)
     , ui(std::make_unique<Ui_fft>())
     , parent_widget(parent)
 {
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     load_style_sheet();
     initialize_parameters();
     initialize_spectrum_chart();
@@ -40,7 +40,6 @@ void fft::load_style_sheet()
 {
     setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(
         QStringLiteral(":/Style/Css/FrequencyAnalyser_Style.qss")));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 // The same settings the form's start items show, so building the form sent nothing.

@@ -22,7 +22,7 @@ scope::scope(QWidget *parent)
     , ui(std::make_unique<Ui_scope>())
     , parent_widget(parent)
 {
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     load_style_sheet();
     initialize_parameters();
     initialize_chart();
@@ -48,7 +48,6 @@ void scope::load_style_sheet()
 {
     setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(
         QStringLiteral(":/Style/Css/Oscilloscope_Style.qss")));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 void scope::initialize_parameters()

@@ -21,7 +21,7 @@ sweeper_window::sweeper_window(QWidget *parent, int instrument_type, quint8 flag
     , flag(flag)
     , range(sweeper::initial_sweep_range(instrument_type))
 {
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     load_window_style_sheet();
     setup_range_menus();
     setup_filter_panels();
@@ -64,7 +64,6 @@ void sweeper_window::load_window_style_sheet()
 {
     setStyleSheet(lock_in_windows_auxiliary_tools().read_style_sheet_file(
         QStringLiteral(":/Style/Css/sweeper_style.qss")));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 // Three frequency and three voltage menus for start, stop and step, the step-time menu, and the

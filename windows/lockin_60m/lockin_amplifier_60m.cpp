@@ -28,7 +28,7 @@ Lockin_Amplifier_60M::Lockin_Amplifier_60M(QWidget *parent)
     , ui(std::make_unique<Ui_Lockin_Amplifier_60M>())
 {
     chart_samples.restart(sample_setting.decimation);
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     initialize_window();
 }
 
@@ -41,7 +41,6 @@ Lockin_Amplifier_60M::~Lockin_Amplifier_60M()
 
 void Lockin_Amplifier_60M::initialize_window()
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     load_window_style_sheet();
     ui->Vertical_Button->setIcon(QIcon(QStringLiteral(":/Chart/Icon/Chart_Icon/vertical_Zoom_On.png")));
     initialize_panels();

@@ -27,7 +27,7 @@ Lockin_Amplifier_PXIE::Lockin_Amplifier_PXIE(QWidget *parent, int channel_count,
 {
     qRegisterMetaType<pxie_harmonic_states>("pxie_harmonic_states");
     qRegisterMetaType<QVector<qreal>>("QVector<qreal>");
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     initialize_window();
 }
 
@@ -42,7 +42,6 @@ Lockin_Amplifier_PXIE::~Lockin_Amplifier_PXIE()
 void Lockin_Amplifier_PXIE::initialize_window()
 {
     load_window_style_sheet();
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
 
     set_vertical_zoom_icon();
     connect_own_signals();

@@ -37,7 +37,7 @@ lockin_amplifier_QK5140::lockin_amplifier_QK5140(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_lockin_amplifier_QK5140>())
 {
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     initialize_window();
 }
 
@@ -52,7 +52,6 @@ lockin_amplifier_QK5140::~lockin_amplifier_QK5140()
 
 void lockin_amplifier_QK5140::initialize_window()
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     load_window_style_sheet();
     set_vertical_zoom_icon();
     initialize_panels();

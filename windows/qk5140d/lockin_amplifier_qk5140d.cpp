@@ -27,7 +27,7 @@ lockin_amplifier_qk5140d::lockin_amplifier_qk5140d(QWidget *parent)
     , ui(std::make_unique<Ui_lockin_amplifier_qk5140d>())
 {
     chart_samples.restart(qk5140d::initial_sample_decimation);
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     init_window();
 }
 
@@ -43,7 +43,6 @@ lockin_amplifier_qk5140d::~lockin_amplifier_qk5140d()
 
 void lockin_amplifier_qk5140d::init_window()
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     load_window_style_sheet();
     set_zoom_button_icons();
     init_signal_path_pages();

@@ -33,7 +33,7 @@ Lockin_amplifier_qk5230::Lockin_amplifier_qk5230(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_Lockin_amplifier_qk5230>())
 {
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     initialize_window();
 }
 
@@ -48,7 +48,6 @@ Lockin_amplifier_qk5230::~Lockin_amplifier_qk5230()
 
 void Lockin_amplifier_qk5230::initialize_window()
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     load_window_style_sheet();
     ui->Vertical_Button->setIcon(QIcon(vertical_zoom_icon_path(true)));
     connect_panel_signals();

@@ -29,7 +29,7 @@ Chopper_QK7210::Chopper_QK7210(QWidget *parent)
     : QWidget(parent)
     , ui(std::make_unique<Ui_Chopper_QK7210>())
 {
-    set_up_ui(*ui, this);
+    set_up_frameless_window(*ui, this);
     initialize_window();
 }
 
@@ -47,7 +47,6 @@ Chopper_QK7210::~Chopper_QK7210()
 
 void Chopper_QK7210::initialize_window()
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     load_style_sheet();
     initialize_unit_menu();
     initialize_chart_area();
