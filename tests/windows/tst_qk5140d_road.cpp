@@ -165,7 +165,11 @@ void tst_qk5140d_road::changes_travel_through_the_status_area()
     QCOMPARE(last_command(*commands), QString("FREQD1,2500.000"));
     QTRY_VERIFY_WITH_TIMEOUT(took_command(lines(), "FREQD1,2500.000"), road_wait_ms());
     QTRY_VERIFY_WITH_TIMEOUT(!window->parameters.reference[0].frequency_resync, road_wait_ms());
-    QCOMPARE(window->parameters.reference[0].frequency_value * window->parameters.reference[0].frequency_unit, 2500.0);
+    // Frames the instrument sent before it took the line may be the reports the mark took; the
+    // panel then follows the instrument's next three reports.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        window->parameters.reference[0].frequency_value * window->parameters.reference[0].frequency_unit, 2500.0,
+        road_wait_ms());
     QCOMPARE(ui().Internal_Frequency_Value_Edit->text(), QString("2.500"));
     QCOMPARE(ui().Internal_Frequency_Value_Tab->text(), QString("2.500"));
     QCOMPARE(ui().Internal_Frequency_Unit_Edit->text(), QString("kHz"));
@@ -246,6 +250,7 @@ void tst_qk5140d_road::settings_outlive_the_window_and_go_out_again()
     QTRY_COMPARE_WITH_TIMEOUT(window->parameters.input[0].sensitivity, 20, road_wait_ms());
     type_and_finish(ui().Internal_Frequency_Value_Tab, "2.5");
     QTRY_VERIFY_WITH_TIMEOUT(!window->parameters.reference[0].frequency_resync, road_wait_ms());
+    QTRY_COMPARE_WITH_TIMEOUT(ui().Internal_Frequency_Value_Tab->text(), QString("2.500"), road_wait_ms());
 
     QVERIFY(road->disconnect());
     QTRY_VERIFY_WITH_TIMEOUT(!window, road_wait_ms());
