@@ -45,7 +45,7 @@ timing_profile timing_profile::scaled(double factor) const
                  &link_timing::function_step_ms, &link_timing::pid_timeout_wait_ms,
                  &link_timing::scope_attempt_wait_ms, &link_timing::sweeper_idle_wait_ms,
                  &link_timing::sweeper_dwell_slice_ms, &link_timing::sweeper_reading_ms,
-                 &link_timing::sweeper_read_interval_ms, &link_timing::sweeper_retry_wait_ms,
+                 &link_timing::sweeper_step_wait_ms, &link_timing::sweeper_read_interval_ms, &link_timing::sweeper_retry_wait_ms,
                  &link_timing::firmware_prepare_wait_ms, &link_timing::firmware_ready_poll_ms,
                  &link_timing::firmware_burst_block_wait_ms, &link_timing::firmware_spaced_block_wait_ms,
                  &link_timing::firmware_short_pause_ms, &link_timing::firmware_long_pause_ms,

@@ -73,6 +73,7 @@ struct link_timing
     int sweeper_idle_wait_ms = 50;       // a pass while no sweep runs (no events served)
     int sweeper_dwell_slice_ms = 10;     // one pass of the dwell wait (no events served)
     int sweeper_reading_ms = 50;         // the share of a step's dwell the reading itself takes
+    int sweeper_step_wait_ms = 2000;     // longest wait after a reading for the next step's setting
     int sweeper_read_interval_ms = 5;    // between two reads of a sweep reading
     int sweeper_retry_wait_ms = 100;     // between two tries of a sweep reading
     int sweeper_tcp_tries = 10;

@@ -252,12 +252,20 @@ void auxiliary_transfer_processer::poll_pid_variant(poll_step step, bool serial)
 
 // One reading per dwell of the running sweep step: the dwell less the reading's own share is
 // waited in slices, one a pass, without serving events; then the reading is taken. A dwell
-// shorter than that share is read at once.
-void auxiliary_transfer_processer::poll_sweeper()
+// shorter than that share is read at once. After a reading the step first waits for the
+// window's setting of the next value to go out, and the dwell counts from then, so that no
+// reading is taken at the value before.
+void auxiliary_transfer_processer::poll_sweeper(const std::function<bool()> &commands_waiting)
 {
     const link_timing timing = timing_profile::active().link;
     if (!sweeper.is_sweep_running()) {
+        step_awaited = false;
         sleeper.block_ms(timing.sweeper_idle_wait_ms);
+        return;
+    }
+    if (sweep_step_pending(commands_waiting)) {
+        step_waited += timing.sweeper_dwell_slice_ms;
+        sleeper.block_ms(timing.sweeper_dwell_slice_ms);
         return;
     }
     const qint64 target = qint64(sweeper.step_dwell_milliseconds()) - timing.sweeper_reading_ms;
@@ -275,6 +283,21 @@ void auxiliary_transfer_processer::poll_sweeper()
         poll_sweeper_tcp();
     else
         poll_sweeper_serial();
+}
+
+// The step's setting has gone once the window has counted it (after queueing its text) and no
+// command waits any more; the count is read first, so a counted text is never still to come.
+// A reading no window takes (one the store could not use) is waited for only so long.
+bool auxiliary_transfer_processer::sweep_step_pending(const std::function<bool()> &commands_waiting)
+{
+    if (!step_awaited)
+        return false;
+    const bool counted = sweeper.step_setting_count() != settings_at_reading;
+    const bool sent = counted && !(commands_waiting && commands_waiting());
+    if (!sent && step_waited < timing_profile::active().link.sweeper_step_wait_ms)
+        return true;
+    step_awaited = false;
+    return false;
 }
 
 void auxiliary_transfer_processer::poll_sweeper_tcp()
@@ -309,6 +332,10 @@ void auxiliary_transfer_processer::take_sweep_reading(const sweep_query &query, 
         if (outcome == collection::stopped)
             return;
         if (outcome == collection::answered && reply_field_count(serial) >= query.least_fields) {
+            // An empty text (nothing came unasked) is no reading, and no step follows it.
+            step_awaited = !reply_text.isEmpty();
+            step_waited = 0;
+            settings_at_reading = sweeper.step_setting_count();
             emit Send_Sweeper_Data_Buffer_Signal(reply_text, link_device().instrument_type());
             return;
         }

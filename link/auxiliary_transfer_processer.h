@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class sweeper_dwell_state;
@@ -65,7 +66,8 @@ public:
     void poll_pid();
     void poll_pid_tcp();
     void poll_pid_serial();
-    void poll_sweeper();
+    // commands_waiting: whether commands wait for the link's command pass (none when empty).
+    void poll_sweeper(const std::function<bool()> &commands_waiting = {});
     void poll_sweeper_tcp();
     void poll_sweeper_serial();
 
@@ -99,6 +101,7 @@ private:
     collection collect_sample_block(int block_size);
     collection collect_scope_block();
     void poll_pid_variant(poll_step step, bool serial);
+    bool sweep_step_pending(const std::function<bool()> &commands_waiting);
     void take_sweep_reading(const sweep_query &query, int tries, bool serial);
     collection collect_reading(int line_ends, int least_bytes, int read_interval_ms);
     int reply_field_count(bool serial);
@@ -112,4 +115,9 @@ private:
     // the time waited towards it; restarted whenever the target changes.
     qint64 dwell_target = 0;
     qint64 dwell_waited = 0;
+    // After a reading, the wait for the window's setting of the next step: the window's count
+    // of step settings when the reading went out, and the time waited.
+    bool step_awaited = false;
+    unsigned settings_at_reading = 0;
+    qint64 step_waited = 0;
 };

@@ -47,7 +47,7 @@ bool Communication_Process_Thread::run_function_poll_step(int loop_mode)
         functions.poll_pid();
         return true;
     case mode_sweeper_poll:
-        functions.poll_sweeper();
+        functions.poll_sweeper([this] { return commands_waiting(); });
         return true;
     default:
         return false;

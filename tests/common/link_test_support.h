@@ -73,7 +73,12 @@ inline void install_test_link_timing(double factor = 0.1)
     install_scaled_timing(factor);
     // The wait for a networked instrument's identification ends as soon as its reply is whole:
     // kept whole, it never fails a connect on a loaded machine.
-    use_timing([](link_timing &timing) { timing.tcp_identification_wait_ms = link_timing().tcp_identification_wait_ms; });
+    // The wait for a sweeper's next step runs out only for a reading no window takes; scaled,
+    // a loaded GUI thread could outlast it and the next reading would come before the step.
+    use_timing([](link_timing &timing) {
+        timing.tcp_identification_wait_ms = link_timing().tcp_identification_wait_ms;
+        timing.sweeper_step_wait_ms = link_timing().sweeper_step_wait_ms;
+    });
     link_seams::set_system_serial_ports_listed(false);
     link_seams::set_extra_serial_ports({});
 }

@@ -24,6 +24,10 @@ Q_DECLARE_METATYPE(store_count)
 Q_DECLARE_METATYPE(sim_link)
 Q_DECLARE_METATYPE(sim_function_service::fault)
 
+// What follows a sweep reading.
+enum class after_reading { nothing, step_queued, step_sent, sweep_restarted };
+Q_DECLARE_METATYPE(after_reading)
+
 namespace {
 
 using processor = auxiliary_transfer_processer;
@@ -153,6 +157,8 @@ private slots:
     void the_sweeper_never_reports_link_loss();
     void the_dwell_paces_sweep_readings_data();
     void the_dwell_paces_sweep_readings();
+    void a_reading_waits_for_the_next_step_data();
+    void a_reading_waits_for_the_next_step();
     void functions_run_through_the_thread_data();
     void functions_run_through_the_thread();
 
@@ -625,6 +631,86 @@ void tst_function_steps::the_dwell_paces_sweep_readings()
         functions->poll_sweeper();
         QCOMPARE(answers.payloads.size(), pass == waiting_passes ? 1 : 0);
     }
+}
+
+void tst_function_steps::a_reading_waits_for_the_next_step_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<sim_link>("link");
+    QTest::addColumn<int>("dwell_ms");
+    QTest::addColumn<after_reading>("then");
+    QTest::addColumn<int>("step_wait_ms");   // 0: as installed
+    QTest::addColumn<int>("next_reading");   // the pass after `then` that reads; -1: none in 8
+
+    const QString qk6151 = QStringLiteral("QK6151");
+    QTest::newRow("step sent") << qk6151 << sim_link::serial << 50 << after_reading::step_sent << 0 << 0;
+    QTest::newRow("dwell counted from the step") << qk6151 << sim_link::tcp << 100 << after_reading::step_sent << 0 << 5;
+    QTest::newRow("step still queued") << qk6151 << sim_link::serial << 50 << after_reading::step_queued << 0 << -1;
+    QTest::newRow("no step") << qk6151 << sim_link::serial << 50 << after_reading::nothing << 0 << -1;
+    QTest::newRow("no step, wait runs out") << qk6151 << sim_link::serial << 50 << after_reading::nothing << 30 << 1;
+    QTest::newRow("sweep started again") << qk6151 << sim_link::serial << 50 << after_reading::sweep_restarted << 0 << 0;
+    // No query on TCP and nothing unasked: an empty text, which no step follows.
+    QTest::newRow("empty text") << "QK5230" << sim_link::tcp << 50 << after_reading::nothing << 0 << 0;
+}
+
+// After a reading the next waits for the window's setting of the next step (counted once its
+// text is queued) to have gone, and the dwell counts from there; a reading no window takes is
+// waited for only so long, and a sweep stopped and started again waits for nothing.
+void tst_function_steps::a_reading_waits_for_the_next_step()
+{
+    QFETCH(QString, model);
+    QFETCH(sim_link, link);
+    QFETCH(int, dwell_ms);
+    QFETCH(after_reading, then);
+    QFETCH(int, step_wait_ms);
+    QFETCH(int, next_reading);
+    use_timing([step_wait_ms](link_timing &timing) {
+        const link_timing production;
+        timing.sweeper_idle_wait_ms = production.sweeper_idle_wait_ms;
+        timing.sweeper_dwell_slice_ms = production.sweeper_dwell_slice_ms;
+        timing.sweeper_reading_ms = production.sweeper_reading_ms;
+        if (step_wait_ms > 0)
+            timing.sweeper_step_wait_ms = step_wait_ms;
+    });
+    connect_to(model, link);
+    emissions answers;
+    answers.listen(functions.get());
+    bool queued = false;
+    const std::function<bool()> commands_waiting = [&queued] { return queued; };
+    sweep.set_sweep_running(true);
+    sweep.set_step_dwell_milliseconds(dwell_ms);
+    for (int pass = 0; pass < 20 && answers.payloads.isEmpty(); ++pass)
+        functions->poll_sweeper(commands_waiting);
+    QCOMPARE(answers.payloads.size(), 1);
+    const bool empty_text = answers.payloads.first().isEmpty();
+    for (int pass = 0; pass < 2; ++pass)
+        functions->poll_sweeper(commands_waiting);
+    QCOMPARE(answers.payloads.size(), empty_text ? 3 : 1);
+
+    switch (then) {
+    case after_reading::nothing:
+        break;
+    case after_reading::step_queued:
+        queued = true;
+        sweep.count_step_setting();
+        break;
+    case after_reading::step_sent:
+        sweep.count_step_setting();
+        break;
+    case after_reading::sweep_restarted:
+        sweep.set_sweep_running(false);
+        functions->poll_sweeper(commands_waiting);
+        sweep.set_sweep_running(true);
+        break;
+    }
+    const int before = answers.payloads.size();
+    int reading = -1;
+    for (int pass = 0; pass < 8 && reading < 0; ++pass) {
+        functions->poll_sweeper(commands_waiting);
+        if (answers.payloads.size() > before)
+            reading = pass;
+    }
+    QCOMPARE(reading, next_reading);
 }
 
 // ---- Through the thread ----------------------------------------------------------------------

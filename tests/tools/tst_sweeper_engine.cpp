@@ -130,11 +130,16 @@ void tst_sweeper_engine::step_rule()
     QFETCH(QVector<double>, expected);
     make(instrument_qk5140);
     set_range(start, stop, step, percent_step);
+    sweeper_dwell_state dwell;
+    window->set_sweeper_dwell_state(&dwell);
     ui().sweeper_singal_button->click();
     QCOMPARE(last_command(*commands), QStringLiteral("FMOD1;FREQ%1;FREQ?").arg(start, 0, 'f', 6));
     for (int reading = 0; reading < 50 && window->run_mode != 0; ++reading)
         window->sweep_data_arrival_step(reading);
     QCOMPARE(window->run_mode, 0);
+    // The start and each step after a reading but the last: one setting per point.
+    QCOMPARE(dwell.step_setting_count(), unsigned(expected.size()));
+    window->set_sweeper_dwell_state(nullptr);
     const QVector<double> recorded = points();
     QCOMPARE(recorded.size(), expected.size());
     for (int i = 0; i < expected.size(); ++i)
@@ -459,18 +464,25 @@ void tst_sweeper_engine::input_state_on_change_only()
 
 // The link's wait follows what the window publishes: a single run waits at least 5 s for its
 // first reading, then the step time; Stop publishes idle and a late reading records nothing.
+// A step's setting is counted once its text has gone to the link, never before.
 void tst_sweeper_engine::dwell_as_published()
 {
     make(instrument_qk5140);
     sweeper_dwell_state dwell;
     window->set_sweeper_dwell_state(&dwell);
+    QVector<unsigned> counts_at_send;
+    connect(window.get(), &sweeper_window::Send_Instrument_Command, window.get(),
+            [&] { counts_at_send << dwell.step_setting_count(); });
     window->set_step_time({1, 1});
     QVERIFY(!dwell.is_sweep_running());
     ui().sweeper_singal_button->click();
     QVERIFY(dwell.is_sweep_running());
     QCOMPARE(dwell.step_dwell_milliseconds(), 5000);
+    QCOMPARE(dwell.step_setting_count(), 1u);
     window->sweep_data_arrival_step(0);
     QCOMPARE(dwell.step_dwell_milliseconds(), 1000);
+    QCOMPARE(dwell.step_setting_count(), 2u);
+    QCOMPARE(counts_at_send, (QVector<unsigned>{0, 1}));
     ui().sweeper_stop_button->click();
     QVERIFY(!dwell.is_sweep_running());
     QCOMPARE(dwell.step_dwell_milliseconds(), sweeper_dwell_state::idle_dwell_ms);
@@ -480,6 +492,7 @@ void tst_sweeper_engine::dwell_as_published()
     QVERIFY(commands->isEmpty());
     ui().sweeper_stop_button->click();
     QVERIFY(commands->isEmpty());
+    QCOMPARE(dwell.step_setting_count(), 2u);
     window->set_sweeper_dwell_state(nullptr);
 }
 

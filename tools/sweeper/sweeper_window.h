@@ -255,6 +255,7 @@ private:
     QString automatic_bandwidth(double x);
     void set_engine_step_time(double seconds);
     void send_command(const QString &command);
+    void send_step_setting(const QString &command);
 
     // Filter commands and answers (sweeper_window_filters.cpp).
     sweeper::sweep_channel sweep_channel() const;

@@ -80,7 +80,7 @@ void sweeper_window::sweeper_run_mode_handle()
     sweeper_new_sweeper_graph_create();
     const int k = sweep_kind;
     range.current_value[k] = range.start_value[k] * range.start_unit[k];
-    send_command(sweeper::start_command(k, range.current_value[k], instrument_type));
+    send_step_setting(sweeper::start_command(k, range.current_value[k], instrument_type));
 }
 
 // The running mode's button is filled in its colour; the range is entered only while stopped.
@@ -107,12 +107,14 @@ void sweeper_window::sweep_data_arrival_step(int slot)
     const double *value_blocks = store ? store->value_blocks() : nullptr;
     const int k = sweep_kind;
     QString pending;
+    bool stepped = false;
     if (run_mode != 0) {
         dwell_ms = sweeper::dwell_milliseconds(step_time);
         if (value_blocks)
             record_sweep_point(range.current_value[k], value_blocks, slot);
         emit send_chart_display_signal();
-        if (!advance_sweep_step(pending)) {
+        stepped = advance_sweep_step(pending);
+        if (!stepped) {
             run_mode = 0;
             emit Send_Flush_Run_Mode_Display(0);
         }
@@ -130,7 +132,9 @@ void sweeper_window::sweep_data_arrival_step(int slot)
         if (!pending.isEmpty())
             pending += QLatin1Char(';');
     }
-    if (!pending.isEmpty())
+    if (stepped)
+        send_step_setting(pending + sync_query_text());
+    else if (!pending.isEmpty())
         send_command(pending + sync_query_text());
 }
 
@@ -196,6 +200,15 @@ void sweeper_window::set_engine_step_time(double seconds)
 void sweeper_window::send_command(const QString &command)
 {
     emit Send_Instrument_Command(command);
+}
+
+// The communication thread takes the next reading once this setting has gone; the count
+// follows the text, which the command signal queues before it returns.
+void sweeper_window::send_step_setting(const QString &command)
+{
+    send_command(command);
+    if (dwell_state)
+        dwell_state->count_step_setting();
 }
 
 // QK6160: every tenth pass while stopped and not saving, the output limits of both channels.
