@@ -44,13 +44,15 @@ function(kelvara_add_layer name)
   endforeach()
 endfunction()
 
-# kelvara_add_tests(AREA LIBS lib... [ROAD_LIBS lib...] [SOURCES source...])
+# kelvara_add_tests(AREA LIBS lib... [ROAD_LIBS lib...] [SOURCES source...] [PARTS name count...])
 # Every tst_*.cpp in the calling folder becomes one Qt Test executable registered with CTest.
 # A test named tst_*_road or tst_*_download runs its window through the console against the
 # simulated instrument (tests/common/data_road.h): it also links ROAD_LIBS and runs alone, like
-# the other socket tests.
+# the other socket tests. A test named in PARTS is registered as `count` entries
+# <area>.<name>.<k>, each running every count-th data row from row k (tests/common/test_parts.h),
+# so that a long list of rows stays within a test's time limit on a loaded machine.
 function(kelvara_add_tests area)
-  cmake_parse_arguments(A "" "" "LIBS;ROAD_LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(A "" "" "LIBS;ROAD_LIBS;SOURCES;PARTS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
   # A test builds a form through its set_up_ui / retranslate_ui (foundation/form_set_up.h): the
   # form's own setupUi / retranslateUi would compile its whole set-up again in the test.
@@ -88,14 +90,35 @@ function(kelvara_add_tests area)
       set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
                                   PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
-    add_test(NAME ${area}.${n} COMMAND ${target})
-    set_tests_properties(${area}.${n} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-      TIMEOUT 300)
+    set(environment "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    set(entries ${area}.${n})
+    set(part_count 0)
+    list(FIND A_PARTS ${n} at)
+    if(at GREATER -1)
+      math(EXPR at "${at} + 1")
+      list(GET A_PARTS ${at} part_count)
+      math(EXPR last_part "${part_count} - 1")
+      set(entries)
+      foreach(k RANGE ${last_part})
+        list(APPEND entries ${area}.${n}.${k})
+      endforeach()
+    endif()
     if(n MATCHES "_(road|download)$")
       target_link_libraries(${target} PRIVATE ${A_ROAD_LIBS})
-      kelvara_timed_exchange_test(${area}.${n})
     endif()
+    set(k 0)
+    foreach(entry ${entries})
+      add_test(NAME ${entry} COMMAND ${target})
+      set(entry_environment ${environment})
+      if(part_count GREATER 0)
+        list(APPEND entry_environment "KELVARA_TEST_PART=${k}/${part_count}")
+        math(EXPR k "${k} + 1")
+      endif()
+      set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_environment}" TIMEOUT 300)
+      if(n MATCHES "_(road|download)$")
+        kelvara_timed_exchange_test(${entry})
+      endif()
+    endforeach()
   endforeach()
 endfunction()
 

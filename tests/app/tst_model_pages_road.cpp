@@ -1,11 +1,13 @@
 // Every model the simulated instrument serves, connected to the console over TCP: each function
 // page its launcher offers is entered as the operator does, and data reaches the window the page
 // shows through the console's own road (link, data store, display thread). A page that is still a
-// placeholder, or whose window does not take display data yet, is passed over by name.
+// placeholder, or whose window does not take display data yet, is passed over by name. CTest runs
+// the models in parts.
 
 #include "data_road.h"
 #include "settings_file.h"
 #include "sim_models.h"
+#include "test_parts.h"
 
 #include <QTemporaryDir>
 
@@ -53,8 +55,11 @@ void tst_model_pages_road::initTestCase()
 void tst_model_pages_road::data_reaches_every_built_page_data()
 {
     QTest::addColumn<QString>("model");
-    for (const QString &model : sim_model_names())
-        QTest::newRow(qPrintable(model)) << model;
+    const QStringList models = sim_model_names();
+    for (int row = 0; row < models.size(); ++row) {
+        if (row_in_test_part(row))
+            QTest::newRow(qPrintable(models[row])) << models[row];
+    }
 }
 
 // A built page's window is registered for its display role and takes entries of data handed over
