@@ -1,0 +1,10 @@
+#pragma once
+
+// The qk6120 window's rows of the setting-limits table (tst_rule_setting_limits.cpp).
+
+#include "window_rule_support.h"
+
+inline void add_qk6120_limit_rows(rule_cases &rows)
+{
+    Q_UNUSED(rows)
+}
