@@ -29,15 +29,6 @@ void set_list_item_or_none_silently(qint64 value, QComboBox *list)
     list->setCurrentIndex(value >= 0 && value < list->count() ? int(value) : -1);
 }
 
-bool lists_stray_from(qint64 kept, std::initializer_list<const QComboBox *> lists)
-{
-    for (const QComboBox *list : lists) {
-        if (list && kept >= 0 && kept < list->count() && list->currentIndex() != kept)
-            return true;
-    }
-    return false;
-}
-
 void set_text_pair(const QString &text, QLineEdit *diagram, QLineEdit *tab)
 {
     diagram->setText(text);

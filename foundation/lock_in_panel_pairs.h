@@ -19,11 +19,6 @@ void set_combo_pair_silently(int index, QComboBox *diagram, QComboBox *tab);
 // The item `value` of `list`, its signals blocked; a value that names no item leaves the list
 // showing no item (a reported value the list has no entry for).
 void set_list_item_or_none_silently(qint64 value, QComboBox *list);
-// True while one of `lists` shows another item than `kept`, the setting the window keeps: a
-// choice the instrument refused or lost, or two views that disagree. A status pass then counts
-// the instrument's report as differing, so the lists are set back once it is taken. A setting
-// that names no item of a list is not judged by that list.
-bool lists_stray_from(qint64 kept, std::initializer_list<const QComboBox *> lists);
 // The same text in both fields.
 void set_text_pair(const QString &text, QLineEdit *diagram, QLineEdit *tab);
 // The items of `list` that a mode cannot take greyed out (not selectable), or selectable again;

@@ -5,7 +5,10 @@
 #include <QtGlobal>
 
 #include <cmath>
+#include <initializer_list>
 #include <type_traits>
+
+class QComboBox;
 
 // Whether a reported setting differs from the one the window shows, compared in the setting's
 // own type: 16-bit and byte values as they are, floats and doubles so that a NaN on either side
@@ -29,7 +32,8 @@ enum class agreeing_report { clears_count, keeps_count };
 // taken on its third differing report, the count then starting over. Each key has a count of its
 // own; settings that share one count share a key. A setting the window has just sent may carry a
 // "refresh due" mark (the caller's own flag): its reports count as differing even when they agree,
-// until one is taken, which clears the mark. GUI thread.
+// until one is taken, which clears the mark. A setting shown in lists counts as differing while
+// one of them shows another item (lists_stray_from). GUI thread.
 class status_report_filter
 {
 public:
@@ -56,6 +60,31 @@ public:
             return false;
         }
         return take(key, shown, static_cast<Value>(reported), refresh_due);
+    }
+    // A setting shown in the lists `views`, of `items` items: take_item, a report also counting as
+    // differing while one of the views shows another item than `kept` (lists_stray_from), so the
+    // third sets them back.
+    template <typename Value>
+    bool take_list(int key, Value kept, quint32 reported, quint32 items,
+                   std::initializer_list<const QComboBox *> views, bool *refresh_due = nullptr)
+    {
+        bool stray = lists_stray_from(qint64(kept), views) || (refresh_due && *refresh_due);
+        if (!take_item(key, kept, reported, items, &stray))
+            return false;
+        if (refresh_due)
+            *refresh_due = false;
+        return true;
+    }
+    // True while one of `lists` shows another item than `kept`, the setting the window keeps: a
+    // choice the instrument refused or lost, or two views that disagree. A list `kept` names no
+    // item of is not judged.
+    static bool lists_stray_from(qint64 kept, std::initializer_list<const QComboBox *> lists);
+    // `lists` while they show the setting reported (its channel or demodulator is the one shown),
+    // else none.
+    static std::initializer_list<const QComboBox *> lists_when_shown(bool shown,
+                                                                     std::initializer_list<const QComboBox *> lists)
+    {
+        return shown ? lists : std::initializer_list<const QComboBox *>();
     }
     // A real: a report that is no finite number is ignored (its count stays as it is).
     template <typename Value>

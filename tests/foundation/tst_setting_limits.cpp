@@ -1,6 +1,6 @@
 // Values that are no number, and numbers beyond what a field or setting holds, through the shared
 // texts of the panels' monitors and lamps and through the setting limits every panel's reader,
-// typed entry and reply or status path ask; and the rule that sets a refused list choice back.
+// typed entry and reply or status path ask; and a reported value that names no item of a list.
 
 #include "lock_in_panel_pairs.h"
 #include "numeric_monitor_rules.h"
@@ -33,7 +33,7 @@ private slots:
     void limits();
     void settings_values_read_within_limits_data();
     void settings_values_read_within_limits();
-    void lists_that_stray_from_the_kept_setting();
+    void a_value_of_no_item_leaves_the_list_showing_none();
 };
 
 // Every text a monitor, lamp or label shows: "--" for NaN and infinities; a finite value beyond
@@ -135,24 +135,13 @@ void tst_setting_limits::settings_values_read_within_limits()
     QCOMPARE(read_setting(text, number_kind(kind), limits).has_value(), read);
 }
 
-// A list whose item is not the kept setting strays; one the setting names no item of is not
-// judged. A reported value with no item leaves a list showing none.
-void tst_setting_limits::lists_that_stray_from_the_kept_setting()
+// A reported value with no item leaves a list showing none, without a signal.
+void tst_setting_limits::a_value_of_no_item_leaves_the_list_showing_none()
 {
-    QComboBox diagram;
     QComboBox tab;
-    diagram.addItems({"A", "B", "C"});
     tab.addItems({"A", "B"});
-    QSignalSpy changes(&tab, qOverload<int>(&QComboBox::currentIndexChanged));
-    diagram.setCurrentIndex(1);
     tab.setCurrentIndex(1);
-    changes.clear();
-
-    QVERIFY(!lists_stray_from(1, {&diagram, &tab}));
-    QVERIFY(lists_stray_from(0, {&diagram, &tab}));
-    diagram.setCurrentIndex(2);
-    QVERIFY(lists_stray_from(1, {&diagram, &tab}));
-    QVERIFY(lists_stray_from(2, {&diagram, &tab}) == false);
+    QSignalSpy changes(&tab, qOverload<int>(&QComboBox::currentIndexChanged));
 
     set_list_item_or_none_silently(2, &tab);
     QCOMPARE(tab.currentIndex(), -1);

@@ -1,8 +1,10 @@
 // The status pass's report filter: three differing reports in a row take a setting, whatever
-// its type; list and real reports that name nothing; the "refresh due" mark.
+// its type; list and real reports that name nothing; the "refresh due" mark; a list setting whose
+// views stray from it.
 
 #include "status_report_filter.h"
 
+#include <QComboBox>
 #include <QtTest>
 
 #include <cmath>
@@ -24,6 +26,8 @@ private slots:
     void reports_that_name_nothing();
     void a_marked_setting_takes_agreeing_reports_data();
     void a_marked_setting_takes_agreeing_reports();
+    void lists_that_stray_from_the_kept_setting();
+    void a_list_setting_is_taken_while_its_views_stray();
 };
 
 namespace {
@@ -184,6 +188,57 @@ void tst_status_report_filter::a_marked_setting_takes_agreeing_reports()
     QVERIFY(filter.take<double>(9, 2000.0, 1000.0, &due));
     QVERIFY(!due);
     QVERIFY(!filter.count_marked(9, false, nullptr));
+}
+
+// A list whose item is not the kept setting strays; one the setting names no item of is not
+// judged.
+void tst_status_report_filter::lists_that_stray_from_the_kept_setting()
+{
+    QComboBox diagram;
+    QComboBox tab;
+    diagram.addItems({"A", "B", "C"});
+    tab.addItems({"A", "B"});
+    diagram.setCurrentIndex(1);
+    tab.setCurrentIndex(1);
+
+    QVERIFY(!status_report_filter::lists_stray_from(1, {&diagram, &tab}));
+    QVERIFY(status_report_filter::lists_stray_from(0, {&diagram, &tab}));
+    diagram.setCurrentIndex(2);
+    QVERIFY(status_report_filter::lists_stray_from(1, {&diagram, &tab}));
+    QVERIFY(!status_report_filter::lists_stray_from(2, {&diagram, &tab}));
+    QVERIFY(!status_report_filter::lists_stray_from(1, status_report_filter::lists_when_shown(false, {&diagram})));
+    QVERIFY(status_report_filter::lists_stray_from(1, status_report_filter::lists_when_shown(true, {&diagram})));
+}
+
+// The operator chose item 2, the instrument keeps reporting 1: agreeing reports count while the
+// list shows 2, and the third takes 1. Once the list shows it again, agreeing reports are
+// nothing; a report naming no item is refused.
+void tst_status_report_filter::a_list_setting_is_taken_while_its_views_stray()
+{
+    QComboBox list;
+    list.addItems({"A", "B", "C"});
+    list.setCurrentIndex(2);
+    status_report_filter filter;
+    QList<bool> taken;
+    for (int pass = 0; pass < 3; ++pass)
+        taken << filter.take_list<quint16>(4, 1, 1, 3, {&list});
+    QCOMPARE(taken, (QList<bool>{false, false, true}));
+
+    list.setCurrentIndex(1);
+    for (int pass = 0; pass < 4; ++pass)
+        QVERIFY(!filter.take_list<quint16>(4, 1, 1, 3, {&list}));
+    list.setCurrentIndex(0);
+    QVERIFY(!filter.take_list<quint16>(4, 1, 1, 3, {&list}));
+    QVERIFY(!filter.take_list<quint16>(4, 1, 1, 3, {&list}));
+    QVERIFY(!filter.take_list<quint16>(4, 1, 3, 3, {&list}));
+    QVERIFY(!filter.take_list<quint16>(4, 1, 1, 3, {&list}));
+
+    bool due = true;
+    list.setCurrentIndex(1);
+    QVERIFY(!filter.take_list<quint16>(5, 1, 1, 3, {&list}, &due));
+    QVERIFY(!filter.take_list<quint16>(5, 1, 1, 3, {&list}, &due));
+    QVERIFY(filter.take_list<quint16>(5, 1, 1, 3, {&list}, &due));
+    QVERIFY(!due);
 }
 
 QTEST_MAIN(tst_status_report_filter)

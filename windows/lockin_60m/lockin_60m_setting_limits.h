@@ -2,7 +2,7 @@
 #define LOCKIN_60M_SETTING_LIMITS_H
 
 #include "lockin_60m_parameters.h"
-#include "setting_limits.h"
+#include "lock_in_setting_limits.h"
 
 // The 60M window's one table of limits: what its settings reader takes from "QK6151.ini" is what
 // a typed entry may send and what a status report or a pushed value may store and show. Pure.
@@ -28,24 +28,19 @@ constexpr int trigger_sample_mode = 5;  // "Internal" .. "Ext_Low_Level"
 } // namespace list_size
 
 namespace limits {
-// Frequencies in hertz: none below 0, and below 1000 MHz (the fields' largest unit).
-constexpr setting_limits frequency = numbers_below(0.0, below_thousand_of(1e6));
-// Sine amplitudes in volts rms: none below 0, and below 1000 Vrms.
-constexpr setting_limits sine_amplitude = numbers_below(0.0, below_thousand_of(1.0));
-// The AUX output voltage, -10 V .. 10 V.
-constexpr setting_limits auxout = number_limits(-10.0, 10.0);
-// The reference phase in degrees: any number of single precision.
-constexpr setting_limits phase = single_precision_limits;
-// Step percents of both sweeps, 0 .. 100.
-constexpr setting_limits step_percent = number_limits(0.0, 100.0);
-// Step times of both sweeps, 1 .. 100000.
-constexpr setting_limits step_time = whole_number_limits(1.0, 100000.0);
-// The output offset in percent, -100 .. 100.
-constexpr setting_limits offset = number_limits(-100.0, 100.0);
-// The output expand factor, 1 .. 256.
-constexpr setting_limits expand = whole_number_limits(1.0, 256.0);
+// The settings the lock-in panels share take the shared limits: frequencies 0 .. below 1000 MHz,
+// sine amplitudes 0 .. below 1000 Vrms, AUX voltages -10 V .. 10 V, any single-precision phase,
+// step percents 0 .. 100, step times 1 .. 100000, offsets -100 .. 100, expand 1 .. 256.
+constexpr setting_limits frequency = lock_in_limits::frequency;
+constexpr setting_limits sine_amplitude = lock_in_limits::sine_amplitude;
+constexpr setting_limits auxout = lock_in_limits::auxout;
+constexpr setting_limits phase = lock_in_limits::phase;
+constexpr setting_limits step_percent = lock_in_limits::step_percent;
+constexpr setting_limits step_time = lock_in_limits::step_time;
+constexpr setting_limits offset = lock_in_limits::offset;
+constexpr setting_limits expand = lock_in_limits::expand;
 // Harmonics and the equation coefficients A and B, 1 .. 65535.
-constexpr setting_limits demodulator_integer = whole_number_limits(1.0, 65535.0);
+constexpr setting_limits demodulator_integer = lock_in_limits::harmonic;
 } // namespace limits
 
 } // namespace lockin_60m

@@ -7,7 +7,6 @@
 
 #include "ui_Lockin_Amplifier_60M.h"
 
-#include "lock_in_panel_pairs.h"
 #include "lockin_60m_setting_limits.h"
 #include "lock_in_parameter_codes.h"
 #include "status_report_filter.h"
@@ -76,7 +75,7 @@ void Lockin_Amplifier_60M::report_integer(status_report report, qint64 shown, co
 void Lockin_Amplifier_60M::report_list(status_report report, qint64 kept, int items,
                                        std::initializer_list<const QComboBox *> views)
 {
-    report_integer(report, kept, list_of(items), lists_stray_from(kept, views));
+    status_step().list(report, kept, items, views);
 }
 
 void Lockin_Amplifier_60M::report_real(const status_report &report, const setting_limits &limits, bool differs)
@@ -97,13 +96,14 @@ void Lockin_Amplifier_60M::report_frequency(status_report report, double number,
 bool Lockin_Amplifier_60M::sineout_lists_stray() const
 {
     const qint32 type = sineout_parameters.sineout_type;
-    if (lists_stray_from(type, {ui->SweepSineout_Type_Combox_Tab}))
+    if (status_report_filter::lists_stray_from(type, {ui->SweepSineout_Type_Combox_Tab}))
         return true;
     if (type == sineout_fixed)
-        return lists_stray_from(0, {ui->SineoutMode_Combox});
+        return status_report_filter::lists_stray_from(0, {ui->SineoutMode_Combox});
     if (type == sineout_linear_sweep || type == sineout_log_sweep)
-        return lists_stray_from(1, {ui->SineoutMode_Combox})
-               || lists_stray_from(type - sineout_linear_sweep, {ui->SweepVoltage_Type_Combox_SubWidget});
+        return status_report_filter::lists_stray_from(1, {ui->SineoutMode_Combox})
+               || status_report_filter::lists_stray_from(type - sineout_linear_sweep,
+                                                         {ui->SweepVoltage_Type_Combox_SubWidget});
     return false;
 }
 
@@ -195,10 +195,10 @@ void Lockin_Amplifier_60M::apply_instrument_status(const lockin_60m_status_recor
     // The four channels share one counter per setting; the lists show the shown channel's source.
     for (std::size_t c = 0; c < lockin_60m_output_channels; ++c) {
         const bool shown = int(c) == out.output_channel;
-        report_integer({change_output_source, status.output_source[c], 0.0, short(c)}, out.output_source[c],
-                       list_of(n::output_source),
-                       shown && lists_stray_from(out.output_source[c], {ui->Output_Source_Combox_SubWidget,
-                                                                          ui->Output_Source_Combox_Tab}));
+        report_list({change_output_source, status.output_source[c], 0.0, short(c)}, out.output_source[c],
+                    n::output_source,
+                    status_report_filter::lists_when_shown(
+                        shown, {ui->Output_Source_Combox_SubWidget, ui->Output_Source_Combox_Tab}));
     }
     for (std::size_t c = 0; c < lockin_60m_output_channels; ++c)
         report_real({change_auxout, 0, double(status.auxout[c]), short(c), 0, &out.auxout_pending[c]}, limits::auxout,
@@ -215,10 +215,10 @@ void Lockin_Amplifier_60M::apply_instrument_status(const lockin_60m_status_recor
     // The demodulators share the mode's counter; every other setting counts per demodulator.
     for (std::size_t d = 0; d < lockin_60m_demodulators; ++d) {
         const bool shown = int(d) == dem.demodulator_channel;
-        report_integer({change_demodulator_mode, status.demodulator_mode[d], 0.0, short(d)}, dem.demodulator_mode[d],
-                       list_of(n::demodulator_mode),
-                       shown && lists_stray_from(dem.demodulator_mode[d], {ui->Demodulator_Mode_Combox_SubWidget,
-                                                                            ui->Demodulator_Mode_Combox_Tab}));
+        report_list({change_demodulator_mode, status.demodulator_mode[d], 0.0, short(d)}, dem.demodulator_mode[d],
+                    n::demodulator_mode,
+                    status_report_filter::lists_when_shown(
+                        shown, {ui->Demodulator_Mode_Combox_SubWidget, ui->Demodulator_Mode_Combox_Tab}));
     }
     for (std::size_t d = 0; d < lockin_60m_demodulators; ++d)
         report_integer({change_harmonic, status.harmonic[d], 0.0, short(d), int(d), &dem.harmonic_pending[d]},

@@ -30,10 +30,12 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 class QAbstractButton;
 class QAction;
+class QComboBox;
 class QEvent;
 class QLabel;
 class QLineEdit;
@@ -255,9 +257,12 @@ private:
     // One setting of one entry through the report filter; true when taken (then `kept` holds it).
     template <typename Kept, typename Reported>
     bool take_report(lock_in_component_update_type code, int entry, Kept &kept, Reported reported);
-    // A list setting: a value naming no item of its list is refused and starts the count again.
+    // A list setting shown in `views` while its entry is `shown`: a value naming no item of its
+    // list is refused and starts the count again; it counts while one of the views strays
+    // (status_report_filter::take_list).
     template <typename Kept>
-    bool take_list_report(lock_in_component_update_type code, int entry, Kept &kept, quint32 reported, bool stray);
+    bool take_list_report(lock_in_component_update_type code, int entry, Kept &kept, quint32 reported, bool shown,
+                          std::initializer_list<const QComboBox *> views);
     bool take_input_range(int input, quint8 reported, bool shown);
     void apply_status_sections(const qk6160_status_record &status, const qk6160::shown_selection &shown);
     void apply_input_status(const qk6160_status_record &status, int input, bool shown);

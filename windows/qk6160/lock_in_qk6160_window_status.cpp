@@ -8,7 +8,6 @@
 
 #include "ui_lock_in_qk6160_window.h"
 
-#include "lock_in_panel_pairs.h"
 #include "qk6160_status_pass.h"
 
 #include <QComboBox>
@@ -57,11 +56,11 @@ bool lock_in_qk6160_window::take_report(lock_in_component_update_type code, int 
 // so the third sets the twins back.
 template <typename Kept>
 bool lock_in_qk6160_window::take_list_report(lock_in_component_update_type code, int entry, Kept &kept,
-                                             quint32 reported, bool stray)
+                                             quint32 reported, bool shown,
+                                             std::initializer_list<const QComboBox *> views)
 {
-    bool counts_as_differing = stray;
-    if (!report_filter().take_item(report_key(code, entry), kept, reported, qk6160::list_items(code),
-                                   &counts_as_differing))
+    if (!report_filter().take_list(report_key(code, entry), kept, reported, qk6160::list_items(code),
+                                   status_report_filter::lists_when_shown(shown, views)))
         return false;
     kept = static_cast<Kept>(reported);
     return true;
@@ -80,7 +79,8 @@ bool lock_in_qk6160_window::take_input_range(int input, quint8 reported, bool sh
     }
     if (report_differs(kept, quint16(reported)))
         return take_report(update_input_range, input, kept, reported);
-    if (!shown || !lists_stray_from(reported, {ui->gain_combobox_a, ui->gain_combox_tab_a})) {
+    if (!shown
+        || !status_report_filter::lists_stray_from(reported, {ui->gain_combobox_a, ui->gain_combox_tab_a})) {
         report_filter().clear(key);
         return false;
     }
@@ -134,23 +134,20 @@ void lock_in_qk6160_window::apply_input_status(const qk6160_status_record &statu
             emit send_compent_display_signal(one_value(value), code, quint16(i));
     };
     const std::size_t at = std::size_t(i);
-    const auto stray = [shown](quint16 kept, std::initializer_list<const QComboBox *> lists) {
-        return shown && lists_stray_from(kept, lists);
-    };
     auto &r = remembered;
     if (take_list_report(update_differential_input, i, r.input_mode[at], status.input_mode[i],
-                         stray(r.input_mode[at], {ui->intput_combobox_tab_a})))
+                         shown, {ui->intput_combobox_tab_a}))
         send(update_differential_input, status.input_mode[i]);
     if (take_list_report(update_input_impedance, i, r.input_impedance[at], status.input_impedance[i],
-                         stray(r.input_impedance[at], {ui->impedance_combobox_a, ui->impedance_combox_tab_a})))
+                         shown, {ui->impedance_combobox_a, ui->impedance_combox_tab_a}))
         send(update_input_impedance, status.input_impedance[i]);
     if (take_list_report(update_coupling, i, r.coupling[at], status.input_coupling[i],
-                         stray(r.coupling[at], {ui->coupling_combobox_a, ui->coupling_combox_tab_a})))
+                         shown, {ui->coupling_combobox_a, ui->coupling_combox_tab_a}))
         send(update_coupling, status.input_coupling[i]);
     if (take_input_range(i, status.input_range[i], shown))
         send(update_input_range, status.input_range[i]);
     if (take_list_report(update_adc, i, r.adc[at], status.adc_select[i],
-                         stray(r.adc[at], {ui->adc_combobox_a, ui->adc_combox_tab_a})))
+                         shown, {ui->adc_combobox_a, ui->adc_combox_tab_a}))
         send(update_adc, status.adc_select[i]);
 }
 
@@ -165,34 +162,31 @@ void lock_in_qk6160_window::apply_demodulator_status(const qk6160_status_record 
             emit send_sweeper_parameters_update_display_signal(value, *sweeper_code);
     };
     const std::size_t at = std::size_t(d);
-    const auto stray = [shown](quint16 kept, std::initializer_list<const QComboBox *> lists) {
-        return shown && lists_stray_from(kept, lists);
-    };
     auto &r = remembered;
     if (take_list_report(update_demodulator_input, d, r.demodulator_input[at], status.demodulator_input[d],
-                         stray(r.demodulator_input[at], {ui->demo_select_combobox_a, ui->demodulator_select_combox_tab_a})))
+                         shown, {ui->demo_select_combobox_a, ui->demodulator_select_combox_tab_a}))
         send(update_demodulator_input, uint(status.demodulator_input[d]));
     if (take_report(update_time_constant, d, r.time_constant[at], status.time_constant[d])) {
         send(update_time_constant, status.time_constant[d]);
         tell_sweeper(update_time_constant, status.time_constant[d]);
     }
     if (take_list_report(update_filter_slope, d, r.filter_slope[at], status.filter_slope[d],
-                         stray(r.filter_slope[at], {ui->filter_combobox_a, ui->filter_combox_tab_a}))) {
+                         shown, {ui->filter_combobox_a, ui->filter_combox_tab_a})) {
         send(update_filter_slope, uint(status.filter_slope[d]));
         tell_sweeper(update_filter_slope, status.filter_slope[d]);
     }
     if (take_list_report(update_sync_filter, d, r.sync[at], status.sync[d],
-                         stray(r.sync[at], {ui->sync_combobox_a, ui->sync_combox_tab_a}))) {
+                         shown, {ui->sync_combobox_a, ui->sync_combox_tab_a})) {
         send(update_sync_filter, uint(status.sync[d]));
         tell_sweeper(update_sync_filter, status.sync[d]);
     }
     if (take_list_report(update_reference_source, d, r.reference_source[at], status.reference_source[d],
-                         stray(r.reference_source[at], {ui->reference_source_combox_a, ui->reference_source_combox_tab_a})))
+                         shown, {ui->reference_source_combox_a, ui->reference_source_combox_tab_a}))
         send(update_reference_source, uint(status.reference_source[d]));
     if (take_report(update_phase, d, r.phase[at], status.phase[d]))
         send(update_phase, status.phase[d]);
     if (take_list_report(update_reference_input, d, r.reference_input[at], status.reference_input[d],
-                         stray(r.reference_input[at], {ui->ref_in_select_combobox_a, ui->ref_in_select_combox_tab_a})))
+                         shown, {ui->ref_in_select_combobox_a, ui->ref_in_select_combox_tab_a}))
         send(update_reference_input, uint(status.reference_input[d]));
     if (take_report(update_internal_frequency, d, r.reference_frequency[at], status.reference_frequency[d]))
         send(update_internal_frequency, status.reference_frequency[d]);
@@ -210,11 +204,10 @@ void lock_in_qk6160_window::apply_reference_status(const qk6160_status_record &s
     quint16 &slope = remembered.reference_slope[at];
     quint16 &range = remembered.reference_range[at];
     if (take_list_report(update_reference_slope, r, slope, status.reference_slope[r],
-                         shown && lists_stray_from(slope, {ui->slope_mode_combobox_a, ui->slope_mode_combox_tab_a})))
+                         shown, {ui->slope_mode_combobox_a, ui->slope_mode_combox_tab_a}))
         send(update_reference_slope, status.reference_slope[r]);
     if (take_list_report(update_reference_range, r, range, status.reference_range[r],
-                         shown && lists_stray_from(range, {ui->reference_range_combobox_a,
-                                                           ui->reference_range_combox_tab_a})))
+                         shown, {ui->reference_range_combobox_a, ui->reference_range_combox_tab_a}))
         send(update_reference_range, status.reference_range[r]);
 }
 
@@ -225,23 +218,19 @@ void lock_in_qk6160_window::apply_sine_output_status(const qk6160_status_record 
             emit send_compent_display_signal(one_value(value), code, quint16(o));
     };
     const std::size_t at = std::size_t(o);
-    const auto stray = [shown](quint16 kept, std::initializer_list<const QComboBox *> lists) {
-        return shown && lists_stray_from(kept, lists);
-    };
     auto &r = remembered;
     if (take_list_report(update_sine_switch, o, r.sine_switch[at], status.sine_switch[o],
-                         stray(r.sine_switch[at], {ui->sineout_output_mode_combox_tab_a})))
+                         shown, {ui->sineout_output_mode_combox_tab_a}))
         send(update_sine_switch, uint(status.sine_switch[o]));
     if (take_report(update_sine_amplitude, o, r.sine_amplitude[at], status.sine_amplitude[o]))
         send(update_sine_amplitude, status.sine_amplitude[o]);
     if (take_report(update_sine_offset, o, r.sine_offset[at], status.sine_offset[o]))
         send(update_sine_offset, status.sine_offset[o]);
     if (take_list_report(update_sine_unit, o, r.sine_unit[at], status.sine_unit[o],
-                         stray(r.sine_unit[at], {ui->sineout_unit_combobox_a, ui->sineout_unit_combox_tab_a})))
+                         shown, {ui->sineout_unit_combobox_a, ui->sineout_unit_combox_tab_a}))
         send(update_sine_unit, uint(status.sine_unit[o]));
     if (take_list_report(update_sine_impedance, o, r.sine_impedance[at], status.sine_impedance[o],
-                         stray(r.sine_impedance[at],
-                               {ui->sineout_impedance_combobox_a, ui->sineout_impedance_combox_tab_a})))
+                         shown, {ui->sineout_impedance_combobox_a, ui->sineout_impedance_combox_tab_a}))
         send(update_sine_impedance, uint(status.sine_impedance[o]));
 }
 
@@ -253,16 +242,12 @@ void lock_in_qk6160_window::apply_channel_output_status(const qk6160_status_reco
             emit send_compent_display_signal(one_value(value), code, 0);
     };
     const std::size_t at = std::size_t(k);
-    const auto stray = [shown](quint16 kept, std::initializer_list<const QComboBox *> lists) {
-        return shown && lists_stray_from(kept, lists);
-    };
     auto &r = remembered;
     if (take_list_report(update_output_source, k, r.output_source[at], status.output_source[k],
-                         stray(r.output_source[at], {ui->ch_out_source_combox_sub_widget_a, ui->ch_out_source_combox_tab_a})))
+                         shown, {ui->ch_out_source_combox_sub_widget_a, ui->ch_out_source_combox_tab_a}))
         send(update_output_source, uint(status.output_source[k]));
     if (take_list_report(update_output_sensitivity, k, r.output_sensitivity[at], status.output_sensitivity[k],
-                         stray(r.output_sensitivity[at],
-                               {ui->ch_out_sensitivity_combox_sub_widget_a, ui->ch_out_sensitivity_combox_tab_a})))
+                         shown, {ui->ch_out_sensitivity_combox_sub_widget_a, ui->ch_out_sensitivity_combox_tab_a}))
         send(update_output_sensitivity, uint(status.output_sensitivity[k]));
     if (take_report(update_output_offset, k, r.output_offset[at], status.output_offset[k]))
         send(update_output_offset, status.output_offset[k]);
@@ -271,6 +256,6 @@ void lock_in_qk6160_window::apply_channel_output_status(const qk6160_status_reco
     if (take_report(update_output_aux_value, k, r.aux_value[at], status.aux_value[k]))
         send(update_output_aux_value, status.aux_value[k]);
     if (take_list_report(update_output_mode, k, r.output_mode[at], status.output_mode[k],
-                         stray(r.output_mode[at], {ui->ch_out_mode_combox_sub_widget_a, ui->ch_out_mode_combox_tab_a})))
+                         shown, {ui->ch_out_mode_combox_sub_widget_a, ui->ch_out_mode_combox_tab_a}))
         send(update_output_mode, uint(status.output_mode[k]));
 }

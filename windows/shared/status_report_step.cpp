@@ -15,6 +15,12 @@ void status_report_step::integer(const status_report &report, qint64 shown, cons
         count(report, shown != report.integer || also_differs);
 }
 
+void status_report_step::list(const status_report &report, qint64 shown, int items,
+                              std::initializer_list<const QComboBox *> views) const
+{
+    integer(report, shown, list_items_limits(items), status_report_filter::lists_stray_from(shown, views));
+}
+
 void status_report_step::real(const status_report &report, const setting_limits &limits, bool differs) const
 {
     if (limits.admits(report.real))

@@ -5,14 +5,16 @@
 #include "status_report_filter.h"
 
 #include <functional>
+#include <initializer_list>
+
+class QComboBox;
 
 // The step a lock-in window's status pass takes for each reported setting, over the program's
 // status_report_filter (agreeing reports keeping the count): a setting is taken on its third
 // report that differs from what the panel shows, or that comes while its entry mark is set (a
-// typed value the instrument may report exactly); the mark is cleared when the setting is
-// taken. A value the setting's limits refuse is ignored uncounted, and so is a real that is no
-// finite number.
-// GUI thread.
+// typed value the instrument may report exactly), or while one of the lists that show it shows
+// another item; the mark is cleared when the setting is taken. A value the setting's limits
+// refuse is ignored uncounted, and so is a real that is no finite number. GUI thread.
 
 // One report: the values the window's confirmation signal carries, which of the setting's
 // counters it counts on, and its entry mark.
@@ -43,6 +45,11 @@ public:
     // agrees (two views of the setting that disagree, say).
     void integer(const status_report &report, qint64 shown, const setting_limits &limits,
                  bool also_differs = false) const;
+    // A setting of a list of `items` items shown in the lists `views`: ignored when it names no
+    // item; it also counts while one of the views shows another item than `shown`, so a choice
+    // the instrument refused is set back (status_report_filter::lists_stray_from).
+    void list(const status_report &report, qint64 shown, int items,
+              std::initializer_list<const QComboBox *> views) const;
     // A real: ignored when its limits refuse it.
     void real(const status_report &report, const setting_limits &limits, bool differs) const;
     // A real any finite number of which is taken.
