@@ -62,7 +62,7 @@ private slots:
     void current_source_applied();
     void differential_source_applied();
     void sensitivity_applied();
-    void rejected_change_keeps_the_touched_view();
+    void rejected_change_is_set_back();
 
 private:
     Ui_lockin_amplifier_qk5140d &ui() { return *window->ui; }
@@ -586,16 +586,21 @@ void tst_qk5140d_status::sensitivity_applied()
     QCOMPARE(commands->count(), 0);
 }
 
-// The view touched keeps the choice the instrument refused; its twin shows the instrument's value.
-void tst_qk5140d_status::rejected_change_keeps_the_touched_view()
+// A choice the instrument refused: while the touched list shows it, the agreeing reports count,
+// and the third sets both lists back to the instrument's value; nothing more is sent.
+void tst_qk5140d_status::rejected_change_is_set_back()
 {
     ui().Coupling_ComboBox->setCurrentIndex(1);
     QCOMPARE(last_command(*commands), QString("ICPLD1,1"));
-    run_passes([](qk5140d_status_record &) {}, 5);
+    commands->clear();
+    QCOMPARE(run_passes([](qk5140d_status_record &) {}, 2), QList<int>{});
     QCOMPARE(ui().Coupling_ComboBox->currentIndex(), 1);
+    QCOMPARE(run_passes([](qk5140d_status_record &) {}, 1), QList<int>{change_coupling_a});
+    QCOMPARE(ui().Coupling_ComboBox->currentIndex(), 0);
     QCOMPARE(ui().Coupling_Combox_Tab->currentIndex(), 0);
     QCOMPARE(window->parameters.input[0].coupling, quint8(0));
-    QCOMPARE(taken->count(), 0);
+    QCOMPARE(run_passes([](qk5140d_status_record &) {}, 3).size(), 1);
+    QCOMPARE(commands->count(), 0);
 }
 
 QTEST_MAIN(tst_qk5140d_status)

@@ -352,7 +352,9 @@ private:
     // ---- Instrument status (lockin_amplifier_qk5140d_status.cpp) --------------------------------
     // The instrument's settings as its frames report them, in a fixed order: a setting is taken
     // on its third report that differs from what the panel shows (or that comes while its entry
-    // mark is set); agreeing reports leave the count. Nothing here sends a command.
+    // mark is set, or while one of its lists shows another item, so a refused choice is set
+    // back); agreeing reports leave the count, and reports the window's limits refuse are
+    // ignored. Nothing here sends a command.
     void apply_instrument_status(const qk5140d_status_record &status);
     void report_input_status(const qk5140d_status_record &status);
     void report_reference_status(const qk5140d_status_record &status);

@@ -199,7 +199,7 @@ void lockin_amplifier_qk5140d::apply_harmonic(int channel, int slot, quint16 har
 {
     if (slot < 0 || slot >= qk5140d::harmonic_count)
         return;
-    parameters.demodulator[std::size_t(channel)].harmonic[std::size_t(slot)] = qint16(harmonic);
+    parameters.demodulator[std::size_t(channel)].harmonic[std::size_t(slot)] = harmonic;
     const char *field = slot == 0 ? "Harmonic1_Value_SubWidget" : "Harmonic2_Value_SubWidget";
     const char *tab = slot == 0 ? "Harmonic1_Value_Tab" : "Harmonic2_Value_Tab";
     set_text_pair(demodulator_integer_field_text(harmonic), channel_view<QLineEdit>(field, channel),

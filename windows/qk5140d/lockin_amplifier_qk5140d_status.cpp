@@ -1,39 +1,26 @@
 // The QK5140D window follows the instrument through the status record of its frames: a setting
 // is taken into the panel on its third report that differs from what the panel shows, and shown
-// through the panel setters without sending anything. The counts exist once for the program.
+// through the panel setters without sending anything. A list setting also counts while one of
+// its lists shows another item (a choice the instrument refused), so its lists are set back; a
+// report the window's limits refuse is ignored. The counts exist once for the program.
 
 #include "lockin_amplifier_qk5140d.h"
 
 #include "ui_lockin_amplifier_qk5140d.h"
 
 #include "lock_in_parameter_codes.h"
+#include "qk5140d_setting_limits.h"
 
 #include <QComboBox>
-
-#include <limits>
 
 namespace {
 
 using namespace qk5140d;
+namespace items = qk5140d::list_size;
 
 // Room in the counter keys for the counters of one setting: per output, per harmonic slot or per
 // equation unit slot.
 constexpr int counters_per_option = 4;
-constexpr setting_limits no_bound = whole_number_limits(double(std::numeric_limits<int>::min()),
-                                                       double(std::numeric_limits<int>::max()));
-// The reports each list takes: 0 up to its last item.
-constexpr setting_limits last_input_source = list_items_limits(4);
-constexpr setting_limits last_sensitivity = list_items_limits(28);
-constexpr setting_limits last_reserve = list_items_limits(3);
-constexpr setting_limits last_notch = list_items_limits(4);
-constexpr setting_limits last_filter_slope = list_items_limits(4);
-constexpr setting_limits last_time_constant = list_items_limits(18);
-constexpr setting_limits last_run_mode = list_items_limits(3);
-constexpr setting_limits last_trigger_mode = list_items_limits(3);
-constexpr setting_limits last_sweep_type = list_items_limits(2);
-constexpr setting_limits last_sineout_type = list_items_limits(3);
-constexpr setting_limits last_output_source = list_items_limits(35);
-constexpr setting_limits last_equation_unit = list_items_limits(20);
 
 status_report_filter &status_counters()
 {
@@ -56,6 +43,98 @@ constexpr int input_b_offset = change_input_source_b - change_input_source_a;
 constexpr int reference_b_offset = change_reference_source_b - change_reference_source_a;
 constexpr int sineout_b_offset = change_sineout_level_b - change_sineout_level_a;
 constexpr int demodulator_b_offset = change_harmonic_b - change_harmonic_a;
+
+// The lists of one channel's page that show its reported settings: a diagram list and its tool
+// page twin, the diagram's first.
+struct twin_lists
+{
+    const QComboBox *diagram;
+    const QComboBox *tab;
+};
+
+struct channel_lists
+{
+    const QComboBox *input_source;  // the tool page's
+    const QComboBox *input_mode;    // "Voltage", "Current"
+    const QComboBox *current_gain;  // "1M", "100M"
+    const QComboBox *grounding;     // the tool page's
+    twin_lists coupling, filter_slope, time_constant, sync, reserve, notch;
+    twin_lists sensitivity, current_sensitivity;
+    twin_lists reference_source, trigger_mode, sweep_type, sweep_run_mode;
+    const QComboBox *sineout_type;  // the tool page's three types
+    const QComboBox *sineout_mode;  // the diagram's "Fix", "Sweep"
+    const QComboBox *sweep_kind;    // the pop-up's "Linear", "Log"
+    twin_lists sineout_run_mode;
+    std::array<twin_lists, 3> equation_units;
+};
+
+channel_lists lists_of(const Ui_lockin_amplifier_qk5140d &ui, int channel)
+{
+    const bool a = channel == 0;
+    const auto pick = [a](const QComboBox *of_a, const QComboBox *of_b) { return a ? of_a : of_b; };
+    const auto twin = [&pick](const QComboBox *diagram, const QComboBox *diagram_b, const QComboBox *tab,
+                              const QComboBox *tab_b) {
+        return twin_lists{pick(diagram, diagram_b), pick(tab, tab_b)};
+    };
+    return {pick(ui.IntputSource_Combobox_Tab, ui.IntputSource_Combobox_Tab_B),
+            pick(ui.InputMode_ComboBox, ui.InputMode_ComboBox_B),
+            pick(ui.Current_Gain_ComboBox, ui.Current_Gain_ComboBox_B),
+            pick(ui.Grounding_ComBox_Tab, ui.Grounding_ComBox_Tab_B),
+            twin(ui.Coupling_ComboBox, ui.Coupling_ComboBox_B, ui.Coupling_Combox_Tab, ui.Coupling_Combox_Tab_B),
+            twin(ui.Filter_ComboBox, ui.Filter_ComboBox_B, ui.Filter_Combox_Tab, ui.Filter_Combox_Tab_B),
+            twin(ui.TimeConstant_ComboBox, ui.TimeConstant_ComboBox_B, ui.TimeConstant_ComboBox_Tab,
+                 ui.TimeConstant_ComboBox_Tab_B),
+            twin(ui.Sync_ComboBox, ui.Sync_ComboBox_B, ui.Sync_Combox_Tab, ui.Sync_Combox_Tab_B),
+            twin(ui.Reserve_ComboBox, ui.Reserve_ComboBox_B, ui.Reserve_Combox_Tab, ui.Reserve_Combox_Tab_B),
+            twin(ui.Notch_ComboBox, ui.Notch_ComboBox_B, ui.Notch_Combox_Tab, ui.Notch_Combox_Tab_B),
+            twin(ui.Sensitivity_ComboBox, ui.Sensitivity_ComboBox_B, ui.Sensitivity_Combox_Tab,
+                 ui.Sensitivity_Combox_Tab_B),
+            twin(ui.Sensitivity_A_ComboBox, ui.Sensitivity_A_ComboBox_B, ui.Sensitivity_A_Combox_Tab,
+                 ui.Sensitivity_A_Combox_Tab_B),
+            twin(ui.ReferenceSource_Combox, ui.ReferenceSource_Combox_B, ui.ReferenceSource_Combox_Tab,
+                 ui.ReferenceSource_Combox_Tab_B),
+            twin(ui.TriggerMode_Combox, ui.TriggerMode_Combox_B, ui.TriggerMode_Combox_Tab,
+                 ui.TriggerMode_Combox_Tab_B),
+            twin(ui.Sweep_Type_Combox_SubWidget, ui.Sweep_Type_Combox_SubWidget_B, ui.Sweep_Type_Combox_Tab,
+                 ui.Sweep_Type_Combox_Tab_B),
+            twin(ui.SweepRunMode_Combox_SubWidget, ui.SweepRunMode_Combox_SubWidget_B, ui.SweepRunMode_Combox_Tab,
+                 ui.SweepRunMode_Combox_Tab_B),
+            pick(ui.SweepSineout_Type_Combox_Tab, ui.SweepSineout_Type_Combox_Tab_B),
+            pick(ui.SineoutMode_Combox, ui.SineoutMode_Combox_B),
+            pick(ui.SweepVoltage_Type_Combox_SubWidget, ui.SweepVoltage_Type_Combox_SubWidget_B),
+            twin(ui.SweepSineoutRunMode_Combox_SubWidget, ui.SweepSineoutRunMode_Combox_SubWidget_B,
+                 ui.SweepSineoutRunMode_Combox_Tab, ui.SweepSineoutRunMode_Combox_Tab_B),
+            {twin(ui.Equation_Unit1_Combox_SubWidget, ui.Equation_Unit1_Combox_SubWidget_B,
+                  ui.Equation_Unit1_Combox_Tab, ui.Equation_Unit1_Combox_Tab_B),
+             twin(ui.Equation_Unit2_Combox_SubWidget, ui.Equation_Unit2_Combox_SubWidget_B,
+                  ui.Equation_Unit2_Combox_Tab, ui.Equation_Unit2_Combox_Tab_B),
+             twin(ui.Equation_Unit3_Combox_SubWidget, ui.Equation_Unit3_Combox_SubWidget_B,
+                  ui.Equation_Unit3_Combox_Tab, ui.Equation_Unit3_Combox_Tab_B)}};
+}
+
+bool stray(qint64 kept, std::initializer_list<const QComboBox *> lists)
+{
+    return status_report_filter::lists_stray_from(kept, lists);
+}
+
+// The source's lists: the tool page's list of sources, the diagram's voltage or current mode,
+// and for a current its gain.
+bool input_source_lists_stray(const channel_lists &l, qint32 source)
+{
+    const bool current = is_current_input(source);
+    return stray(source, {l.input_source}) || stray(current ? 1 : 0, {l.input_mode})
+           || (current && stray(source - 2, {l.current_gain}));
+}
+
+// The tool page's list of types, the diagram's "Fix"/"Sweep" and, for a sweep, its kind.
+bool sineout_type_lists_stray(const channel_lists &l, qint32 type)
+{
+    if (stray(type, {l.sineout_type}))
+        return true;
+    if (type == 0)
+        return stray(0, {l.sineout_mode});
+    return stray(1, {l.sineout_mode}) || stray(type - 1, {l.sweep_kind});
+}
 
 } // namespace
 
@@ -86,190 +165,211 @@ void lockin_amplifier_qk5140d::apply_instrument_status(const qk5140d_status_reco
 void lockin_amplifier_qk5140d::report_input_status(const qk5140d_status_record &status)
 {
     const status_report_step step = status_step();
+    const std::array<channel_lists, channel_count> lists{lists_of(*ui, 0), lists_of(*ui, 1)};
     const auto each = [&](auto report) {
-        for (int c = 0; c < channel_count; ++c)
-            report(c, parameters.input[std::size_t(c)]);
+        for (int c = 0; c < channel_count; ++c) {
+            const auto i = std::size_t(c);
+            report(c, i, parameters.input[i], lists[i]);
+        }
     };
-    const auto c_ = [](int c) { return std::size_t(c); };
-    each([&](int c, const input_parameters &in) {
-        step.integer({code(change_input_source_a, c, input_b_offset), status.input_source[c_(c)]}, in.source,
-                     last_input_source);
+    using in_t = const input_parameters &;
+    using lists_t = const channel_lists &;
+    const auto at = [](display_change a_code, int c) { return code(a_code, c, input_b_offset); };
+    each([&](int c, std::size_t i, in_t in, lists_t l) {
+        step.integer({at(change_input_source_a, c), status.input_source[i]}, in.source,
+                     list_items_limits(items::input_source), input_source_lists_stray(l, in.source));
     });
-    each([&](int c, const input_parameters &in) {
-        step.integer({code(change_grounding_a, c, input_b_offset), flag(status.grounding[c_(c)])}, in.grounding,
-                     no_bound);
+    each([&](int c, std::size_t i, in_t in, lists_t l) {
+        step.list({at(change_grounding_a, c), flag(status.grounding[i])}, in.grounding, items::two_way, {l.grounding});
     });
-    each([&](int c, const input_parameters &in) {
-        step.integer({code(change_coupling_a, c, input_b_offset), flag(status.coupling[c_(c)])}, in.coupling,
-                     no_bound);
+    each([&](int c, std::size_t i, in_t in, lists_t l) {
+        step.list({at(change_coupling_a, c), flag(status.coupling[i])}, in.coupling, items::two_way,
+                  {l.coupling.diagram, l.coupling.tab});
     });
-    each([&](int c, const input_parameters &in) {
-        step.integer({code(change_sensitivity_a, c, input_b_offset), status.sensitivity[c_(c)]}, in.sensitivity,
-                     last_sensitivity);
+    each([&](int c, std::size_t i, in_t in, lists_t l) {
+        step.list({at(change_sensitivity_a, c), status.sensitivity[i]}, in.sensitivity, items::sensitivity,
+                  {l.sensitivity.diagram, l.sensitivity.tab, l.current_sensitivity.diagram,
+                   l.current_sensitivity.tab});
     });
-    each([&](int c, const input_parameters &in) {
-        step.integer({code(change_reserve_a, c, input_b_offset), status.reserve[c_(c)]}, in.reserve, last_reserve);
+    each([&](int c, std::size_t i, in_t in, lists_t l) {
+        step.list({at(change_reserve_a, c), status.reserve[i]}, in.reserve, items::reserve,
+                  {l.reserve.diagram, l.reserve.tab});
     });
-    each([&](int c, const input_parameters &in) {
-        step.integer({code(change_notch_a, c, input_b_offset), status.notch[c_(c)]}, in.notch, last_notch);
+    each([&](int c, std::size_t i, in_t in, lists_t l) {
+        step.list({at(change_notch_a, c), status.notch[i]}, in.notch, items::notch, {l.notch.diagram, l.notch.tab});
     });
-    each([&](int c, const input_parameters &in) {
-        step.integer({code(change_filter_slope_a, c, input_b_offset), status.filter_slope[c_(c)]}, in.filter_slope,
-                     last_filter_slope);
+    each([&](int c, std::size_t i, in_t in, lists_t l) {
+        step.list({at(change_filter_slope_a, c), status.filter_slope[i]}, in.filter_slope, items::filter_slope,
+                  {l.filter_slope.diagram, l.filter_slope.tab});
     });
-    // Two lists that disagree count as differing until a confirmed value sets both.
-    each([&](int c, const input_parameters &in) {
-        const bool a = c == 0;
-        const bool apart = (a ? ui->TimeConstant_ComboBox : ui->TimeConstant_ComboBox_B)->currentIndex()
-            != (a ? ui->TimeConstant_ComboBox_Tab : ui->TimeConstant_ComboBox_Tab_B)->currentIndex();
-        step.integer({code(change_time_constant_a, c, input_b_offset), status.time_constant[c_(c)]},
-                     in.time_constant, last_time_constant, apart);
+    each([&](int c, std::size_t i, in_t in, lists_t l) {
+        step.list({at(change_time_constant_a, c), status.time_constant[i]}, in.time_constant, items::time_constant,
+                  {l.time_constant.diagram, l.time_constant.tab});
     });
-    each([&](int c, const input_parameters &in) {
-        const bool a = c == 0;
-        const bool apart = (a ? ui->Sync_ComboBox : ui->Sync_ComboBox_B)->currentIndex()
-            != (a ? ui->Sync_Combox_Tab : ui->Sync_Combox_Tab_B)->currentIndex();
-        step.integer({code(change_sync_filter_a, c, input_b_offset), status.sync_filter[c_(c)]}, in.sync_filter,
-                     no_bound, apart);
+    each([&](int c, std::size_t i, in_t in, lists_t l) {
+        step.list({at(change_sync_filter_a, c), status.sync_filter[i]}, in.sync_filter, items::two_way,
+                  {l.sync.diagram, l.sync.tab});
     });
 }
 
-// The reference settings of both channels, setting by setting; frequencies and amplitudes
-// compare as the products the panel holds.
+// The reference settings of both channels, setting by setting; frequencies compare as the
+// products the panel holds.
 void lockin_amplifier_qk5140d::report_reference_status(const qk5140d_status_record &status)
 {
     const status_report_step step = status_step();
+    const std::array<channel_lists, channel_count> lists{lists_of(*ui, 0), lists_of(*ui, 1)};
     const auto each = [&](auto report) {
-        for (int c = 0; c < channel_count; ++c)
-            report(c, std::size_t(c), parameters.reference[std::size_t(c)]);
+        for (int c = 0; c < channel_count; ++c) {
+            const auto i = std::size_t(c);
+            report(c, i, parameters.reference[i], lists[i]);
+        }
     };
+    using ref_t = reference_parameters &;
+    using lists_t = const channel_lists &;
+    const auto at = [](display_change a_code, int c) { return code(a_code, c, reference_b_offset); };
     const auto frequency = [&](display_change a_code, int c, double reported, double value, double unit, bool *mark) {
-        step.real({code(a_code, c, reference_b_offset), 0, reported, 0, 0, mark}, report_differs(value * unit, reported));
+        step.real({at(a_code, c), 0, reported, 0, 0, mark}, limits::frequency, report_differs(value * unit, reported));
     };
-    each([&](int c, std::size_t i, reference_parameters &ref) {
-        step.integer({code(change_reference_source_a, c, reference_b_offset), status.reference_source[i]}, ref.source,
-                     list_items_limits(c == 0 ? 3 : 4));
+    each([&](int c, std::size_t i, ref_t ref, lists_t l) {
+        step.list({at(change_reference_source_a, c), status.reference_source[i]}, ref.source,
+                  c == 0 ? items::reference_source_a : items::reference_source_b,
+                  {l.reference_source.diagram, l.reference_source.tab});
     });
-    each([&](int c, std::size_t i, reference_parameters &ref) {
-        step.real({code(change_phase_a, c, reference_b_offset), 0, double(status.phase[i]), 0, 0, &ref.phase_resync},
+    each([&](int c, std::size_t i, ref_t ref, lists_t) {
+        step.real({at(change_phase_a, c), 0, double(status.phase[i]), 0, 0, &ref.phase_resync}, limits::phase,
                   report_differs(ref.phase, status.phase[i]));
     });
-    each([&](int c, std::size_t i, reference_parameters &ref) {
+    each([&](int c, std::size_t i, ref_t ref, lists_t) {
         frequency(change_internal_frequency_a, c, status.internal_frequency[i], ref.frequency_value,
                   ref.frequency_unit, &ref.frequency_resync);
     });
-    each([&](int c, std::size_t i, reference_parameters &ref) {
-        step.integer({code(change_trigger_mode_a, c, reference_b_offset), status.trigger_mode[i]}, ref.trigger_mode,
-                     last_trigger_mode);
+    each([&](int c, std::size_t i, ref_t ref, lists_t l) {
+        step.list({at(change_trigger_mode_a, c), status.trigger_mode[i]}, ref.trigger_mode, items::trigger_mode,
+                  {l.trigger_mode.diagram, l.trigger_mode.tab});
     });
-    each([&](int c, std::size_t i, reference_parameters &ref) {
+    each([&](int c, std::size_t i, ref_t ref, lists_t) {
         frequency(change_sweep_start_a, c, status.sweep_start_frequency[i], ref.sweep_start_value,
                   ref.sweep_start_unit, &ref.sweep_start_resync);
     });
-    each([&](int c, std::size_t i, reference_parameters &ref) {
+    each([&](int c, std::size_t i, ref_t ref, lists_t) {
         frequency(change_sweep_stop_a, c, status.sweep_stop_frequency[i], ref.sweep_stop_value, ref.sweep_stop_unit,
                   &ref.sweep_stop_resync);
     });
-    each([&](int c, std::size_t i, reference_parameters &ref) {
+    each([&](int c, std::size_t i, ref_t ref, lists_t) {
         frequency(change_sweep_step_a, c, status.sweep_step_frequency[i], ref.sweep_step_value, ref.sweep_step_unit,
                   &ref.sweep_step_resync);
     });
-    each([&](int c, std::size_t i, reference_parameters &ref) {
-        step.real({code(change_sweep_step_percent_a, c, reference_b_offset), 0, double(status.sweep_step_percent[i]),
-                   0, 0, &ref.sweep_step_percent_resync},
-                  report_differs(ref.sweep_step_percent, double(status.sweep_step_percent[i])));
+    each([&](int c, std::size_t i, ref_t ref, lists_t) {
+        step.real({at(change_sweep_step_percent_a, c), 0, double(status.sweep_step_percent[i]), 0, 0,
+                   &ref.sweep_step_percent_resync},
+                  limits::step_percent, report_differs(ref.sweep_step_percent, double(status.sweep_step_percent[i])));
     });
-    each([&](int c, std::size_t i, reference_parameters &ref) {
-        step.integer({code(change_sweep_step_time_a, c, reference_b_offset), status.sweep_step_time[i], 0.0, 0, 0,
+    each([&](int c, std::size_t i, ref_t ref, lists_t) {
+        step.integer({at(change_sweep_step_time_a, c), status.sweep_step_time[i], 0.0, 0, 0,
                       &ref.sweep_step_time_resync},
-                     ref.sweep_step_time, no_bound);
+                     ref.sweep_step_time, limits::step_time);
     });
-    each([&](int c, std::size_t i, reference_parameters &ref) {
-        step.integer({code(change_sweep_type_a, c, reference_b_offset), status.sweep_type[i]}, ref.sweep_type,
-                     last_sweep_type);
+    each([&](int c, std::size_t i, ref_t ref, lists_t l) {
+        step.list({at(change_sweep_type_a, c), status.sweep_type[i]}, ref.sweep_type, items::sweep_type,
+                  {l.sweep_type.diagram, l.sweep_type.tab});
     });
-    each([&](int c, std::size_t i, reference_parameters &ref) {
-        step.integer({code(change_sweep_run_mode_a, c, reference_b_offset), status.sweep_run_mode[i]},
-                     ref.sweep_run_mode, last_run_mode);
+    each([&](int c, std::size_t i, ref_t ref, lists_t l) {
+        step.list({at(change_sweep_run_mode_a, c), status.sweep_run_mode[i]}, ref.sweep_run_mode, items::run_mode,
+                  {l.sweep_run_mode.diagram, l.sweep_run_mode.tab});
     });
 }
 
+// Amplitudes compare as the products the panel holds, in single precision.
 void lockin_amplifier_qk5140d::report_sineout_status(const qk5140d_status_record &status)
 {
     const status_report_step step = status_step();
+    const std::array<channel_lists, channel_count> lists{lists_of(*ui, 0), lists_of(*ui, 1)};
     const auto each = [&](auto report) {
-        for (int c = 0; c < channel_count; ++c)
-            report(c, std::size_t(c), parameters.sineout[std::size_t(c)]);
+        for (int c = 0; c < channel_count; ++c) {
+            const auto i = std::size_t(c);
+            report(c, i, parameters.sineout[i], lists[i]);
+        }
     };
+    using sine_t = sineout_parameters &;
+    using lists_t = const channel_lists &;
+    const auto at = [](display_change a_code, int c) { return code(a_code, c, sineout_b_offset); };
     const auto amplitude = [&](display_change a_code, int c, float reported, float value, float unit, bool *mark) {
-        step.real({code(a_code, c, sineout_b_offset), 0, double(reported), 0, 0, mark},
+        step.real({at(a_code, c), 0, double(reported), 0, 0, mark}, limits::sine_amplitude,
                   report_differs(value * unit, reported));
     };
-    each([&](int c, std::size_t i, sineout_parameters &sine) {
+    each([&](int c, std::size_t i, sine_t sine, lists_t) {
         amplitude(change_sineout_level_a, c, status.sine_amplitude[i], sine.level_value, sine.level_unit,
                   &sine.level_resync);
     });
-    each([&](int c, std::size_t i, sineout_parameters &sine) {
+    each([&](int c, std::size_t i, sine_t sine, lists_t) {
         amplitude(change_sineout_start_a, c, status.sine_sweep_start[i], sine.sweep_start_value, sine.sweep_start_unit,
                   &sine.sweep_start_resync);
     });
-    each([&](int c, std::size_t i, sineout_parameters &sine) {
+    each([&](int c, std::size_t i, sine_t sine, lists_t) {
         amplitude(change_sineout_stop_a, c, status.sine_sweep_stop[i], sine.sweep_stop_value, sine.sweep_stop_unit,
                   &sine.sweep_stop_resync);
     });
-    each([&](int c, std::size_t i, sineout_parameters &sine) {
+    each([&](int c, std::size_t i, sine_t sine, lists_t) {
         amplitude(change_sineout_step_a, c, status.sine_sweep_step[i], sine.sweep_step_value, sine.sweep_step_unit,
                   &sine.sweep_step_resync);
     });
-    each([&](int c, std::size_t i, sineout_parameters &sine) {
-        step.real({code(change_sineout_step_percent_a, c, sineout_b_offset), 0, double(status.sine_step_percent[i]), 0,
-                   0, &sine.sweep_step_percent_resync},
-                  report_differs(sine.sweep_step_percent, status.sine_step_percent[i]));
+    each([&](int c, std::size_t i, sine_t sine, lists_t) {
+        step.real({at(change_sineout_step_percent_a, c), 0, double(status.sine_step_percent[i]), 0, 0,
+                   &sine.sweep_step_percent_resync},
+                  limits::step_percent, report_differs(sine.sweep_step_percent, status.sine_step_percent[i]));
     });
-    each([&](int c, std::size_t i, sineout_parameters &sine) {
-        step.integer({code(change_sineout_step_time_a, c, sineout_b_offset), status.sine_step_time[i], 0.0, 0, 0,
+    each([&](int c, std::size_t i, sine_t sine, lists_t) {
+        step.integer({at(change_sineout_step_time_a, c), status.sine_step_time[i], 0.0, 0, 0,
                       &sine.sweep_step_time_resync},
-                     sine.sweep_step_time, no_bound);
+                     sine.sweep_step_time, limits::step_time);
     });
-    each([&](int c, std::size_t i, sineout_parameters &sine) {
-        step.integer({code(change_sineout_type_a, c, sineout_b_offset), status.sine_type[i]}, sine.mode,
-                     last_sineout_type);
+    each([&](int c, std::size_t i, sine_t sine, lists_t l) {
+        step.integer({at(change_sineout_type_a, c), status.sine_type[i]}, sine.mode,
+                     list_items_limits(items::sineout_type), sineout_type_lists_stray(l, sine.mode));
     });
-    each([&](int c, std::size_t i, sineout_parameters &sine) {
-        step.integer({code(change_sineout_run_mode_a, c, sineout_b_offset), status.sine_run_mode[i]},
-                     sine.sweep_run_mode, last_run_mode);
+    each([&](int c, std::size_t i, sine_t sine, lists_t l) {
+        step.list({at(change_sineout_run_mode_a, c), status.sine_run_mode[i]}, sine.sweep_run_mode, items::run_mode,
+                  {l.sineout_run_mode.diagram, l.sineout_run_mode.tab});
     });
 }
 
-// Per output, one counter each; the speed of both outputs shares one.
+// Per output, one counter each; the speed of both outputs shares one. The lists show the
+// selected output's source and speed.
 void lockin_amplifier_qk5140d::report_output_status(const qk5140d_status_record &status)
 {
     const status_report_step step = status_step();
     output_parameters &out = parameters.output;
+    const output_views views = output_view_set();
+    const std::array<QComboBox *, 4> &sources = views.source;
+    const std::array<QComboBox *, 4> &speeds = views.speed;
     const float aux_out[output_count] = {status.aux_out_1[0], status.aux_out_2[0]};
     for (int k = 0; k < output_count; ++k) {
         const auto i = std::size_t(k);
-        step.integer({change_output_source, status.output_source[i], 0.0, short(k), k}, out.source[i],
-                     last_output_source);
+        step.list({change_output_source, status.output_source[i], 0.0, short(k), k}, out.source[i],
+                  items::output_source,
+                  status_report_filter::lists_when_shown(k == out.selected_output,
+                                                         {sources[0], sources[1], sources[2], sources[3]}));
     }
     for (int k = 0; k < output_count; ++k) {
         const auto i = std::size_t(k);
-        step.real({change_auxout, 0, double(aux_out[i]), short(k), k, &out.aux_resync[i]},
+        step.real({change_auxout, 0, double(aux_out[i]), short(k), k, &out.aux_resync[i]}, limits::auxout,
                   report_differs(out.aux_value[i] * out.aux_unit[i], aux_out[i]));
     }
     for (int k = 0; k < output_count; ++k) {
         const auto i = std::size_t(k);
         step.real({change_output_offset, 0, double(status.output_offset[i]), short(k), k, &out.offset_resync[i]},
-                  report_differs(out.offset[i], status.output_offset[i]));
+                  limits::offset, report_differs(out.offset[i], status.output_offset[i]));
     }
     for (int k = 0; k < output_count; ++k) {
         const auto i = std::size_t(k);
         step.integer({change_output_expand, status.output_expand[i], 0.0, short(k), k, &out.expand_resync[i]},
-                     out.expand[i], no_bound);
+                     out.expand[i], limits::expand);
     }
     for (int k = 0; k < output_count; ++k) {
         const auto i = std::size_t(k);
-        step.integer({change_output_speed, flag(status.output_speed[i]), 0.0, short(k), 0}, out.speed[i], no_bound);
+        step.list({change_output_speed, flag(status.output_speed[i]), 0.0, short(k), 0}, out.speed[i], items::two_way,
+                  status_report_filter::lists_when_shown(k == out.selected_output,
+                                                         {speeds[0], speeds[1], speeds[2], speeds[3]}));
     }
 }
 
@@ -284,20 +384,20 @@ void lockin_amplifier_qk5140d::report_demodulator_status(const qk5140d_status_re
             const auto i = std::size_t(j);
             step.integer({code(change_harmonic_a, c, demodulator_b_offset), reported[i], 0.0, short(j), j,
                           &dem.harmonic_resync[i]},
-                         dem.harmonic[i], no_bound);
+                         dem.harmonic[i], limits::harmonic);
         }
     }
     for (int c = 0; c < channel_count; ++c) {
         demodulator_parameters &dem = parameters.demodulator[std::size_t(c)];
         step.real({code(change_coefficient_c1_a, c, demodulator_b_offset), 0, double(status.coefficient_c1[c]), 0, 0,
                    &dem.coefficient_c1_resync},
-                  report_differs(dem.coefficient_c1, status.coefficient_c1[c]));
+                  limits::constant, report_differs(dem.coefficient_c1, status.coefficient_c1[c]));
     }
     for (int c = 0; c < channel_count; ++c) {
         demodulator_parameters &dem = parameters.demodulator[std::size_t(c)];
         step.real({code(change_coefficient_c2_a, c, demodulator_b_offset), 0, double(status.coefficient_c2[c]), 0, 0,
                    &dem.coefficient_c2_resync},
-                  report_differs(dem.coefficient_c2, status.coefficient_c2[c]));
+                  limits::constant, report_differs(dem.coefficient_c2, status.coefficient_c2[c]));
     }
     for (int c = 0; c < channel_count; ++c) {
         const demodulator_parameters &dem = parameters.demodulator[std::size_t(c)];
@@ -305,12 +405,15 @@ void lockin_amplifier_qk5140d::report_demodulator_status(const qk5140d_status_re
         if (d < 0 || d >= equation_count)
             continue;
         const auto e = std::size_t(d);
+        const channel_lists lists = lists_of(*ui, c);
         const quint8 reported[3] = {status.equation_unit1[c][e], status.equation_unit2[c][e],
                                     status.equation_unit3[c][e]};
         const quint8 shown[3] = {dem.equation_unit1[e], dem.equation_unit2[e], dem.equation_unit3[e]};
-        for (int slot = 0; slot < 3; ++slot)
-            step.integer({code(change_equation_unit_a, c, demodulator_b_offset), reported[slot], 0.0, short(slot), slot},
-                         shown[slot], last_equation_unit);
+        for (int slot = 0; slot < 3; ++slot) {
+            const twin_lists &unit = lists.equation_units[std::size_t(slot)];
+            step.list({code(change_equation_unit_a, c, demodulator_b_offset), reported[slot], 0.0, short(slot), slot},
+                      shown[slot], items::equation_unit, {unit.diagram, unit.tab});
+        }
     }
 }
 

@@ -1,6 +1,6 @@
-// The QK5140D window's typed values of both channels: a finished entry goes out once, in its
-// field's unit and format, and sets the value's entry mark; nothing is stored, the block and both
-// fields follow the instrument's reports. The display setters show a confirmed or pushed value in
+// The QK5140D window's typed values of both channels: a finished entry within the window's limits
+// (qk5140d_setting_limits.h) goes out once, in its field's unit and format, and sets the value's
+// entry mark; nothing is stored, the block and both fields follow the instrument's reports. The display setters show a confirmed or pushed value in
 // both fields and both unit buttons and keep it as the number and unit the fields show.
 
 #include "lockin_amplifier_qk5140d.h"
@@ -12,6 +12,7 @@
 #include "panel_field_values.h"
 #include "panel_style_texts.h"
 #include "qk5140d_configuration_lines.h"
+#include "qk5140d_setting_limits.h"
 #include "typed_value_entry.h"
 
 #include <QAction>
@@ -19,17 +20,9 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <cmath>
-#include <limits>
-
 namespace {
 
-// What a typed value may be: any number its field's kind holds.
-constexpr setting_limits any_real = number_limits(-std::numeric_limits<double>::max(),
-                                                  std::numeric_limits<double>::max());
-constexpr setting_limits any_single = single_precision_limits;
-constexpr setting_limits any_whole = whole_number_limits(double(std::numeric_limits<qint32>::min()),
-                                                         double(std::numeric_limits<qint32>::max()));
+namespace limits = qk5140d::limits;
 
 // Sender type codes of the typed values.
 enum reference_value : int { phase_item = 0, frequency_item = 3, start_item = 5, stop_item = 6, step_item = 7,
@@ -41,11 +34,6 @@ enum demodulator_value : int { harmonic_item = 0, constant_item = 2 };
 
 // An AUX voltage nearer zero than -1 mV shows as -1 mV.
 constexpr float auxout_negative_floor = -0.001f;
-
-bool fits_float(double value)
-{
-    return std::isfinite(value) && std::abs(value) <= double(std::numeric_limits<float>::max());
-}
 
 } // namespace
 
@@ -139,19 +127,20 @@ void lockin_amplifier_qk5140d::confirm_reference_entry(int channel)
     const auto view = [this, channel](const char *name) { return channel_view<QLineEdit>(name, channel); };
     const number_kind real = number_kind::double_precision;
     const typed_entry_field fields[] = {
-        {view("Phase_Value"), view("Phase_Value_Tab"), number_kind::single, 1.0, any_single, fixed_2, phase_item, &p.phase_resync},
-        {view("Internal_Frequency_Value_Edit"), view("Internal_Frequency_Value_Tab"), real, p.frequency_unit, any_real, fixed_3,
-         frequency_item, &p.frequency_resync},
-        {view("StartFrequency_Value_SubWidget"), view("StartFrequency_Value_Tab"), real, p.sweep_start_unit, any_real, fixed_3,
-         start_item, &p.sweep_start_resync},
-        {view("StopFrequency_Value_SubWidget"), view("StopFrequency_Value_Tab"), real, p.sweep_stop_unit, any_real, fixed_3,
-         stop_item, &p.sweep_stop_resync},
-        {view("StepFrequency_Value_SubWidget"), view("StepFrequency_Value_Tab"), real, p.sweep_step_unit, any_real, fixed_3,
-         step_item, &p.sweep_step_resync},
-        {view("StepPercent_Value_SubWidget"), view("StepPercent_Value_Tab"), number_kind::single, 1.0, any_single, fixed_3,
-         step_percent_item, &p.sweep_step_percent_resync},
-        {view("StepTime_Value_SubWidget"), view("StepTime_Value_Tab"), number_kind::signed_32, 1.0, any_whole, whole_number_format,
-         step_time_item, &p.sweep_step_time_resync},
+        {view("Phase_Value"), view("Phase_Value_Tab"), number_kind::single, 1.0, limits::phase, fixed_2, phase_item,
+         &p.phase_resync},
+        {view("Internal_Frequency_Value_Edit"), view("Internal_Frequency_Value_Tab"), real, p.frequency_unit,
+         limits::frequency, fixed_3, frequency_item, &p.frequency_resync},
+        {view("StartFrequency_Value_SubWidget"), view("StartFrequency_Value_Tab"), real, p.sweep_start_unit,
+         limits::frequency, fixed_3, start_item, &p.sweep_start_resync},
+        {view("StopFrequency_Value_SubWidget"), view("StopFrequency_Value_Tab"), real, p.sweep_stop_unit,
+         limits::frequency, fixed_3, stop_item, &p.sweep_stop_resync},
+        {view("StepFrequency_Value_SubWidget"), view("StepFrequency_Value_Tab"), real, p.sweep_step_unit,
+         limits::frequency, fixed_3, step_item, &p.sweep_step_resync},
+        {view("StepPercent_Value_SubWidget"), view("StepPercent_Value_Tab"), number_kind::single, 1.0,
+         limits::step_percent, fixed_3, step_percent_item, &p.sweep_step_percent_resync},
+        {view("StepTime_Value_SubWidget"), view("StepTime_Value_Tab"), number_kind::signed_32, 1.0, limits::step_time,
+         whole_number_format, step_time_item, &p.sweep_step_time_resync},
     };
     if (const auto entry = typed_entry(edit, fields)) {
         send_reference_command(short(channel), entry->second, unsigned(entry->first->code));
@@ -169,18 +158,18 @@ void lockin_amplifier_qk5140d::confirm_sineout_entry(int channel)
     const auto view = [this, channel](const char *name) { return channel_view<QLineEdit>(name, channel); };
     const number_kind real = number_kind::single;
     const typed_entry_field fields[] = {
-        {view("FixSineout_Value_Edit"), view("FixSineout_Value_Tab"), real, double(p.level_unit), any_single, fixed_6, level_item,
-         &p.level_resync},
-        {view("StartSineout_Value_SubWidget"), view("StartSineout_Value_Tab"), real, double(p.sweep_start_unit), any_single,
-         fixed_6, sweep_start_item, &p.sweep_start_resync},
-        {view("StopSineout_Value_SubWidget"), view("StopSineout_Value_Tab"), real, double(p.sweep_stop_unit), any_single, fixed_6,
-         sweep_stop_item, &p.sweep_stop_resync},
-        {view("StepSineout_Value_SubWidget"), view("StepSineout_Value_Tab"), real, double(p.sweep_step_unit), any_single, fixed_6,
-         sweep_step_item, &p.sweep_step_resync},
-        {view("StepPercentV_Value_SubWidget"), view("StepPercentV_Value_Tab"), real, 1.0, any_single, fixed_3,
-         sineout_percent_item, &p.sweep_step_percent_resync},
-        {view("StepTimeSineout_Value_SubWidget"), view("StepTimeSineout_Value_Tab"), number_kind::signed_32, 1.0, any_whole,
-         whole_number_format, sineout_time_item, &p.sweep_step_time_resync},
+        {view("FixSineout_Value_Edit"), view("FixSineout_Value_Tab"), real, double(p.level_unit),
+         limits::sine_amplitude, fixed_6, level_item, &p.level_resync},
+        {view("StartSineout_Value_SubWidget"), view("StartSineout_Value_Tab"), real, double(p.sweep_start_unit),
+         limits::sine_amplitude, fixed_6, sweep_start_item, &p.sweep_start_resync},
+        {view("StopSineout_Value_SubWidget"), view("StopSineout_Value_Tab"), real, double(p.sweep_stop_unit),
+         limits::sine_amplitude, fixed_6, sweep_stop_item, &p.sweep_stop_resync},
+        {view("StepSineout_Value_SubWidget"), view("StepSineout_Value_Tab"), real, double(p.sweep_step_unit),
+         limits::sine_amplitude, fixed_6, sweep_step_item, &p.sweep_step_resync},
+        {view("StepPercentV_Value_SubWidget"), view("StepPercentV_Value_Tab"), real, 1.0, limits::step_percent,
+         fixed_3, sineout_percent_item, &p.sweep_step_percent_resync},
+        {view("StepTimeSineout_Value_SubWidget"), view("StepTimeSineout_Value_Tab"), number_kind::signed_32, 1.0,
+         limits::step_time, whole_number_format, sineout_time_item, &p.sweep_step_time_resync},
     };
     if (const auto entry = typed_entry(edit, fields)) {
         send_sineout_command(short(channel), entry->second, unsigned(entry->first->code));
@@ -190,7 +179,7 @@ void lockin_amplifier_qk5140d::confirm_sineout_entry(int channel)
 
 // The output the panels show, from either page. The offset and expand go out together: the one
 // typed and the other as the diagram's field on the same page shows it (the panel's value when
-// that field holds no number).
+// that field holds no value of the setting).
 void lockin_amplifier_qk5140d::confirm_output_entry(int page)
 {
     QLineEdit *edit = finished_entry_edit(sender());
@@ -204,12 +193,12 @@ void lockin_amplifier_qk5140d::confirm_output_entry(int page)
     };
     enum : int { offset_field, expand_field };
     const typed_entry_field fields[] = {
-        {view("auxout_value_subwidget"), view("auxout_value_tab"), number_kind::single, double(p.aux_unit[k]), any_single, fixed_3,
-         auxout_item, &p.aux_resync[k]},
-        {view("offset_value_subwidget"), view("offset_value_tab"), number_kind::single, 1.0, any_single, fixed_2,
+        {view("auxout_value_subwidget"), view("auxout_value_tab"), number_kind::single, double(p.aux_unit[k]),
+         limits::auxout, fixed_3, auxout_item, &p.aux_resync[k]},
+        {view("offset_value_subwidget"), view("offset_value_tab"), number_kind::single, 1.0, limits::offset, fixed_2,
          offset_expand_item, &p.offset_resync[k], offset_field},
-        {view("expand_value_subwidget"), view("expand_value_tab"), number_kind::signed_32, 1.0, any_whole, whole_number_format,
-         offset_expand_item, &p.expand_resync[k], expand_field},
+        {view("expand_value_subwidget"), view("expand_value_tab"), number_kind::signed_32, 1.0, limits::expand,
+         whole_number_format, offset_expand_item, &p.expand_resync[k], expand_field},
     };
     const auto entry = typed_entry(edit, fields);
     if (!entry)
@@ -218,10 +207,11 @@ void lockin_amplifier_qk5140d::confirm_output_entry(int page)
     QString value = entry->second;
     if (field.item == offset_field) {
         const std::optional<double> expand =
-            read_whole_number(view("expand_value_subwidget")->text(), number_kind::signed_32);
+            read_limited_entry(view("expand_value_subwidget")->text(), number_kind::signed_32, 1.0, limits::expand);
         value += QLatin1Char(',') + QString::number(expand ? qint64(*expand) : qint64(p.expand[k]));
     } else if (field.item == expand_field) {
-        const std::optional<double> offset = read_entry_number(view("offset_value_subwidget")->text(), number_kind::single);
+        const std::optional<double> offset =
+            read_limited_entry(view("offset_value_subwidget")->text(), number_kind::single, 1.0, limits::offset);
         value = format_entry_number(offset ? *offset : double(p.offset[k]), fixed_2) + QLatin1Char(',') + value;
     }
     send_output_command(short(output), value, QString::number(p.quantity[k]), field.code);
@@ -237,14 +227,14 @@ void lockin_amplifier_qk5140d::confirm_demodulator_entry(int channel)
     qk5140d::demodulator_parameters &p = parameters.demodulator[std::size_t(channel)];
     const auto view = [this, channel](const char *name) { return channel_view<QLineEdit>(name, channel); };
     const typed_entry_field fields[] = {
-        {view("Harmonic1_Value_SubWidget"), view("Harmonic1_Value_Tab"), number_kind::signed_32, 1.0, any_whole, whole_number_format,
-         harmonic_item, &p.harmonic_resync[0], 1},
-        {view("Harmonic2_Value_SubWidget"), view("Harmonic2_Value_Tab"), number_kind::signed_32, 1.0, any_whole, whole_number_format,
-         harmonic_item, &p.harmonic_resync[1], 2},
-        {view("C1_Value_SubWidget"), view("C1_Value_Tab"), number_kind::single, 1.0, any_single, general_6, constant_item,
-         &p.coefficient_c1_resync, 1},
-        {view("C2_Value_SubWidget"), view("C2_Value_Tab"), number_kind::single, 1.0, any_single, general_6, constant_item,
-         &p.coefficient_c2_resync, 2},
+        {view("Harmonic1_Value_SubWidget"), view("Harmonic1_Value_Tab"), number_kind::unsigned_16, 1.0,
+         limits::harmonic, whole_number_format, harmonic_item, &p.harmonic_resync[0], 1},
+        {view("Harmonic2_Value_SubWidget"), view("Harmonic2_Value_Tab"), number_kind::unsigned_16, 1.0,
+         limits::harmonic, whole_number_format, harmonic_item, &p.harmonic_resync[1], 2},
+        {view("C1_Value_SubWidget"), view("C1_Value_Tab"), number_kind::single, 1.0, limits::constant, general_6,
+         constant_item, &p.coefficient_c1_resync, 1},
+        {view("C2_Value_SubWidget"), view("C2_Value_Tab"), number_kind::single, 1.0, limits::constant, general_6,
+         constant_item, &p.coefficient_c2_resync, 2},
     };
     if (const auto entry = typed_entry(edit, fields)) {
         send_demodulator_command(short(channel), entry->second, QString::number(entry->first->item),
@@ -562,19 +552,19 @@ void lockin_amplifier_qk5140d::apply_auxout(int output, float volts)
 // ---- Values the sweeper and the PID window have set ------------------------------------------------
 
 // A frequency first switches the channel's reference to Internal, an amplitude its sine output
-// to Fix, both without a command; then the value is shown. Other codes, and values that are no
-// finite number, change nothing.
+// to Fix, both without a command; then the value is shown. Other codes, and values the window's
+// limits refuse, change nothing.
 void lockin_amplifier_qk5140d::function_callback_data_display_update(double set_value, uchar data_type)
 {
-    if (!std::isfinite(set_value))
-        return;
     const auto frequency_push = [this, set_value](int channel) {
+        if (!limits::frequency.admits(set_value))
+            return;
         if (parameters.reference[std::size_t(channel)].source != 1)
             apply_reference_source(channel, 1);
         apply_frequency(frequency_value::internal, channel, set_value);
     };
     const auto amplitude_push = [this, set_value](int channel) {
-        if (!fits_float(set_value))
+        if (!limits::sine_amplitude.admits(set_value))
             return;
         if (parameters.sineout[std::size_t(channel)].mode != 0)
             switch_sineout_to_fix(channel);

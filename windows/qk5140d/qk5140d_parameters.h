@@ -101,7 +101,7 @@ struct output_parameters
 struct demodulator_parameters
 {
     qint32 mode = 0;  // the view the panels show
-    std::array<quint16, harmonic_count> harmonic{1, 1};  // HARM of demodulators 1 and 2, 0..65535
+    std::array<quint16, harmonic_count> harmonic{1, 1};  // HARM of demodulators 1 and 2, 1..65535
     std::array<bool, harmonic_count> harmonic_resync{};
     qint32 selected_channel = 0;  // the equation the panels show, 0..3
     std::array<quint8, equation_count> equation_unit1{};  // EQCD units of equations 1..4

@@ -49,30 +49,36 @@ public:
     {
         entry(at, list_size::two_way, member, fallback);
     }
+    // A number of `kind` within the setting's limits.
     template <typename T>
-    void number(int at, number_kind kind, T &member, T fallback) const
+    void number(int at, number_kind kind, const setting_limits &limits, T &member, T fallback) const
     {
-        member = read_number_as<T>(values.at(at), kind).value_or(fallback);
+        const std::optional<double> value = read_setting(values.at(at), kind, limits);
+        member = value ? T(*value) : fallback;
     }
     void hertz(int at, double &number, double &factor, double default_number, double default_factor) const
     {
-        keep_in_unit(non_negative(read_number(values.at(at), number_kind::double_precision)),
+        keep_in_unit(read_setting(values.at(at), number_kind::double_precision, limits::frequency),
                      [](double amount) { return saved_frequency_pair(amount).unit; }, number, factor,
                      default_number, default_factor);
     }
     void volts_rms(int at, float &number, float &factor, float default_number, float default_factor) const
     {
-        keep_in_unit(non_negative(read_number_as<float>(values.at(at), number_kind::single)),
-                     [](float amount) { return saved_amplitude_pair(amount).unit; }, number, factor,
-                     default_number, default_factor);
+        keep_in_unit(single(at, limits::sine_amplitude), [](float amount) { return saved_amplitude_pair(amount).unit; },
+                     number, factor, default_number, default_factor);
     }
     void volts(int at, float &number, float &factor, float default_number, float default_factor) const
     {
-        keep_in_unit(read_number_as<float>(values.at(at), number_kind::single), auxout_factor_of, number, factor,
-                     default_number, default_factor);
+        keep_in_unit(single(at, limits::auxout), auxout_factor_of, number, factor, default_number, default_factor);
     }
 
 private:
+    std::optional<float> single(int at, const setting_limits &limits) const
+    {
+        const std::optional<double> value = read_setting(values.at(at), number_kind::single, limits);
+        return value ? std::optional<float>(float(*value)) : std::nullopt;
+    }
+
     QStringList values;
 };
 
@@ -223,7 +229,7 @@ void read_reference_settings(parameter_block &p, const QString &line)
     const reference_parameters d;
     for (int ch = 0; ch < channel_count; ++ch) {
         reference_parameters &ref = p.reference[std::size_t(ch)];
-        v->number(ch, number_kind::single, ref.phase, d.phase);
+        v->number(ch, number_kind::single, limits::phase, ref.phase, d.phase);
         v->entry(2 + ch, ch == 0 ? list_size::reference_source_a : list_size::reference_source_b, ref.source,
                  d.source);
         v->entry(4 + ch, list_size::trigger_mode, ref.trigger_mode, d.trigger_mode);
@@ -233,9 +239,9 @@ void read_reference_settings(parameter_block &p, const QString &line)
         v->hertz(12 + ch, ref.sweep_stop_value, ref.sweep_stop_unit, d.sweep_stop_value, d.sweep_stop_unit);
         v->hertz(14 + ch, ref.sweep_step_value, ref.sweep_step_unit, d.sweep_step_value, d.sweep_step_unit);
         float percent = float(d.sweep_step_percent);
-        v->number(16 + ch, number_kind::single, percent, float(d.sweep_step_percent));
+        v->number(16 + ch, number_kind::single, limits::step_percent, percent, float(d.sweep_step_percent));
         ref.sweep_step_percent = double(percent);
-        v->number(18 + ch, number_kind::signed_32, ref.sweep_step_time, d.sweep_step_time);
+        v->number(18 + ch, number_kind::signed_32, limits::step_time, ref.sweep_step_time, d.sweep_step_time);
         v->entry(20 + ch, list_size::run_mode, ref.sweep_run_mode, d.sweep_run_mode);
     }
 }
@@ -253,8 +259,8 @@ void read_sineout_settings(parameter_block &p, const QString &line)
         v->volts_rms(4 + ch, out.sweep_start_value, out.sweep_start_unit, d.sweep_start_value, d.sweep_start_unit);
         v->volts_rms(6 + ch, out.sweep_stop_value, out.sweep_stop_unit, d.sweep_stop_value, d.sweep_stop_unit);
         v->volts_rms(8 + ch, out.sweep_step_value, out.sweep_step_unit, d.sweep_step_value, d.sweep_step_unit);
-        v->number(10 + ch, number_kind::single, out.sweep_step_percent, d.sweep_step_percent);
-        v->number(12 + ch, number_kind::signed_32, out.sweep_step_time, d.sweep_step_time);
+        v->number(10 + ch, number_kind::single, limits::step_percent, out.sweep_step_percent, d.sweep_step_percent);
+        v->number(12 + ch, number_kind::signed_32, limits::step_time, out.sweep_step_time, d.sweep_step_time);
         v->entry(14 + ch, list_size::run_mode, out.sweep_run_mode, d.sweep_run_mode);
     }
 }
@@ -272,8 +278,8 @@ void read_output_settings(parameter_block &p, const QString &line)
         v->entry(1 + at, list_size::output_source, out.source[k], d.source[k]);
         v->entry(3 + at, list_size::offset_quantity, out.quantity[k], d.quantity[k]);
         v->volts(5 + at, out.aux_value[k], out.aux_unit[k], d.aux_value[k], d.aux_unit[k]);
-        v->number(7 + at, number_kind::single, out.offset[k], d.offset[k]);
-        v->entry(9 + at, list_size::expand, out.expand[k], d.expand[k], 1);
+        v->number(7 + at, number_kind::single, limits::offset, out.offset[k], d.offset[k]);
+        v->number(9 + at, number_kind::signed_32, limits::expand, out.expand[k], d.expand[k]);
         v->flag(11 + at, out.speed[k], d.speed[k]);
     }
 }
@@ -287,7 +293,8 @@ void read_demodulator_settings(parameter_block &p, const QString &line)
     for (int ch = 0; ch < channel_count; ++ch) {
         demodulator_parameters &dem = p.demodulator[std::size_t(ch)];
         for (std::size_t h = 0; h < harmonic_count; ++h)
-            v->entry(int(h) * channel_count + ch, list_size::harmonic, dem.harmonic[h], d.harmonic[h], 1);
+            v->number(int(h) * channel_count + ch, number_kind::unsigned_16, limits::harmonic, dem.harmonic[h],
+                      d.harmonic[h]);
         v->entry(4 + ch, list_size::equation_channel, dem.selected_channel, d.selected_channel);
         int at = 6 + ch * equation_count;
         for (auto units : {&demodulator_parameters::equation_unit1, &demodulator_parameters::equation_unit2,
@@ -296,8 +303,8 @@ void read_demodulator_settings(parameter_block &p, const QString &line)
                 v->entry(at + int(e), list_size::equation_unit, (dem.*units)[e], (d.*units)[e]);
             at += channel_count * equation_count;
         }
-        v->number(30 + ch, number_kind::single, dem.coefficient_c1, d.coefficient_c1);
-        v->number(32 + ch, number_kind::single, dem.coefficient_c2, d.coefficient_c2);
+        v->number(30 + ch, number_kind::single, limits::constant, dem.coefficient_c1, d.coefficient_c1);
+        v->number(32 + ch, number_kind::single, limits::constant, dem.coefficient_c2, d.coefficient_c2);
     }
 }
 

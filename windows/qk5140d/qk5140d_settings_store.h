@@ -2,6 +2,7 @@
 #define QK5140D_SETTINGS_STORE_H
 
 #include "qk5140d_parameters.h"
+#include "qk5140d_setting_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,30 +14,6 @@
 // apart from the file access; the window shows the block afterwards. GUI thread only (the file's
 // directory is looked up there).
 namespace qk5140d {
-
-// Item counts of the window's lists: a code read from the file is taken only below its count.
-namespace list_size {
-constexpr int input_source = 4;        // "A(Single-Ended)" .. "I_10M"
-constexpr int two_way = 2;             // grounding, coupling, sync, output speed, yes/no values
-constexpr int time_constant = 18;      // "10us" .. "3000s"
-constexpr int filter_slope = 4;        // "6 dB/oct" .. "24 dB/oct"
-constexpr int sensitivity = 28;        // "1nV" .. "1V" (or "1fA" .. "1uA")
-constexpr int reserve = 3;             // "Low Reserve" .. "High Reserve"
-constexpr int notch = 4;               // "None" .. "2xLine"
-constexpr int reference_source_a = 3;  // "External", "Internal", "Sweep"
-constexpr int reference_source_b = 4;  // and "Channel-A"
-constexpr int trigger_mode = 3;        // "TTL Rising Edge", "TTL Falling Edge", "Sine"
-constexpr int sweep_type = 2;          // "Linear", "Log"
-constexpr int run_mode = 3;            // "Stop", "Single", "Loop" (frequency and sine-out sweeps)
-constexpr int sineout_type = 3;        // "Fix", "Sweep Linear", "Sweep Log"
-constexpr int output_channel = output_count;  // "CH1", "CH2"
-constexpr int output_source = 35;      // "A-R" .. "Auxout"
-constexpr int offset_quantity = 20;    // the quantities an output's offset and expand name
-constexpr int expand = 256;            // 1 .. 256
-constexpr int harmonic = 65535;        // 1 .. 65535
-constexpr int equation_channel = equation_count;  // "CH1" .. "CH4"
-constexpr int equation_unit = 20;      // "R" .. "C2"
-} // namespace list_size
 
 // Values per section line, in section order.
 enum section_value_count : int
@@ -68,9 +45,8 @@ QStringList settings_lines(const parameter_block &p);
 
 // Reading a section line into the block. An empty line, or one whose value count is not the
 // section's, leaves the block as it is. Otherwise every value is read at its own position: one
-// that is empty, not a number of its kind, not finite, negative where only 0 and more make sense
-// (frequencies, amplitudes) or outside its list gives that setting's default (that of a fresh
-// block), never 0. Entry marks, the demodulator mode and the unit factors' choice are not read:
+// that is empty, not a number of its kind, or outside its list or the window's limits
+// (qk5140d_setting_limits.h) gives that setting's default (that of a fresh block), never 0. Entry marks, the demodulator mode and the unit factors' choice are not read:
 // a value with a unit takes the unit of its size. A channel's differential flag follows an input
 // source of 0 or 1, its gain flag a source of 2 or 3; the other flag stays.
 void read_input_settings(parameter_block &p, const QString &line);
