@@ -283,32 +283,40 @@ void tst_qk5140_panels::amplitude_answer_is_split_into_value_and_unit()
 void tst_qk5140_panels::answers_outside_the_limits_change_nothing_data()
 {
     QTest::addColumn<QString>("mnemonic");
+    QTest::addColumn<QString>("argument");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("edits");
 
-    QTest::newRow("negative frequency") << "FREQ" << "-2500"
+    QTest::newRow("negative frequency") << "FREQ" << "" << "-2500"
                                         << QStringList{"Internal_Frequency_Value_Edit", "Internal_Frequency_Value_Tab"};
-    QTest::newRow("negative sweep stop") << "SULM" << "-0.5"
+    QTest::newRow("negative sweep stop") << "SULM" << "" << "-0.5"
                                          << QStringList{"StopFrequency_Value_SubWidget", "StopFrequency_Value_Tab"};
-    QTest::newRow("negative amplitude") << "SLVL" << "-0.25"
+    QTest::newRow("negative amplitude") << "SLVL" << "" << "-0.25"
                                         << QStringList{"FixSineout_Value_Edit", "FixSineout_Value_Tab"};
     QTest::newRow("negative sweep step amplitude")
-        << "SVSL" << "-1" << QStringList{"StepSineout_Value_SubWidget", "StepSineout_Value_Tab"};
+        << "SVSL" << "" << "-1" << QStringList{"StepSineout_Value_SubWidget", "StepSineout_Value_Tab"};
+    QTest::newRow("harmonic 0") << "HARM" << "1" << "0"
+                                << QStringList{"Harmonic1_Value_SubWidget", "Harmonic1_Value_Tab"};
 }
 
 // What the settings reader refuses, an answer neither stores nor shows.
 void tst_qk5140_panels::answers_outside_the_limits_change_nothing()
 {
     QFETCH(QString, mnemonic);
+    QFETCH(QString, argument);
     QFETCH(QString, answer);
     QFETCH(QStringList, edits);
 
-    const QString before = window->build_frequency_configuration_command() + window->build_sineout_configuration_command();
+    const auto lines = [this] {
+        return window->build_frequency_configuration_command() + window->build_sineout_configuration_command()
+               + window->build_demodulator_configuration_command();
+    };
+    const QString before = lines();
     const QString shown = child<QLineEdit>(edits[0])->text();
-    send_value(mnemonic, "1");
+    send_value(mnemonic, "1", argument);
     answer_last_command(answer + '\r');
 
-    QCOMPARE(window->build_frequency_configuration_command() + window->build_sineout_configuration_command(), before);
+    QCOMPARE(lines(), before);
     for (const QString &edit : edits)
         QCOMPARE(child<QLineEdit>(edit)->text(), shown);
     QVERIFY(window->pending_replies.isEmpty());
@@ -338,8 +346,6 @@ void tst_qk5140_panels::displays_are_limited_the_record_is_not_data()
     QTest::newRow("sine-out step time 200000")
         << "SVTM" << "" << "200000"
         << QStringList{"StepTimeSineout_Value_SubWidget", "StepTimeSineout_Value_Tab"} << "100000" << "SVTM200000";
-    QTest::newRow("harmonic 0") << "HARM" << "1" << "0"
-                                << QStringList{"Harmonic1_Value_SubWidget", "Harmonic1_Value_Tab"} << "1" << "HARM1,0";
     QTest::newRow("harmonic 65535") << "HARM" << "2" << "65535"
                                     << QStringList{"Harmonic2_Value_SubWidget", "Harmonic2_Value_Tab"} << "65535"
                                     << "HARM2,65535";

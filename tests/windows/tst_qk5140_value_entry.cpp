@@ -167,6 +167,9 @@ void tst_qk5140_value_entry::text_that_is_no_setting_value_is_refused_data()
     // Values the settings reader refuses.
     QTest::newRow("negative frequency") << "StopFrequency_Value_Tab" << "StopFrequency_Value_SubWidget" << "-5";
     QTest::newRow("negative amplitude") << "FixSineout_Value_Edit" << "FixSineout_Value_Tab" << "-0.5";
+    QTest::newRow("harmonic 0") << "Harmonic1_Value_Tab" << "Harmonic1_Value_SubWidget" << "0";
+    QTest::newRow("negative harmonic") << "Harmonic2_Value_SubWidget" << "Harmonic2_Value_Tab" << "-5";
+    QTest::newRow("harmonic beyond 16 bits") << "Harmonic1_Value_SubWidget" << "Harmonic1_Value_Tab" << "70000";
 }
 
 // Nothing is sent, nothing waits for an answer, and both fields show the stored value again.

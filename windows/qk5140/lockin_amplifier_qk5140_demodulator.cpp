@@ -105,14 +105,19 @@ void lockin_amplifier_QK5140::send_equation_operand(int operand, int operand_ind
 
 // ---- Answers ----
 
+// A harmonic outside the window's limits (0) is not kept: the fields show the kept one again.
 void lockin_amplifier_QK5140::apply_harmonic1_reply(const reply_fields &fields)
 {
-    harmonic_display(quint16(fields.values[0]), first_harmonic);
+    const double answer = fields.values[0];
+    const qk5140_demodulator_parameters &p = demodulator_parameters;
+    harmonic_display(qk5140::limits::harmonic.admits(answer) ? quint16(answer) : p.harmonic1, first_harmonic);
 }
 
 void lockin_amplifier_QK5140::apply_harmonic2_reply(const reply_fields &fields)
 {
-    harmonic_display(quint16(fields.values[0]), second_harmonic);
+    const double answer = fields.values[0];
+    const qk5140_demodulator_parameters &p = demodulator_parameters;
+    harmonic_display(qk5140::limits::harmonic.admits(answer) ? quint16(answer) : p.harmonic2, second_harmonic);
 }
 
 // Each operand outside the operand list is left as it was; the others of the same answer still

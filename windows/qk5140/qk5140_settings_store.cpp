@@ -31,9 +31,10 @@ std::optional<qint32> integer_value(const QString &text)
     return read_number_as<qint32>(text, number_kind::signed_32);
 }
 
-std::optional<quint16> unsigned16_value(const QString &text)
+std::optional<quint16> harmonic_value(const QString &text)
 {
-    return read_number_as<quint16>(text, number_kind::unsigned_16);
+    const std::optional<double> value = read_setting(text, number_kind::unsigned_16, limits::harmonic);
+    return value ? std::optional<quint16>(quint16(*value)) : std::nullopt;
 }
 
 std::optional<float> float_value(const QString &text)
@@ -242,8 +243,8 @@ void apply_demodulator_settings(qk5140_demodulator_parameters &p, const QString 
     if (!v)
         return;
     const qk5140_demodulator_parameters d;
-    p.harmonic1 = unsigned16_value(v->at(0)).value_or(d.harmonic1);
-    p.harmonic2 = unsigned16_value(v->at(1)).value_or(d.harmonic2);
+    p.harmonic1 = harmonic_value(v->at(0)).value_or(d.harmonic1);
+    p.harmonic2 = harmonic_value(v->at(1)).value_or(d.harmonic2);
     p.equation_channel =
         read_list_entry(v->at(2), list_size::equation_channel).value_or(d.equation_channel);
     read_operands(*v, 3, p.equation_unit1, d.equation_unit1);

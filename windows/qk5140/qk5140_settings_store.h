@@ -2,7 +2,7 @@
 #define QK5140_SETTINGS_STORE_H
 
 #include "qk5140_parameters.h"
-#include "setting_limits.h"
+#include "lock_in_setting_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +44,8 @@ namespace limits {
 constexpr setting_limits frequency = number_limits(0.0, std::numeric_limits<double>::max());
 // Sine amplitudes in volts rms: none below 0, within single precision.
 constexpr setting_limits sine_amplitude = number_limits(0.0, double(std::numeric_limits<float>::max()));
+// Harmonic numbers, 1 .. 65535, as every lock-in panel takes them.
+constexpr setting_limits harmonic = lock_in_limits::harmonic;
 } // namespace limits
 
 // The window's five records, in section order.
