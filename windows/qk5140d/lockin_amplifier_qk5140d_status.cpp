@@ -112,6 +112,32 @@ channel_lists lists_of(const Ui_lockin_amplifier_qk5140d &ui, int channel)
                   ui.Equation_Unit3_Combox_Tab, ui.Equation_Unit3_Combox_Tab_B)}};
 }
 
+using lists_t = const channel_lists &;
+
+// Runs report(channel, index, record, lists) over a per-channel record, channel A, then B.
+template <typename Record>
+class each_channel
+{
+public:
+    each_channel(std::array<Record, channel_count> &records, const Ui_lockin_amplifier_qk5140d &ui)
+        : records(records), lists{lists_of(ui, 0), lists_of(ui, 1)}
+    {
+    }
+
+    template <typename Report>
+    void operator()(Report report) const
+    {
+        for (int c = 0; c < channel_count; ++c) {
+            const auto i = std::size_t(c);
+            report(c, i, records[i], lists[i]);
+        }
+    }
+
+private:
+    std::array<Record, channel_count> &records;
+    const std::array<channel_lists, channel_count> lists;
+};
+
 bool stray(qint64 kept, std::initializer_list<const QComboBox *> lists)
 {
     return status_report_filter::lists_stray_from(kept, lists);
@@ -165,15 +191,8 @@ void lockin_amplifier_qk5140d::apply_instrument_status(const qk5140d_status_reco
 void lockin_amplifier_qk5140d::report_input_status(const qk5140d_status_record &status)
 {
     const status_report_step step = status_step();
-    const std::array<channel_lists, channel_count> lists{lists_of(*ui, 0), lists_of(*ui, 1)};
-    const auto each = [&](auto report) {
-        for (int c = 0; c < channel_count; ++c) {
-            const auto i = std::size_t(c);
-            report(c, i, parameters.input[i], lists[i]);
-        }
-    };
+    const each_channel<input_parameters> each(parameters.input, *ui);
     using in_t = const input_parameters &;
-    using lists_t = const channel_lists &;
     const auto at = [](display_change a_code, int c) { return code(a_code, c, input_b_offset); };
     each([&](int c, std::size_t i, in_t in, lists_t l) {
         step.integer({at(change_input_source_a, c), status.input_source[i]}, in.source,
@@ -217,15 +236,8 @@ void lockin_amplifier_qk5140d::report_input_status(const qk5140d_status_record &
 void lockin_amplifier_qk5140d::report_reference_status(const qk5140d_status_record &status)
 {
     const status_report_step step = status_step();
-    const std::array<channel_lists, channel_count> lists{lists_of(*ui, 0), lists_of(*ui, 1)};
-    const auto each = [&](auto report) {
-        for (int c = 0; c < channel_count; ++c) {
-            const auto i = std::size_t(c);
-            report(c, i, parameters.reference[i], lists[i]);
-        }
-    };
+    const each_channel<reference_parameters> each(parameters.reference, *ui);
     using ref_t = reference_parameters &;
-    using lists_t = const channel_lists &;
     const auto at = [](display_change a_code, int c) { return code(a_code, c, reference_b_offset); };
     const auto frequency = [&](display_change a_code, int c, double reported, double value, double unit, bool *mark) {
         step.real({at(a_code, c), 0, reported, 0, 0, mark}, limits::frequency, report_differs(value * unit, reported));
@@ -283,15 +295,8 @@ void lockin_amplifier_qk5140d::report_reference_status(const qk5140d_status_reco
 void lockin_amplifier_qk5140d::report_sineout_status(const qk5140d_status_record &status)
 {
     const status_report_step step = status_step();
-    const std::array<channel_lists, channel_count> lists{lists_of(*ui, 0), lists_of(*ui, 1)};
-    const auto each = [&](auto report) {
-        for (int c = 0; c < channel_count; ++c) {
-            const auto i = std::size_t(c);
-            report(c, i, parameters.sineout[i], lists[i]);
-        }
-    };
+    const each_channel<sineout_parameters> each(parameters.sineout, *ui);
     using sine_t = sineout_parameters &;
-    using lists_t = const channel_lists &;
     const auto at = [](display_change a_code, int c) { return code(a_code, c, sineout_b_offset); };
     const auto amplitude = [&](display_change a_code, int c, float reported, float value, float unit, bool *mark) {
         step.real({at(a_code, c), 0, double(reported), 0, 0, mark}, limits::sine_amplitude,
