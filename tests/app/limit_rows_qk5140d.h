@@ -48,6 +48,8 @@ inline void report_row(rule_cases &rows, const QString &name, const QString &lin
                         instrument.take(line);
                         instrument.feed_frames(*sink, 24);
                         limit_rows::check_download(window.get(), kept);
+                        if (QTest::currentTestFailed())
+                            return;
                         for (const QString &field : shown) {
                             QLineEdit *edit = limit_rows::field_of(window.get(), field.section('=', 0, 0));
                             QVERIFY(edit);

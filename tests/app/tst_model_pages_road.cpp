@@ -85,9 +85,11 @@ void tst_model_pages_road::data_reaches_every_built_page()
         const std::optional<display_window_role> role = road.display_role_of(page);
         QVERIFY2(role, qPrintable(QString("%1: no display role for %2").arg(function_name(function), page->objectName())));
         const quint64 before = road.display_thread->handed_over_entries(*role);
+        // Named now: a lost link deletes the page while the test waits.
+        const QString page_name = page->objectName();
         QTRY_VERIFY2_WITH_TIMEOUT(road.display_thread->handed_over_entries(*role) > before,
                                   qPrintable(QString("no data reached %1 on the %2 page")
-                                                 .arg(page->objectName(), function_name(function))),
+                                                 .arg(page_name, function_name(function))),
                                   connect_step_wait_ms());
     }
     if (!passed_over.isEmpty())
