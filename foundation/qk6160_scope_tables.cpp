@@ -43,20 +43,24 @@ QString qk6160_scope_query_mnemonic(int command_type)
     return lock_in_command_tools().scope_command_create(command_type, QStringLiteral("?")).chopped(1);
 }
 
-void qk6160_scope_sampling::take_rate_index(int index)
+bool qk6160_scope_sampling::take_rate_index(int index)
 {
-    if (const std::optional<double> value = qk6160_scope_sample_rate(index)) {
-        rate_index = quint16(index);
-        rate = *value;
-    }
+    const std::optional<double> value = qk6160_scope_sample_rate(index);
+    if (!value || index == rate_index)
+        return false;
+    rate_index = quint16(index);
+    rate = *value;
+    return true;
 }
 
-void qk6160_scope_sampling::take_length_index(int index)
+bool qk6160_scope_sampling::take_length_index(int index)
 {
-    if (const std::optional<int> value = qk6160_scope_sample_length(index)) {
-        length_index = quint16(index);
-        length = *value;
-    }
+    const std::optional<int> value = qk6160_scope_sample_length(index);
+    if (!value || index == length_index)
+        return false;
+    length_index = quint16(index);
+    length = *value;
+    return true;
 }
 
 bool qk6160_scope_sampling::take_configure_list(const QList<quint32> &list)
