@@ -25,29 +25,46 @@
 
 namespace {
 
+// Where a function window is registered with the display side, the chart it draws on and whether
+// the waveform step (else the spectrum step) feeds it.
+struct window_road
+{
+    display_window_role role;
+    const char *chart;
+    bool waveform;
+};
+
+window_road road_of(model_window_kind kind)
+{
+    if (kind == model_window_kind::oscilloscope)
+        return {display_window_role::oscilloscope, "TopChart", true};
+    if (kind == model_window_kind::frequency_analyser)
+        return {display_window_role::frequency_analyser, "Chart", false};
+    if (kind == model_window_kind::scope)
+        return {display_window_role::scope, "chart", true};
+    return {display_window_role::fft, "chart", false};
+}
+
 // A function window made by the console's factory, fed by the display side of the data road run
 // on the test's thread: a display pass hands its block over, and the block reaches the window
 // when the test lets events run.
 class fed_window
 {
 public:
-    fed_window(model_window_kind kind, int type, bool tcp) : kind(kind), type(type), window(factory_window(kind, type, tcp))
+    fed_window(model_window_kind kind, int type, bool tcp)
+        : kind(kind), road(road_of(kind)), type(type), window(factory_window(kind, type, tcp))
     {
         // A pass waits for nothing.
         d.sleeper.interrupt();
         d.instrument.set(connect_instrument_type(type), tcp ? 1 : 0);
-        d.windows.set_window(role(), window.get());
+        d.windows.set_window(road.role, window.get());
     }
 
     QWidget &operator*() const { return *window; }
     bool made() const { return window != nullptr; }
 
     // The first graph of the window's chart: the trace, the spectrum or channel 1.
-    QCPGraph *graph() const
-    {
-        static const char *const charts[] = {"TopChart", "Chart", "chart", "chart"};
-        return window->findChild<QCustomPlot *>(charts[chart_index()])->graph(0);
-    }
+    QCPGraph *graph() const { return window->findChild<QCustomPlot *>(road.chart)->graph(0); }
 
     // A block as the instrument records it with `samples` samples (a converter block always
     // carries 65536 a channel): a ramp of `level` times the codes, with `scale_factor` as the
@@ -76,7 +93,7 @@ public:
     // One display pass of the window's function.
     void pass()
     {
-        if (kind == model_window_kind::oscilloscope || kind == model_window_kind::scope)
+        if (road.waveform)
             d.functions.show_waveform();
         else
             d.functions.show_spectrum();
@@ -103,34 +120,9 @@ public:
     direct_display d;
 
 private:
-    int chart_index() const
-    {
-        switch (kind) {
-        case model_window_kind::oscilloscope:
-            return 0;
-        case model_window_kind::frequency_analyser:
-            return 1;
-        default:
-            return 2;
-        }
-    }
-
-    display_window_role role() const
-    {
-        switch (kind) {
-        case model_window_kind::oscilloscope:
-            return display_window_role::oscilloscope;
-        case model_window_kind::frequency_analyser:
-            return display_window_role::frequency_analyser;
-        case model_window_kind::scope:
-            return display_window_role::scope;
-        default:
-            return display_window_role::fft;
-        }
-    }
-
     const program_store installed{d.store};
     model_window_kind kind;
+    window_road road;
     int type;
     std::unique_ptr<QWidget> window;
     quint8 tag = 0;
