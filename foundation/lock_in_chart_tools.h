@@ -218,7 +218,7 @@ public:
                                     quint32 range_mode, QCPGraph *graph, QCustomPlot *chart);
 
     // Value of the point at `index`, the index held to 0 .. count - 1; NaN for an empty graph
-    // (chart_reading_text shows it as "--").
+    // (si_prefixed_reading shows it as "--").
     double graph_value_at_index(int index, const QCPGraph *graph);
     double negative_scaled_value(quint32 factor, double x);   // -x * factor
     // True when a point lies above or below the value axis range (bounds are inside).

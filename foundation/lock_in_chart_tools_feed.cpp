@@ -166,13 +166,6 @@ void fit_graph_axes(QCPGraph *graph)
         graph->keyAxis()->setRange(*fit.keys);
 }
 
-QString chart_reading_text(double value, const QString &unit)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("--");
-    return si_prefixed_text(value, unit);
-}
-
 void lock_in_chart_tools::add_chart_graph_point(double key, double value, QCPGraph *graph)
 {
     if (!graph)

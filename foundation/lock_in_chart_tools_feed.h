@@ -47,8 +47,4 @@ struct chart_fit_bounds
 };
 chart_fit_bounds fitted_axis_bounds(double max, double min, double share = 0.2);
 
-// A cursor or point reading for a label: "--" for NaN or an infinity (an empty graph has no
-// value), otherwise the value with an SI prefix and `unit` (si_prefixed_text).
-QString chart_reading_text(double value, const QString &unit);
-
 #endif

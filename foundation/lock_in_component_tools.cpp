@@ -391,7 +391,7 @@ void lock_in_component_tools::adc_numeric_value_display(double value, const QStr
                                                         QLabel *label)
 {
     if (label)
-        label->setText(si_prefixed_text(value, unit));
+        label->setText(si_prefixed_reading(value, unit));
 }
 
 void lock_in_component_tools::toggle_widget_visible(QWidget *widget)

@@ -113,7 +113,7 @@ public:
 
     // Range bar of the ADC: the range -1 .. +1 over 46 pixels; the bar shows.
     void adc_range_bar_display(double lower, double upper, QWidget *bar);
-    // Sign, SI prefix and unit: -0.0025 with "V" gives "-2.500 mV".
+    // Sign, SI prefix and unit: -0.0025 with "V" gives "-2.500 mV"; NaN or an infinity "--".
     void adc_numeric_value_display(double value, const QString &unit, QLabel *label);
 
     void toggle_widget_visible(QWidget *widget);

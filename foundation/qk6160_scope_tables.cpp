@@ -43,20 +43,29 @@ QString qk6160_scope_query_mnemonic(int command_type)
     return lock_in_command_tools().scope_command_create(command_type, QStringLiteral("?")).chopped(1);
 }
 
-void qk6160_scope_sampling::take_rate_index(int index)
+namespace {
+
+// A table's entry `value` for `index` into the held pair; true when the pair changed.
+template <typename Value>
+bool take_table_entry(int index, const std::optional<Value> &value, quint16 &held_index, Value &held)
 {
-    if (const std::optional<double> value = qk6160_scope_sample_rate(index)) {
-        rate_index = quint16(index);
-        rate = *value;
-    }
+    if (!value || index == held_index)
+        return false;
+    held_index = quint16(index);
+    held = *value;
+    return true;
 }
 
-void qk6160_scope_sampling::take_length_index(int index)
+} // namespace
+
+bool qk6160_scope_sampling::take_rate_index(int index)
 {
-    if (const std::optional<int> value = qk6160_scope_sample_length(index)) {
-        length_index = quint16(index);
-        length = *value;
-    }
+    return take_table_entry(index, qk6160_scope_sample_rate(index), rate_index, rate);
+}
+
+bool qk6160_scope_sampling::take_length_index(int index)
+{
+    return take_table_entry(index, qk6160_scope_sample_length(index), length_index, length);
 }
 
 bool qk6160_scope_sampling::take_configure_list(const QList<quint32> &list)

@@ -37,9 +37,10 @@ struct qk6160_scope_sampling
     quint16 length_index = 3;
     int length = 8192;
 
-    // An index in range is taken with its value; any other leaves the setting.
-    void take_rate_index(int index);
-    void take_length_index(int index);
+    // An index in range is taken with its value; any other leaves the setting. True when the
+    // setting changed.
+    bool take_rate_index(int index);
+    bool take_length_index(int index);
     // Both indices of a [rate index, length index] list, when qk6160_scope_acquisition_of takes it.
     bool take_configure_list(const QList<quint32> &configure_list);
     // [rate index, length index].

@@ -68,11 +68,42 @@ constexpr double below_thousand_of(double largest_unit)
     return 1000.0 * largest_unit;
 }
 
+// Settings that several panels keep alike, with one set of limits wherever they are kept.
+namespace panel_limits {
+// A reference or sweep frequency in hertz: none below 0, and below 1000 MHz.
+constexpr setting_limits frequency = numbers_below(0.0, below_thousand_of(1e6));
+// A sine output amplitude in volts rms: none below 0, and below 1000 Vrms.
+constexpr setting_limits sine_amplitude = numbers_below(0.0, below_thousand_of(1.0));
+// An AUX output voltage, -10 V .. 10 V.
+constexpr setting_limits auxout = number_limits(-10.0, 10.0);
+// A reference phase in degrees: any number of single precision.
+constexpr setting_limits phase = single_precision_limits;
+// The step percent of a frequency or amplitude sweep, 0 .. 100.
+constexpr setting_limits step_percent = number_limits(0.0, 100.0);
+// The step time of a sweep, 1 .. 100000.
+constexpr setting_limits step_time = whole_number_limits(1.0, 100000.0);
+// An output offset in percent, -100 .. 100.
+constexpr setting_limits offset = number_limits(-100.0, 100.0);
+// An output expand factor, 1 .. 256.
+constexpr setting_limits expand = whole_number_limits(1.0, 256.0);
+// A harmonic number, 1 .. 65535.
+constexpr setting_limits harmonic = whole_number_limits(1.0, 65535.0);
+} // namespace panel_limits
+
 // `value` when the limits admit it, else nothing.
 std::optional<double> admitted(std::optional<double> value, const setting_limits &limits);
 
 // A settings value or an answer read as `kind` and admitted by the limits; nothing for any other
 // text.
 std::optional<double> read_setting(const QString &text, number_kind kind, const setting_limits &limits);
+
+// The same value as the setting's type `T`, or `fallback` (the setting's default) for any other
+// text.
+template <typename T>
+T read_setting_or(const QString &text, number_kind kind, const setting_limits &limits, T fallback)
+{
+    const std::optional<double> value = read_setting(text, kind, limits);
+    return value ? T(*value) : fallback;
+}
 
 #endif

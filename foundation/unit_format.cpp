@@ -232,6 +232,13 @@ QString si_prefixed_text(double value, const QString &unit)
            + QLatin1String(si_prefixes[index].unit) + unit;
 }
 
+QString si_prefixed_reading(double value, const QString &unit)
+{
+    if (!std::isfinite(value))
+        return QLatin1String(no_value_text);
+    return si_prefixed_text(value, unit);
+}
+
 double si_prefix_multiplier(double value)
 {
     return si_prefixes[pick_unit(std::fabs(value), si_prefixes)].multiplier;

@@ -90,6 +90,9 @@ QString unit_text_of(double multiplier, unit_ladder_kind ladder);
 // Sign, number with three decimals, a blank, an SI prefix (f .. M, with carry) and `unit`:
 // -0.0025 with "V" gives "-2.500 mV"; 1000 without unit gives "1.000 k".
 QString si_prefixed_text(double value, const QString &unit);
+// A measured value or chart reading so: no_value_text for NaN or an infinity (an empty graph has
+// no value).
+QString si_prefixed_reading(double value, const QString &unit);
 
 // Numeric monitor texts. A multiplier is the value of an SI prefix, 1e-15 (f) .. 1e6 (M). A value
 // that is no finite number reads no_value_text.

@@ -161,9 +161,11 @@ bool auxiliary_function_display_processer::take_converter_block(scope_channel_bu
     const int read = adc.adc_read_block_index.load(std::memory_order_acquire);
     if (read == adc.adc_block_index.load(std::memory_order_acquire))
         return false;
+    // Only what the block was recorded with: the rest of its arrays is no part of the record.
+    const int recorded = qBound(0, adc.recorded_samples[read], adc_array_samples);
     for (int a = 0; a < adc_arrays_per_block; ++a) {
         const double *samples = adc.blocks[read][a];
-        channels.channels[std::size_t(a)] = QVector<double>(samples, samples + adc_array_samples);
+        channels.channels[std::size_t(a)] = QVector<double>(samples, samples + recorded);
     }
     std::copy(std::begin(adc.scope_source_scales[read]), std::end(adc.scope_source_scales[read]), scales.begin());
     adc.adc_read_block_index.store(read + 1 >= adc_block_count ? 0 : read + 1, std::memory_order_release);

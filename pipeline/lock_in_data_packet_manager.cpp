@@ -15,6 +15,14 @@ void reset_program_data_store()
         lock_in_data_packet_manager_instance->reset_ring_buffers();
 }
 
+void reset_program_data_store(int converter_record_length)
+{
+    if (!lock_in_data_packet_manager_instance)
+        return;
+    lock_in_data_packet_manager_instance->set_converter_record_length(converter_record_length);
+    lock_in_data_packet_manager_instance->reset_ring_buffers();
+}
+
 lock_in_data_packet_manager::lock_in_data_packet_manager(QObject *parent)
     : QObject(parent),
       store(new store_area())  // value-initialised: every block, record and buffer starts at 0
@@ -149,6 +157,11 @@ void lock_in_data_packet_manager::perform_requested_ring_reset()
 quint64 lock_in_data_packet_manager::ring_reset_generation() const
 {
     return reset_generation.load(std::memory_order_acquire);
+}
+
+void lock_in_data_packet_manager::set_converter_record_length(int samples)
+{
+    converter_record_length = qBound(1, samples, adc_array_samples);
 }
 
 // ---- Ring writes ---------------------------------------------------------------------------

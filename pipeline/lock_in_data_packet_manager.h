@@ -30,12 +30,14 @@ struct function_buffer
     int segment_sample_counts[store_layout::function_segment_count];
 };
 
-// QK6160 converter area: five blocks of four sample arrays, one trailer row per block.
+// QK6160 converter area: five blocks of four sample arrays, one trailer row per block, and the
+// samples per array each block was recorded with (the rest of its arrays holds nothing of it).
 struct adc_area
 {
     double blocks[store_layout::adc_block_count][store_layout::adc_arrays_per_block]
                  [store_layout::adc_array_samples];
     double scope_source_scales[store_layout::adc_block_count][store_layout::adc_trailer_values];
+    int recorded_samples[store_layout::adc_block_count];
     std::atomic<int> adc_block_index{0};
     std::atomic<int> adc_read_block_index{0};
 };
@@ -89,6 +91,10 @@ public:
     // and finds it changed when its data reaches a window knows a reset came in between.
     quint64 ring_reset_generation() const;
 
+    // GUI thread: the samples per array of the QK6160 converter blocks decoded from now on (held
+    // to 1 .. 65536; 65536 until a window says else). A block is read no further than that.
+    void set_converter_record_length(int samples);
+
 public slots:
     // Binary frame blocks (all whole frames of a TCP block, the first one otherwise).
     void usb_packet_analysis_60m(const QByteArray &block);
@@ -114,7 +120,8 @@ public slots:
     // 1..65536 (1..32768 for 24-bit samples) or shorter than its count needs is ignored.
     void oscilloscope_data_packet_analysis(const QByteArray &block, int sample_count, uchar instrument_num);
     void fft_data_packet_analysis(const QByteArray &block, int sample_count, uchar instrument_num);
-    // QK6160 converter packet of exactly 525312 bytes into the next converter block.
+    // QK6160 converter packet of exactly 525312 bytes into the next converter block, recorded
+    // with the converter record length in force.
     void adc_data_packet_qk6160_analysis(const QByteArray &packet);
     // PID and sweeper snapshot replies joined with ",". A reply short of its model's fields or
     // with a field that is not a number is ignored whole; a reply of a model without a field
@@ -244,6 +251,7 @@ private:
     std::atomic<quint64> reset_generation{0};
 
     quint8 last_sequence_byte = 0;
+    int converter_record_length = store_layout::adc_array_samples;
     std::array<quint8, store_layout::frame_decoder_count> previous_sequence_bytes{};
     chunk_stream_buffer frame_accumulator;
     std::vector<double> collected_values;
@@ -252,9 +260,26 @@ private:
 // The store of the running program; set by the main window.
 extern lock_in_data_packet_manager *lock_in_data_packet_manager_instance;
 
-// GUI thread: reset_ring_buffers() of the program's store, if there is one. A window whose new
-// setting makes the data already decoded or on its way to it wrong (blocks sampled at the old
-// rate) drops that data so.
+// GUI thread: reset_ring_buffers() of the program's store, if there is one. A function window
+// whose sampling rate or block length has just changed drops so the blocks recorded before the
+// change, waiting in the store or on their way to it, which it would draw on the new axis; the
+// same setting again drops nothing, so it is called only where the setting changed.
 void reset_program_data_store();
+// The same for the QK6160's acquisition, which records `converter_record_length` samples per
+// array from now on: the converter blocks decoded after it are read no further
+// (set_converter_record_length).
+void reset_program_data_store(int converter_record_length);
+
+// GUI thread: a function window's sampling setting (rate or block length) `held` becomes `taken`;
+// a change drops the blocks recorded before it (reset_program_data_store()). True when it changed.
+template <typename Setting>
+bool take_sampling_setting(Setting &held, Setting taken)
+{
+    if (held == taken)
+        return false;
+    held = taken;
+    reset_program_data_store();
+    return true;
+}
 
 #endif

@@ -160,6 +160,7 @@ void lock_in_data_packet_manager::adc_data_packet_qk6160_analysis(const QByteArr
     }
     for (int j = 0; j < adc_trailer_values; ++j)
         adc.scope_source_scales[b][j] = array_to_double(QByteArray::fromRawData(bytes + adc_trailer_offset + 8 * j, 8));
+    adc.recorded_samples[b] = converter_record_length;
     adc.adc_block_index.store(b + 1 >= adc_block_count ? 0 : b + 1, std::memory_order_release);
 }
 

@@ -22,3 +22,13 @@ struct direct_display
     lock_in_display_processer lock_in{context};
     auxiliary_function_display_processer functions{context};
 };
+
+// The store a window reaches through the program's pointer (the resets of a new sampling setting),
+// for the life of the object.
+struct program_store
+{
+    explicit program_store(lock_in_data_packet_manager &store) { lock_in_data_packet_manager_instance = &store; }
+    ~program_store() { lock_in_data_packet_manager_instance = nullptr; }
+    program_store(const program_store &) = delete;
+    program_store &operator=(const program_store &) = delete;
+};

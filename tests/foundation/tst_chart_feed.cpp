@@ -2,6 +2,7 @@
 #include "kelvara_chart.h"
 #include "lock_in_chart_tools.h"
 #include "posted_events.h"
+#include "unit_format.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -539,7 +540,7 @@ void tst_chart_feed::read_back()
     const double value = c.tools.graph_value_at_index(index, c.graph);
     if (std::isnan(expected)) {
         QVERIFY(std::isnan(value));
-        QCOMPARE(chart_reading_text(value, "V"), QStringLiteral("--"));
+        QCOMPARE(si_prefixed_reading(value, "V"), QStringLiteral("--"));
     } else {
         QCOMPARE(value, expected);
     }

@@ -245,6 +245,8 @@ void tst_component_tools::si_texts_data()
     QTest::newRow("carry kilo into mega") << -999999.7 << "" << "-1.000 M";
     QTest::newRow("mega has no carry") << 999999999.9 << "" << "1000.000 M";
     QTest::newRow("equation without prefix") << 5.0 << "" << "5.000 ";
+    QTest::newRow("NaN: no value") << std::numeric_limits<double>::quiet_NaN() << "V" << "--";
+    QTest::newRow("infinity: no value") << -std::numeric_limits<double>::infinity() << "V" << "--";
 }
 
 void tst_component_tools::si_texts()

@@ -83,17 +83,19 @@ void tst_qk6160_scope_tables::acquisition_pairs()
 }
 
 // The pair a window holds: an index outside its table leaves the setting, a list is taken whole
-// or not at all.
+// or not at all. Taking an index tells whether the setting changed.
 void tst_qk6160_scope_tables::sampling_takes_only_indices_in_range()
 {
     qk6160_scope_sampling sampling;
     QCOMPARE(sampling.configure_list(), (QList<quint32>{0, 3}));
-    sampling.take_rate_index(6);
-    sampling.take_length_index(1);
+    QVERIFY(sampling.take_rate_index(6));
+    QVERIFY(sampling.take_length_index(1));
     QCOMPARE(sampling.rate, 15630000.0);
     QCOMPARE(sampling.length, 32768);
-    sampling.take_rate_index(16);
-    sampling.take_length_index(-1);
+    QVERIFY(!sampling.take_rate_index(6));
+    QVERIFY(!sampling.take_length_index(1));
+    QVERIFY(!sampling.take_rate_index(16));
+    QVERIFY(!sampling.take_length_index(-1));
     QCOMPARE(sampling.configure_list(), (QList<quint32>{6, 1}));
     QVERIFY(!sampling.take_configure_list({2, 4}));
     QCOMPARE(sampling.rate, 15630000.0);

@@ -462,20 +462,26 @@ void tst_display_thread::scope_and_fft_share_converter_blocks()
     d.windows.set_window(display_window_role::fft, &window);
     d.instrument.set(instrument_qk6160, 1);
 
+    // Each block is handed over with the samples per array it was recorded with.
     adc_packet_builder builder;
     for (int k = 1; k <= 3; ++k) {
+        if (k == 3)
+            d.store.set_converter_record_length(8192);
         builder.set_sample(3, 7, qint16(k * 256));
         builder.set_trailer(15, k);
         d.store.adc_data_packet_qk6160_analysis(builder.packet());
     }
+    d.store.set_converter_record_length(1 << 20);
+    d.store.adc_data_packet_qk6160_analysis(builder.packet());
     d.functions.show_waveform();
     d.functions.show_spectrum();
     d.functions.show_waveform();
     d.functions.show_waveform();
     d.functions.show_spectrum();
     QCoreApplication::processEvents();
-    QCOMPARE(window.calls, (QStringList{"scope 65536 0.00390625 1", "fft 0.0078125", "scope 65536 0.01171875 3"}));
-    QCOMPARE(d.store.adc_blocks().adc_read_block_index.load(), 3);
+    QCOMPARE(window.calls, (QStringList{"scope 65536 0.00390625 1", "fft 0.0078125", "scope 8192 0.01171875 3",
+                                        "scope 65536 0.01171875 3"}));
+    QCOMPARE(d.store.adc_blocks().adc_read_block_index.load(), 4);
 }
 
 void tst_display_thread::sweeper_step_data()

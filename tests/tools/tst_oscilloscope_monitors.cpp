@@ -291,6 +291,10 @@ void tst_oscilloscope_monitors::formatter_rungs_data()
     QTest::newRow("2 uVpp") << monitor_voltage_text(2e-6f, "pp") << "2.000 uVpp";
     QTest::newRow("5 nVrms") << monitor_voltage_text(5e-9f, "rms") << "5.000 nVrms";
     QTest::newRow("1500 V") << monitor_voltage_text(1500.0f) << "1500.000 V";
+    const double inf = std::numeric_limits<double>::infinity();
+    QTest::newRow("infinite frequency") << monitor_frequency_text(inf) << "--";
+    QTest::newRow("NaN time") << monitor_time_text(std::numeric_limits<double>::quiet_NaN()) << "--";
+    QTest::newRow("infinite volts") << monitor_voltage_text(-float(inf), "pp") << "--";
 }
 
 void tst_oscilloscope_monitors::formatter_rungs()

@@ -35,10 +35,9 @@ void FrequencyAnalyser::on_Sample_Rate_Value_pxie_currentIndexChanged(int index)
 void FrequencyAnalyser::set_sampling_rate(double base_rate, int index)
 {
     const sampling_rate chosen = sampling_rate_of_index(base_rate, index);
-    sample_interval = chosen.interval;
+    take_sampling_setting(sample_interval, chosen.interval);
     sample_rate = chosen.rate;
     send_interval_command();
-    reset_program_data_store();
 }
 
 void FrequencyAnalyser::on_Sample_Length_Value_Combox_60m_currentIndexChanged(int index)
@@ -51,10 +50,11 @@ void FrequencyAnalyser::on_Sample_Length_Value_Combox_pxie_currentIndexChanged(i
     set_sample_length(pxie_sample_length(index));
 }
 
-// Blocks of the old length still on their way are skipped by the spectrum.
+// Blocks of the old length, waiting in the store or on their way here, are dropped (and one that
+// still came would be skipped by the spectrum).
 void FrequencyAnalyser::set_sample_length(int length)
 {
-    sample_length = length;
+    take_sampling_setting(sample_length, length);
     load_window_tables();
     send_length_command();
 }

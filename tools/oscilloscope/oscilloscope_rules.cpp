@@ -4,6 +4,7 @@
 #include "function_sampling.h"
 #include "numeric_monitor_rules.h"
 #include "number_reading.h"
+#include "unit_format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -195,6 +196,20 @@ QString fixed_text(double value, const char *unit)
     return QString::number(value, 'f', 3) + QLatin1String(unit);
 }
 
+// The text of the first rung whose bound `value` reaches, else of `below`; no_value_text for NaN
+// or an infinity.
+template <std::size_t N>
+QString rung_text(double value, const unit_rung (&rungs)[N], const unit_rung &below)
+{
+    if (!std::isfinite(value))
+        return QLatin1String(no_value_text);
+    for (const unit_rung &rung : rungs) {
+        if (value >= rung.bound)
+            return fixed_text(value / rung.scale, rung.unit);
+    }
+    return fixed_text(value / below.scale, below.unit);
+}
+
 } // namespace
 
 std::array<QPointF, 4> cursor_start_points(const QCPRange &key_range)
@@ -252,26 +267,20 @@ time_measurements time_measurements_of_block(const QVector<double> &samples, int
 QString monitor_frequency_text(double hertz)
 {
     static constexpr unit_rung rungs[] = {{1e6, 1e6, " MHz"}, {1e3, 1e3, " kHz"}, {1, 1, " Hz"}};
-    for (const unit_rung &rung : rungs) {
-        if (hertz >= rung.bound)
-            return fixed_text(hertz / rung.scale, rung.unit);
-    }
-    return fixed_text(hertz / 0.001, " mHz");
+    return rung_text(hertz, rungs, {0, 0.001, " mHz"});
 }
 
 QString monitor_time_text(double seconds)
 {
     static constexpr unit_rung rungs[] = {
         {1e6, 1e6, " Ms"}, {1e3, 1e3, " ks"}, {1, 1, " s"}, {1e-3, 1e-3, " ms"}, {1e-6, 1e-6, " us"}};
-    for (const unit_rung &rung : rungs) {
-        if (seconds >= rung.bound)
-            return fixed_text(seconds / rung.scale, rung.unit);
-    }
-    return fixed_text(seconds / 1e-9, " ns");
+    return rung_text(seconds, rungs, {0, 1e-9, " ns"});
 }
 
 QString monitor_voltage_text(float volts, const char *suffix)
 {
+    if (!std::isfinite(volts))
+        return QLatin1String(no_value_text);
     static constexpr unit_rung rungs[] = {{1, 1, " V"}, {1e-3, 1e-3, " mV"}, {1e-6, 1e-6, " uV"}};
     const QString sign = volts < 0 ? QStringLiteral("-") : QString();
     const double magnitude = std::fabs(double(volts));

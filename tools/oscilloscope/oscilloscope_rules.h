@@ -171,7 +171,7 @@ time_measurements time_measurements_of_block(const QVector<double> &samples, int
 // The monitors' texts, three decimals and the unit: "1.250 MHz" … "0.000 mHz"; times from
 // " Ms" down to " ns" (0 reads "0.000 ns"); volts with a leading "-" when negative, " V" down to
 // " nV", `suffix` "rms" or "pp" appended to the unit. The scaled volts are printed in single
-// precision.
+// precision. A value that is no finite number reads "--".
 QString monitor_frequency_text(double hertz);
 QString monitor_time_text(double seconds);
 QString monitor_voltage_text(float volts, const char *suffix = "");

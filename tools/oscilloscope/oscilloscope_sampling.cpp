@@ -103,9 +103,11 @@ void Oscilloscope::on_Sample_Length_Value_ComboBox_pxie_currentIndexChanged(int 
     set_sample_length(pxie_sample_length(index));
 }
 
+// Blocks of the old length, waiting in the store or on their way here, are dropped: they would be
+// drawn untriggered on the new length's axis.
 void Oscilloscope::set_sample_length(int length)
 {
-    sample_length = length;
+    take_sampling_setting(sample_length, length);
     emit Send_Instrument_Command(oscilloscope::sample_length_command(sample_length));
 }
 
@@ -123,7 +125,6 @@ void Oscilloscope::on_Sample_Rate_Value_pxie_currentIndexChanged(int index)
 // would be drawn and measured with the new spacing.
 void Oscilloscope::set_sample_interval(int interval)
 {
-    sample_interval = interval;
+    take_sampling_setting(sample_interval, interval);
     emit Send_Instrument_Command(sample_interval_command(sample_interval));
-    reset_program_data_store();
 }

@@ -7,6 +7,7 @@
 #include "ui_fft.h"
 
 #include "lock_in_component_tools.h"
+#include "lock_in_data_packet_manager.h"
 #include "number_reading.h"
 #include "qk6160_scope_tables.h"
 
@@ -68,17 +69,21 @@ void fft::show_setting(acquisition_setting setting)
         tools.set_combobox_index_blocked(sampling.length_index, ui->sample_length_value_combobox);
 }
 
-// The scope window keeps the same acquisition: it is told the pair the window now holds.
+// The scope window keeps the same acquisition: it is told the pair the window now holds. An
+// answer that changes the setting drops the blocks recorded before it (the scope window, told of
+// it, drops nothing more).
 void fft::set_sample_rate_index(quint16 index)
 {
-    sampling.take_rate_index(index);
+    if (sampling.take_rate_index(index))
+        reset_program_data_store(sampling.length);
     show_setting(acquisition_setting::sample_rate);
     emit scope_configure_sync_osci_signal_send(sampling.configure_list());
 }
 
 void fft::set_sample_length_index(quint16 index)
 {
-    sampling.take_length_index(index);
+    if (sampling.take_length_index(index))
+        reset_program_data_store(sampling.length);
     show_setting(acquisition_setting::sample_length);
     emit scope_configure_sync_osci_signal_send(sampling.configure_list());
 }

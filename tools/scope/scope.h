@@ -137,9 +137,10 @@ private:
     void apply_sample_length_index(quint16 index);
 
     // Data entry and channels (scope_waveform.cpp).
-    void scale_channel_samples(const scope_channel_buffers &raw, const scope_source_scale_row &scales);
-    void draw_channel_graphs();
-    void update_measure_monitors();
+    // Returns the samples per channel taken from the block.
+    int scale_channel_samples(const scope_channel_buffers &raw, const scope_source_scale_row &scales);
+    void draw_channel_graphs(int count);
+    void update_measure_monitors(int count);
     void channel_checkbox_clicked(int channel);
 
     // Graph selection, zoom and cursors (scope_cursors.cpp).

@@ -8,6 +8,7 @@
 
 #include "lock_in_command_tools.h"
 #include "lock_in_component_tools.h"
+#include "lock_in_data_packet_manager.h"
 #include "number_reading.h"
 #include "qk6160_scope_tables.h"
 
@@ -207,16 +208,20 @@ void scope::show_setting(setting_kind kind)
 }
 
 // The rate and length answers go on to the spectrum window, which keeps the same acquisition.
+// An answer that changes the setting drops the blocks recorded before it (the spectrum window,
+// told of it, drops nothing more).
 void scope::apply_sample_rate_index(quint16 index)
 {
-    sampling.take_rate_index(index);
+    if (sampling.take_rate_index(index))
+        reset_program_data_store(sampling.length);
     show_setting(setting_kind::sample_rate);
     emit scope_configure_sync_fft_signal_send(sampling.configure_list());
 }
 
 void scope::apply_sample_length_index(quint16 index)
 {
-    sampling.take_length_index(index);
+    if (sampling.take_length_index(index))
+        reset_program_data_store(sampling.length);
     show_setting(setting_kind::sample_length);
     emit scope_configure_sync_fft_signal_send(sampling.configure_list());
 }

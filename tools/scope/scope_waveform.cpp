@@ -32,31 +32,34 @@ void scope::display_waveform_data(const scope_channel_buffers &channels_in, cons
         run = next_run_state(run, run_event::block_arrived);
         show_run_state(run);
     }
-    scale_channel_samples(channels_in, scales);
-    draw_channel_graphs();
-    update_measure_monitors();
+    const int count = scale_channel_samples(channels_in, scales);
+    draw_channel_graphs(count);
+    update_measure_monitors(count);
 }
 
-// Every channel is scaled, shown or not; a block shorter than the length in use leaves the rest.
-void scope::scale_channel_samples(const scope_channel_buffers &raw, const scope_source_scale_row &scales)
+// Every channel is scaled, shown or not. The block is read no further than it holds, whatever the
+// length in use: the samples of this block, the count returned, are what is drawn and measured.
+int scope::scale_channel_samples(const scope_channel_buffers &raw, const scope_source_scale_row &scales)
 {
+    int count = std::min(sampling.length, samples_per_channel);
+    for (const QVector<double> &samples : raw.channels)
+        count = std::min(count, int(samples.size()));
     const data_arithmetic arithmetic;
     for (int channel = 0; channel < channel_count; ++channel) {
         scope_channel &held = channels[std::size_t(channel)];
         const QVector<double> &samples = raw.channels[std::size_t(channel)];
         const double factor = scales[std::size_t(held.source) % scales.size()];
-        const int count = std::min({sampling.length, int(samples.size()), int(held.samples.size())});
         double *into = held.samples.data();
         for (int i = 0; i < count; ++i)
             into[i] = arithmetic.multiply_values(samples[i], factor);
     }
+    return count;
 }
 
-// Keys from -(position x length) x dt, each adding dt: t = 0 is the trigger point.
-void scope::draw_channel_graphs()
+// `count` keys from -(position x count) x dt, each adding dt: t = 0 is the trigger point.
+void scope::draw_channel_graphs(int count)
 {
     lock_in_chart_tools tools;
-    const int count = std::min(sampling.length, samples_per_channel);
     const double dt = 1.0 / sampling.rate;
     QVector<double> keys(count);
     double key = tools.negative_scaled_value(quint32(count), trigger_position) * dt;
@@ -78,18 +81,18 @@ void scope::draw_channel_graphs()
                                               ui->overload_tips_label);
 }
 
-// The open monitors' values of channel 1, newest panel first; shown at once, so each value
-// reaches the panel it was computed for.
-void scope::update_measure_monitors()
+// The open monitors' values of channel 1's first `count` samples, newest panel first; shown at
+// once, so each value reaches the panel it was computed for.
+void scope::update_measure_monitors(int count)
 {
-    const double middle = lock_in_chart_tools().graph_value_at_index(sampling.length / 2, chart_state.graphs[0]);
+    const double middle = lock_in_chart_tools().graph_value_at_index(count / 2, chart_state.graphs[0]);
     const data_arithmetic arithmetic;
     const QVector<double> &samples = channels[0].samples;
     QList<qreal> values;
     for (const measure_monitor_node *node = last_monitor; node && node != monitor_head.get(); node = node->previous) {
         if (is_measurement_kind(int(node->type)))
-            values << arithmetic.compute_measurement(int(node->type), samples, sampling.length, sampling.rate,
-                                                     trigger_level, middle);
+            values << arithmetic.compute_measurement(int(node->type), samples, count, sampling.rate, trigger_level,
+                                                     middle);
     }
     if (!values.isEmpty())
         emit monitor_numeric_display_signal_send(values);

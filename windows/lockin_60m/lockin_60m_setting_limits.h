@@ -2,7 +2,7 @@
 #define LOCKIN_60M_SETTING_LIMITS_H
 
 #include "lockin_60m_parameters.h"
-#include "lock_in_setting_limits.h"
+#include "setting_limits.h"
 
 // The 60M window's one table of limits: what its settings reader takes from "QK6151.ini" is what
 // a typed entry may send and what a status report or a pushed value may store and show. Pure.
@@ -31,16 +31,16 @@ namespace limits {
 // The settings the lock-in panels share take the shared limits: frequencies 0 .. below 1000 MHz,
 // sine amplitudes 0 .. below 1000 Vrms, AUX voltages -10 V .. 10 V, any single-precision phase,
 // step percents 0 .. 100, step times 1 .. 100000, offsets -100 .. 100, expand 1 .. 256.
-constexpr setting_limits frequency = lock_in_limits::frequency;
-constexpr setting_limits sine_amplitude = lock_in_limits::sine_amplitude;
-constexpr setting_limits auxout = lock_in_limits::auxout;
-constexpr setting_limits phase = lock_in_limits::phase;
-constexpr setting_limits step_percent = lock_in_limits::step_percent;
-constexpr setting_limits step_time = lock_in_limits::step_time;
-constexpr setting_limits offset = lock_in_limits::offset;
-constexpr setting_limits expand = lock_in_limits::expand;
+constexpr setting_limits frequency = panel_limits::frequency;
+constexpr setting_limits sine_amplitude = panel_limits::sine_amplitude;
+constexpr setting_limits auxout = panel_limits::auxout;
+constexpr setting_limits phase = panel_limits::phase;
+constexpr setting_limits step_percent = panel_limits::step_percent;
+constexpr setting_limits step_time = panel_limits::step_time;
+constexpr setting_limits offset = panel_limits::offset;
+constexpr setting_limits expand = panel_limits::expand;
 // Harmonics and the equation coefficients A and B, 1 .. 65535.
-constexpr setting_limits demodulator_integer = lock_in_limits::harmonic;
+constexpr setting_limits demodulator_integer = panel_limits::harmonic;
 } // namespace limits
 
 } // namespace lockin_60m

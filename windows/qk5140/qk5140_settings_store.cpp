@@ -31,12 +31,6 @@ std::optional<qint32> integer_value(const QString &text)
     return read_number_as<qint32>(text, number_kind::signed_32);
 }
 
-std::optional<quint16> harmonic_value(const QString &text)
-{
-    const std::optional<double> value = read_setting(text, number_kind::unsigned_16, limits::harmonic);
-    return value ? std::optional<quint16>(quint16(*value)) : std::nullopt;
-}
-
 std::optional<float> float_value(const QString &text)
 {
     return read_number_as<float>(text, number_kind::single);
@@ -45,18 +39,13 @@ std::optional<float> float_value(const QString &text)
 void read_frequency(const QString &text, double &value, double &unit, double default_value,
                     double default_unit)
 {
-    keep_in_unit(read_setting(text, number_kind::double_precision, limits::frequency),
-                 [](double hertz) { return saved_frequency_pair(hertz).unit; }, value, unit, default_value,
-                 default_unit);
+    read_saved_frequency(text, limits::frequency, value, unit, default_value, default_unit);
 }
 
 void read_amplitude(const QString &text, float &value, float &unit, float default_value,
                     float default_unit)
 {
-    const std::optional<double> volts = read_setting(text, number_kind::single, limits::sine_amplitude);
-    keep_in_unit(volts ? std::optional<float>(float(*volts)) : std::nullopt,
-                 [](float amount) { return saved_amplitude_pair(amount).unit; }, value, unit, default_value,
-                 default_unit);
+    read_saved_amplitude(text, limits::sine_amplitude, value, unit, default_value, default_unit);
 }
 
 // One operand of the four equations, from `first` on.
@@ -243,8 +232,8 @@ void apply_demodulator_settings(qk5140_demodulator_parameters &p, const QString 
     if (!v)
         return;
     const qk5140_demodulator_parameters d;
-    p.harmonic1 = harmonic_value(v->at(0)).value_or(d.harmonic1);
-    p.harmonic2 = harmonic_value(v->at(1)).value_or(d.harmonic2);
+    p.harmonic1 = read_setting_or(v->at(0), number_kind::unsigned_16, limits::harmonic, d.harmonic1);
+    p.harmonic2 = read_setting_or(v->at(1), number_kind::unsigned_16, limits::harmonic, d.harmonic2);
     p.equation_channel =
         read_list_entry(v->at(2), list_size::equation_channel).value_or(d.equation_channel);
     read_operands(*v, 3, p.equation_unit1, d.equation_unit1);

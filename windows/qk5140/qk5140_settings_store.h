@@ -2,7 +2,7 @@
 #define QK5140_SETTINGS_STORE_H
 
 #include "qk5140_parameters.h"
-#include "lock_in_setting_limits.h"
+#include "setting_limits.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,12 +40,11 @@ constexpr int equation_operand = 20; // "R" .. "C2"
 // Limits of the typed values: what the reader refuses, no typed entry sends and no answer or
 // pushed value stores or shows.
 namespace limits {
-// Frequencies in hertz: none below 0.
-constexpr setting_limits frequency = number_limits(0.0, std::numeric_limits<double>::max());
-// Sine amplitudes in volts rms: none below 0, within single precision.
-constexpr setting_limits sine_amplitude = number_limits(0.0, double(std::numeric_limits<float>::max()));
-// Harmonic numbers, 1 .. 65535, as every lock-in panel takes them.
-constexpr setting_limits harmonic = lock_in_limits::harmonic;
+// Frequencies in hertz, sine amplitudes in volts rms and harmonic numbers, as every panel keeps
+// them.
+constexpr setting_limits frequency = panel_limits::frequency;
+constexpr setting_limits sine_amplitude = panel_limits::sine_amplitude;
+constexpr setting_limits harmonic = panel_limits::harmonic;
 } // namespace limits
 
 // The window's five records, in section order.

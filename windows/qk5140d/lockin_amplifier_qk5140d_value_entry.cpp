@@ -310,7 +310,8 @@ void lockin_amplifier_qk5140d::sineoutunit_menu_b_display(QAction *active)
 }
 
 // The stored number goes out in the chosen unit: 12.500 kHz switched to Hz sends 12.500 Hz. An
-// item of no unit keeps the unit and still sends.
+// item of no unit keeps the unit and still sends; a unit in which the number is no frequency the
+// window's limits take changes nothing.
 void lockin_amplifier_qk5140d::frequency_unit_choice(int channel, const QAction *action)
 {
     const std::optional<std::size_t> pair = unit_menu_pair(frequency_unit_menu[std::size_t(channel)], sender());
@@ -333,13 +334,17 @@ void lockin_amplifier_qk5140d::frequency_unit_choice(int channel, const QAction 
     };
     const value_fields &value = values[*pair];
     const value_views views = frequency_views(value.value, channel);
-    take_unit_choice(kilohertz_frequency_units, action, value.factor, {views.unit, views.tab_unit});
+    if (!take_limited_unit_choice(kilohertz_frequency_units, action, value.number, limits::frequency, value.factor,
+                                  {views.unit, views.tab_unit})
+        && find_unit_choice(kilohertz_frequency_units, action_text(action)))
+        return;
     send_reference_command(short(channel), format_entry_number(value.number * value.factor, fixed_3),
                            unsigned(value.code));
     value.mark = true;
 }
 
-// Six decimals, as the typed amplitudes, so that sub-millivolt amplitudes keep their value.
+// Six decimals, as the typed amplitudes, so that sub-millivolt amplitudes keep their value; as for
+// frequencies, a unit the limits refuse changes nothing.
 void lockin_amplifier_qk5140d::sineout_unit_choice(int channel, const QAction *action)
 {
     const std::optional<std::size_t> pair = unit_menu_pair(sineout_unit_menu[std::size_t(channel)], sender());
@@ -362,7 +367,10 @@ void lockin_amplifier_qk5140d::sineout_unit_choice(int channel, const QAction *a
     };
     const value_fields &value = values[*pair];
     const value_views views = amplitude_views(value.value, channel);
-    take_unit_choice(sine_amplitude_units, action, value.factor, {views.unit, views.tab_unit});
+    if (!take_limited_unit_choice(sine_amplitude_units, action, value.number, limits::sine_amplitude, value.factor,
+                                  {views.unit, views.tab_unit})
+        && find_unit_choice(sine_amplitude_units, action_text(action)))
+        return;
     send_sineout_command(short(channel), format_entry_number(double(value.number * value.factor), fixed_6),
                          unsigned(value.code));
     value.mark = true;

@@ -1,7 +1,7 @@
 #ifndef QK5140D_SETTING_LIMITS_H
 #define QK5140D_SETTING_LIMITS_H
 
-#include "lock_in_setting_limits.h"
+#include "setting_limits.h"
 #include "qk5140d_parameters.h"
 
 // The QK5140D window's one table of limits: what its settings reader takes from "QK5140D.ini" is
@@ -33,15 +33,15 @@ constexpr int equation_unit = 20;      // "R" .. "C2"
 
 // The values the typed settings take: the lock-in panels' shared limits.
 namespace limits {
-constexpr setting_limits frequency = lock_in_limits::frequency;            // hertz
-constexpr setting_limits sine_amplitude = lock_in_limits::sine_amplitude;  // volts rms
-constexpr setting_limits auxout = lock_in_limits::auxout;                  // volts
-constexpr setting_limits phase = lock_in_limits::phase;                    // degrees
-constexpr setting_limits step_percent = lock_in_limits::step_percent;      // both sweeps
-constexpr setting_limits step_time = lock_in_limits::step_time;            // both sweeps
-constexpr setting_limits offset = lock_in_limits::offset;                  // percent
-constexpr setting_limits expand = lock_in_limits::expand;
-constexpr setting_limits harmonic = lock_in_limits::harmonic;
+constexpr setting_limits frequency = panel_limits::frequency;            // hertz
+constexpr setting_limits sine_amplitude = panel_limits::sine_amplitude;  // volts rms
+constexpr setting_limits auxout = panel_limits::auxout;                  // volts
+constexpr setting_limits phase = panel_limits::phase;                    // degrees
+constexpr setting_limits step_percent = panel_limits::step_percent;      // both sweeps
+constexpr setting_limits step_time = panel_limits::step_time;            // both sweeps
+constexpr setting_limits offset = panel_limits::offset;                  // percent
+constexpr setting_limits expand = panel_limits::expand;
+constexpr setting_limits harmonic = panel_limits::harmonic;
 // The equations' constants C1 and C2: any number of single precision.
 constexpr setting_limits constant = single_precision_limits;
 } // namespace limits

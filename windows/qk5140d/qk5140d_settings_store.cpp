@@ -53,32 +53,24 @@ public:
     template <typename T>
     void number(int at, number_kind kind, const setting_limits &limits, T &member, T fallback) const
     {
-        const std::optional<double> value = read_setting(values.at(at), kind, limits);
-        member = value ? T(*value) : fallback;
+        member = read_setting_or(values.at(at), kind, limits, fallback);
     }
     void hertz(int at, double &number, double &factor, double default_number, double default_factor) const
     {
-        keep_in_unit(read_setting(values.at(at), number_kind::double_precision, limits::frequency),
-                     [](double amount) { return saved_frequency_pair(amount).unit; }, number, factor,
-                     default_number, default_factor);
+        read_saved_frequency(values.at(at), limits::frequency, number, factor, default_number, default_factor);
     }
     void volts_rms(int at, float &number, float &factor, float default_number, float default_factor) const
     {
-        keep_in_unit(single(at, limits::sine_amplitude), [](float amount) { return saved_amplitude_pair(amount).unit; },
-                     number, factor, default_number, default_factor);
+        read_saved_amplitude(values.at(at), limits::sine_amplitude, number, factor, default_number, default_factor);
     }
     void volts(int at, float &number, float &factor, float default_number, float default_factor) const
     {
-        keep_in_unit(single(at, limits::auxout), auxout_factor_of, number, factor, default_number, default_factor);
+        const std::optional<double> volts = read_setting(values.at(at), number_kind::single, limits::auxout);
+        keep_in_unit(volts ? std::optional<float>(float(*volts)) : std::nullopt, auxout_factor_of, number, factor,
+                     default_number, default_factor);
     }
 
 private:
-    std::optional<float> single(int at, const setting_limits &limits) const
-    {
-        const std::optional<double> value = read_setting(values.at(at), number_kind::single, limits);
-        return value ? std::optional<float>(float(*value)) : std::nullopt;
-    }
-
     QStringList values;
 };
 
