@@ -11,7 +11,6 @@
 #include <QEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QTabBar>
 
 namespace {
 
@@ -82,8 +81,8 @@ void lock_in_qk6120_window::initialize_popups()
 
 void lock_in_qk6120_window::create_tool_bar_handles()
 {
-    panel_layout.tool_bar.create(this, ui->tool_bar_menu, ui->tool_bar_gap_widget);
-    ui->tool_bar_content_widget->tabBar()->hide();
+    create_demodulator_tool_bar(panel_layout.tool_bar, this, ui->tool_bar_menu, ui->tool_bar_gap_widget,
+                                ui->tool_bar_content_widget);
     show_tool_page(0);
 }
 
