@@ -262,6 +262,7 @@ private:
     void apply_demodulator_status(const qk6120_status_record &status, int demodulator, bool shown);
     void apply_channel_output_status(const qk6120_status_record &status, int output_channel, bool shown);
     void apply_group_output_status(const qk6120_status_record &status, int group);
+    void take_pll_lock(const qk6120_status_record &status, int group);
     // One setting of one entry through the report filter; true when taken (then `kept` holds
     // it). A list setting naming no item of its list is refused, a real that is no finite
     // number ignored.

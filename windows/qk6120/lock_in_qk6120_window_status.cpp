@@ -180,6 +180,22 @@ void lock_in_qk6120_window::apply_group_output_status(const qk6120_status_record
     take_group_item(g, update_ttl_switch, r.ttl_switch, status.ttl_switch[g]);
     take_group_real(g, update_sine_amplitude, r.sine_amplitude, status.sine_amplitude[g], g);
     take_group_real(g, update_sine_offset_qk6120, r.sine_offset, status.sine_offset[g], g);
-    if (take_item_report(update_pll_lock, g, r.pll_lock, status.pll_locked[g], r.refresh_due.of(update_pll_lock)))
-        send_taken(update_pll_lock, status.pll_locked[g] != 0);
+    take_pll_lock(status, g);
+}
+
+// The group's first report of its lock is shown at once; after it, a change is taken as any
+// other setting's.
+void lock_in_qk6120_window::take_pll_lock(const qk6120_status_record &status, int g)
+{
+    qk6120::group_settings &r = groups[std::size_t(g)];
+    const quint8 reported = status.pll_locked[g];
+    if (r.pll_lock) {
+        quint16 kept = *r.pll_lock;
+        if (!take_item_report(update_pll_lock, g, kept, reported, r.refresh_due.of(update_pll_lock)))
+            return;
+    } else if (reported >= qk6120::list_items(update_pll_lock)) {
+        return;
+    }
+    r.pll_lock = reported;
+    send_taken(update_pll_lock, reported != 0);
 }
