@@ -267,9 +267,23 @@ void tst_qk6120_status::reports_that_name_nothing_are_never_taken_data()
                                   << int(update_output_aux_value);
     QTest::newRow("sine amplitude NaN") << status_change([](qk6120_status_record &s) { s.sine_amplitude[0] = nan_value; })
                                         << int(update_sine_amplitude);
+    // Beyond the setting's limits.
+    QTest::newRow("phase beyond single precision") << status_change([](qk6120_status_record &s) { s.phase[0] = 1e300; })
+                                                   << int(update_phase);
+    QTest::newRow("time constant 1000 ks")
+        << status_change([](qk6120_status_record &s) { s.time_constant[0] = 1e6; }) << int(update_time_constant);
+    QTest::newRow("frequency negative")
+        << status_change([](qk6120_status_record &s) { s.reference_frequency[0] = -5; }) << int(update_internal_frequency);
+    QTest::newRow("harmonic 0") << status_change([](qk6120_status_record &s) { s.harmonic[0] = 0; })
+                                << int(update_harmonic);
+    QTest::newRow("sine amplitude negative")
+        << status_change([](qk6120_status_record &s) { s.sine_amplitude[0] = -1; }) << int(update_sine_amplitude);
+    QTest::newRow("DC level 1000 V") << status_change([](qk6120_status_record &s) { s.dc_level[0] = 1000; })
+                                     << int(update_output_aux_value);
 }
 
-// Nothing remembered, shown or (later) pushed: the records and the lines stay as they were.
+// A report naming no item, no number, or one beyond the setting's limits: nothing remembered,
+// shown or (later) pushed; the records and the lines stay as they were.
 void tst_qk6120_status::reports_that_name_nothing_are_never_taken()
 {
     QFETCH(status_change, change);

@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 
+#include <cmath>
+
 using qk6120::report_key;
 
 namespace {
@@ -44,14 +46,28 @@ bool lock_in_qk6120_window::take_item_report(lock_in_component_update_type code,
     return true;
 }
 
+// A number outside the setting's limits is refused and starts the count again; one that is no
+// finite number is ignored.
 template <typename Kept>
 bool lock_in_qk6120_window::take_real_report(lock_in_component_update_type code, int entry, Kept &kept,
                                              double reported, bool *refresh_due)
 {
-    if (!report_filter().take_real(report_key(code, entry), kept, reported, refresh_due))
+    const int key = report_key(code, entry);
+    if (!within_report_limits(code, key, reported))
+        return false;
+    if (!report_filter().take_real(key, kept, reported, refresh_due))
         return false;
     kept = static_cast<Kept>(reported);
     return true;
+}
+
+bool lock_in_qk6120_window::within_report_limits(lock_in_component_update_type code, int key, double reported)
+{
+    const std::optional<setting_limits> limits = qk6120::report_limits(code);
+    if (!limits || !std::isfinite(reported) || limits->admits(reported))
+        return true;
+    report_filter().clear(key);
+    return false;
 }
 
 void lock_in_qk6120_window::send_taken(lock_in_component_update_type code, const QVariant &value)
@@ -130,8 +146,9 @@ void lock_in_qk6120_window::apply_demodulator_status(const qk6120_status_record 
     if (take_item_report(update_demodulator_mode, d, a.demodulator_mode[at], status.demodulator_mode[d],
                          due.of(update_demodulator_mode, d)))
         send(update_demodulator_mode, uint(status.demodulator_mode[d]));
-    if (report_filter().take(report_key(update_harmonic, d), a.harmonic[at], status.harmonic[d],
-                             due.of(update_harmonic, d))) {
+    const int harmonic_key = report_key(update_harmonic, d);
+    if (within_report_limits(update_harmonic, harmonic_key, status.harmonic[d])
+        && report_filter().take(harmonic_key, a.harmonic[at], status.harmonic[d], due.of(update_harmonic, d))) {
         a.harmonic[at] = status.harmonic[d];
         send(update_harmonic, uint(status.harmonic[d]));
     }
