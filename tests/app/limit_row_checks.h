@@ -1,107 +1,252 @@
 #pragma once
 
-// The checks of the setting-limits table's rows (tst_rule_setting_limits.cpp) that windows share:
-// a typed entry, a unit menu and a status report beyond a setting's limits, each on a window the
-// console's factory makes.
+// Checks that rows of the setting-limits table share: a value a window's settings reader refuses
+// is sent by no typed entry or unit menu, and kept, shown or saved after no answer, status report,
+// push or settings file. The window is made through the console's factory; the row compares what
+// it downloads, shows and saves with what a fresh window of the same row does.
 
 #include "model_reading_feed.h"
 #include "window_rule_support.h"
 
 #include "form_checks.h"
+#include "window_commands.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStringList>
+#include <QVariant>
 
 #include <functional>
-#include <initializer_list>
+#include <memory>
 
-// Makes the row's window through the console's factory.
-using limit_row_window = std::function<std::unique_ptr<QWidget>()>;
-
-template <typename Widget>
-Widget *named_child(const QWidget *window, const char *name)
+// One window of the rows: how it is made, the signal of its command lines, its settings file (none
+// for a window that keeps none), the configuration lines it would download and the object names of
+// its value fields, unit buttons and lists.
+template <typename Window>
+struct limit_row_window
 {
-    Widget *found = window->findChild<Widget *>(QLatin1String(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
+    model_window_kind kind;
+    int instrument_type;
+    void (Window::*command_signal)(QString);
+    QString (*settings_file_path)();
+    std::function<QStringList(const Window &)> lines;
+    QStringList shown_names;
 
-// A typed value the setting's limits refuse: nothing goes out, the field shows its last good text.
-// `unit_button` (may be null) is given the text `unit` first.
-inline void check_typed_entry_refused(const limit_row_window &make, const char *field, const char *unit_button,
-                                      const char *unit, const char *typed)
-{
-    const std::unique_ptr<QWidget> window = make();
-    QVERIFY(window);
-    QSignalSpy sent(window.get(), SIGNAL(send_instrument_command(QString)));
-    QLineEdit *edit = named_child<QLineEdit>(window.get(), field);
-    show_text(edit, QStringLiteral("7"));
-    if (unit_button)
-        named_child<QPushButton>(window.get(), unit_button)->setText(QLatin1String(unit));
-    type_and_finish(edit, QLatin1String(typed));
-    QCOMPARE(sent.count(), 0);
-    QCOMPARE(edit->text(), QString("7"));
-}
+    std::unique_ptr<Window> make() const { return factory_window_as<Window>(kind, instrument_type); }
 
-// A typed value beyond a setting's limits: the field, its unit button (may be null) with the unit
-// it shows, the text typed.
-struct typed_entry_case
-{
-    const char *name;
-    const char *field;
-    const char *unit_button;
-    const char *unit;
-    const char *typed;
+    // What the named fields and buttons show, and the lists' items.
+    QStringList shown(const Window &window) const
+    {
+        QStringList texts;
+        for (const QString &name : shown_names) {
+            const QWidget *widget = window.template findChild<QWidget *>(name);
+            if (const auto *edit = qobject_cast<const QLineEdit *>(widget))
+                texts << edit->text();
+            else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+                texts << button->text();
+            else if (const auto *list = qobject_cast<const QComboBox *>(widget))
+                texts << QString::number(list->currentIndex());
+            else
+                texts << QStringLiteral("<no %1>").arg(name);
+        }
+        return texts;
+    }
+
+    // Every key and value of the settings file.
+    QStringList saved() const
+    {
+        if (!settings_file_path)
+            return {};
+        QSettings file(settings_file_path(), QSettings::IniFormat);
+        QStringList values;
+        for (const QString &key : file.allKeys())
+            values << key + QLatin1Char('=') + file.value(key).toStringList().join(QLatin1Char(','));
+        return values;
+    }
+
+    QLineEdit *field(Window &window, const char *name) const
+    {
+        return window.template findChild<QLineEdit *>(QLatin1String(name));
+    }
 };
 
-// One row "<window>: typed <case>" a case.
-inline void add_typed_entry_rows(rule_cases &rows, const QString &window, const limit_row_window &make,
-                                 std::initializer_list<typed_entry_case> cases)
+// The row's own settings directory is made when the row's first event passes
+// (tests/common/settings_directory_per_test.cpp).
+inline void enter_row_settings_directory()
 {
-    for (const typed_entry_case &c : cases)
-        rows.push_back({QString("%1: typed %2").arg(window, QLatin1String(c.name)),
-                        [make, c] { check_typed_entry_refused(make, c.field, c.unit_button, c.unit, c.typed); }});
+    QObject target;
+    QEvent nudge(QEvent::User);
+    QCoreApplication::sendEvent(&target, &nudge);
 }
 
-// A unit chosen that takes the entry showing `shown` beyond its limits: nothing goes out.
-inline void check_unit_choice_refused(const limit_row_window &make, const char *entry, const char *shown,
-                                      const char *unit_button, const char *item)
+// A window opened after `change` altered the settings file a fresh window saved, then `act`ed on:
+// it sends `sent` only, and downloads, shows and saves what the fresh window did.
+template <typename Window>
+void keeps_the_fresh_settings(const limit_row_window<Window> &w, const std::function<void()> &change,
+                              const std::function<void(Window &, const QSignalSpy &)> &act, const QStringList &sent)
 {
-    const std::unique_ptr<QWidget> window = make();
-    QVERIFY(window);
-    QSignalSpy sent(window.get(), SIGNAL(send_instrument_command(QString)));
-    show_text(named_child<QLineEdit>(window.get(), entry), QLatin1String(shown));
-    choose_menu_item(named_child<QPushButton>(window.get(), unit_button), QLatin1String(item));
-    QCOMPARE(sent.count(), 0);
+    enter_row_settings_directory();
+    std::unique_ptr<Window> fresh = w.make();
+    QVERIFY(fresh);
+    const QStringList lines = w.lines(*fresh);
+    const QStringList shown = w.shown(*fresh);
+    fresh.reset();
+    const QStringList saved = w.saved();
+    QVERIFY(!w.settings_file_path || !saved.isEmpty());
+
+    change();
+    std::unique_ptr<Window> window = w.make();
+    QSignalSpy commands(window.get(), w.command_signal);
+    act(*window, commands);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(sent_commands(commands), sent);
+    QCOMPARE(w.lines(*window), lines);
+    QCOMPARE(w.shown(*window), shown);
+    window.reset();
+    QCOMPARE(w.saved(), saved);
 }
 
-// What a window keeps of one setting, as the check reads it.
-using kept_setting = std::function<QString(const QWidget *)>;
-
-inline kept_setting shown_in(const char *field)
+// The operator types `text` into the field named `name`.
+template <typename Window>
+void typed_value_is_refused(const limit_row_window<Window> &w, const char *name, const char *text)
 {
-    return [field](const QWidget *window) { return named_child<QLineEdit>(window, field)->text(); };
+    keeps_the_fresh_settings<Window>(
+        w, [] {}, [&w, name, text](Window &window, const QSignalSpy &) {
+            type_and_finish(w.field(window, name), QLatin1String(text));
+        },
+        {});
 }
 
-// The instrument reports a setting beyond its limits (it took `beyond` as set on its own front
-// panel): over the status passes of `polls` polls the window neither keeps nor shows it; the value
-// within the limits that follows (`within`) is taken.
-inline void check_report_refused(const limit_row_window &make, const model_poll &poll, int polls,
-                                 const QByteArray &beyond, const QByteArray &within, const kept_setting &kept,
-                                 const QString &kept_before, const QString &kept_after)
+// The operator finishes the field named `name` as it shows the fresh value, which sends `sent`;
+// the instrument answers `answer`.
+template <typename Window>
+void answer_is_refused(const limit_row_window<Window> &w, const char *name, const char *answer, const QString &sent)
 {
-    const std::unique_ptr<QWidget> window = make();
-    QVERIFY(window);
-    reading_feed feed(poll);
-    lock_in_data_sink *sink = qobject_cast<lock_in_data_sink *>(window.get());
-    QVERIFY(sink);
-    QCOMPARE(kept(window.get()), kept_before);
-    feed.set_on_instrument(beyond);
-    feed.read_until(*sink, [] { return false; }, polls);
-    QCOMPARE(kept(window.get()), kept_before);
-    feed.set_on_instrument(within);
-    feed.read_until(*sink, [] { return false; }, polls);
-    QCOMPARE(kept(window.get()), kept_after);
+    keeps_the_fresh_settings<Window>(
+        w, [] {}, [&w, name, answer](Window &window, const QSignalSpy &commands) {
+            QLineEdit *edit = w.field(window, name);
+            type_and_finish(edit, edit->text());
+            QCOMPARE(commands.count(), 1);
+            window.lcok_in_windows_object_update_slot_set(last_command(commands), QLatin1String(answer) + '\r');
+        },
+        {sent});
 }
+
+// The sweeper or PID window pushes `value` as parameter `code`.
+template <typename Window>
+void pushed_value_is_refused(const limit_row_window<Window> &w, double value, uchar code)
+{
+    keeps_the_fresh_settings<Window>(
+        w, [] {}, [value, code](Window &window, const QSignalSpy &) {
+            window.function_callback_data_display_update(value, code);
+        },
+        {});
+}
+
+// The operator types `text` into the field named `field` (without finishing it) and chooses
+// `item` of the unit menu of the button named `button`: nothing goes out, and the field shows its
+// last good text again.
+template <typename Window>
+void unit_choice_is_refused(const limit_row_window<Window> &w, const char *field, const char *text,
+                            const char *button, const char *item)
+{
+    keeps_the_fresh_settings<Window>(
+        w, [] {}, [&w, field, text, button, item](Window &window, const QSignalSpy &) {
+            QLineEdit *edit = w.field(window, field);
+            edit->selectAll();
+            edit->del();
+            QTest::keyClicks(edit, QLatin1String(text));
+            choose_menu_item(window.template findChild<QPushButton *>(QLatin1String(button)), QLatin1String(item));
+        },
+        {});
+}
+
+// The instrument takes `beyond` (a setting line, as if set on its own front panel) and reports it
+// in its answers to `polls` polls of `poll`: the window keeps and shows what a fresh one does. A
+// window fed after `within` shows that the reports reach it.
+template <typename Window>
+void reported_value_is_refused(const limit_row_window<Window> &w, const model_poll &poll, int polls,
+                               const QByteArray &beyond, const QByteArray &within)
+{
+    const auto report = [&poll, polls](Window &window, const QByteArray &line) {
+        reading_feed feed(poll);
+        feed.set_on_instrument(line);
+        feed.read_until(window, [] { return false; }, polls);
+    };
+    keeps_the_fresh_settings<Window>(
+        w, [] {}, [&report, &beyond](Window &window, const QSignalSpy &) { report(window, beyond); }, {});
+    if (QTest::currentTestFailed())
+        return;
+    std::unique_ptr<Window> fresh = w.make();
+    const QStringList lines = w.lines(*fresh);
+    const QStringList shown = w.shown(*fresh);
+    std::unique_ptr<Window> window = w.make();
+    report(*window, within);
+    QVERIFY2(w.lines(*window) != lines || w.shown(*window) != shown, "the reports do not reach the window");
+}
+
+// The settings file holds `value` under `key`.
+template <typename Window>
+void saved_value_is_refused(const limit_row_window<Window> &w, const char *key, const QVariant &value)
+{
+    keeps_the_fresh_settings<Window>(
+        w,
+        [&w, key, value] {
+            QSettings file(w.settings_file_path(), QSettings::IniFormat);
+            file.setValue(QLatin1String(key), value);
+        },
+        [](Window &, const QSignalSpy &) {}, {});
+}
+
+// The rows of one window, each "<label>: <case>" with one of the checks above.
+template <typename Window>
+class limit_rows
+{
+public:
+    using window_of = const limit_row_window<Window> &(*)();
+
+    limit_rows(rule_cases &rows, const char *label, window_of window) : rows(rows), label(label), window(window) {}
+
+    void add(const char *name, std::function<void()> check)
+    {
+        rows.push_back({label + QLatin1String(": ") + QLatin1String(name), std::move(check)});
+    }
+    void typed(const char *name, const char *field, const char *text)
+    {
+        add(name, [w = window, field, text] { typed_value_is_refused(w(), field, text); });
+    }
+    void answered(const char *name, const char *field, const char *answer, const char *sent)
+    {
+        add(name, [w = window, field, answer, sent] { answer_is_refused(w(), field, answer, QLatin1String(sent)); });
+    }
+    void pushed(const char *name, double value, uchar code)
+    {
+        add(name, [w = window, value, code] { pushed_value_is_refused(w(), value, code); });
+    }
+    void saved(const char *name, const char *key, const QVariant &value)
+    {
+        add(name, [w = window, key, value] { saved_value_is_refused(w(), key, value); });
+    }
+    void unit_chosen(const char *name, const char *field, const char *text, const char *button, const char *item)
+    {
+        add(name, [w = window, field, text, button, item] { unit_choice_is_refused(w(), field, text, button, item); });
+    }
+    void reported(const char *name, const model_poll &poll, int polls, const char *beyond, const char *within)
+    {
+        add(name, [w = window, poll, polls, beyond, within] {
+            reported_value_is_refused(w(), poll, polls, QByteArray(beyond), QByteArray(within));
+        });
+    }
+
+private:
+    rule_cases &rows;
+    QString label;
+    window_of window;
+};
