@@ -18,6 +18,10 @@ struct sample_interval_limits
     // Added to the typed number before anything else, so that a typed interval just below a
     // whole number of steps keeps that number (0.00001 s: "0.01" keeps one reading in 10).
     double added_seconds = 0.0;
+    // The text is read as a single-precision number; widened, the interval stays in double
+    // precision up to the decimation ("0.00299" and 0.00001 s keep one reading in 2 steps of
+    // 0.001 s, not 3).
+    bool single_precision_text = false;
 };
 
 struct sample_interval

@@ -1,10 +1,11 @@
 #pragma once
 
 // Checks that rows of the setting-limits table share: a value a window's settings reader refuses
-// is sent by no typed entry, and kept, shown or saved after no answer, push or settings file. The
-// window is made through the console's factory; the row compares what it downloads, shows and
-// saves with what a fresh window of the same row does.
+// is sent by no typed entry or unit menu, and kept, shown or saved after no answer, status report,
+// push or settings file. The window is made through the console's factory; the row compares what
+// it downloads, shows and saves with what a fresh window of the same row does.
 
+#include "model_reading_feed.h"
 #include "window_rule_support.h"
 
 #include "form_checks.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStringList>
@@ -23,9 +25,9 @@
 #include <functional>
 #include <memory>
 
-// One window of the rows: how it is made, the signal of its command lines, its settings file, the
-// configuration lines it would download and the object names of its value fields, unit buttons
-// and lists.
+// One window of the rows: how it is made, the signal of its command lines, its settings file (none
+// for a window that keeps none), the configuration lines it would download and the object names of
+// its value fields, unit buttons and lists.
 template <typename Window>
 struct limit_row_window
 {
@@ -59,6 +61,8 @@ struct limit_row_window
     // Every key and value of the settings file.
     QStringList saved() const
     {
+        if (!settings_file_path)
+            return {};
         QSettings file(settings_file_path(), QSettings::IniFormat);
         QStringList values;
         for (const QString &key : file.allKeys())
@@ -94,7 +98,7 @@ void keeps_the_fresh_settings(const limit_row_window<Window> &w, const std::func
     const QStringList shown = w.shown(*fresh);
     fresh.reset();
     const QStringList saved = w.saved();
-    QVERIFY(!saved.isEmpty());
+    QVERIFY(!w.settings_file_path || !saved.isEmpty());
 
     change();
     std::unique_ptr<Window> window = w.make();
@@ -146,6 +150,48 @@ void pushed_value_is_refused(const limit_row_window<Window> &w, double value, uc
         {});
 }
 
+// The operator types `text` into the field named `field` (without finishing it) and chooses
+// `item` of the unit menu of the button named `button`: nothing goes out, and the field shows its
+// last good text again.
+template <typename Window>
+void unit_choice_is_refused(const limit_row_window<Window> &w, const char *field, const char *text,
+                            const char *button, const char *item)
+{
+    keeps_the_fresh_settings<Window>(
+        w, [] {}, [&w, field, text, button, item](Window &window, const QSignalSpy &) {
+            QLineEdit *edit = w.field(window, field);
+            edit->selectAll();
+            edit->del();
+            QTest::keyClicks(edit, QLatin1String(text));
+            choose_menu_item(window.template findChild<QPushButton *>(QLatin1String(button)), QLatin1String(item));
+        },
+        {});
+}
+
+// The instrument takes `beyond` (a setting line, as if set on its own front panel) and reports it
+// in its answers to `polls` polls of `poll`: the window keeps and shows what a fresh one does. A
+// window fed after `within` shows that the reports reach it.
+template <typename Window>
+void reported_value_is_refused(const limit_row_window<Window> &w, const model_poll &poll, int polls,
+                               const QByteArray &beyond, const QByteArray &within)
+{
+    const auto report = [&poll, polls](Window &window, const QByteArray &line) {
+        reading_feed feed(poll);
+        feed.set_on_instrument(line);
+        feed.read_until(window, [] { return false; }, polls);
+    };
+    keeps_the_fresh_settings<Window>(
+        w, [] {}, [&report, &beyond](Window &window, const QSignalSpy &) { report(window, beyond); }, {});
+    if (QTest::currentTestFailed())
+        return;
+    std::unique_ptr<Window> fresh = w.make();
+    const QStringList lines = w.lines(*fresh);
+    const QStringList shown = w.shown(*fresh);
+    std::unique_ptr<Window> window = w.make();
+    report(*window, within);
+    QVERIFY2(w.lines(*window) != lines || w.shown(*window) != shown, "the reports do not reach the window");
+}
+
 // The settings file holds `value` under `key`.
 template <typename Window>
 void saved_value_is_refused(const limit_row_window<Window> &w, const char *key, const QVariant &value)
@@ -187,6 +233,16 @@ public:
     void saved(const char *name, const char *key, const QVariant &value)
     {
         add(name, [w = window, key, value] { saved_value_is_refused(w(), key, value); });
+    }
+    void unit_chosen(const char *name, const char *field, const char *text, const char *button, const char *item)
+    {
+        add(name, [w = window, field, text, button, item] { unit_choice_is_refused(w(), field, text, button, item); });
+    }
+    void reported(const char *name, const model_poll &poll, int polls, const char *beyond, const char *within)
+    {
+        add(name, [w = window, poll, polls, beyond, within] {
+            reported_value_is_refused(w(), poll, polls, QByteArray(beyond), QByteArray(within));
+        });
     }
 
 private:

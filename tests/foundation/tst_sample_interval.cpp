@@ -11,7 +11,7 @@ namespace {
 const sample_interval_limits qk5140_limits{0.1, 86400.0f};
 const sample_interval_limits lockin_60m_limits{0.001, 86400.0f};
 const sample_interval_limits pxie_tcp_limits{0.001, 86400.0f, true};
-const sample_interval_limits qk6120_limits{0.001, 86400.0f, false, 0.00001};
+const sample_interval_limits qk6120_limits{0.001, 86400.0f, false, 0.00001, true};
 
 } // namespace
 
@@ -70,6 +70,10 @@ void tst_sample_interval::sample_interval_texts_data()
     QTest::newRow("QK6120 0.009") << "qk6120" << "0.009" << "0.009" << 9;
     QTest::newRow("QK6120 0.1") << "qk6120" << "0.1" << "0.100" << 100;
     QTest::newRow("QK6120 0.0015") << "qk6120" << "0.0015" << "0.002" << 1;
+    // Read in single precision, 0.00299 lies below its double: with the added seconds still just
+    // below 3 steps.
+    QTest::newRow("QK6120 0.00299, single precision") << "qk6120" << "0.00299" << "0.003" << 2;
+    QTest::newRow("QK6120 beyond single precision: a day") << "qk6120" << "1e300" << "86400.000" << 86400000;
     QTest::newRow("QK6120 below a step") << "qk6120" << "0.0005" << "0.001" << 1;
     QTest::newRow("QK6120 no number") << "qk6120" << "abc" << "0.001" << 1;
     QTest::newRow("QK6120 nan") << "qk6120" << "nan" << "0.001" << 1;

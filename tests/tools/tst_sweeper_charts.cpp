@@ -99,8 +99,12 @@ void tst_sweeper_charts::set_up()
     QVERIFY(ui().sweeper_chart_2->isHidden());
     QVERIFY(ui().sweeper_separate_channel->isHidden());
     QCOMPARE(ui().dual_chart_button->text(), QString("Enable"));
-    QVERIFY(ui().sweeper_chart_1_intput_overload_label->isHidden());
-    QVERIFY(!ui().sweeper_chart_1_intput_none_label->isHidden());
+    // No input state and no value before the first reading.
+    for (QLabel *state : {ui().sweeper_chart_1_intput_overload_label, ui().sweeper_chart_1_intput_none_label,
+                          ui().sweeper_chart_2_intput_overload_label, ui().sweeper_chart_2_intput_none_label})
+        QVERIFY(state->isHidden());
+    QCOMPARE(ui().sweeper_chart_1_intput_value->text(), QString("--"));
+    QCOMPARE(ui().sweeper_chart_2_intput_value->text(), QString("--"));
     QVERIFY(shows_icon(ui().sweeper_chart_vertical_button, "vertical_Zoom_On.png"));
     QVERIFY(shows_icon(ui().sweeper_chart_horizontal_button, "Horizontal_Zoom_Off.png"));
     QVERIFY(shows_icon(ui().sweeper_chart_auto_button, "ZOOM_Off.png"));

@@ -451,15 +451,18 @@ void tst_sweeper_engine::qk6160_limit_poll()
     QVERIFY(commands->isEmpty());
 }
 
+// The first pass shows its state, the later ones a change only.
 void tst_sweeper_engine::input_state_on_change_only()
 {
     make(instrument_qk5140);
     QSignalSpy states(window.get(), &sweeper_window::send_chart_intput_state_signal);
-    for (quint8 state : {0, 1, 1, 3, 0, 0})
+    for (quint8 state : {0, 0, 1, 1, 3, 0, 0})
         window->update_input_state(state);
-    QCOMPARE(states.size(), 3);
-    QCOMPARE(states.at(0).at(0).toBool(), true);
-    QCOMPARE(states.at(2).at(0).toBool(), false);
+    QCOMPARE(states.size(), 4);
+    QCOMPARE(states.at(0).at(0).toBool(), false);
+    QCOMPARE(states.at(1).at(0).toBool(), true);
+    QCOMPARE(states.at(3).at(0).toBool(), false);
+    QVERIFY(!ui().sweeper_chart_1_intput_none_label->isHidden());
 }
 
 // The link's wait follows what the window publishes: a single run waits at least 5 s for its

@@ -432,11 +432,17 @@ void tst_qk5140d_live_data::overload_lamps_pulse_each_on_its_own()
     QVERIFY(ui().Input_Ovld_State_label_B->isHidden() && ui().Gain_Ovld_State_label->isHidden());
 }
 
+// Until the first status entry both channels' lock and frequency labels read "--".
 void tst_qk5140d_live_data::lock_labels_follow_the_frames()
 {
-    QCOMPARE(ui().PLL_State_label->text(), QString("Unlock"));
+    for (QLabel *label : {ui().PLL_State_label, ui().PLL_State_label_B, ui().Frequency_State_label,
+                          ui().Frequency_State_label_B})
+        QCOMPARE(label->text(), QString("--"));
     feed->frame.set_status_byte(status_offset(1, pll_locked_field), 1);
-    feed->feed(*window, 100);
+    feed->feed(*window, 99);
+    QCOMPARE(ui().PLL_State_label->text(), QString("--"));
+    QCOMPARE(ui().Frequency_State_label_B->text(), QString("--"));
+    feed->feed(*window, 1);
     QCOMPARE(ui().PLL_State_label_B->text(), QString("Lock"));
     QCOMPARE(ui().PLL_State_label->text(), QString("Unlock"));
     // The measured frequency of the 100th entry: the feed numbers the records from 1000 Hz.

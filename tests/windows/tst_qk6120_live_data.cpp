@@ -505,6 +505,7 @@ void tst_qk6120_live_data::sample_interval_data()
     QTest::newRow("0.01") << "0.01" << "0.010" << 10;
     QTest::newRow("0.005") << "0.005" << "0.005" << 5;
     QTest::newRow("0.0015") << "0.0015" << "0.002" << 1;
+    QTest::newRow("0.00299: single precision") << "0.00299" << "0.003" << 2;
     QTest::newRow("abc") << "abc" << "0.001" << 1;
     QTest::newRow("nan") << "nan" << "0.001" << 1;
     QTest::newRow("1e12: a day") << "1e12" << "86400.000" << 86400000;

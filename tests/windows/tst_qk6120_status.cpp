@@ -58,6 +58,7 @@ private slots:
     void reports_that_name_nothing_are_never_taken();
     void shown_demodulator_and_output_channel();
     void overloads_on_every_pass();
+    void the_lock_lamp_shows_each_groups_first_report();
     void sensitivity_is_the_instruments_number();
     void a_fresh_window_takes_nothing_from_a_fresh_instrument();
 
@@ -121,7 +122,7 @@ qk6120_status_record tst_qk6120_status::agreeing() const
         s.ttl_switch[g] = quint8(r.ttl_switch);
         s.sine_amplitude[g] = r.sine_amplitude;
         s.sine_offset[g] = r.sine_offset;
-        s.pll_locked[g] = quint8(r.pll_lock);
+        s.pll_locked[g] = quint8(r.pll_lock.value_or(0));
     }
     s.phase[0] = double(window->groups[0].phase);
     s.phase[4] = double(window->groups[1].phase);
@@ -266,9 +267,23 @@ void tst_qk6120_status::reports_that_name_nothing_are_never_taken_data()
                                   << int(update_output_aux_value);
     QTest::newRow("sine amplitude NaN") << status_change([](qk6120_status_record &s) { s.sine_amplitude[0] = nan_value; })
                                         << int(update_sine_amplitude);
+    // Beyond the setting's limits.
+    QTest::newRow("phase beyond single precision") << status_change([](qk6120_status_record &s) { s.phase[0] = 1e300; })
+                                                   << int(update_phase);
+    QTest::newRow("time constant 1000 ks")
+        << status_change([](qk6120_status_record &s) { s.time_constant[0] = 1e6; }) << int(update_time_constant);
+    QTest::newRow("frequency negative")
+        << status_change([](qk6120_status_record &s) { s.reference_frequency[0] = -5; }) << int(update_internal_frequency);
+    QTest::newRow("harmonic 0") << status_change([](qk6120_status_record &s) { s.harmonic[0] = 0; })
+                                << int(update_harmonic);
+    QTest::newRow("sine amplitude negative")
+        << status_change([](qk6120_status_record &s) { s.sine_amplitude[0] = -1; }) << int(update_sine_amplitude);
+    QTest::newRow("DC level 1000 V") << status_change([](qk6120_status_record &s) { s.dc_level[0] = 1000; })
+                                     << int(update_output_aux_value);
 }
 
-// Nothing remembered, shown or (later) pushed: the records and the lines stay as they were.
+// A report naming no item, no number, or one beyond the setting's limits: nothing remembered,
+// shown or (later) pushed; the records and the lines stay as they were.
 void tst_qk6120_status::reports_that_name_nothing_are_never_taken()
 {
     QFETCH(status_change, change);
@@ -340,7 +355,41 @@ void tst_qk6120_status::sensitivity_is_the_instruments_number()
     QCOMPARE(window->output.outputs[0].sensitivity, quint8(29));
 }
 
-// The simulated instrument's power-on status is a fresh panel's: nothing but the overloads.
+// No lock is known before a group's first report: the lamp reads "--". The first report shows at
+// once; a change after it is taken on its third report, as any setting's.
+void tst_qk6120_status::the_lock_lamp_shows_each_groups_first_report()
+{
+    QLabel *lamp = ui().pll_state_label_a;
+    QCOMPARE(lamp->text(), QString("--"));
+    qk6120_status_record status = agreeing();
+    status.pll_locked[0] = 1;
+    status.pll_locked[1] = 0;
+    pass(status);
+    QCOMPARE(shown(update_pll_lock), QList<QVariant>{true});
+    QCOMPARE(lamp->text(), QString("Lock"));
+
+    // Group B has had no pass yet; a report of 2 is no lock state.
+    ui().lock_in_channel_2_option_button->click();
+    QCOMPARE(lamp->text(), QString("--"));
+    status.pll_locked[1] = 2;
+    pass(status);
+    QCOMPARE(lamp->text(), QString("--"));
+    status.pll_locked[1] = 0;
+    pass(status);
+    QCOMPARE(lamp->text(), QString("Unlock"));
+    status.pll_locked[1] = 1;
+    pass(status, 2);
+    QCOMPARE(lamp->text(), QString("Unlock"));
+    pass(status);
+    QCOMPARE(lamp->text(), QString("Lock"));
+
+    ui().lock_in_channel_1_option_button->click();
+    QCOMPARE(lamp->text(), QString("Lock"));
+    QCOMPARE(window->groups[1].pll_lock, std::optional<quint16>(1));
+}
+
+// The simulated instrument's power-on status is a fresh panel's: nothing but the overloads and,
+// on the first pass, the lock lamp's first state.
 void tst_qk6120_status::a_fresh_window_takes_nothing_from_a_fresh_instrument()
 {
     for (const char *model : {"QK6120", "QK6121"}) {
@@ -353,9 +402,10 @@ void tst_qk6120_status::a_fresh_window_takes_nothing_from_a_fresh_instrument()
         pass(store.qk6120_status_snapshot(), 4);
         for (const QList<QVariant> &emission : *components) {
             const auto code = emission.at(1).value<lock_in_component_update_type>();
-            QVERIFY2(code == update_input_overload || code == update_gain_overload,
+            QVERIFY2(code == update_input_overload || code == update_gain_overload || code == update_pll_lock,
                      qPrintable(QString("%1: code %2").arg(model).arg(int(code))));
         }
+        QCOMPARE(shown(update_pll_lock).size(), 1);
         QCOMPARE(configuration_lines_of(*window), lines);
     }
 }

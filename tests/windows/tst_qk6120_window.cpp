@@ -381,17 +381,14 @@ void tst_qk6120_window::dragging_the_divider()
     QCOMPARE(window->panel_layout.divider_ratio, 500.0 / 900);
 }
 
+// Right after a collapse the expand handle sits 66 above the window's middle, after the next
+// resize 30.
 void tst_qk6120_window::collapsing_the_tool_bar()
 {
     make(13);
-    show_window();
-    QPushButton *collapse = window->panel_layout.tool_bar.collapse_button();
-    check_tool_panel_hover(collapse, ui().tool_bar_menu);
-    send_mouse(collapse, QEvent::MouseButtonPress, QPoint(5, 5));
-    QVERIFY(window->panel_layout.tool_bar.collapsed());
-    QTRY_COMPARE(ui().tool_bar_menu->width(), 2);
-    send_mouse(window->panel_layout.tool_bar.expand_button(), QEvent::MouseButtonPress, QPoint(5, 5));
-    QTRY_COMPARE(ui().tool_bar_menu->width(), 240);
+    check_tool_column_folding(window.get(), window->panel_layout.tool_bar, ui().tool_bar_menu,
+                              ui().tool_bar_gap_widget, 66);
+    check_tool_panel_hover(window->panel_layout.tool_bar.expand_button(), ui().tool_bar_menu);
 }
 
 QTEST_MAIN(tst_qk6120_window)

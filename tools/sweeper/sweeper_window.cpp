@@ -5,6 +5,7 @@
 
 #include "ui_sweeper_window.h"
 
+#include "lock_in_component_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_style_texts.h"
 #include "sweeper_name_tables.h"
@@ -39,7 +40,11 @@ sweeper_window::sweeper_window(QWidget *parent, int instrument_type, quint8 flag
     setup_chart(chart_states[0], QColor(79, 104, 211), QColor(108, 135, 253));
     setup_chart(chart_states[1], QColor(255, 48, 86), QColor(255, 182, 195));
     apply_dual_chart();
-    sweeper_chart_intput_state_display_slot(false);
+    // The form's value and input state are placeholders, not readings: the values read "--" and
+    // neither state label shows until the first reading.
+    show_no_reading_yet({ui->sweeper_chart_1_intput_value, ui->sweeper_chart_2_intput_value},
+                        {ui->sweeper_chart_1_intput_overload_label, ui->sweeper_chart_2_intput_overload_label,
+                         ui->sweeper_chart_1_intput_none_label, ui->sweeper_chart_2_intput_none_label});
     setup_tool_bar();
     apply_initial_settings();
     setup_history();

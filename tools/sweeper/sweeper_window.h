@@ -20,6 +20,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -318,7 +319,8 @@ private:
     pending_queries<int> expected_replies;
     QString last_automatic_time_constant;
     quint16 limit_poll_countdown = 10;
-    quint8 last_input_state = 0;
+    // Nothing before the first display pass.
+    std::optional<quint8> last_input_state;
 
     friend class tst_sweeper_window;
     friend class tst_sweeper_charts;

@@ -229,9 +229,10 @@ void sweeper_window::poll_output_levels(quint8)
     send_command(queries.join(QLatin1Char(';')));
 }
 
+// The first pass shows its state; later ones only a change.
 void sweeper_window::update_input_state(quint8 input_overload)
 {
-    if (input_overload == last_input_state)
+    if (last_input_state == input_overload)
         return;
     last_input_state = input_overload;
     emit send_chart_intput_state_signal(input_overload != 0);

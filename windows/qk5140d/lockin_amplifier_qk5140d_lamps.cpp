@@ -18,14 +18,17 @@ void show_overload(bool state, QLabel *label, qk5140d::overload_lamp lamp)
 
 } // namespace
 
+// The overload lamps dark. The form's frequency and lock texts are a design placeholder, not a
+// reading: until the first status entry of its channel each reads "--" (a lock lamp keeps the
+// form's look until then).
 void lockin_amplifier_qk5140d::show_initial_lamps()
 {
     input_overload_state_a_display(false);
     input_overload_state_b_display(false);
     gain_overload_state_a_display(false);
     gain_overload_state_b_display(false);
-    pll_state_a_display(false);
-    pll_state_b_display(false);
+    show_no_reading_yet({ui->Frequency_State_label, ui->Frequency_State_label_B, ui->PLL_State_label,
+                         ui->PLL_State_label_B});
 }
 
 void lockin_amplifier_qk5140d::input_overload_state_a_display(bool state)

@@ -11,7 +11,6 @@
 #include <QEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QTabBar>
 
 namespace {
 
@@ -82,8 +81,8 @@ void lock_in_qk6120_window::initialize_popups()
 
 void lock_in_qk6120_window::create_tool_bar_handles()
 {
-    panel_layout.tool_bar.create(this, ui->tool_bar_menu, ui->tool_bar_gap_widget);
-    ui->tool_bar_content_widget->tabBar()->hide();
+    create_demodulator_tool_bar(panel_layout.tool_bar, this, ui->tool_bar_menu, ui->tool_bar_gap_widget,
+                                ui->tool_bar_content_widget);
     show_tool_page(0);
 }
 
@@ -104,7 +103,8 @@ void lock_in_qk6120_window::connect_own_signals()
 
 // Emitted on the GUI thread, so the slot runs at once: record A's settings, each demodulator's
 // own in turn, the outputs of group A and channel output 1; then chart A's lamp as the empty
-// chart is and the DC OUT panels of output source 0.
+// chart is and the DC OUT panels of output source 0. The frequency label and the lock lamp show
+// no state until the first status pass (the lamp keeps the form's look until then).
 void lock_in_qk6120_window::show_initial_display()
 {
     const qk6120::group_settings &a = record_a();
@@ -139,6 +139,7 @@ void lock_in_qk6120_window::show_initial_display()
     show(update_sine_offset_qk6120, a.sine_offset);
     show(update_input_overload, uint(a.input_overload));
     show(update_gain_overload, uint(a.gain_overload));
+    show_no_reading_yet({ui->frequency_state_label_a, ui->pll_state_label_a});
     show_channel_output_values(0);
     emit send_chart_range_overload_signal(chart_trace_a.out_of_range(), ui->chart_range_overload_state_label_a);
     show_channel_output_source_panels(0);

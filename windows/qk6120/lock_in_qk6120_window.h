@@ -30,6 +30,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -242,6 +243,7 @@ private:
     void send_choice(qk6120::choice_setting setting, int index);
     void send_toggle(qk6120::choice_setting setting, quint16 remembered);
     void finish_value_entry(qk6120::value_setting setting, QLineEdit *edit, QPushButton *unit);
+    void send_admitted_value(qk6120::value_setting setting, std::optional<double> value, QLineEdit *edit);
     void send_value(qk6120::value_setting setting, double value);
     void send_equation(const std::function<void(qk6120::equation_settings &)> &change);
     void finish_equation_entry(QLineEdit *edit, bool operand_a);
@@ -262,15 +264,18 @@ private:
     void apply_demodulator_status(const qk6120_status_record &status, int demodulator, bool shown);
     void apply_channel_output_status(const qk6120_status_record &status, int output_channel, bool shown);
     void apply_group_output_status(const qk6120_status_record &status, int group);
+    void take_pll_lock(const qk6120_status_record &status, int group);
     // One setting of one entry through the report filter; true when taken (then `kept` holds
-    // it). A list setting naming no item of its list is refused, a real that is no finite
-    // number ignored.
+    // it). A list setting naming no item of its list and a number outside the setting's limits
+    // are refused, a real that is no finite number ignored.
     template <typename Kept>
     bool take_item_report(lock_in_component_update_type code, int entry, Kept &kept, quint32 reported,
                           bool *refresh_due);
     template <typename Kept>
     bool take_real_report(lock_in_component_update_type code, int entry, Kept &kept, double reported,
                           bool *refresh_due);
+    // False, and the count started again, for a finite number outside the setting's limits.
+    bool within_report_limits(lock_in_component_update_type code, int key, double reported);
     void send_taken(lock_in_component_update_type code, const QVariant &value);
     // A setting of the viewed group `group`, shown whenever taken (a real on the count of `entry`).
     void take_group_item(int group, lock_in_component_update_type code, quint16 &kept, quint32 reported);

@@ -92,8 +92,8 @@ void lock_in_qk6120_window::send_toggle(choice_setting setting, quint16 remember
 }
 
 // Sent once the entry has finished and the edit has lost the focus. Text that is no number of the
-// setting's kind, or a unit button that names no unit, is refused: nothing goes out and the edit
-// shows again what the panel showed.
+// setting's kind, a value the setting's limits refuse, or a unit button that names no unit, is
+// refused: nothing goes out and the edit shows again what the panel showed.
 void lock_in_qk6120_window::finish_value_entry(value_setting setting, QLineEdit *edit, QPushButton *unit)
 {
     if (!finished_entry_edit(edit))
@@ -103,11 +103,19 @@ void lock_in_qk6120_window::finish_value_entry(value_setting setting, QLineEdit 
     const std::optional<double> value = !scale ? std::nullopt
         : setting == value_setting::harmonic   ? read_whole_number(edit->text(), rule.kind)
                                                : read_entry_number(edit->text(), rule.kind, *scale);
-    if (!value) {
+    send_admitted_value(setting, value, edit);
+}
+
+// A value within the setting's limits goes out; anything else returns `edit` to its last good
+// text.
+void lock_in_qk6120_window::send_admitted_value(value_setting setting, std::optional<double> value, QLineEdit *edit)
+{
+    const std::optional<double> admitted_value = admitted(value, qk6120::value_command(setting).limits);
+    if (!admitted_value) {
         restore_shown_text(edit);
         return;
     }
-    send_value(setting, *value);
+    send_value(setting, *admitted_value);
 }
 
 void lock_in_qk6120_window::send_value(value_setting setting, double value)
@@ -135,7 +143,8 @@ void lock_in_qk6120_window::finish_equation_entry(QLineEdit *edit, bool operand_
 {
     if (!finished_entry_edit(edit))
         return;
-    const std::optional<double> value = read_entry_number(edit->text(), number_kind::double_precision);
+    const std::optional<double> value =
+        admitted(read_entry_number(edit->text(), number_kind::double_precision), qk6120::equation_operand_limits);
     if (!value) {
         restore_shown_text(edit);
         return;
@@ -164,12 +173,7 @@ void lock_in_qk6120_window::lock_in_qk6120_unit_display_slot(QAction *button)
     QLineEdit *entry = unit_menu_entry(setting);
     if (!scale)
         return;
-    const std::optional<double> value = read_entry_number(entry->text(), number_kind::single, *scale);
-    if (!value) {
-        restore_shown_text(entry);
-        return;
-    }
-    send_value(setting, *value);
+    send_admitted_value(setting, read_entry_number(entry->text(), number_kind::single, *scale), entry);
 }
 
 // ---- Switches -----------------------------------------------------------------------------------

@@ -297,7 +297,10 @@ void lock_in_qk6120_window::show_group_reference_settings(int group)
     show_component(update_reference_slope, uint(g.reference_slope));
     show_component(update_internal_frequency, g.reference_frequency);
     show_component(update_phase, double(g.phase));
-    show_component(update_pll_lock, uint(g.pll_lock));
+    if (g.pll_lock)
+        show_component(update_pll_lock, uint(*g.pll_lock));
+    else
+        show_no_reading_yet({ui->pll_state_label_a});
 }
 
 // In a two-group window the four selector items name the viewed group's demodulators, and the

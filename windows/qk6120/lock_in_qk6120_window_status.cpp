@@ -12,6 +12,8 @@
 
 #include <QComboBox>
 
+#include <cmath>
+
 using qk6120::report_key;
 
 namespace {
@@ -44,14 +46,28 @@ bool lock_in_qk6120_window::take_item_report(lock_in_component_update_type code,
     return true;
 }
 
+// A number outside the setting's limits is refused and starts the count again; one that is no
+// finite number is ignored.
 template <typename Kept>
 bool lock_in_qk6120_window::take_real_report(lock_in_component_update_type code, int entry, Kept &kept,
                                              double reported, bool *refresh_due)
 {
-    if (!report_filter().take_real(report_key(code, entry), kept, reported, refresh_due))
+    const int key = report_key(code, entry);
+    if (!within_report_limits(code, key, reported))
+        return false;
+    if (!report_filter().take_real(key, kept, reported, refresh_due))
         return false;
     kept = static_cast<Kept>(reported);
     return true;
+}
+
+bool lock_in_qk6120_window::within_report_limits(lock_in_component_update_type code, int key, double reported)
+{
+    const std::optional<setting_limits> limits = qk6120::report_limits(code);
+    if (!limits || !std::isfinite(reported) || limits->admits(reported))
+        return true;
+    report_filter().clear(key);
+    return false;
 }
 
 void lock_in_qk6120_window::send_taken(lock_in_component_update_type code, const QVariant &value)
@@ -130,8 +146,9 @@ void lock_in_qk6120_window::apply_demodulator_status(const qk6120_status_record 
     if (take_item_report(update_demodulator_mode, d, a.demodulator_mode[at], status.demodulator_mode[d],
                          due.of(update_demodulator_mode, d)))
         send(update_demodulator_mode, uint(status.demodulator_mode[d]));
-    if (report_filter().take(report_key(update_harmonic, d), a.harmonic[at], status.harmonic[d],
-                             due.of(update_harmonic, d))) {
+    const int harmonic_key = report_key(update_harmonic, d);
+    if (within_report_limits(update_harmonic, harmonic_key, status.harmonic[d])
+        && report_filter().take(harmonic_key, a.harmonic[at], status.harmonic[d], due.of(update_harmonic, d))) {
         a.harmonic[at] = status.harmonic[d];
         send(update_harmonic, uint(status.harmonic[d]));
     }
@@ -180,6 +197,22 @@ void lock_in_qk6120_window::apply_group_output_status(const qk6120_status_record
     take_group_item(g, update_ttl_switch, r.ttl_switch, status.ttl_switch[g]);
     take_group_real(g, update_sine_amplitude, r.sine_amplitude, status.sine_amplitude[g], g);
     take_group_real(g, update_sine_offset_qk6120, r.sine_offset, status.sine_offset[g], g);
-    if (take_item_report(update_pll_lock, g, r.pll_lock, status.pll_locked[g], r.refresh_due.of(update_pll_lock)))
-        send_taken(update_pll_lock, status.pll_locked[g] != 0);
+    take_pll_lock(status, g);
+}
+
+// The group's first report of its lock is shown at once; after it, a change is taken as any
+// other setting's.
+void lock_in_qk6120_window::take_pll_lock(const qk6120_status_record &status, int g)
+{
+    qk6120::group_settings &r = groups[std::size_t(g)];
+    const quint8 reported = status.pll_locked[g];
+    if (r.pll_lock) {
+        quint16 kept = *r.pll_lock;
+        if (!take_item_report(update_pll_lock, g, kept, reported, r.refresh_due.of(update_pll_lock)))
+            return;
+    } else if (reported >= qk6120::list_items(update_pll_lock)) {
+        return;
+    }
+    r.pll_lock = reported;
+    send_taken(update_pll_lock, reported != 0);
 }

@@ -85,35 +85,65 @@ int choice_value(choice_setting setting, int index)
     }
 }
 
+// The QK6160's limits, for the same settings: times, frequencies and voltages stay below 1000 of
+// their fields' largest unit (ks, MHz, V); the phase, the output offset and expand are
+// single-precision numbers; harmonics are whole numbers from 1.
 value_rule value_command(value_setting setting)
 {
+    const setting_limits time = numbers_below(0.0, below_thousand_of(1000.0));
+    const setting_limits frequency = numbers_below(0.0, below_thousand_of(1e6));
+    const setting_limits amplitude = numbers_below(0.0, below_thousand_of(1.0));
+    const setting_limits volts = magnitudes_below(below_thousand_of(1.0));
+    const setting_limits single = single_precision_limits;
+    const setting_limits harmonic = whole_number_limits(1.0, 65535.0);
     switch (setting) {
     case value_setting::time_constant:
-        return {{command_time_constant, addressing::group_set}, number_kind::single, fixed_6};
+        return {{command_time_constant, addressing::group_set}, number_kind::single, fixed_6, time};
     case value_setting::phase:
-        return {{command_phase, addressing::group_set}, number_kind::single, fixed_6};
+        return {{command_phase, addressing::group_set}, number_kind::single, fixed_6, single};
     case value_setting::harmonic:
-        return {{command_harmonic, addressing::selected_demodulator}, number_kind::unsigned_16, general_6};
+        return {{command_harmonic, addressing::selected_demodulator}, number_kind::unsigned_16, general_6, harmonic};
     case value_setting::internal_frequency:
-        return {{command_frequency, addressing::group_always}, number_kind::single, fixed_7};
+        return {{command_frequency, addressing::group_always}, number_kind::single, fixed_7, frequency};
     case value_setting::demodulator_frequency:
         return {{command_demodulator_frequency, addressing::selected_demodulator}, number_kind::double_precision,
-                general_6};
+                general_6, frequency};
     case value_setting::equation_f2:
         return {{command_equation_frequency, addressing::selected_demodulator}, number_kind::double_precision,
-                general_6};
+                general_6, frequency};
     case value_setting::dc_level:
-        return {{command_output_dc_level, addressing::output_channel}, number_kind::single, fixed_3};
+        return {{command_output_dc_level, addressing::output_channel}, number_kind::single, fixed_3, volts};
     case value_setting::output_offset:
-        return {{command_output_offset, addressing::output_channel}, number_kind::single, general_6};
+        return {{command_output_offset, addressing::output_channel}, number_kind::single, general_6, single};
     case value_setting::output_expand:
-        return {{command_output_expand, addressing::output_channel}, number_kind::single, general_6};
+        return {{command_output_expand, addressing::output_channel}, number_kind::single, general_6, single};
     case value_setting::sine_amplitude:
-        return {{command_sine_amplitude, addressing::group_if_two}, number_kind::single, fixed_7};
+        return {{command_sine_amplitude, addressing::group_if_two}, number_kind::single, fixed_7, amplitude};
     case value_setting::sine_offset:
-        return {{command_sine_offset, addressing::group_if_two}, number_kind::single, fixed_7};
+        return {{command_sine_offset, addressing::group_if_two}, number_kind::single, fixed_7, volts};
     }
-    return {{command_sine_offset, addressing::group_if_two}, number_kind::single, fixed_7};
+    return {{command_sine_offset, addressing::group_if_two}, number_kind::single, fixed_7, volts};
+}
+
+std::optional<setting_limits> report_limits(lock_in_component_update_type code)
+{
+    const auto of = [](value_setting setting) { return std::optional<setting_limits>(value_command(setting).limits); };
+    switch (code) {
+    case update_time_constant: return of(value_setting::time_constant);
+    case update_phase: return of(value_setting::phase);
+    case update_harmonic: return of(value_setting::harmonic);
+    case update_internal_frequency: return of(value_setting::internal_frequency);
+    case update_demodulator_frequency: return of(value_setting::demodulator_frequency);
+    case update_equation_frequency_f2: return of(value_setting::equation_f2);
+    case update_output_aux_value: return of(value_setting::dc_level);
+    case update_output_offset: return of(value_setting::output_offset);
+    case update_output_expand: return of(value_setting::output_expand);
+    case update_sine_amplitude: return of(value_setting::sine_amplitude);
+    case update_sine_offset_qk6120: return of(value_setting::sine_offset);
+    case update_equation_value_a:
+    case update_equation_value_b: return equation_operand_limits;
+    default: return std::nullopt;
+    }
 }
 
 QStringList equation_values(const equation_settings &equation)

@@ -8,11 +8,14 @@
 
 #include "lock_in_component_update_type.h"
 #include "qk6120_settings.h"
+#include "setting_limits.h"
 #include "typed_value_entry.h"
 
 #include <QStringList>
 
 #include <array>
+#include <limits>
+#include <optional>
 
 namespace qk6120 {
 
@@ -73,9 +76,20 @@ struct value_rule
     command_rule command;
     number_kind kind;   // single (widened to double), double, or the harmonic's unsigned 16-bit
     number_format format;
+    // The window's one table of limits: what a typed entry or a unit menu may send and what a
+    // status report may keep and show (in base units: seconds, degrees, hertz, volts, percent).
+    setting_limits limits;
 };
 
 value_rule value_command(value_setting setting);
+
+// The equation's coefficients A and B: any finite number.
+constexpr setting_limits equation_operand_limits = number_limits(-std::numeric_limits<double>::max(),
+                                                                 std::numeric_limits<double>::max());
+
+// The limits of a reported number, by its component display code: a typed value's or an equation
+// coefficient's; nothing for the codes of lists and lamps.
+std::optional<setting_limits> report_limits(lock_in_component_update_type code);
 
 // An equation of record A's selected demodulator: "DEQUn,A,oscillator,B,source".
 QStringList equation_values(const equation_settings &equation);

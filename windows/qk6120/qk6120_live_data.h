@@ -41,10 +41,10 @@ QString record_line(const entry_values &entry);
 // time (the count runs on across recordings).
 constexpr quint8 record_rows_between_writes = 100;
 
-// A ring entry comes every millisecond: the typed interval plus 0.00001 s keeps one entry in
-// `decimation` (at least 1, a day at most); text that is no finite number, or below 1 ms, gives
-// 1 ms.
-constexpr sample_interval_limits sample_limits{0.001, 86400.0f, false, 0.00001};
+// A ring entry comes every millisecond: the typed interval, read in single precision, plus
+// 0.00001 s keeps one entry in `decimation` (at least 1, a day at most); text that is no finite
+// number, or below 1 ms, gives 1 ms.
+constexpr sample_interval_limits sample_limits{0.001, 86400.0f, false, 0.00001, true};
 
 // Below a rate of 100 the monitors are fed on every 101st entry whatever the samples, from 100 on
 // with every chart sample.

@@ -80,7 +80,8 @@ struct group_settings
     double sine_offset = 0.0;
     quint16 input_overload = 0;
     quint16 gain_overload = 0;
-    quint16 pll_lock = 0;
+    // Nothing until the first status pass of the group reports it.
+    std::optional<quint16> pll_lock;
     refresh_marks refresh_due;
 };
 

@@ -6,6 +6,7 @@
 
 #include "ui_lock_in_qk6160_window.h"
 
+#include "lock_in_panel_navigation.h"
 #include "save_file.h"
 #include "typed_value_entry.h"
 
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QTabBar>
 
 namespace {
 
@@ -87,9 +87,8 @@ void lock_in_qk6160_window::initialize_channel_output_popup()
 
 void lock_in_qk6160_window::create_tool_bar_handles()
 {
-    // Right after a collapse the expand handle sits 66 above the window's middle.
-    panel_layout.tool_bar.create(this, ui->tool_bar_menu, ui->tool_bar_gap_widget, 66);
-    ui->tool_bar_content_widget->tabBar()->hide();
+    create_demodulator_tool_bar(panel_layout.tool_bar, this, ui->tool_bar_menu, ui->tool_bar_gap_widget,
+                                ui->tool_bar_content_widget);
     show_tool_page(0);
 }
 

@@ -27,6 +27,14 @@ void show_first_lock_in_page(const lock_in_page_row &row)
     row.buttons[0]->setText(first_input_page_button_text());
 }
 
+void create_demodulator_tool_bar(tool_panel_handles &handles, QWidget *window, QWidget *tool_bar, QWidget *holder,
+                                 QTabWidget *pages)
+{
+    constexpr int expand_offset_after_collapse = 66;
+    handles.create(window, tool_bar, holder, expand_offset_after_collapse);
+    pages->tabBar()->hide();
+}
+
 diagram_popups::diagram_popups(std::vector<QWidget *> panels)
     : panels(std::move(panels))
     , cursor_outside([](QWidget *panel) { return lock_in_component_tools().is_cursor_outside_widget(panel); })

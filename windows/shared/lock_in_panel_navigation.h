@@ -41,6 +41,13 @@ void show_lock_in_page(const lock_in_page_row &row, int page, const page_button_
 // The tab bar hidden and the input page shown, its button captioned "&Lock-in" until chosen.
 void show_first_lock_in_page(const lock_in_page_row &row);
 
+// The collapsible tool bar of a multi-demodulator window (QK6160, QK6120), `tool_bar` with the
+// collapse handle in `holder`: right after a collapse the expand handle sits 66 above the window's
+// middle (the next resize moves it to the usual place). The tab bar of its `pages` is hidden; the
+// window's page buttons choose them.
+void create_demodulator_tool_bar(tool_panel_handles &handles, QWidget *window, QWidget *tool_bar, QWidget *holder,
+                                 QTabWidget *pages);
+
 // A diagram's pop-up panels, in the order every closing pass takes them. A panel opens through
 // its button, which closes every other open panel the mouse is not over (or, by the window's
 // rule, only the first other open one); a press elsewhere in the diagram closes every open panel
