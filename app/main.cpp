@@ -16,8 +16,9 @@ void close_after_test_delay(QWidget &window)
 {
     bool set = false;
     const int delay_ms = qEnvironmentVariableIntValue("KELVARA_CONSOLE_QUIT_AFTER_MS", &set);
+    // A precise timer: a coarse one may fire up to 5 % early, and the seam promises "after".
     if (set && delay_ms >= 0)
-        QTimer::singleShot(delay_ms, &window, &QWidget::close);
+        QTimer::singleShot(delay_ms, Qt::PreciseTimer, &window, &QWidget::close);
 }
 
 } // namespace

@@ -51,6 +51,16 @@ endfunction()
 # the other socket tests. A test named in PARTS is registered as `count` entries
 # <area>.<name>.<k>, each running every count-th data row from row k (tests/common/test_parts.h),
 # so that a long list of rows stays within a test's time limit on a loaded machine.
+# The sanitizer runtime of GCC up to 13 (LLVM up to 16) intercepts __tls_get_addr and takes a
+# dynamic TLS block for a glibc 2.19 block with a header whenever its address modulo 4096 equals
+# that header's size; the leak check then scans a bogus range from the two words before it and
+# dies at exit ("Tracer caught signal 11"). Whether it strikes depends on where the loader puts the
+# block, i.e. on the libraries a machine has. Newer glibc has no such header: turn the
+# interception off (leaks are still reported). The caller's own options follow and win. Drop this
+# once the compilers are newer.
+set(kelvara_sanitizer_tls_option "intercept_tls_get_addr=0")
+set(kelvara_sanitizer_environment "ASAN_OPTIONS=string_prepend:${kelvara_sanitizer_tls_option}:")
+
 function(kelvara_add_tests area)
   cmake_parse_arguments(A "" "" "LIBS;ROAD_LIBS;SOURCES;PARTS" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
@@ -116,7 +126,8 @@ function(kelvara_add_tests area)
         list(APPEND entry_environment "KELVARA_TEST_PART=${k}/${part_count}")
         math(EXPR k "${k} + 1")
       endif()
-      set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_environment}" TIMEOUT 300)
+      set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_environment}" TIMEOUT 300
+                           ENVIRONMENT_MODIFICATION "${kelvara_sanitizer_environment}")
       if(timed_exchange)
         kelvara_timed_exchange_test(${entry})
       endif()

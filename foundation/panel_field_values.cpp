@@ -1,6 +1,9 @@
 #include "panel_field_values.h"
 
+#include "number_reading.h"
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -43,6 +46,23 @@ amplitude_pair saved_amplitude_pair(float volts)
 {
     const float unit = double(volts) < 0.001 ? 0.000001f : double(volts) < 1.0 ? 0.001f : 1.0f;
     return {volts / unit, unit};
+}
+
+void read_saved_frequency(const QString &text, const setting_limits &limits, double &value, double &unit,
+                          double default_value, double default_unit)
+{
+    keep_in_unit(read_setting(text, number_kind::double_precision, limits),
+                 [](double hertz) { return saved_frequency_pair(hertz).unit; }, value, unit, default_value,
+                 default_unit);
+}
+
+void read_saved_amplitude(const QString &text, const setting_limits &limits, float &value, float &unit,
+                          float default_value, float default_unit)
+{
+    const std::optional<double> volts = read_setting(text, number_kind::single, limits);
+    keep_in_unit(volts ? std::optional<float>(float(*volts)) : std::nullopt,
+                 [](float amount) { return saved_amplitude_pair(amount).unit; }, value, unit, default_value,
+                 default_unit);
 }
 
 float auxout_factor_of(float volts)

@@ -1,6 +1,8 @@
 #ifndef PANEL_FIELD_VALUES_H
 #define PANEL_FIELD_VALUES_H
 
+#include "setting_limits.h"
+
 #include <QString>
 
 // What the lock-in panels' value fields show of a frequency, a sine amplitude or an AUX output
@@ -41,6 +43,14 @@ struct amplitude_pair
     float unit;
 };
 amplitude_pair saved_amplitude_pair(float volts);
+
+// A settings value of a frequency (hertz) or of a sine amplitude (volts rms, read in single
+// precision) that `limits` admit, kept as the pair above; text that is no such value keeps the
+// defaults instead.
+void read_saved_frequency(const QString &text, const setting_limits &limits, double &value, double &unit,
+                          double default_value, double default_unit);
+void read_saved_amplitude(const QString &text, const setting_limits &limits, float &value, float &unit,
+                          float default_value, float default_unit);
 
 // The unit of an AUX output voltage: mV strictly between -1 V and 1 V, V otherwise.
 float auxout_factor_of(float volts);

@@ -68,11 +68,28 @@ constexpr double below_thousand_of(double largest_unit)
     return 1000.0 * largest_unit;
 }
 
+// Settings that several panels keep alike, with one set of limits wherever they are kept.
+namespace panel_limits {
+// A reference or sweep frequency in hertz: none below 0, and below 1000 MHz.
+constexpr setting_limits frequency = numbers_below(0.0, below_thousand_of(1e6));
+// A sine output amplitude in volts rms: none below 0, and below 1000 Vrms.
+constexpr setting_limits sine_amplitude = numbers_below(0.0, below_thousand_of(1.0));
+} // namespace panel_limits
+
 // `value` when the limits admit it, else nothing.
 std::optional<double> admitted(std::optional<double> value, const setting_limits &limits);
 
 // A settings value or an answer read as `kind` and admitted by the limits; nothing for any other
 // text.
 std::optional<double> read_setting(const QString &text, number_kind kind, const setting_limits &limits);
+
+// The same value as the setting's type `T`, or `fallback` (the setting's default) for any other
+// text.
+template <typename T>
+T read_setting_or(const QString &text, number_kind kind, const setting_limits &limits, T fallback)
+{
+    const std::optional<double> value = read_setting(text, kind, limits);
+    return value ? T(*value) : fallback;
+}
 
 #endif

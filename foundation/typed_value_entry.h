@@ -193,6 +193,20 @@ bool take_unit_choice(const unit_choice (&units)[n], const QAction *action, numb
     return true;
 }
 
+// The same for a value whose stored `number` keeps its meaning in the chosen unit: taken only when
+// `number` times the chosen factor, formed in the value's precision, is a value `limits` admit.
+// True when the choice was taken.
+template <typename number_type, std::size_t n>
+bool take_limited_unit_choice(const unit_choice (&units)[n], const QAction *action, number_type number,
+                              const setting_limits &limits, number_type &factor,
+                              std::initializer_list<QPushButton *> buttons)
+{
+    const unit_choice *choice = find_unit_choice(units, action_text(action));
+    if (!choice || !limits.admits(double(number * number_type(choice->factor))))
+        return false;
+    return take_unit_choice(units, action, factor, buttons);
+}
+
 // The value pair a unit menu belongs to, when menus are kept two by two (diagram, tool page):
 // the index of `menu` halved, or nothing for a menu not among them.
 template <typename menu_type, std::size_t n>

@@ -100,7 +100,10 @@ test)
     cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVARA_SANITIZE=ON -DKELVARA_SHARED_LAYERS=ON \
           -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_CXX_FLAGS_DEBUG=-g1
     cmake --build "$build" -j "$jobs"
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    # intercept_tls_get_addr=0: GCC 12's sanitizer runtime misreads glibc's dynamic TLS blocks at
+    # some addresses and the leak check crashes at exit (see cmake/Kelvara.cmake); the tests, the
+    # consoles they start and the fuzzers all take it from here.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
     # Fuzzers first (clang only), about 30 s in all; any crash fails the run. Each starts from
     # the seed corpus the fuzz build writes (well-formed frames and streams of every model).
     if command -v clang++ >/dev/null; then

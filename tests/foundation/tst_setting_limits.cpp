@@ -4,6 +4,7 @@
 
 #include "lock_in_panel_pairs.h"
 #include "numeric_monitor_rules.h"
+#include "panel_field_values.h"
 #include "panel_value_texts.h"
 #include "setting_limits.h"
 #include "unit_format.h"
@@ -33,6 +34,8 @@ private slots:
     void limits();
     void settings_values_read_within_limits_data();
     void settings_values_read_within_limits();
+    void saved_amounts_within_the_shared_limits_data();
+    void saved_amounts_within_the_shared_limits();
     void lists_that_stray_from_the_kept_setting();
 };
 
@@ -133,6 +136,55 @@ void tst_setting_limits::settings_values_read_within_limits()
     const setting_limits limits = kind == int(number_kind::unsigned_16) ? whole_number_limits(1, 65535)
                                                                          : numbers_below(0, 1e9);
     QCOMPARE(read_setting(text, number_kind(kind), limits).has_value(), read);
+}
+
+// A saved frequency or amplitude that the panels' shared limits take is kept in the unit of its
+// size; any other text keeps the defaults (here 7 x 3).
+void tst_setting_limits::saved_amounts_within_the_shared_limits_data()
+{
+    QTest::addColumn<bool>("frequency");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("unit");
+
+    QTest::newRow("2.5 MHz in kHz") << true << "2500000" << 2500.0 << 1000.0;
+    QTest::newRow("0.5 Hz in mHz") << true << "0.5" << 500.0 << 0.001;
+    QTest::newRow("0 Hz") << true << "0" << 0.0 << 0.001;
+    QTest::newRow("1000 MHz") << true << "1e9" << 7.0 << 3.0;
+    QTest::newRow("negative frequency") << true << "-5" << 7.0 << 3.0;
+    QTest::newRow("frequency 1e300") << true << "1e300" << 7.0 << 3.0;
+    QTest::newRow("500 uVrms") << false << "0.0005" << 500.0 << double(0.000001f);
+    QTest::newRow("7 Vrms") << false << "7" << 7.0 << 1.0;
+    QTest::newRow("1000 Vrms") << false << "1000" << 7.0 << 3.0;
+    QTest::newRow("negative amplitude") << false << "-1" << 7.0 << 3.0;
+    QTest::newRow("amplitude beyond single precision") << false << "1e39" << 7.0 << 3.0;
+}
+
+void tst_setting_limits::saved_amounts_within_the_shared_limits()
+{
+    QFETCH(bool, frequency);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(double, unit);
+
+    if (frequency) {
+        double number = 0;
+        double factor = 0;
+        read_saved_frequency(text, panel_limits::frequency, number, factor, 7.0, 3.0);
+        QCOMPARE(number, value);
+        QCOMPARE(factor, unit);
+    } else {
+        float number = 0;
+        float factor = 0;
+        read_saved_amplitude(text, panel_limits::sine_amplitude, number, factor, 7.0f, 3.0f);
+        QCOMPARE(number, float(value));
+        QCOMPARE(factor, float(unit));
+    }
+    // The same limits for a setting of another type: the value, or the fallback.
+    const bool refused = value == 7.0 && unit == 3.0;
+    const setting_limits &limits = frequency ? panel_limits::frequency : panel_limits::sine_amplitude;
+    QCOMPARE(read_setting_or(text, number_kind::double_precision, limits, -1.0f),
+             refused ? -1.0f : text.toFloat());
 }
 
 // A list whose item is not the kept setting strays; one the setting names no item of is not

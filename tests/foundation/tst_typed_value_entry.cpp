@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -26,6 +27,7 @@ private slots:
     void unit_scales();
     void limited_entries_data();
     void limited_entries();
+    void unit_choices_within_limits();
     void restoring_the_shown_text();
     void leaving_a_field_finishes_its_entry_data();
     void leaving_a_field_finishes_its_entry();
@@ -205,6 +207,41 @@ void tst_typed_value_entry::limited_entries()
     QCOMPARE(result.has_value(), read);
     if (read)
         QCOMPARE(*result, value);
+}
+
+// A unit is taken only when the stored number in it is a value the limits admit; the buttons
+// then name it.
+void tst_typed_value_entry::unit_choices_within_limits()
+{
+    QMenu menu;
+    QAction *kilohertz = menu.addAction(" kHz");
+    QAction *foreign = menu.addAction(" GHz");
+    QPushButton diagram;
+    QPushButton page;
+    double unit = 1.0;
+    QVERIFY(take_limited_unit_choice(kilohertz_frequency_units, kilohertz, 999999.999, panel_limits::frequency, unit,
+                                     {&diagram, &page}));
+    QCOMPARE(unit, 1000.0);
+    QCOMPARE(page.text(), QString("kHz"));
+
+    unit = 1.0;
+    diagram.setText("Hz");
+    QVERIFY(!take_limited_unit_choice(kilohertz_frequency_units, kilohertz, 1e6, panel_limits::frequency, unit,
+                                      {&diagram}));
+    QVERIFY(!take_limited_unit_choice(kilohertz_frequency_units, foreign, 1.0, panel_limits::frequency, unit,
+                                      {&diagram}));
+    QVERIFY(!take_limited_unit_choice(kilohertz_frequency_units, nullptr, 1.0, panel_limits::frequency, unit,
+                                      {&diagram}));
+    QCOMPARE(unit, 1.0);
+    QCOMPARE(diagram.text(), QString("Hz"));
+
+    // An amplitude is formed in single precision.
+    QAction *millivolts = menu.addAction(" mVrms");
+    float volts_unit = 1.0f;
+    QVERIFY(take_limited_unit_choice(sine_amplitude_units, millivolts, 999.0f, panel_limits::sine_amplitude,
+                                     volts_unit, {&diagram}));
+    QCOMPARE(volts_unit, 0.001f);
+    QCOMPARE(diagram.text(), QString("mVrms"));
 }
 
 // Whether the text was set with the edit's signals blocked or not, and however it was typed over.

@@ -293,6 +293,11 @@ void tst_qk5230_controls::appliers_are_silent_and_range_checked()
     window->apply_output_source(-1, 0);
     window->apply_output_source(4, 0);
     window->apply_output_source(1, 2);
+    window->apply_output_offset_expand(150, 0, 0);
+    window->apply_output_offset_expand(-100.5f, 300, 0);
+    window->apply_phase(360.5f);
+    window->apply_reported_frequency(-5000);
+    window->apply_reported_sine_amplitude(-1);
     QCOMPARE(configuration(), before);
 
     QVERIFY(window->apply_time_constant(17));
@@ -306,14 +311,21 @@ void tst_qk5230_controls::appliers_are_silent_and_range_checked()
     window->show_phase(0, ui().Phase_Value, ui().Phase_Value_Tab);
     QCOMPARE(ui().Phase_Value->text(), QString("+0.00"));
 
+    // Offset and expand are kept each on its own.
+    window->apply_output_offset_expand(150, 256, 0);
+    QCOMPARE(window->channel_out_parameters.output_offset[0], 0.0f);
+    QCOMPARE(window->channel_out_parameters.output_expand[0], 256);
+    QCOMPARE(ui().Offset_Value_SubWidget->text(), QString("0.00"));
+    QCOMPARE(ui().Expand_Value_Tab->text(), QString("256"));
+    QCOMPARE(ui().Expand_Value_SubWidget->text(), QString("256"));
     struct expand_case { qint32 expand; const char *shown; };
     for (const expand_case &c : {expand_case{0, "1"}, expand_case{256, "256"}, expand_case{300, "256"}}) {
-        window->apply_output_offset_expand(150, c.expand, 0);
-        QCOMPARE(ui().Offset_Value_SubWidget->text(), QString("100.00"));
+        QCOMPARE(window->show_output_expand(c.expand, ui().Expand_Value_SubWidget, ui().Expand_Value_Tab),
+                 QString(c.shown).toInt());
         QCOMPARE(ui().Expand_Value_Tab->text(), QString(c.shown));
-        QCOMPARE(ui().Expand_Value_SubWidget->text(), QString(c.shown));
-        QCOMPARE(window->channel_out_parameters.output_expand[0], c.expand);
     }
+    window->show_output_offset(150, ui().Offset_Value_SubWidget, ui().Offset_Value_Tab);
+    QCOMPARE(ui().Offset_Value_Tab->text(), QString("100.00"));
     window->apply_harmonic(0);
     QCOMPARE(window->demodulator_parameters.harmonic, quint16(0));
     QCOMPARE(ui().Harmonic_Value->text(), QString("1"));

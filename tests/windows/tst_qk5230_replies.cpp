@@ -219,6 +219,7 @@ void tst_qk5230_replies::answers_that_change_nothing_data()
 
     QTest::newRow("FPOP 0") << "Output_Source_Combox_Tab" << "1" << "0";
     QTest::newRow("FPOP 5") << "Output_Source_Combox_SubWidget" << "1" << "5";
+    QTest::newRow("FPOP -2147483648") << "Output_Source_Combox_Tab" << "1" << "-2147483648";
     QTest::newRow("OEXP one field") << "Offset_Value_Tab" << "5" << "12.5";
     QTest::newRow("SENS abc") << "Sensitivity_Combox_Tab" << "3" << "abc";
     QTest::newRow("ISRC 4") << "IntputSource_Combobox_Tab" << "3" << "4";

@@ -40,14 +40,6 @@ T list_value(const QString &text, int size, T fallback)
     return value ? T(*value) : fallback;
 }
 
-// A value of `kind` within its limits, as the setting's type, or the setting's default.
-template <typename T>
-T limited_value(const QString &text, number_kind kind, const setting_limits &limits, T fallback)
-{
-    const std::optional<double> value = read_setting(text, kind, limits);
-    return value ? T(*value) : fallback;
-}
-
 template <typename T>
 std::optional<T> limited(const QString &text, number_kind kind, const setting_limits &limits)
 {
@@ -187,7 +179,7 @@ void read_frequency_settings(lockin_60m_reference_parameters &p, const QString &
     if (!v)
         return;
     const lockin_60m_reference_parameters d;
-    p.phase = limited_value(v->at(0), number_kind::single, limits::phase, d.phase);
+    p.phase = read_setting_or(v->at(0), number_kind::single, limits::phase, d.phase);
     p.reference_source = list_value(v->at(1), list_size::reference_source, d.reference_source);
     p.trigger_mode = list_value(v->at(2), list_size::two_way, d.trigger_mode);
     read_frequency(v->at(3), p.internal_frequency, p.internal_frequency_unit, d.internal_frequency,
@@ -196,8 +188,8 @@ void read_frequency_settings(lockin_60m_reference_parameters &p, const QString &
     read_frequency(v->at(5), p.start_frequency, p.start_frequency_unit, d.start_frequency, d.start_frequency_unit);
     read_frequency(v->at(6), p.stop_frequency, p.stop_frequency_unit, d.stop_frequency, d.stop_frequency_unit);
     read_frequency(v->at(7), p.step_frequency, p.step_frequency_unit, d.step_frequency, d.step_frequency_unit);
-    p.step_percent = limited_value(v->at(8), number_kind::single, limits::step_percent, d.step_percent);
-    p.step_time = limited_value(v->at(9), number_kind::signed_32, limits::step_time, d.step_time);
+    p.step_percent = read_setting_or(v->at(8), number_kind::single, limits::step_percent, d.step_percent);
+    p.step_time = read_setting_or(v->at(9), number_kind::signed_32, limits::step_time, d.step_time);
     p.sweep_run_mode = list_value(v->at(10), list_size::run_mode, d.sweep_run_mode);
 }
 
@@ -214,8 +206,8 @@ void read_sineout_settings(lockin_60m_sineout_parameters &p, const QString &text
     read_sineout(v->at(4), p.stop_sineout, p.stop_sineout_unit, d.stop_sineout, d.stop_sineout_unit);
     read_sineout(v->at(5), p.step_sineout, p.step_sineout_unit, d.step_sineout, d.step_sineout_unit);
     p.sineout_step_percent =
-        limited_value(v->at(6), number_kind::single, limits::step_percent, d.sineout_step_percent);
-    p.sineout_step_time = limited_value(v->at(7), number_kind::signed_32, limits::step_time, d.sineout_step_time);
+        read_setting_or(v->at(6), number_kind::single, limits::step_percent, d.sineout_step_percent);
+    p.sineout_step_time = read_setting_or(v->at(7), number_kind::signed_32, limits::step_time, d.sineout_step_time);
     p.sineout_run_mode = list_value(v->at(8), list_size::run_mode, d.sineout_run_mode);
 }
 
@@ -234,11 +226,11 @@ void read_channel_out_settings(lockin_60m_channel_out_parameters &p, const QStri
                      p.auxout_unit[c], d.auxout[c], d.auxout_unit[c]);
     });
     read_each(*v, 9, p.offset, [&d](const QString &value, float &percent, std::size_t c) {
-        percent = limited_value(value, number_kind::single, limits::offset, d.offset[c]);
+        percent = read_setting_or(value, number_kind::single, limits::offset, d.offset[c]);
     });
     // Written with three zero decimals.
     read_each(*v, 13, p.expand, [&d](const QString &value, qint32 &expand, std::size_t c) {
-        expand = limited_value(value, number_kind::single, limits::expand, d.expand[c]);
+        expand = read_setting_or(value, number_kind::single, limits::expand, d.expand[c]);
     });
     p.output_speed_mode = list_value(v->at(17), list_size::two_way, d.output_speed_mode);
 }
@@ -252,7 +244,7 @@ void read_demodulator_settings(lockin_60m_demodulator_parameters &p, const QStri
     const auto words = [&v](int first, std::array<quint16, lockin_60m_demodulators> &members,
                             const std::array<quint16, lockin_60m_demodulators> &defaults) {
         read_each(*v, first, members, [&defaults](const QString &value, quint16 &word, std::size_t i) {
-            word = limited_value(value, number_kind::unsigned_16, limits::demodulator_integer, defaults[i]);
+            word = read_setting_or(value, number_kind::unsigned_16, limits::demodulator_integer, defaults[i]);
         });
     };
     const auto frequencies = [&v](int first, std::array<double, lockin_60m_demodulators> &numbers,

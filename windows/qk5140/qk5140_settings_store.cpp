@@ -44,18 +44,13 @@ std::optional<float> float_value(const QString &text)
 void read_frequency(const QString &text, double &value, double &unit, double default_value,
                     double default_unit)
 {
-    keep_in_unit(read_setting(text, number_kind::double_precision, limits::frequency),
-                 [](double hertz) { return saved_frequency_pair(hertz).unit; }, value, unit, default_value,
-                 default_unit);
+    read_saved_frequency(text, limits::frequency, value, unit, default_value, default_unit);
 }
 
 void read_amplitude(const QString &text, float &value, float &unit, float default_value,
                     float default_unit)
 {
-    const std::optional<double> volts = read_setting(text, number_kind::single, limits::sine_amplitude);
-    keep_in_unit(volts ? std::optional<float>(float(*volts)) : std::nullopt,
-                 [](float amount) { return saved_amplitude_pair(amount).unit; }, value, unit, default_value,
-                 default_unit);
+    read_saved_amplitude(text, limits::sine_amplitude, value, unit, default_value, default_unit);
 }
 
 // One operand of the four equations, from `first` on.

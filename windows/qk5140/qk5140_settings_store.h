@@ -40,10 +40,9 @@ constexpr int equation_operand = 20; // "R" .. "C2"
 // Limits of the typed values: what the reader refuses, no typed entry sends and no answer or
 // pushed value stores or shows.
 namespace limits {
-// Frequencies in hertz: none below 0.
-constexpr setting_limits frequency = number_limits(0.0, std::numeric_limits<double>::max());
-// Sine amplitudes in volts rms: none below 0, within single precision.
-constexpr setting_limits sine_amplitude = number_limits(0.0, double(std::numeric_limits<float>::max()));
+// Frequencies in hertz and sine amplitudes in volts rms, as every panel keeps them.
+constexpr setting_limits frequency = panel_limits::frequency;
+constexpr setting_limits sine_amplitude = panel_limits::sine_amplitude;
 } // namespace limits
 
 // The window's five records, in section order.

@@ -254,7 +254,7 @@ private:
     void apply_harmonic_reply(const reply_fields &fields);
     // A reported or pushed value: stored, shown on every view, the monitors' ranges and the chart
     // of R, X or Y following a new input source or sensitivity. A frequency or amplitude is kept
-    // in the unit of its size (never megahertz).
+    // in the unit of its size (never megahertz); one outside the window's limits changes nothing.
     void apply_reported_input_source(quint32 value);
     void apply_reported_sensitivity(quint32 value);
     void apply_reported_frequency(double hertz);
@@ -289,8 +289,8 @@ private:
 
     // ---- Appliers and displays -------------------------------------------------------------
     // An applier stores a value and shows it on every copy of its control with the signals
-    // blocked, so nothing is sent; a value outside its list changes nothing. Those the sweeper
-    // hears of say whether they took the value.
+    // blocked, so nothing is sent; a value outside its list or the window's limits changes
+    // nothing. Those the sweeper hears of say whether they took the value.
     void apply_coupling(bool on);
     bool apply_filter_slope(quint32 value);
     bool apply_time_constant(quint32 value);

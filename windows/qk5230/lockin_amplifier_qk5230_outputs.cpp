@@ -88,20 +88,28 @@ void Lockin_amplifier_qk5230::apply_output_source(qint32 value, int channel)
         set_combo_pair_silently(value, ui->Output_Source_Combox_SubWidget, ui->Output_Source_Combox_Tab);
 }
 
+// Offset and expand are each taken on their own, when the window's limits admit them; the fields
+// of the channel shown show what is kept.
 void Lockin_amplifier_qk5230::apply_output_offset_expand(float offset, qint32 expand, int channel)
 {
     if (!is_channel(channel))
         return;
-    channel_out_parameters.output_offset[std::size_t(channel)] = offset;
-    channel_out_parameters.output_expand[std::size_t(channel)] = expand;
-    if (channel != channel_out_parameters.output_channel)
+    const std::size_t c = std::size_t(channel);
+    qk5230::channel_out_parameters &p = channel_out_parameters;
+    if (qk5230::limits::output_offset.admits(double(offset)))
+        p.output_offset[c] = offset;
+    if (qk5230::limits::output_expand.admits(double(expand)))
+        p.output_expand[c] = expand;
+    if (channel != p.output_channel)
         return;
-    show_output_offset(offset, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab);
-    show_output_expand(expand, ui->Expand_Value_SubWidget, ui->Expand_Value_Tab);
+    show_output_offset(p.output_offset[c], ui->Offset_Value_SubWidget, ui->Offset_Value_Tab);
+    show_output_expand(p.output_expand[c], ui->Expand_Value_SubWidget, ui->Expand_Value_Tab);
 }
 
 void Lockin_amplifier_qk5230::apply_harmonic(quint16 value)
 {
+    if (!qk5230::limits::harmonic.admits(value))
+        return;
     demodulator_parameters.harmonic = value;
     show_harmonic(value, ui->Harmonic_Value, ui->Harmonic_Value_Tab);
 }
@@ -125,7 +133,7 @@ float Lockin_amplifier_qk5230::show_output_offset(float offset, QLineEdit *first
     return second->text().toFloat();
 }
 
-// Expands below 1 show 1, above 256 show 256; the record keeps the instrument's value.
+// Expands below 1 show 1, above 256 show 256 (the record keeps none of them).
 qint32 Lockin_amplifier_qk5230::show_output_expand(qint32 expand, QLineEdit *first, QLineEdit *second)
 {
     set_text_pair(expand_field_text(expand), first, second);

@@ -81,6 +81,8 @@ void Lockin_amplifier_qk5230::apply_trigger_mode(qint32 value)
 
 void Lockin_amplifier_qk5230::apply_phase(float degrees)
 {
+    if (!qk5230::limits::phase.admits(double(degrees)))
+        return;
     frequency_parameters.phase = degrees;
     show_phase(degrees, ui->Phase_Value, ui->Phase_Value_Tab);
 }

@@ -14,8 +14,6 @@
 
 #include <QStringList>
 
-#include <cmath>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -27,13 +25,8 @@ quint32 unsigned_field(const std::array<double, 2> &values)
     return quint32(values[0]);
 }
 
-// A double that is a number a single-precision value can hold.
-std::optional<float> as_single(double value)
-{
-    if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
-        return std::nullopt;
-    return float(value);
-}
+// FPOP counts the output sources from 1.
+constexpr setting_limits output_source_answer = whole_number_limits(1.0, list_size::output_source);
 
 } // namespace
 
@@ -52,11 +45,11 @@ void Lockin_amplifier_qk5230::function_callback_data_display_update(double set_v
 {
     switch (data_type) {
     case parameter_sineout_amplitude:
-        if (const std::optional<float> volts = as_single(set_value))
-            apply_reported_sine_amplitude(*volts);
+        if (qk5230::limits::sine_amplitude.admits(set_value))
+            apply_reported_sine_amplitude(float(set_value));
         return;
     case parameter_reference_frequency:
-        if (!std::isfinite(set_value))
+        if (!qk5230::limits::frequency.admits(set_value))
             return;
         if (frequency_parameters.reference_source != 1)
             apply_reference_source(1);
@@ -163,10 +156,12 @@ void Lockin_amplifier_qk5230::apply_sine_amplitude_reply(const reply_fields &fie
     apply_reported_sine_amplitude(float(fields.values[0]));
 }
 
-// FPOP counts the sources from 1; stored for the channel the query named.
+// FPOP counts the sources from 1; stored for the channel the query named. An answer that names no
+// source changes nothing.
 void Lockin_amplifier_qk5230::apply_output_source_reply(const reply_fields &fields)
 {
-    apply_output_source(qint32(fields.values[0]) - 1, fields.channel - 1);
+    if (output_source_answer.admits(fields.values[0]))
+        apply_output_source(qint32(fields.values[0]) - 1, fields.channel - 1);
 }
 
 void Lockin_amplifier_qk5230::apply_offset_expand_reply(const reply_fields &fields)
@@ -212,8 +207,11 @@ void Lockin_amplifier_qk5230::apply_reported_sensitivity(quint32 value)
     refresh_chart_value_range();
 }
 
+// A frequency or amplitude outside the window's limits changes nothing.
 void Lockin_amplifier_qk5230::apply_reported_frequency(double hertz)
 {
+    if (!qk5230::limits::frequency.admits(hertz))
+        return;
     const frequency_pair pair = saved_frequency_pair(hertz);
     frequency_parameters.frequency_value = pair.value;
     frequency_parameters.frequency_unit = pair.unit;
@@ -222,6 +220,8 @@ void Lockin_amplifier_qk5230::apply_reported_frequency(double hertz)
 
 void Lockin_amplifier_qk5230::apply_reported_sine_amplitude(float volts)
 {
+    if (!qk5230::limits::sine_amplitude.admits(double(volts)))
+        return;
     const amplitude_pair pair = saved_amplitude_pair(volts);
     sineout_parameters.sine_amplitude_value = pair.value;
     sineout_parameters.sine_amplitude_unit = pair.unit;

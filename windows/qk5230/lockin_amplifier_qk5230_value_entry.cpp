@@ -29,7 +29,8 @@ constexpr qint8 sineout_menu_width = 50;
 } // namespace
 
 // One typed field pair: its edits, the parameter it sets, how its text is read, the unit it is
-// multiplied by, the number format sent, and how both fields show the stored value again.
+// multiplied by, the setting's limits, the number format sent, and how both fields show the
+// stored value again.
 struct Lockin_amplifier_qk5230::typed_entry
 {
     QLineEdit *edit;
@@ -37,26 +38,25 @@ struct Lockin_amplifier_qk5230::typed_entry
     reply_code code;
     number_kind kind;
     double unit;
+    setting_limits limits;
     number_format format;
     std::function<void()> show_stored_value;
 };
 
-// Text that is not a number of the field's kind is refused: nothing is sent, and both fields show
-// the stored value again.
+// Text that is not a number of the field's kind, or a value outside the setting's limits, is
+// refused: nothing is sent, and both fields show the stored value again.
 void Lockin_amplifier_qk5230::send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last)
 {
     const typed_entry *entry = std::find_if(
         first, last, [edit](const typed_entry &e) { return is_one_of(edit, {e.edit, e.tab_edit}); });
     if (entry == last)
         return;
-    const bool whole = entry->kind == number_kind::unsigned_16;
-    const std::optional<double> value = whole ? read_whole_number(edit->text(), entry->kind)
-                                              : read_typed_value(edit->text(), entry->kind, entry->unit);
+    const std::optional<double> value = read_limited_entry(edit->text(), entry->kind, entry->unit, entry->limits);
     if (!value) {
         entry->show_stored_value();
         return;
     }
-    send_setting(entry->code, whole ? QString::number(qint64(*value)) : format_entry_number(*value, entry->format));
+    send_setting(entry->code, format_entry_number(*value, entry->format));
 }
 
 void Lockin_amplifier_qk5230::confime_inputfrequency_value()
@@ -66,10 +66,10 @@ void Lockin_amplifier_qk5230::confime_inputfrequency_value()
         return;
     const qk5230::frequency_parameters &p = frequency_parameters;
     const typed_entry entries[] = {
-        {ui->Phase_Value, ui->Phase_Value_Tab, reply_code::phase, number_kind::single, 1.0, fixed_2,
-         [this, &p] { show_phase(p.phase, ui->Phase_Value, ui->Phase_Value_Tab); }},
+        {ui->Phase_Value, ui->Phase_Value_Tab, reply_code::phase, number_kind::single, 1.0, qk5230::limits::phase,
+         fixed_2, [this, &p] { show_phase(p.phase, ui->Phase_Value, ui->Phase_Value_Tab); }},
         {ui->Internal_Frequency_Value_Edit, ui->Internal_Frequency_Value_Tab, reply_code::frequency,
-         number_kind::double_precision, p.frequency_unit, fixed_3,
+         number_kind::double_precision, p.frequency_unit, qk5230::limits::frequency, fixed_3,
          [this, &p] { show_frequency_with_unit(p.frequency_value, p.frequency_unit); }},
     };
     send_typed_entry(edit, std::begin(entries), std::end(entries));
@@ -84,7 +84,7 @@ void Lockin_amplifier_qk5230::confime_inputsineout_value()
     const qk5230::sineout_parameters &p = sineout_parameters;
     const typed_entry entries[] = {
         {ui->FixSineout_Value_Edit, ui->FixSineout_Value_Tab, reply_code::sine_amplitude, number_kind::single,
-         double(p.sine_amplitude_unit), fixed_6,
+         double(p.sine_amplitude_unit), qk5230::limits::sine_amplitude, fixed_6,
          [this, &p] { show_sine_amplitude_with_unit(p.sine_amplitude_value, p.sine_amplitude_unit); }},
     };
     send_typed_entry(edit, std::begin(entries), std::end(entries));
@@ -103,13 +103,16 @@ void Lockin_amplifier_qk5230::confime_inputchannel_value()
         return;
     const QLineEdit *offset_edit = offset_entry ? edit : ui->Offset_Value_SubWidget;
     const QLineEdit *expand_edit = expand_entry ? edit : ui->Expand_Value_SubWidget;
-    const std::optional<double> offset = read_number(offset_edit->text(), number_kind::single);
-    const std::optional<double> expand = read_whole_number(expand_edit->text(), number_kind::signed_32);
+    const std::optional<double> offset =
+        read_limited_entry(offset_edit->text(), number_kind::single, 1.0, qk5230::limits::output_offset);
+    const std::optional<double> expand =
+        read_limited_entry(expand_edit->text(), number_kind::signed_32, 1.0, qk5230::limits::output_expand);
     if (!offset || !expand) {
         show_output_channel();
         return;
     }
-    const QString value = format_entry_number(*offset, fixed_2) + QLatin1Char(',') + QString::number(qint32(*expand));
+    const QString value =
+        format_entry_number(*offset, fixed_2) + QLatin1Char(',') + format_entry_number(*expand, whole_number_format);
     send_channel_out_command(value, channel_out_parameters.output_channel + 1, 1);
 }
 
@@ -119,7 +122,8 @@ void Lockin_amplifier_qk5230::confime_inputdemodulator_value()
     if (!edit)
         return;
     const typed_entry entries[] = {
-        {ui->Harmonic_Value, ui->Harmonic_Value_Tab, reply_code::harmonic, number_kind::unsigned_16, 1.0, fixed_2,
+        {ui->Harmonic_Value, ui->Harmonic_Value_Tab, reply_code::harmonic, number_kind::unsigned_16, 1.0,
+         qk5230::limits::harmonic, whole_number_format,
          [this] { show_harmonic(demodulator_parameters.harmonic, ui->Harmonic_Value, ui->Harmonic_Value_Tab); }},
     };
     send_typed_entry(edit, std::begin(entries), std::end(entries));
@@ -165,13 +169,14 @@ void Lockin_amplifier_qk5230::create_unit_menus()
 }
 
 // The number on the screen stays and takes the new unit's meaning: 1.000 kHz changed to Hz sends
-// 1.000 Hz.
+// 1.000 Hz. A unit in which the number is no frequency of the window's limits is not taken.
 void Lockin_amplifier_qk5230::frequencyunit_menu_display(QAction *active)
 {
     qk5230::frequency_parameters &p = frequency_parameters;
     if (!unit_menu_pair(frequency_unit_menus, sender())
-        || !take_unit_choice(kilohertz_frequency_units, active, p.frequency_unit,
-                             {ui->Internal_Frequency_Unit_Edit, ui->Internal_Frequency_Unit_Tab}))
+        || !take_limited_unit_choice(kilohertz_frequency_units, active, p.frequency_value, qk5230::limits::frequency,
+                                     p.frequency_unit,
+                                     {ui->Internal_Frequency_Unit_Edit, ui->Internal_Frequency_Unit_Tab}))
         return;
     send_frequency_command(qk5230::hertz_text(p.frequency_value, p.frequency_unit), 3);
 }
@@ -181,8 +186,9 @@ void Lockin_amplifier_qk5230::sineoutunit_menu_display(QAction *active)
 {
     qk5230::sineout_parameters &p = sineout_parameters;
     if (!unit_menu_pair(sineout_unit_menus, sender())
-        || !take_unit_choice(sine_amplitude_units, active, p.sine_amplitude_unit,
-                             {ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab}))
+        || !take_limited_unit_choice(sine_amplitude_units, active, p.sine_amplitude_value,
+                                     qk5230::limits::sine_amplitude, p.sine_amplitude_unit,
+                                     {ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab}))
         return;
     send_sineout_command(qk5230::volts_text(p.sine_amplitude_value, p.sine_amplitude_unit), 2);
 }

@@ -1,6 +1,8 @@
 #ifndef QK5230_PARAMETERS_H
 #define QK5230_PARAMETERS_H
 
+#include "setting_limits.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -73,8 +75,23 @@ constexpr int notch = 4;             // "None" .. "Both"
 constexpr int reference_source = 2;  // "External", "Internal"
 constexpr int trigger_mode = 2;      // "TTL", "Sine"
 constexpr int output_channel = 2;    // "CH1", "CH2"
-constexpr int output_source = 4;     // "X", "Y", "R", "Xita"
+constexpr int output_source = 4;     // "X", "Y", "R", "Xita"; FPOP is index + 1
 } // namespace list_size
+
+// The window's one table of limits of its typed values: what its settings reader refuses no
+// typed entry or unit menu sends, and no answer or pushed value stores, shows or saves.
+namespace limits {
+// The internal frequency in hertz and the sine amplitude in volts rms.
+constexpr setting_limits frequency = panel_limits::frequency;
+constexpr setting_limits sine_amplitude = panel_limits::sine_amplitude;
+// The reference phase in degrees, a whole turn either way.
+constexpr setting_limits phase = number_limits(-360.0, 360.0);
+// The output offset in percent and the output expand, as their fields show them.
+constexpr setting_limits output_offset = number_limits(-100.0, 100.0);
+constexpr setting_limits output_expand = whole_number_limits(1.0, 256.0);
+// The harmonic, any unsigned 16-bit number (0 is sent and kept; its fields show 1).
+constexpr setting_limits harmonic = whole_number_limits(0.0, 65535.0);
+} // namespace limits
 
 // The five configuration lines (items joined by ";", no line end), numbers in the C locale.
 QString prime_amplifier_line(const prime_amplifier_parameters &p);

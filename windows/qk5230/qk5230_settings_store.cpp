@@ -23,11 +23,6 @@ enum section_value_count : int
     demodulator_value_count = 1,
 };
 
-std::optional<float> float_value(const QString &text)
-{
-    return read_number_as<float>(text, number_kind::single);
-}
-
 bool list_flag(const QString &text, bool default_value)
 {
     return read_list_entry(text, 2).value_or(default_value ? 1 : 0) != 0;
@@ -128,12 +123,11 @@ void apply_frequency_settings(frequency_parameters &p, const QString &text)
     if (!v)
         return;
     const frequency_parameters d;
-    p.phase = float_value(v->at(0)).value_or(d.phase);
+    p.phase = read_setting_or(v->at(0), number_kind::single, limits::phase, d.phase);
     p.reference_source = read_list_entry(v->at(1), list_size::reference_source).value_or(d.reference_source);
     p.trigger_mode = read_list_entry(v->at(2), list_size::trigger_mode).value_or(d.trigger_mode);
-    keep_in_unit(non_negative(read_number(v->at(3), number_kind::double_precision)),
-                 [](double hertz) { return saved_frequency_pair(hertz).unit; }, p.frequency_value, p.frequency_unit,
-                 d.frequency_value, d.frequency_unit);
+    read_saved_frequency(v->at(3), limits::frequency, p.frequency_value, p.frequency_unit, d.frequency_value,
+                         d.frequency_unit);
 }
 
 void apply_sineout_settings(sineout_parameters &p, const QString &text)
@@ -142,8 +136,8 @@ void apply_sineout_settings(sineout_parameters &p, const QString &text)
     if (!v)
         return;
     const sineout_parameters d;
-    keep_in_unit(non_negative(float_value(v->at(0))), [](float volts) { return saved_amplitude_pair(volts).unit; },
-                 p.sine_amplitude_value, p.sine_amplitude_unit, d.sine_amplitude_value, d.sine_amplitude_unit);
+    read_saved_amplitude(v->at(0), limits::sine_amplitude, p.sine_amplitude_value, p.sine_amplitude_unit,
+                         d.sine_amplitude_value, d.sine_amplitude_unit);
 }
 
 void apply_channel_out_settings(channel_out_parameters &p, const QString &text)
@@ -157,9 +151,10 @@ void apply_channel_out_settings(channel_out_parameters &p, const QString &text)
         const int c = int(channel);
         p.output_source[channel] =
             read_list_entry(v->at(1 + c), list_size::output_source).value_or(d.output_source[channel]);
-        p.output_offset[channel] = float_value(v->at(3 + c)).value_or(d.output_offset[channel]);
+        p.output_offset[channel] =
+            read_setting_or(v->at(3 + c), number_kind::single, limits::output_offset, d.output_offset[channel]);
         p.output_expand[channel] =
-            read_number_as<qint32>(v->at(5 + c), number_kind::signed_32).value_or(d.output_expand[channel]);
+            read_setting_or(v->at(5 + c), number_kind::signed_32, limits::output_expand, d.output_expand[channel]);
     }
 }
 
@@ -168,7 +163,8 @@ void apply_demodulator_settings(demodulator_parameters &p, const QString &text)
     const std::optional<QStringList> v = split_values(text, demodulator_value_count);
     if (!v)
         return;
-    p.harmonic = read_number_as<quint16>(v->at(0), number_kind::unsigned_16).value_or(demodulator_parameters{}.harmonic);
+    p.harmonic =
+        read_setting_or(v->at(0), number_kind::unsigned_16, limits::harmonic, demodulator_parameters{}.harmonic);
 }
 
 void apply_settings_texts(settings_records records, const QStringList &texts)

@@ -43,8 +43,8 @@ QStringList settings_texts(const settings_records &records);
 
 // Reading a section text into its record. A text with fewer values than the section holds is not
 // read (the record keeps what it has). Otherwise every value is taken on its own: one that is not
-// a number of its kind, not finite, negative where an amount is, or outside its list gives that
-// setting's default, never 0, and never moves another value. A frequency or amplitude is kept in
+// a number of its kind, outside the window's limits or outside its list gives that setting's
+// default, never 0, and never moves another value. A frequency or amplitude is kept in
 // the unit of its size. The input group's remembered A-B (source 0 or 1) or second gain (source 2
 // or 3) follows the source read.
 void apply_prime_amplifier_settings(prime_amplifier_parameters &p, const QString &text);
