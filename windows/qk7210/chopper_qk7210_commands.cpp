@@ -92,21 +92,14 @@ void Chopper_QK7210::initialize_unit_menu()
 }
 
 // The chosen unit relabels the button and the shown number goes out in it, as it stands: kHz
-// while 4.000 is shown sends 4000 Hz. Like a typed entry it goes out at most at 10000 Hz, and the
-// frequency kept in the new unit is held there too, so the set-up line and the file keep a
-// frequency the limits take.
+// while 4.000 is shown sends 4000 Hz. A unit in which the number is a frequency beyond the limits
+// is not taken (20.000 stays in Hz) and nothing is sent.
 void Chopper_QK7210::frequencyunit_menu_display(QAction *active)
 {
     if (sender() != unit_menu
-        || !take_unit_choice(frequency_units, active, parameters.frequency_unit, {ui->Frequency_Unit_Tab}))
+        || !take_limited_unit_choice(frequency_units, active, parameters.frequency_value, qk7210::limits::frequency,
+                                     parameters.frequency_unit, {ui->Frequency_Unit_Tab}))
         return;
-    const double chosen = parameters.frequency_value * parameters.frequency_unit;
-    const std::optional<double> hertz = qk7210::frequency_to_send(chosen);
-    if (!hertz)
-        return;
-    if (*hertz != chosen) {
-        parameters.frequency_value = *hertz / parameters.frequency_unit;
-        ui->Frequency_Value_Tab->setText(format_entry_number(parameters.frequency_value, fixed_3));
-    }
-    send_chopper_command(qk7210::frequency_text(*hertz), qk7210::frequency_command);
+    send_chopper_command(qk7210::frequency_text(parameters.frequency_value * parameters.frequency_unit),
+                         qk7210::frequency_command);
 }

@@ -31,8 +31,8 @@ std::optional<int> blade_index_of_code(qint64 code);
 
 // The frequencies the window sends: hertz with three decimals.
 QString frequency_text(double hertz);
-// What a typed frequency or a unit choice sends: at most the highest frequency of the limits;
-// nothing below the lowest, nor for a number that is no finite one.
+// What a typed frequency sends: at most the highest frequency of the limits; nothing below the
+// lowest, nor for a number that is no finite one.
 std::optional<double> frequency_to_send(double hertz);
 
 // "REFE=r;FREQ=f;BLAD=c": the reference source, the frequency in hertz and the blade's code.
