@@ -146,9 +146,17 @@ QString frequency_value_text(double hertz, const frequency_text_style &style)
     const double half_unit = half_unit_of_last_decimal(style.decimals);
     if (style.carry && chosen + 1 < band_count && shown + half_unit > 1000)
         return QString::number(1.0, 'f', style.decimals) + QLatin1String(bands[chosen + 1].unit);
-    if (!(shown + half_unit < frequency_text_limit))
+    const std::optional<QString> number = frequency_number_text(shown, style.decimals);
+    if (!number)
         return QLatin1String(no_value_text);
-    return QString::number(shown, 'f', style.decimals) + QLatin1String(bands[chosen].unit);
+    return *number + QLatin1String(bands[chosen].unit);
+}
+
+std::optional<QString> frequency_number_text(double shown, int decimals)
+{
+    if (!(std::fabs(shown) + half_unit_of_last_decimal(decimals) < frequency_text_limit))
+        return std::nullopt;
+    return QString::number(shown, 'f', decimals);
 }
 
 // The drawn half of a bipolar bar goes left of the centre for negative shares.

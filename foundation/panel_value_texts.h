@@ -62,6 +62,9 @@ struct frequency_text_style
     bool carry;
 };
 QString frequency_value_text(double hertz, const frequency_text_style &style);
+// The number a frequency's digits show in its unit, `decimals` decimals: nothing for a number that
+// is no finite one, or whose magnitude would print at or above 10000 (the rule above).
+std::optional<QString> frequency_number_text(double shown, int decimals);
 // Three decimals from mHz up, carried into the next unit ("2.500 kHz"): the reference frequency
 // lamps of the QK6160 and PXIe panels and the PXIe's frequency monitors.
 constexpr frequency_text_style three_decimal_frequency_text{3, false, true};

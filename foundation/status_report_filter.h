@@ -55,10 +55,8 @@ public:
     template <typename Value>
     bool take_item(int key, Value shown, quint32 reported, quint32 items, bool *refresh_due = nullptr)
     {
-        if (reported >= items) {
-            clear(key);
+        if (!admits_item(key, reported, items))
             return false;
-        }
         return take(key, shown, static_cast<Value>(reported), refresh_due);
     }
     // A setting shown in the lists `views`, of `items` items: take_item, a report also counting as
@@ -90,10 +88,21 @@ public:
     template <typename Value>
     bool take_real(int key, Value shown, double reported, bool *refresh_due = nullptr)
     {
-        if (!std::isfinite(reported))
+        if (!admits_real(reported))
             return false;
         return take(key, shown, static_cast<Value>(reported), refresh_due);
     }
+    // The filters of take_item and take_real, for a window that judges its reports itself: run
+    // first, so that a refused report never counts, not even for a setting marked "refresh due".
+    // An item naming none of the list's `items` starts the count again.
+    bool admits_item(int key, double reported, quint32 items)
+    {
+        if (reported >= 0 && reported < double(items))
+            return true;
+        clear(key);
+        return false;
+    }
+    static bool admits_real(double reported) { return std::isfinite(reported); }
     // A report already judged, of a setting that may be marked "refresh due": a marked one counts
     // as differing, and the mark is cleared when the report is taken.
     bool count_marked(int key, bool differs, bool *refresh_due)

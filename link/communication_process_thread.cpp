@@ -160,9 +160,17 @@ void Communication_Process_Thread::connect_pass()
     connect_running = false;
 }
 
+// Commands still waiting were meant for the link that closes: they go with it, and a command
+// that comes during the pass does not resume the closed link's polling.
 void Communication_Process_Thread::disconnect_pass()
 {
+    resume_mode = mode_scan;
     work_mode = mode_scan;
+    {
+        QMutexLocker lock(&command_text_mutex);
+        pending_command_text.clear();
+        sent_command_text.clear();
+    }
     link_processor->disconnect_instrument();
 }
 
@@ -389,17 +397,23 @@ void Communication_Process_Thread::device_connect_handle_activate(QString target
         QMutexLocker lock(&command_text_mutex);
         connect_target = target;
     }
+    link_released = false;
     work_mode = mode_connect;
 }
 
 void Communication_Process_Thread::device_disconnect_handle_activate()
 {
+    link_released = true;
     work_mode = mode_disconnect;
 }
 
-// The text is queued before the mode switches, so the command pass always finds it.
+// The text is queued before the mode switches, so the command pass always finds it. After a
+// disconnect request a command is dropped: it must not take the place of the disconnect pass,
+// nor wait for the next link (a window that closes because the link ended may still send one).
 void Communication_Process_Thread::device_command_get_handle_activate(QString command)
 {
+    if (link_released)
+        return;
     {
         QMutexLocker lock(&command_text_mutex);
         drop_sent_commands();

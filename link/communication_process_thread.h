@@ -184,6 +184,8 @@ private:
     std::atomic<bool> connect_running{false};
     // Worker only: the link that ended from the other side has been reported.
     bool link_loss_reported = false;
+    // GUI thread only: a disconnect was asked for and no connect since; commands are dropped.
+    bool link_released = false;
 
     std::unique_ptr<instruments_link_tranfser_processer> link_processor;
     firmware_transfer_client *firmware_client = nullptr;

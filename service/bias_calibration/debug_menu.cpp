@@ -64,15 +64,16 @@ void Debug_Menu::store_bias_table(quint8 *table) const
     }
 }
 
-// An entry still being typed is finished first, and a running search's entry shows the offset it
-// last sent, so the table gets what the instrument got.
+// Closing sends nothing (the link may be ending): an entry still being typed goes back to its last
+// good value, a running search's entry shows the offset it last sent and the search takes no more
+// steps, so the table gets what the instrument got.
 void Debug_Menu::closeEvent(QCloseEvent *event)
 {
     if (auto_running)
         show_search_offset();
-    auto *typing = qobject_cast<QLineEdit *>(focusWidget());
-    if (typing && typing->isModified())
-        typing->clearFocus();
+    auto_running = false;
+    if (auto *typing = qobject_cast<QLineEdit *>(focusWidget()))
+        restore_shown_text(typing);
     store_bias_table(bias_table);
     event->accept();
 }

@@ -24,6 +24,7 @@ private slots:
     void agreeing_reports();
     void float_precision_never_differs();
     void reports_that_name_nothing();
+    void refused_reports_of_a_marked_setting_never_count();
     void a_marked_setting_takes_agreeing_reports_data();
     void a_marked_setting_takes_agreeing_reports();
     void lists_that_stray_from_the_kept_setting();
@@ -159,6 +160,25 @@ void tst_status_report_filter::reports_that_name_nothing()
     for (double refused : {nan, infinity, -infinity})
         QVERIFY(!filter.take_real<float>(2, 0.1f, refused));
     QVERIFY(filter.take_real<float>(2, 0.1f, 0.2));
+}
+
+// The filters run before the count: a refused report is not counted even while its setting is
+// marked, and the mark waits for a report that is taken.
+void tst_status_report_filter::refused_reports_of_a_marked_setting_never_count()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    status_report_filter filter;
+    bool due = true;
+    for (int pass = 0; pass < 4; ++pass) {
+        QVERIFY(!filter.take_real<double>(4, 1.0, nan, &due));
+        QVERIFY(!filter.take_item<quint8>(5, 1, 9, 3, &due));
+    }
+    QVERIFY(due);
+    for (double refused : {-1.0, 3.0, nan})
+        QVERIFY(!filter.admits_item(6, refused, 3));
+    QVERIFY(filter.admits_item(6, 2.0, 3));
+    QVERIFY(!status_report_filter::admits_real(-std::numeric_limits<double>::infinity()));
+    QVERIFY(status_report_filter::admits_real(-1e300));
 }
 
 // A setting just sent: its agreeing reports count as differing until one is taken, which clears

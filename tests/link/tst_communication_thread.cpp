@@ -81,6 +81,7 @@ private slots:
     void commands_queued_before_a_pass_go_as_one_line();
     void command_during_the_sweeper_set_up_resumes_its_poll();
     void hub_commands_do_not_switch_to_the_command_pass();
+    void commands_after_a_disconnect_request_are_dropped();
     void link_ended_by_the_peer_is_lost_at_once_data();
     void link_ended_by_the_peer_is_lost_at_once();
     void firmware_pass_returns_to_the_resume_mode();
@@ -93,6 +94,9 @@ private:
     served_instrument &serve(const QString &model, sim_link link);
     void start_thread();
     void connect_tcp(const QString &model);
+    // The QK5140 on TCP, its panel polled, the thread in the command pass of PHAS?, whose answer
+    // comes slowly.
+    void start_slow_qk5140_command_pass();
 
     std::unique_ptr<Device_Connect_Window> dialog;
     std::unique_ptr<Communication_Process_Thread> thread;
@@ -218,20 +222,27 @@ void tst_communication_thread::a_second_connect_request_is_refused()
     QVERIFY(second.lines.isEmpty());
 }
 
-void tst_communication_thread::commands_queued_before_a_pass_go_as_one_line()
+void tst_communication_thread::start_slow_qk5140_command_pass()
 {
     connect_tcp("QK5140");
     served_instrument &qk5140 = *instruments.back();
-    // Every poll waits long enough for the slow answers below: a poll that gave up would leave
-    // its late reply to the command pass (a fault of its own, not this test's subject).
+    // Every poll waits long enough for the slow answers: a poll that gave up would leave its late
+    // reply to the command pass (a fault of its own, not these tests' subject).
     wait_longer_for_replies();
     thread->device_transfer_type_handle_activate(function_qk5140_panel);
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_qk5140_poll));
-
-    // A slow answer keeps the thread in its command pass while two more commands come.
     qk5140.instrument.set_reply_delay_ms(slow_reply_ms);
     thread->device_command_get_handle_activate("PHAS?");
     QTRY_VERIFY(qk5140.lines.contains("PHAS?"));
+}
+
+void tst_communication_thread::commands_queued_before_a_pass_go_as_one_line()
+{
+    // A slow answer keeps the thread in its command pass while two more commands come.
+    start_slow_qk5140_command_pass();
+    if (QTest::currentTestFailed())
+        return;
+    served_instrument &qk5140 = *instruments.back();
     thread->device_command_get_handle_activate("FREQ5;FREQ?");
     thread->device_command_get_handle_activate("SLVL2");
     QTRY_COMPARE(answered->count(), 2);
@@ -274,6 +285,39 @@ void tst_communication_thread::hub_commands_do_not_switch_to_the_command_pass()
     QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_hub_poll));
     thread->device_command_get_handle_activate("FREQ5");
     QCOMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_hub_poll));
+}
+
+// A window that closes because the link ends may still send a command: it comes right after the
+// disconnect request and is dropped, so the disconnect pass runs and the link closes. A command
+// still waiting then goes with the closed link, never to the next one.
+void tst_communication_thread::commands_after_a_disconnect_request_are_dropped()
+{
+    // PHAS? waits for its slow answer while SLVL2 is queued behind it and the operator
+    // disconnects; a closing window's command follows the request at once.
+    start_slow_qk5140_command_pass();
+    if (QTest::currentTestFailed())
+        return;
+    served_instrument &qk5140 = *instruments.back();
+    thread->device_command_get_handle_activate("SLVL2");
+    connect(dialog.get(), &Device_Connect_Window::Send_Device_Disconnect, thread.get(),
+            [this] { thread->device_command_get_handle_activate("FREQ5;FREQ?"); });
+    panel_button(*dialog, sim_link::tcp)->click();
+    QVERIFY(thread->current_work_mode() != int(Communication_Process_Thread::mode_command));
+    QTRY_VERIFY(!dialog->link_open());
+    QTRY_COMPARE(dialog->instrument_type(), instrument_none);
+    QTRY_COMPARE(thread->current_work_mode(), int(Communication_Process_Thread::mode_scan));
+    QCOMPARE(thread->current_resume_mode(), int(Communication_Process_Thread::mode_scan));
+    QVERIFY(!items_of(qk5140.lines).contains("FREQ5"));
+
+    // The next link takes its own commands alone.
+    qk5140.instrument.set_reply_delay_ms(0);
+    qk5140.lines.clear();
+    answered->clear();
+    connect_through_thread(*dialog, *thread, qk5140);
+    thread->device_command_get_handle_activate("FREQ?");
+    QTRY_COMPARE(answered->count(), 1);
+    QCOMPARE(answered->at(0).at(0).toString(), QString("FREQ?"));
+    QCOMPARE(command_lines(qk5140.lines), QStringList({"CPLCLUP", "*IDN?", "FREQ?"}));
 }
 
 void tst_communication_thread::link_ended_by_the_peer_is_lost_at_once_data()

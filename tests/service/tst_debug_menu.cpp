@@ -215,10 +215,12 @@ void tst_debug_menu::stored_at_close()
         QVERIFY(!again.edit(entry)->isEnabled());
 }
 
-// The window's settings; an entry still being typed at close is sent before the table is stored.
+// The window's settings; closing sends nothing, so an entry still being typed at close keeps its
+// last good value in the table.
 void tst_debug_menu::window_settings()
 {
     bias_table table = known_bytes();
+    const quint8 last_good = table[0];
     opened_window opened(table);
     Debug_Menu *window = opened.window;
     check_service_window_settings(window, &opened.host, QSize(423, 382));
@@ -228,8 +230,8 @@ void tst_debug_menu::window_settings()
     opened.type(0, "42");
     QVERIFY(window->close());
     QTRY_VERIFY(opened.window.isNull());
-    QCOMPARE(sent_commands(*opened.commands), QStringList{"BIAS0,42"});
-    QCOMPARE(table[0], quint8(42));
+    QVERIFY(opened.commands->isEmpty());
+    QCOMPARE(table[0], last_good);
 }
 
 QTEST_MAIN(tst_debug_menu)

@@ -165,6 +165,10 @@ void tst_debug_menu_search::stopped_during_probes()
     if (by_close) {
         bench.window->show();
         QVERIFY(bench.window->close());
+        // A mean value that comes before the closed window is gone makes no step.
+        const int sent = bench.commands->count();
+        bench.window->bias_auto_configure(bench.mean());
+        QCOMPARE(bench.commands->count(), sent);
         QTRY_VERIFY(bench.window.isNull());
         QCOMPARE(int(table[0]), shown);
         return;

@@ -105,6 +105,10 @@ void tst_qk7210_live_data::digits_and_bar_data()
     QTest::newRow("negative: an empty bar") << -5.0 << 0 << "-5.000" << " Hz" << 0 << "0.00%";
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0 << "--" << "hz" << 0 << "--";
     QTest::newRow("infinite") << inf << 0 << "--" << "hz" << 0 << "--";
+    QTest::newRow("9999999 Hz: the widest number") << 9999999.0 << 0 << "9999.999" << " kHz" << 100 << "100.00%";
+    QTest::newRow("1e7 Hz: beyond the digits") << 1e7 << 0 << "--" << "hz" << 100 << "100.00%";
+    QTest::newRow("1e308: beyond the digits") << 1e308 << 0 << "--" << "hz" << 100 << "100.00%";
+    QTest::newRow("-1e308: beyond the digits") << -1e308 << 0 << "--" << "hz" << 0 << "0.00%";
 }
 
 // The fourth entry shows its frequency in Hz or kHz and its share of the blade's full scale.

@@ -296,10 +296,17 @@ constexpr double real_report_tolerance = 1e-9;
 
 } // namespace
 
+int reported_list_items(int key, int instrument_type)
+{
+    switch (key) {
+    case key_rate: return rate_count(instrument_type);
+    case key_output: return output_list(instrument_type).size();
+    default: return 0;
+    }
+}
+
 bool report_differs(const channel_record &record, const reported_setting &report)
 {
-    if (is_key(report.key) && record.report_pending[std::size_t(report.key)])
-        return true;
     if (double channel_record::*field = number_field(report.key)) {
         // A NaN makes the comparison false: it agrees.
         return std::fabs(report.value - record.*field) > real_report_tolerance;

@@ -151,9 +151,13 @@ std::array<reported_setting, reported_setting_count> reported_settings(const qk6
 // The input index of a reported input number: 1 to 15 as they are, 16 to 23 as 35 to 42, any
 // other 0.
 int reported_input_index(qint32 number);
+// The items of the list a reported setting names: the type's sampling rates or outputs; 0 for
+// the others (the switch, whose every byte counts, the input number, which becomes an index of
+// the list, and the reals).
+int reported_list_items(int key, int instrument_type);
 // Whether a report differs from the record's field: whole numbers compared as 16-bit numbers,
-// reals only beyond 1e-9 (a NaN on either side agrees); a field awaiting the instrument's report
-// always differs.
+// reals only beyond 1e-9 (a NaN on either side agrees). A field awaiting the instrument's report
+// is the caller's mark (report_pending), counted after the report is admitted.
 bool report_differs(const channel_record &record, const reported_setting &report);
 // The field taking the report: the switch as 1 or 0, the others as reported.
 void take_report(channel_record &record, const reported_setting &report);

@@ -97,14 +97,24 @@ void new_pid_control_window::reset_report_counts()
     report_filter().reset();
 }
 
-// The field takes the report before its display runs; the display stores it again and shows it on
-// both pages.
+// A real that is no finite number and an item of no list are never taken, nor counted, also for a
+// field that waits for its report. The field takes the report before its display runs; the
+// display stores it again and shows it on both pages.
 void new_pid_control_window::apply_instrument_status(const qk6160_status_record &status)
 {
+    status_report_filter &filter = report_filter();
     for (int channel = 0; channel < 2; ++channel) {
         pid_channel_record &record = channel_records[std::size_t(channel)];
         for (const reported_setting &report : reported_settings(status, channel)) {
-            if (!report_filter().count(detector_key(channel, report.key), report_differs(record, report)))
+            const int key = detector_key(channel, report.key);
+            bool admitted = true;
+            if (number_field(report.key))
+                admitted = status_report_filter::admits_real(report.value);
+            else if (const int items = reported_list_items(report.key, instrument_type))
+                admitted = filter.admits_item(key, report.value, quint32(items));
+            if (!admitted
+                || !filter.count_marked(key, report_differs(record, report),
+                                        &record.report_pending[std::size_t(report.key)]))
                 continue;
             take_report(record, report);
             const QVariant value = number_field(report.key) ? QVariant(report.value) : QVariant(int(report.value));

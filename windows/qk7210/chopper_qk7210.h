@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QEvent;
@@ -121,10 +122,10 @@ private:
     // Emits the command of `kind` (qk7210::command_kind) and keeps its queries as pending; sends
     // nothing for a value that may not go into a command line.
     void send_chopper_command(const QString &value, int kind);
-    void apply_answer(qk7210::reply_code code, double value);
+    void apply_answer(qk7210::reply_code code, std::optional<double> value);
     void apply_reported_reference(qint64 source);
     void apply_reported_frequency(double hertz);
-    void apply_reported_blade_code(qint64 code);
+    void apply_reported_blade_code(std::optional<qint64> code);
     // value x unit hertz in Hz below 1000, else in kHz, with three decimals.
     void show_internal_frequency(double value, double unit);
     // The chart's value axis at ± the blade's full scale.

@@ -73,14 +73,14 @@ void Chopper_QK7210::on_Frequency_Value_Tab_editingFinished()
     QLineEdit *edit = finished_entry_edit(sender());
     if (!edit)
         return;
-    const std::optional<double> hertz =
-        non_negative(read_entry_number(edit->text(), number_kind::double_precision, parameters.frequency_unit));
+    const std::optional<double> typed =
+        read_entry_number(edit->text(), number_kind::double_precision, parameters.frequency_unit);
+    const std::optional<double> hertz = typed ? qk7210::frequency_to_send(*typed) : std::nullopt;
     if (!hertz) {
         restore_shown_text(edit);
         return;
     }
-    send_chopper_command(qk7210::frequency_text(std::min(*hertz, qk7210::highest_typed_frequency)),
-                         qk7210::frequency_command);
+    send_chopper_command(qk7210::frequency_text(*hertz), qk7210::frequency_command);
 }
 
 void Chopper_QK7210::initialize_unit_menu()
@@ -92,11 +92,13 @@ void Chopper_QK7210::initialize_unit_menu()
 }
 
 // The chosen unit relabels the button and the shown number goes out in it, as it stands: kHz
-// while 4.000 is shown sends 4000 Hz.
+// while 4.000 is shown sends 4000 Hz. A unit in which the number is a frequency beyond the limits
+// is not taken (20.000 stays in Hz) and nothing is sent.
 void Chopper_QK7210::frequencyunit_menu_display(QAction *active)
 {
     if (sender() != unit_menu
-        || !take_unit_choice(frequency_units, active, parameters.frequency_unit, {ui->Frequency_Unit_Tab}))
+        || !take_limited_unit_choice(frequency_units, active, parameters.frequency_value, qk7210::limits::frequency,
+                                     parameters.frequency_unit, {ui->Frequency_Unit_Tab}))
         return;
     send_chopper_command(qk7210::frequency_text(parameters.frequency_value * parameters.frequency_unit),
                          qk7210::frequency_command);

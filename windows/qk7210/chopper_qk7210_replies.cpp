@@ -18,24 +18,26 @@ void Chopper_QK7210::lcok_in_windows_object_update_slot_set(QString command_line
 {
     for (const query_answer &query : pair_queries_with_answers(command_line, reply)) {
         const std::optional<qk7210::reply_code> code = pending_replies.take(query.mnemonic, query.argument);
-        if (!code || !query.answered)
-            continue;
-        if (const std::optional<double> value = qk7210::answer_value(*code, query.answer))
-            apply_answer(*code, *value);
+        if (code && query.answered)
+            apply_answer(*code, qk7210::answer_value(*code, query.answer));
     }
 }
 
-void Chopper_QK7210::apply_answer(qk7210::reply_code code, double value)
+// An answer without a value the setting takes changes nothing, but a blade answer always ends
+// with the list at the blade confirmed last.
+void Chopper_QK7210::apply_answer(qk7210::reply_code code, std::optional<double> value)
 {
     switch (code) {
     case qk7210::reply_code::reference:
-        apply_reported_reference(qint64(value));
+        if (value)
+            apply_reported_reference(qint64(*value));
         break;
     case qk7210::reply_code::frequency:
-        apply_reported_frequency(value);
+        if (value)
+            apply_reported_frequency(*value);
         break;
     case qk7210::reply_code::blade:
-        apply_reported_blade_code(qint64(value));
+        apply_reported_blade_code(value ? std::optional<qint64>(qint64(*value)) : std::nullopt);
         break;
     }
 }
@@ -58,13 +60,13 @@ void Chopper_QK7210::apply_reported_frequency(double hertz)
 }
 
 // A confirmed blade sets the chart's range and asks the chopper to run at its code in hertz;
-// any other code puts the list back to the blade confirmed last.
-void Chopper_QK7210::apply_reported_blade_code(qint64 code)
+// any other code, or an answer that carries none, puts the list back to the blade confirmed last.
+void Chopper_QK7210::apply_reported_blade_code(std::optional<qint64> code)
 {
-    if (const std::optional<int> index = qk7210::blade_index_of_code(code)) {
+    if (const std::optional<int> index = code ? qk7210::blade_index_of_code(*code) : std::nullopt) {
         parameters.blade_index = *index;
         show_blade_range();
-        send_chopper_command(qk7210::frequency_text(double(code)), qk7210::frequency_command);
+        send_chopper_command(qk7210::frequency_text(double(*code)), qk7210::frequency_command);
     }
     set_combobox_index_silently(parameters.blade_index, ui->BladeType_Combox_Tab);
 }

@@ -4,6 +4,7 @@
 #include "number_reading.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qk7210 {
 
@@ -49,6 +50,13 @@ std::optional<int> blade_index_of_code(qint64 code)
 QString frequency_text(double hertz)
 {
     return fixed_value_text(hertz, 3);
+}
+
+std::optional<double> frequency_to_send(double hertz)
+{
+    if (!std::isfinite(hertz) || hertz < limits::frequency.lowest)
+        return std::nullopt;
+    return std::min(hertz, limits::frequency.highest);
 }
 
 QString configuration_line(const chopper_parameters &p)
@@ -101,7 +109,7 @@ std::optional<double> answer_value(reply_code code, const QString &answer)
         return std::nullopt;
     const QString value = answer.mid(prefix.size());
     if (code == reply_code::frequency)
-        return non_negative(read_number(value, number_kind::double_precision));
+        return read_setting(value, number_kind::double_precision, limits::frequency);
     return read_number(value, number_kind::unsigned_32);
 }
 

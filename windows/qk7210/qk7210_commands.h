@@ -2,6 +2,7 @@
 #define QK7210_COMMANDS_H
 
 #include "qk7210_parameters.h"
+#include "qk7210_setting_limits.h"
 
 #include <QString>
 
@@ -17,9 +18,7 @@ namespace qk7210 {
 
 // Items of the blade list, in list order, with the code the instrument knows each by; the full
 // scale of a blade (the chart's range and the bar's 100 %) is 50 times its code.
-constexpr int blade_count = 8;
 constexpr std::array<int, blade_count> blade_codes{4, 12, 20, 30, 60, 120, 200, 14};
-constexpr int reference_count = 2;   // "Internal", "External"
 
 bool is_blade_index(qint64 index);
 // Nothing for an index outside the list.
@@ -30,10 +29,11 @@ std::optional<int> blade_index_of_code(qint64 code);
 
 // ---- Commands ----------------------------------------------------------------------------------
 
-// The frequencies the window sends: hertz with three decimals. A typed frequency goes out at most
-// at 10000 Hz.
-constexpr double highest_typed_frequency = 10000.0;
+// The frequencies the window sends: hertz with three decimals.
 QString frequency_text(double hertz);
+// What a typed frequency sends: at most the highest frequency of the limits; nothing below the
+// lowest, nor for a number that is no finite one.
+std::optional<double> frequency_to_send(double hertz);
 
 // "REFE=r;FREQ=f;BLAD=c": the reference source, the frequency in hertz and the blade's code.
 // Empty for a blade outside the list.
@@ -56,8 +56,8 @@ std::optional<reply_code> reply_code_of(const QString &mnemonic);
 QString reply_mnemonic(reply_code code);
 
 // The value of an answer to the query of `code`: the text after "MNEM=", as a number of the
-// setting's kind (a frequency: finite and 0 or more; a reference or blade code: a whole number
-// 0 or more). Nothing for an answer that carries another prefix or no such number.
+// setting's kind (a frequency within the limits; a reference or blade code: a whole number 0 or
+// more). Nothing for an answer that carries another prefix or no such number.
 std::optional<double> answer_value(reply_code code, const QString &answer);
 
 } // namespace qk7210

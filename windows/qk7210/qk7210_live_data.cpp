@@ -16,11 +16,11 @@ std::optional<double> read_measured_frequency(const double *value_blocks, int sl
 
 frequency_digits frequency_digits_of(double hertz)
 {
-    if (!std::isfinite(hertz))
+    const bool kilohertz = hertz >= 1000.0;
+    const std::optional<QString> number = frequency_number_text(kilohertz ? hertz / 1000.0 : hertz, 3);
+    if (!number)
         return {QLatin1String(no_value_text), QString()};
-    if (hertz < 1000.0)
-        return {QString::number(hertz, 'f', 3), QStringLiteral(" Hz")};
-    return {QString::number(hertz / 1000.0, 'f', 3), QStringLiteral(" kHz")};
+    return {*number, kilohertz ? QStringLiteral(" kHz") : QStringLiteral(" Hz")};
 }
 
 frequency_bar frequency_bar_of(double hertz, double full_scale)

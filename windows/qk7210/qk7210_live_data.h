@@ -22,7 +22,8 @@ std::optional<double> read_measured_frequency(const double *value_blocks, int sl
 constexpr sample_interval_limits sample_limits{0.1, 86400.0f};
 
 // The digits: " Hz" below 1000 Hz, else " kHz", three decimals. A frequency that is no finite
-// number shows "--" and no unit (the unit shown stays).
+// number, or whose number would need more than four digits before the point, shows "--" and no
+// unit (the unit shown stays).
 struct frequency_digits
 {
     QString value;

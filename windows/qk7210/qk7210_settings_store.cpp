@@ -39,7 +39,7 @@ chopper_parameters read_settings_text(const QString &text, const chopper_paramet
     if (!values)
         return p;
     p.reference_source = read_list_entry(values->at(reference_value), reference_count).value_or(defaults.reference_source);
-    keep_in_unit(non_negative(read_number(values->at(frequency_value), number_kind::double_precision)),
+    keep_in_unit(read_setting(values->at(frequency_value), number_kind::double_precision, limits::frequency),
                  frequency_unit_of, p.frequency_value, p.frequency_unit, defaults.frequency_value,
                  defaults.frequency_unit);
     p.blade_index = read_list_entry(values->at(blade_value), blade_count).value_or(defaults.blade_index);

@@ -16,8 +16,8 @@ QString settings_file_path();
 // Reference, frequency (value x unit in hertz, three decimals) and blade item, joined with ",".
 QString settings_text(const chopper_parameters &p);
 // The settings of a section text holding exactly three values, each at its position and within
-// its limits: the reference 0 or 1, a finite frequency of 0 or more (kept in kHz from 1000 Hz
-// up, else in Hz), the blade item 0 .. 7. A missing or bad value keeps that setting of
+// its limits (qk7210_setting_limits.h): the reference 0 or 1, a frequency of 0 .. 10000 Hz (kept
+// in kHz from 1000 Hz up, else in Hz), the blade item 0 .. 7. A missing or bad value keeps that setting of
 // `defaults`; a text of another value count keeps them all.
 chopper_parameters read_settings_text(const QString &text, const chopper_parameters &defaults = {});
 
