@@ -54,13 +54,14 @@ QPushButton *lock_in_windows_auxiliary_tools::create_tool_bar_button(int x, int 
                                                                      int height,
                                                                      const QIcon &icon,
                                                                      bool left_rounded,
-                                                                     QWidget *parent)
+                                                                     QWidget *parent,
+                                                                     handle_hover_selector hover)
 {
     auto *button = new QPushButton(parent);
     button->setGeometry(x, y, width, height);
     button->setCursor(Qt::PointingHandCursor);
     button->setIcon(icon);
-    button->setStyleSheet(tool_bar_button_style(left_rounded));
+    button->setStyleSheet(tool_bar_button_style(left_rounded, hover));
     return button;
 }
 

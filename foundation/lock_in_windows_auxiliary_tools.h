@@ -2,6 +2,7 @@
 #define LOCK_IN_WINDOWS_AUXILIARY_TOOLS_H
 
 #include "panel_geometry.h"
+#include "panel_style_texts.h"
 
 #include <QColor>
 #include <QPoint>
@@ -49,9 +50,11 @@ public:
 
     double unit_text_to_scale(const QString &text);
 
-    // Tool bar handle: pointing-hand cursor, icon and the left- or right-rounded style.
+    // Tool bar handle: pointing-hand cursor, icon and the left- or right-rounded style with the
+    // window's form of the hover selector.
     QPushButton *create_tool_bar_button(int x, int y, int width, int height, const QIcon &icon,
-                                        bool left_rounded, QWidget *parent);
+                                        bool left_rounded, QWidget *parent,
+                                        handle_hover_selector hover = handle_hover_selector::single_colon);
     // On a resize: places the expand handle while collapsed (`expand_offset` above the window's
     // middle, `expand_gap` from its right edge: tool_bar_expand_button_rect), the collapse handle
     // otherwise.

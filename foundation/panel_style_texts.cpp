@@ -45,16 +45,18 @@ const char *const status_label_font =
 
 } // namespace
 
-QString tool_bar_button_style(bool left_rounded)
+QString tool_bar_button_style(bool left_rounded, handle_hover_selector hover)
 {
     const QLatin1String side_a(left_rounded ? "left" : "right");
     const QLatin1String side_b(left_rounded ? "right" : "left");
+    const QLatin1String hover_selector(hover == handle_hover_selector::single_colon ? "QPushButton:hover"
+                                                                                   : "QPushButton::hover");
     return QStringLiteral("QPushButton{border-top-%1-radius:5px;border-bottom-%1-radius:5px;"
                           "border-style:solid;border-%2-style:none;border-width:2px;"
                           "border-color:rgb(238, 238, 238);background-color:rgb(255, 255, 255);}"
-                          "QPushButton:hover{border-color:rgb(3, 183, 83);"
+                          "%3{border-color:rgb(3, 183, 83);"
                           "background-color:rgb(242, 242, 242);}")
-        .arg(side_a, side_b);
+        .arg(side_a, side_b, hover_selector);
 }
 
 QString tool_bar_style(bool hovered, const QString &tool_bar)

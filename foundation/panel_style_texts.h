@@ -7,8 +7,18 @@
 
 // Style-sheet texts and the overload blink rule of the window tools; pure, no widgets.
 
+// How a window's style sheet writes the tool bar handles' hover selector: "QPushButton:hover" or,
+// as some windows have it, "QPushButton::hover". Qt's parser takes the second colon before a
+// pseudo-state as the same pseudo-state, so either lights the handle under the pointer.
+enum class handle_hover_selector
+{
+    single_colon,
+    double_colon,
+};
+
 // Tool bar handle: rounded on the left (the expand handle) or on the right (the collapse handle).
-QString tool_bar_button_style(bool left_rounded);
+QString tool_bar_button_style(bool left_rounded,
+                              handle_hover_selector hover = handle_hover_selector::single_colon);
 // "QWidget#<tool_bar>" with a green left border while hovered, a grey one otherwise.
 QString tool_bar_style(bool hovered, const QString &tool_bar = QStringLiteral("tool_bar_menu"));
 

@@ -9,7 +9,8 @@
 #include <QWidget>
 
 void tool_panel_handles::create(QWidget *window_widget, QWidget *tool_bar_widget, QWidget *holder,
-                                int expand_offset_after_collapse, int expand_gap, handle_press press)
+                                int expand_offset_after_collapse, int expand_gap, handle_press press,
+                                handle_hover_selector hover)
 {
     window = window_widget;
     press_handling = press;
@@ -21,10 +22,12 @@ void tool_panel_handles::create(QWidget *window_widget, QWidget *tool_bar_widget
     const QRect expand_rect = tool_bar_expand_button_rect(window->size(), tool_bar_expand_offset, right_gap);
     collapse = tools.create_tool_bar_button(collapse_rect.x(), collapse_rect.y(), collapse_rect.width(),
                                             collapse_rect.height(),
-                                            QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign.png")), false, holder);
+                                            QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign.png")), false, holder,
+                                            hover);
     expand = tools.create_tool_bar_button(expand_rect.x(), expand_rect.y(), expand_rect.width(),
                                           expand_rect.height(),
-                                          QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign1.png")), true, window);
+                                          QIcon(QStringLiteral(":/Icon/Icon/Separate_Sign1.png")), true, window,
+                                          hover);
     expand->hide();
     collapse->show();
     for (QPushButton *button : {collapse, expand}) {

@@ -2,6 +2,7 @@
 #define TOOL_PANEL_HANDLES_H
 
 #include "panel_geometry.h"
+#include "panel_style_texts.h"
 
 #include <QString>
 
@@ -23,10 +24,12 @@ public:
 
     // `tool_bar` is the bar widget whose object name its hover style names; right after a
     // collapse the expand handle sits `expand_offset_after_collapse` above the window's middle,
-    // always `expand_gap` from the window's right edge.
+    // always `expand_gap` from the window's right edge. `hover` is how the window's style sheet
+    // writes the handles' own hover selector.
     void create(QWidget *window, QWidget *tool_bar, QWidget *holder,
                 int expand_offset_after_collapse = tool_bar_expand_offset,
-                int expand_gap = tool_bar_expand_right_gap, handle_press press = handle_press::consumed);
+                int expand_gap = tool_bar_expand_right_gap, handle_press press = handle_press::consumed,
+                handle_hover_selector hover = handle_hover_selector::single_colon);
 
     bool is_handle(const QObject *watched) const;
     // A handle's event: a press toggles the bar (true when the press is consumed, false when it

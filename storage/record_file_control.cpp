@@ -17,15 +17,29 @@ QString tr(const char *text)
     return QCoreApplication::translate("record_file_control", text);
 }
 
+// The file type of a name filter: "csv" for "Excel Comma Separated Values(*.csv)".
+QString filter_suffix(const QString &filter)
+{
+    const int start = filter.lastIndexOf(QLatin1String("(*."));
+    const int end = filter.indexOf(QLatin1Char(')'), start);
+    return start < 0 || end < 0 ? QString() : filter.mid(start + 3, end - start - 3);
+}
+
 } // namespace
 
-// The dialog lives on the heap: the window (its parent) may be deleted while the dialog runs.
+// The dialog lives on the heap: the window (its parent) may be deleted while the dialog runs. A
+// name given without a type gets the type the operator chose in the dialog, as the dialogs of
+// other systems add it.
 QString ask_record_file(QWidget *parent, const QString &offered_name)
 {
     QPointer<QFileDialog> dialog = new QFileDialog(parent, tr("另存为"), offered_name,
                                                    tr("Excel Comma Separated Values(*.csv);;Data File(*.dat)"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setDefaultSuffix(filter_suffix(dialog->selectedNameFilter()));
+    QFileDialog *const shown = dialog;
+    QObject::connect(shown, &QFileDialog::filterSelected, shown,
+                     [shown](const QString &filter) { shown->setDefaultSuffix(filter_suffix(filter)); });
     const bool chosen = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return {};

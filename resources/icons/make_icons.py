@@ -95,8 +95,15 @@ def bounded(sdf, x0, y0, x1, y1):
 # --- raster and PNG ---
 
 def render(width, height, layers):
-    """layers: list of (sdf, (r, g, b)); returns RGBA rows."""
+    """layers: list of (sdf, colour); returns RGBA rows. A colour is (r, g, b) or a function of the
+    pixel's centre (x, y) giving one (a shading along the shape).
+
+    Every shape's distance changes by at most the distance moved (the shapes here are built so), so
+    a pixel whose centre lies more than a pixel's half-diagonal from an outline is wholly inside or
+    outside it: only the pixels along outlines are supersampled."""
     rows = []
+    edge = 0.75
+    samples = [((sx + 0.5) / SAMPLES, (sy + 0.5) / SAMPLES) for sy in range(SAMPLES) for sx in range(SAMPLES)]
     for py in range(height):
         row = bytearray()
         for px in range(width):
@@ -105,17 +112,22 @@ def render(width, height, layers):
                 box = getattr(sdf, "bounds", None)
                 if box and not (box[0] < px + 1 and px < box[2] and box[1] < py + 1 and py < box[3]):
                     continue
-                hits = 0
-                for sy in range(SAMPLES):
-                    for sx in range(SAMPLES):
-                        if sdf(px + (sx + 0.5) / SAMPLES, py + (sy + 0.5) / SAMPLES) < 0:
-                            hits += 1
-                if hits:
+                centre = sdf(px + 0.5, py + 0.5)
+                if centre > edge:
+                    continue
+                if centre < -edge:
+                    cover = 1.0
+                else:
+                    hits = sum(1 for sx, sy in samples if sdf(px + sx, py + sy) < 0)
+                    if not hits:
+                        continue
                     cover = hits / (SAMPLES * SAMPLES)
-                    r = colour[0] * cover + r * (1 - cover)
-                    g = colour[1] * cover + g * (1 - cover)
-                    b = colour[2] * cover + b * (1 - cover)
-                    a = cover + a * (1 - cover)
+                if callable(colour):
+                    colour = colour(px + 0.5, py + 0.5)
+                r = colour[0] * cover + r * (1 - cover)
+                g = colour[1] * cover + g * (1 - cover)
+                b = colour[2] * cover + b * (1 - cover)
+                a = cover + a * (1 - cover)
             if a > 0:
                 row += bytes((round(r / a), round(g / a), round(b / a), round(a * 255)))
             else:
@@ -246,7 +258,6 @@ def down_arrow():
 
 
 CHART_BLUE = (79, 104, 211)
-STOP_RED = (214, 69, 65)
 
 
 def axis_zero():
@@ -273,11 +284,6 @@ def magnifier(mark, on):
 def run_triangle(colour):
     """Run button (32 x 32)."""
     return 32, 32, [(convex_polygon([(10, 7), (25, 16), (10, 25)]), colour)]
-
-
-def stop_square():
-    """Stop button (32 x 32)."""
-    return 32, 32, [(rounded_box(9, 9, 23, 23, 2), STOP_RED)]
 
 
 def single_step(on):
@@ -544,15 +550,9 @@ ICONS = {
     "Chart/Icon/Chart_Icon/Horizontal_Zoom_Off.png": magnifier("horizontal", on=False),
     "Chart/Icon/Chart_Icon/Zoom_On.png": magnifier("fit", on=True),
     "Chart/Icon/Chart_Icon/ZOOM_Off.png": magnifier("fit", on=False),
-    "Oscilloscope/Icon/Oscilloscope_Icon/Run.png": run_triangle(GREEN),
-    "Oscilloscope/Icon/Oscilloscope_Icon/Stop.png": stop_square(),
     "Oscilloscope/Icon/Oscilloscope_Icon/Run_Stop_Idle.png": run_triangle(GREY),
     "Oscilloscope/Icon/Oscilloscope_Icon/Single_On.png": single_step(on=True),
     "Oscilloscope/Icon/Oscilloscope_Icon/Single_Off.png": single_step(on=False),
-    "LockIn/Icon/LockIn/Switch_Diff.png": switch(GREEN, vertical=False, closed=True),
-    "LockIn/Icon/LockIn/Switch_Single.png": switch(GREEN, vertical=False, closed=False),
-    "LockIn/Icon/LockIn/Switch_Ground_ON.png": switch(CYAN, vertical=True, closed=True),
-    "LockIn/Icon/LockIn/Switch_Ground_OFF.png": switch(CYAN, vertical=True, closed=False),
     "LockIn/Icon/LockIn/Switch_Sineout_ON.png": switch(TEAL, vertical=False, closed=True),
     "LockIn/Icon/LockIn/Switch_Sineout_OFF.png": switch(TEAL, vertical=False, closed=False),
     "LockIn/Icon/LockIn/R display.png": monitor_panel(),
@@ -587,8 +587,8 @@ for on_stem, off_stem, draw, colour in FUNCTION_BUTTONS:
     ICONS["Menu/Icon/Menu/%s.png" % on_stem] = draw(colour)
     ICONS["Menu/Icon/Menu/%s.png" % off_stem] = draw(GREY)
 
-# QK5140 signal-path diagram: white glyphs for the coloured stage buttons (drawn at the buttons'
-# icon sizes) and the green pictures that the form's style sheets show.
+# Lock-in signal-path diagrams: white glyphs for the coloured stage buttons (drawn at the buttons'
+# icon sizes). The stage pictures drawn at their own sizes follow the letters below.
 
 WHITE = (255, 255, 255)
 REFERENCE_BLUE = (108, 135, 253)
@@ -611,83 +611,6 @@ def curve(function, x0, x1, width, points=40):
                      for i in range(points + 1)], width)
 
 
-def capacitor():
-    """Coupling stage (65 x 55): a capacitor between two leads."""
-    return 65, 55, [(segment(8, 27.5, 28, 27.5, 4), WHITE), (segment(28, 13, 28, 42, 4), WHITE),
-                    (segment(37, 13, 37, 42, 4), WHITE), (segment(37, 27.5, 57, 27.5, 4), WHITE)]
-
-
-def notch_response():
-    """Line notch stage (65 x 55): a flat response with a narrow dip."""
-    return 65, 55, [(curve(lambda x: 17 + 24 * math.exp(-((x - 32.5) / 4.5) ** 2), 8, 57, 4), WHITE)]
-
-
-def low_pass_response():
-    """Low-pass filter stage (65 x 55): a flat response that rolls off to the right."""
-    return 65, 55, [(curve(lambda x: 17 + 24 / (1 + math.exp(-(x - 38) / 4)), 8, 57, 4), WHITE)]
-
-
-def cycle_arrows():
-    """Synchronous filter stage (65 x 55): two arrows chasing each other round a circle."""
-    layers = []
-    for start in (20, 200):
-        end = start + 130
-        layers.append((arc_line(32.5, 27.5, 14, start, end, 4), WHITE))
-        tip = math.radians(end + 12)
-        layers.append((arrow_head(32.5 + 14 * math.cos(tip), 27.5 - 14 * math.sin(tip), end + 90, 8), WHITE))
-    return 65, 55, layers
-
-
-def output_socket():
-    """Channel output stage (65 x 55): an arrow leaving a socket."""
-    return 65, 55, [(ellipse_ring(21, 27.5, 10, 10, 4), WHITE), (disc(21, 27.5, 3), WHITE),
-                    (segment(34, 27.5, 48, 27.5, 4), WHITE), (convex_polygon([(46, 19), (57, 27.5), (46, 36)]), WHITE)]
-
-
-def amplifier():
-    """Gain stage picture (61 x 61): a green amplifier with leads and a white arrow for its
-    adjustable gain."""
-    return 61, 61, [(segment(2, 30.5, 14, 30.5, 4), GREEN), (segment(48, 30.5, 59, 30.5, 4), GREEN),
-                    (convex_polygon([(14, 9), (50, 30.5), (14, 52)]), GREEN),
-                    (segment(19, 40, 31, 24, 3), WHITE), (arrow_head(34, 20, 53, 7), WHITE)]
-
-
-def converter():
-    """Analogue-to-digital converter picture (61 x 61): a green arrow block with a staircase."""
-    return 61, 61, [(convex_polygon([(5, 12), (40, 12), (57, 30.5), (40, 49), (5, 49)]), GREEN),
-                    (polyline([(11, 41), (19, 41), (19, 33), (27, 33), (27, 25), (35, 25), (35, 19)], 3), WHITE)]
-
-
-def mixer():
-    """Lock-in picture (61 x 61): a green mixer disc."""
-    return 61, 61, [(disc(30.5, 30.5, 28), GREEN), (segment(20, 20, 41, 41, 5), WHITE),
-                    (segment(41, 20, 20, 41, 5), WHITE)]
-
-
-def current_amplifier():
-    """Current amplifier picture (61 x 61): a green operational amplifier with its inputs marked."""
-    return 61, 61, [(convex_polygon([(6, 4), (56, 30.5), (6, 57)]), GREEN),
-                    (segment(10, 16, 18, 16, 3), WHITE),
-                    (segment(10, 44, 18, 44, 3), WHITE), (segment(14, 40, 14, 48, 3), WHITE)]
-
-
-def ground_symbol():
-    """Ground picture (30 x 30). Drawn in its upper 20 rows: the input section shows no more of it."""
-    return 30, 30, [(segment(15, 0, 15, 8, 3), CYAN), (segment(5, 8, 25, 8, 3), CYAN),
-                    (segment(9, 13, 21, 13, 3), CYAN), (segment(12.5, 18, 17.5, 18, 3), CYAN)]
-
-
-def input_letter(letter):
-    """Input pill icons (38 x 37): the white letter of the input."""
-    if letter == "A":
-        shapes = [polyline([(12, 28), (19, 9), (26, 28)], 3), segment(14.5, 22, 23.5, 22, 3)]
-    else:
-        shapes = [segment(14, 9, 14, 28, 3), segment(14, 9, 19, 9, 3), segment(14, 18.5, 20, 18.5, 3),
-                  segment(14, 28, 20, 28, 3), arc_line(19, 13.75, 4.75, 90, -90, 3),
-                  arc_line(20, 23.25, 4.75, 90, -90, 3)]
-    return 38, 37, [(shape, WHITE) for shape in shapes]
-
-
 def oscillator():
     """Oscillator stages (72 x 55): a sine in a circle."""
     return 72, 55, [(ellipse_ring(36, 27.5, 17, 17, 3.5), WHITE), (wave(25, 47, 27.5, 6, 1, 3.5), WHITE)]
@@ -706,23 +629,6 @@ def padlock():
                     (disc(36, 34, 2.5), REFERENCE_BLUE), (segment(36, 35, 36, 39, 2), REFERENCE_BLUE)]
 
 
-def phase_angle():
-    """Phase stage (60 x 54): an angle between two rays."""
-    return 60, 54, [(segment(14, 40, 46, 40, 3.5), WHITE), (segment(14, 40, 38, 16, 3.5), WHITE),
-                    (arc_line(14, 40, 17, 0, 45, 3), WHITE)]
-
-
-def harmonics():
-    """Harmonic stage (72 x 55): a sine over one of twice its frequency."""
-    return 72, 55, [(wave(20, 52, 20, 5, 1, 3), WHITE), (wave(20, 52, 36, 5, 2, 3), WHITE)]
-
-
-def square_wave():
-    """TTL output lamp (72 x 55)."""
-    return 72, 55, [(polyline([(16, 36), (24, 36), (24, 20), (36, 20), (36, 36), (48, 36), (48, 20), (56, 20)], 3.5),
-                     WHITE)]
-
-
 def small_wave(on=False, dashed=False):
     """Output wave button (25 x 24): a white sine, over its base line while the wave shows; the
     second chart's button has a dashed base line."""
@@ -735,25 +641,9 @@ def small_wave(on=False, dashed=False):
 
 
 ICONS.update({
-    "LockIn/Icon/LockIn/Coupling.png": capacitor(),
-    "LockIn/Icon/LockIn/Notch.png": notch_response(),
-    "LockIn/Icon/LockIn/Filter.png": low_pass_response(),
-    "LockIn/Icon/LockIn/Sync.png": cycle_arrows(),
-    "LockIn/Icon/LockIn/Channel_Output.png": output_socket(),
-    "LockIn/Icon/LockIn/Gain.png": amplifier(),
-    "LockIn/Icon/LockIn/ADC.png": converter(),
-    "LockIn/Icon/LockIn/LOCKIN2.png": mixer(),
-    "LockIn/Icon/LockIn/Current.png": current_amplifier(),
-    "LockIn/Icon/LockIn/Ground.png": ground_symbol(),
-    "LockIn/Icon/LockIn/IN1_BUTTON.png": input_letter("A"),
-    "LockIn/Icon/LockIn/IN2_BUTTON.png": input_letter("B"),
     "LockIn/Icon/LockIn/Oscillator.png": oscillator(),
     "LockIn/Icon/LockIn/TriggerMode.png": rising_edge(),
     "LockIn/Icon/LockIn/PLL.png": padlock(),
-    "LockIn/Icon/LockIn/Phase.png": phase_angle(),
-    "LockIn/Icon/LockIn/Harm.png": harmonics(),
-    "LockIn/Icon/LockIn/TTL.png": square_wave(),
-    "Chart/Icon/Chart_Icon/Wave_off_Button.png": small_wave(),
     "Chart/Icon/Chart_Icon/Wave_on_Button_A.png": small_wave(on=True),
 })
 
@@ -780,7 +670,14 @@ def return_arrow():
     return 20, 20, [(polyline([(16, 10), (4, 10)], 2.2), SLATE), (polyline([(9, 4.5), (3.5, 10), (9, 15.5)], 2.2), SLATE)]
 
 
-# Capital letters as strokes on a grid 10 units wide (V and A 10, the others 9) and 16 high.
+def oval_points(cx, cy, rx, ry, start, end, points=24):
+    """Points along an ellipse from angle start to end (degrees, 0 at 3 o'clock, counter-clockwise)."""
+    angles = [math.radians(start + (end - start) * i / points) for i in range(points + 1)]
+    return [(cx + rx * math.cos(a), cy - ry * math.sin(a)) for a in angles]
+
+
+# Letters as strokes on a grid 16 units high and 9 wide unless LETTER_WIDTH says otherwise (capitals
+# up to 10; the lower-case "n" stands 10 high); a blank is an empty letter.
 LETTER_STROKES = {
     "K": [[(0, 0), (0, 16)], [(9, 0), (0.8, 8), (9, 16)]],
     "E": [[(9, 0), (0, 0), (0, 16), (9, 16)], [(0, 8), (7, 8)]],
@@ -788,8 +685,21 @@ LETTER_STROKES = {
     "V": [[(0, 0), (5, 16), (10, 0)]],
     "A": [[(0, 16), (5, 0), (10, 16)], [(2, 10.5), (8, 10.5)]],
     "R": [[(0, 16), (0, 0), (6.5, 0), (9, 2.5), (9, 5.5), (6.5, 8), (0, 8)], [(5, 8), (9.5, 16)]],
+    "B": [[(0, 0), (0, 16)], [(0, 0)] + oval_points(4.6, 4, 3.6, 4, 90, -90, 12) + [(0, 8)],
+          [(0, 8)] + oval_points(5, 12, 4, 4, 90, -90, 12) + [(0, 16)]],
+    "G": [oval_points(4.5, 8, 4.5, 8, 40, 330) + [(9, 9), (5, 9)]],
+    "I": [[(1.5, 0), (1.5, 16)]],
+    "N": [[(0, 16), (0, 0), (9, 16), (9, 0)]],
+    "O": [oval_points(4.5, 8, 4.5, 8, 0, 360, 32)],
+    "P": [[(0, 16), (0, 0), (6.5, 0), (9, 2.5), (9, 5.5), (6.5, 8), (0, 8)]],
+    "S": [[(9, 2.5), (7.5, 0.5), (4.5, 0), (1.5, 0.5), (0, 3), (0.5, 5.5), (3, 7.2), (6, 8.6), (8.5, 10.5),
+           (9, 13), (7.5, 15.5), (4.5, 16), (1.5, 15.5), (0, 13.5)]],
+    "T": [[(0, 0), (9, 0)], [(4.5, 0), (4.5, 16)]],
+    "U": [[(0, 0), (0, 11)] + oval_points(4.5, 11.5, 4.5, 4.5, 180, 360, 12) + [(9, 0)]],
+    "n": [[(0, 6), (0, 16)], oval_points(4, 10, 4, 4, 180, 0, 12) + [(8, 16)]],
+    " ": [],
 }
-LETTER_WIDTH = {"V": 10, "A": 10}
+LETTER_WIDTH = {"V": 10, "A": 10, "I": 3, "n": 8, " ": 4}
 
 
 def word(text, x, y, height, stroke, spacing):
@@ -807,6 +717,207 @@ def word(text, x, y, height, stroke, spacing):
 
 def word_width(text, height, spacing):
     return sum(LETTER_WIDTH.get(letter, 9) for letter in text) * height / 16 + spacing * (len(text) - 1)
+
+
+def centred_word(text, cx, cy, height, stroke, spacing):
+    """The word's letters centred on (cx, cy)."""
+    shapes, _ = word(text, cx - word_width(text, height, spacing) / 2, cy - height / 2, height, stroke, spacing)
+    return shapes
+
+
+def outline(shape, width):
+    """The outline of a filled shape, centred on its edge."""
+    return lambda x, y: abs(shape(x, y)) - width / 2
+
+
+# Stage pictures of the lock-in signal-path diagrams at their own sizes (the diagrams show them
+# scaled into their buttons and labels): green symbols on light grey tiles and discs, and the
+# green path pictures. The input switches and the ground sit where the diagrams' lines meet them:
+# the horizontal switches' contacts at 74 % of the height, the vertical switch and the ground at
+# 36 % and 48 % of the width.
+
+LIGHT_GREY = (226, 226, 226)
+ORANGE_RED = (255, 69, 0)
+
+
+def tile(width, height):
+    """A light grey rounded square filling the picture."""
+    margin, radius = 0.02 * width, 0.16 * width
+    return (rounded_box(margin, margin, width - margin, height - margin, radius), LIGHT_GREY)
+
+
+def grey_disc(size):
+    return (disc(size / 2, size / 2, size / 2 - 2), LIGHT_GREY)
+
+
+def capacitor_tile():
+    """Coupling (670 x 670): a capacitor between two leads."""
+    k, w = 6.7, 40
+    return 670, 670, [tile(670, 670)] + [(segment(x0 * k, y0 * k, x1 * k, y1 * k, w), GREEN) for x0, y0, x1, y1 in (
+        (18, 50, 43, 50), (57, 50, 82, 50), (43, 27, 43, 73), (57, 27, 57, 73))]
+
+
+def notch_tile():
+    """Line notch (650 x 650): a flat response with a narrow dip."""
+    k = 6.5
+    return 650, 650, [tile(650, 650), (curve(lambda x: k * (34 + 40 * math.exp(-((x / k - 50) / 6) ** 2)),
+                                             16 * k, 84 * k, 6 * k, 80), GREEN)]
+
+
+def low_pass_tile():
+    """Low-pass filter (670 x 670): axes and a response that is flat, then rolls off."""
+    k = 6.7
+    return 670, 670, [tile(670, 670), (polyline([(20 * k, 16 * k), (20 * k, 80 * k), (86 * k, 80 * k)], 4 * k), GREEN),
+                      (curve(lambda x: k * (32 + 38 / (1 + math.exp(-(x / k - 58) / 5))), 20 * k, 84 * k, 6 * k, 60),
+                       GREEN)]
+
+
+def sinc_tile():
+    """Synchronous filter (650 x 650): a sinc-shaped pulse."""
+    k = 6.5
+
+    def pulse(x):
+        u = (x / k - 50) / 8
+        return k * (64 - 38 * (1 if u == 0 else math.sin(math.pi * u) / (math.pi * u)))
+    return 650, 650, [tile(650, 650), (curve(pulse, 14 * k, 86 * k, 5.5 * k, 90), GREEN)]
+
+
+def coax_tile():
+    """Channel output (670 x 670): a coaxial connector, its centre lead and its shield's."""
+    k = 6.7
+    return 670, 670, [tile(670, 670), (ellipse_ring(56 * k, 46 * k, 22 * k, 22 * k, 5.5 * k), GREEN),
+                      (disc(56 * k, 46 * k, 7 * k), GREEN), (segment(14 * k, 46 * k, 56 * k, 46 * k, 5.5 * k), GREEN),
+                      (segment(56 * k, 68 * k, 56 * k, 84 * k, 5.5 * k), GREEN),
+                      (segment(44 * k, 84 * k, 68 * k, 84 * k, 5.5 * k), GREEN)]
+
+
+def gain_triangle():
+    """Gain (650 x 700): a white amplifier with a dark green outline and a green "G"."""
+    body = convex_polygon([(40, 42), (600, 350), (40, 658)])
+    return 650, 700, [(body, WHITE), (outline(body, 36), SCREEN_GREEN)] + [
+        (shape, GREEN) for shape in centred_word("G", 240, 350, 220, 34, 0)]
+
+
+def converter_outline():
+    """Analogue-to-digital converter (670 x 670): a pentagon pointing left across the middle half of
+    the height."""
+    k = 6.7
+    body = convex_polygon([(6 * k, 50 * k), (28 * k, 25 * k), (94 * k, 25 * k), (94 * k, 75 * k), (28 * k, 75 * k)])
+    return 670, 670, [(outline(body, 5 * k), GREEN)]
+
+
+def mixer_shaded():
+    """Lock-in (1000 x 1000): a mixer, a circle with a diagonal cross, shading from orange-red at the
+    top left to green at the bottom right."""
+    def shade(x, y):
+        t = min(1.0, max(0.0, (x + y - 300) / 1400))
+        return tuple(round(a + (b - a) * t) for a, b in zip(ORANGE_RED, GREEN))
+    d = 440 / math.sqrt(2)
+    return 1000, 1000, [(ellipse_ring(500, 500, 440, 440, 56), shade),
+                        (segment(500 - d, 500 - d, 500 + d, 500 + d, 56), shade),
+                        (segment(500 + d, 500 - d, 500 - d, 500 + d, 56), shade)]
+
+
+def current_outline():
+    """Current amplifier (670 x 670): the outline of an amplifier pointing right."""
+    return 670, 670, [(outline(convex_polygon([(30, 40), (620, 335), (30, 630)]), 36), GREEN)]
+
+
+def ground_bars():
+    """Ground (1000 x 1000): four bars of decreasing width in the upper half, the first at the top
+    where the line from the switch meets it."""
+    return 1000, 1000, [(rounded_box(480 - half, y, 480 + half, y + 80, 20), CYAN)
+                        for half, y in ((420, 0), (300, 125), (185, 250), (75, 375))]
+
+
+def input_key(letter):
+    """Input keys (500 x 300): a light grey rounded key lettered "In A" or "In B"."""
+    return 500, 300, [(rounded_box(10, 10, 490, 290, 70), LIGHT_GREY)] + [
+        (shape, GREEN) for shape in centred_word("In " + letter, 250, 150, 150, 30, 26)]
+
+
+def phase_disc():
+    """Phase (300 x 300): a delta and a phi."""
+    return 300, 300, [grey_disc(300), (polyline([(52, 200), (90, 100), (128, 200), (52, 200)], 16), GREEN),
+                      (ellipse_ring(205, 150, 30, 36, 16), GREEN), (segment(205, 92, 205, 208, 16), GREEN)]
+
+
+def harmonic_disc():
+    """Harmonic (300 x 300): a multiplication cross."""
+    return 300, 300, [grey_disc(300), (segment(100, 100, 200, 200, 26), GREEN), (segment(200, 100, 100, 200, 26), GREEN)]
+
+
+def pulse_disc():
+    """TTL output (300 x 300): a rectangular pulse."""
+    return 300, 300, [grey_disc(300), (polyline([(60, 190), (110, 190), (110, 110), (190, 110), (190, 190), (240, 190)],
+                                                18), GREEN)]
+
+
+def dot_disc():
+    """Output wave button while the chart is off (300 x 300): a green dot."""
+    return 300, 300, [grey_disc(300), (disc(150, 150, 48), GREEN)]
+
+
+def input_switch(closed):
+    """Single-ended / differential switch (500 x 500): green-framed, its grey link lying diagonally
+    when open, across the contacts when closed; leads as wide as the diagram's lines."""
+    y, left, right = 370, 120, 380
+    link = segment(left, y, right, y, 36) if closed else segment(left, y, 350, 140, 36)
+    return 500, 500, [(rounded_frame(24, 24, 476, 476, 100, 24), GREEN), (segment(0, y, left, y, 62), GREEN),
+                      (segment(right, y, 500, y, 62), GREEN), (disc(left, y, 42), GREEN), (disc(right, y, 42), GREEN),
+                      (link, GREY)]
+
+
+def ground_switch(closed):
+    """Grounding switch (500 x 500): a vertical cyan switch in the left half with a grey link, closed
+    when grounded."""
+    x, top, bottom = 180, 110, 390
+    link = segment(x, top, x, bottom, 36) if closed else segment(x, bottom, 380, 170, 36)
+    return 500, 500, [(segment(x, 0, x, top, 62), CYAN), (segment(x, bottom, x, 500, 62), CYAN),
+                      (disc(x, top, 42), CYAN), (disc(x, bottom, 42), CYAN), (link, GREY)]
+
+
+ICONS.update({
+    "LockIn/Icon/LockIn/Coupling.png": capacitor_tile(),
+    "LockIn/Icon/LockIn/Gain.png": gain_triangle(),
+    "LockIn/Icon/LockIn/Notch.png": notch_tile(),
+    "LockIn/Icon/LockIn/ADC.png": converter_outline(),
+    "LockIn/Icon/LockIn/LOCKIN2.png": mixer_shaded(),
+    "LockIn/Icon/LockIn/Filter.png": low_pass_tile(),
+    "LockIn/Icon/LockIn/Sync.png": sinc_tile(),
+    "LockIn/Icon/LockIn/Channel_Output.png": coax_tile(),
+    "LockIn/Icon/LockIn/Phase.png": phase_disc(),
+    "LockIn/Icon/LockIn/Harm.png": harmonic_disc(),
+    "LockIn/Icon/LockIn/TTL.png": pulse_disc(),
+    "Chart/Icon/Chart_Icon/Wave_off_Button.png": dot_disc(),
+    "LockIn/Icon/LockIn/IN1_BUTTON.png": input_key("A"),
+    "LockIn/Icon/LockIn/IN2_BUTTON.png": input_key("B"),
+    "LockIn/Icon/LockIn/Switch_Single.png": input_switch(closed=False),
+    "LockIn/Icon/LockIn/Switch_Diff.png": input_switch(closed=True),
+    "LockIn/Icon/LockIn/Switch_Ground_ON.png": ground_switch(closed=True),
+    "LockIn/Icon/LockIn/Switch_Ground_OFF.png": ground_switch(closed=False),
+    "LockIn/Icon/LockIn/Ground.png": ground_bars(),
+    "LockIn/Icon/LockIn/Current.png": current_outline(),
+})
+
+
+# Run state of the oscilloscope, scope and frequency analyser: a lit lamp that names the state.
+
+RUN_LAMP = (GREEN, SCREEN_GREEN, (130, 226, 168))
+STOP_LAMP = ((227, 32, 32), (140, 0, 0), (246, 150, 150))
+
+
+def state_lamp(text, colours):
+    """Run state (70 x 70, shown at 35 x 35): a lit lamp in its rim with a highlight and the white word."""
+    lit, rim, highlight = colours
+    return 70, 70, [(rounded_box(1, 12, 69, 58, 12), rim), (rounded_box(4, 15, 66, 55, 9), lit),
+                    (rounded_box(10, 18, 60, 23, 2.5), highlight)] + [
+        (shape, WHITE) for shape in centred_word(text, 35, 37, 21, 3.6, 4)]
+
+
+for folder in ("Oscilloscope/Icon/Oscilloscope_Icon", "Frequency_Analyser/Icon/Frequency_Analyser"):
+    ICONS[folder + "/Run.png"] = state_lamp("RUN", RUN_LAMP)
+    ICONS[folder + "/Stop.png"] = state_lamp("STOP", STOP_LAMP)
 
 
 # Where the home page's three logo dots run: the centres of the 8 x 8 dots at their corners.
@@ -852,8 +963,6 @@ ICONS.update({
 
 # Pictures of the other lock-in windows: the shared ones (foundation.qrc) and each window's own
 # (its .qrc in the windows layer).
-
-LIGHT_GREY = (226, 226, 226)
 
 
 def plus_minus(sign):
@@ -1034,8 +1143,6 @@ ICONS.update({
     "pid/Icon/pid/pid_sample_rate.png": sampler(),
     "Frequency_Analyser/Icon/Frequency_Analyser/Advanced_On.png": sliders(on=True),
     "Frequency_Analyser/Icon/Frequency_Analyser/Advanced_Off.png": sliders(),
-    "Frequency_Analyser/Icon/Frequency_Analyser/Run.png": run_triangle(GREEN),
-    "Frequency_Analyser/Icon/Frequency_Analyser/Stop.png": stop_square(),
 })
 
 

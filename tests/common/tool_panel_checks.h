@@ -28,6 +28,18 @@ inline void check_tool_panel_hover(QWidget *handle, const QWidget *tool_bar)
     QVERIFY(tool_bar->styleSheet().contains("border-left:2px solid rgb(226, 226, 226)"));
 }
 
+// Both handles of `panel` write their own hover rule with `selector`, "QPushButton:hover" or
+// "QPushButton::hover".
+inline void check_handle_hover_selector(const tool_panel_handles &panel, const QString &selector)
+{
+    const QString other = selector == QLatin1String("QPushButton:hover") ? QStringLiteral("QPushButton::hover")
+                                                                          : QStringLiteral("QPushButton:hover");
+    for (const QPushButton *handle : {panel.collapse_button(), panel.expand_button()}) {
+        QVERIFY2(handle->styleSheet().contains(selector + QLatin1Char('{')), qPrintable(handle->styleSheet()));
+        QVERIFY2(!handle->styleSheet().contains(other + QLatin1Char('{')), qPrintable(handle->styleSheet()));
+    }
+}
+
 // A press on `handle` toggles the panel (`collapsed` reads whether it is folded); the handle
 // itself sees the press (its pressed() signal) only where the window passes the press on.
 inline void check_tool_panel_press(QAbstractButton *handle, const std::function<bool()> &collapsed, bool passed_on)

@@ -2,6 +2,7 @@
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
 #include "panel_style_texts.h"
+#include "tool_panel_checks.h"
 #include "unit_format.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 #include <QtTest>
 
 #include <limits>
+
+Q_DECLARE_METATYPE(handle_hover_selector)
 
 class tst_auxiliary_tools : public QObject
 {
@@ -38,6 +41,8 @@ private slots:
     void drop_menu_separator();
 
     void tool_bar_button_look();
+    void tool_bar_button_hover_rule_data();
+    void tool_bar_button_hover_rule();
     void expand_handle_stays_put_after_collapse();
     void expand_handle_higher_right_after_collapse();
     void tool_bar_toggles_back_to_start();
@@ -288,8 +293,46 @@ void tst_auxiliary_tools::tool_bar_button_look()
     QPushButton *right = tools.create_tool_bar_button(0, 0, 15, 60, QIcon(), false, &parent);
     QVERIFY(right->styleSheet().contains("border-bottom-right-radius:5px"));
     QVERIFY(right->styleSheet().contains("border-left-style:none"));
-    QVERIFY(right->styleSheet().contains("QPushButton:hover{border-color:rgb(3, 183, 83);"
-                                         "background-color:rgb(242, 242, 242);}"));
+}
+
+void tst_auxiliary_tools::tool_bar_button_hover_rule_data()
+{
+    QTest::addColumn<handle_hover_selector>("hover");
+    QTest::addColumn<QString>("selector");
+
+    QTest::newRow("single colon") << handle_hover_selector::single_colon << "QPushButton:hover";
+    QTest::newRow("double colon") << handle_hover_selector::double_colon << "QPushButton::hover";
+}
+
+// The window's form of the hover selector is written as given, and either form turns the handle
+// green under the pointer.
+void tst_auxiliary_tools::tool_bar_button_hover_rule()
+{
+    QFETCH(handle_hover_selector, hover);
+    QFETCH(QString, selector);
+
+    QWidget window;
+    window.resize(400, 300);
+    auto *tool_bar = new QWidget(&window);
+    tool_bar->setObjectName("tool_bar_menu");
+    tool_bar->setGeometry(160, 0, 240, 300);
+    auto *holder = new QWidget(tool_bar);
+    holder->resize(20, 300);
+    tool_panel_handles handles;
+    handles.create(&window, tool_bar, holder, tool_bar_expand_offset, tool_bar_expand_right_gap,
+                   tool_panel_handles::handle_press::consumed, hover);
+    check_handle_hover_selector(handles, selector);
+    QVERIFY(handles.collapse_button()->styleSheet().contains(
+        selector + "{border-color:rgb(3, 183, 83);background-color:rgb(242, 242, 242);}"));
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPushButton *collapse = handles.collapse_button();
+    const auto border = [collapse] { return collapse->grab().toImage().pixelColor(7, 0); };
+    QTest::mouseMove(&window, QPoint(20, 20));
+    QTRY_COMPARE(border(), QColor(238, 238, 238));
+    QTest::mouseMove(collapse, QPoint(7, 30));
+    QTRY_COMPARE(border(), QColor(3, 183, 83));
 }
 
 namespace {
@@ -554,6 +597,7 @@ void tst_auxiliary_tools::style_sheets_parse_data()
     QTest::newRow("lock-in style sheet") << lock_in;
     QTest::newRow("left-rounded handle") << tool_bar_button_style(true);
     QTest::newRow("right-rounded handle") << tool_bar_button_style(false);
+    QTest::newRow("handle with two-colon hover") << tool_bar_button_style(false, handle_hover_selector::double_colon);
     QTest::newRow("tool bar hovered") << tool_bar_style(true);
     QTest::newRow("tool bar") << tool_bar_style(false);
     QTest::newRow("switch") << switch_button_style(panel_switch::grounding, true);

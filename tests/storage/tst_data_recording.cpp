@@ -1,5 +1,11 @@
 #include "data_recording.h"
+#include "record_file_dialogs.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -56,6 +62,8 @@ private slots:
     void failed_lines_go_back_to_their_own_file_on_close();
     void pending_lines_are_flushed_when_the_recording_goes_data();
     void pending_lines_are_flushed_when_the_recording_goes();
+    void record_dialog_adds_the_chosen_type_data();
+    void record_dialog_adds_the_chosen_type();
 
 private:
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -300,6 +308,57 @@ void tst_data_recording::pending_lines_are_flushed_when_the_recording_goes()
     }
     const QByteArray last_titles = blocks ? qk5140d_titles : titles;
     QVERIFY(file_bytes(path("first/a.csv")).endsWith(last_titles + lines_of(1, rows)));
+}
+
+void tst_data_recording::record_dialog_adds_the_chosen_type_data()
+{
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("offered name, offered type") << QVector<int>{} << QString() << "KVA_Data_Record.csv";
+    QTest::newRow("offered name, data file") << QVector<int>{1} << QString() << "KVA_Data_Record.dat";
+    QTest::newRow("data file, then values again") << QVector<int>{1, 0} << "run" << "run.csv";
+    QTest::newRow("name without type, data file") << QVector<int>{1} << "run" << "run.dat";
+    QTest::newRow("name with its type") << QVector<int>{1} << "run.csv" << "run.csv";
+    QTest::newRow("name with another type") << QVector<int>{} << "run.txt" << "run.txt";
+}
+
+// The operator picks the types in the dialog's list in turn, gives the name (or keeps the
+// offered one) and presses Enter.
+void tst_data_recording::record_dialog_adds_the_chosen_type()
+{
+    QFETCH(QVector<int>, types);
+    QFETCH(QString, typed);
+    QFETCH(QString, answer);
+
+    bool answered = false;
+    QTimer operator_at_dialog;
+    connect(&operator_at_dialog, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        operator_at_dialog.stop();
+        auto *type_list = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!type_list || !name) {
+            dialog->reject();
+            return;
+        }
+        for (int type : types) {
+            for (int step = 0; step < type_list->count() && type_list->currentIndex() != type; ++step)
+                QTest::keyClick(type_list, type > type_list->currentIndex() ? Qt::Key_Down : Qt::Key_Up);
+        }
+        if (!typed.isEmpty())
+            name->setText(typed);
+        answered = true;
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    operator_at_dialog.start(10);
+
+    const QString chosen = ask_record_file(nullptr, path(QStringLiteral("KVA_Data_Record")));
+    QVERIFY(answered);
+    QCOMPARE(chosen, path(answer));
 }
 
 QTEST_MAIN(tst_data_recording)

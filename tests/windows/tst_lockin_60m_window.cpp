@@ -378,6 +378,7 @@ void tst_lockin_60m_window::tool_panel_collapses_and_expands()
     QCOMPARE(collapse->geometry(), collapse_place());
 
     check_tool_panel_hover(collapse, tool_bar);
+    check_handle_hover_selector(window->tool_panel, "QPushButton::hover");
 
     QVERIFY(send_mouse(collapse, QEvent::MouseButtonPress, QPoint(5, 5)));
     QVERIFY(window->tool_panel.collapsed());

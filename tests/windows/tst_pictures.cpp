@@ -1,6 +1,7 @@
 // The windows' pictures: every picture that the lock-in, function and calibration windows name by
 // its resource path loads once the layers' resources are registered, spelled as the windows spell
-// it, and the QK5140 window shows the picture of the reference source it follows.
+// it; the diagrams' stage pictures have their own sizes and the run-state lamps name the state; and
+// the QK5140 window shows the picture of the reference source it follows.
 
 #include "foundation_resources.h"
 #include "lockin_amplifier_qk5140.h"
@@ -52,6 +53,9 @@ private slots:
 
     void pictures_load_data();
     void pictures_load();
+
+    void pictures_show_their_content_data();
+    void pictures_show_their_content();
 
     void qk5140_frequency_button_shows_the_reference_source_data();
     void qk5140_frequency_button_shows_the_reference_source();
@@ -136,6 +140,69 @@ void tst_pictures::pictures_load()
     QVERIFY(shows_something(pixmap.toImage()));
     const QIcon icon(path);
     QVERIFY(!icon.pixmap(pixmap.size()).isNull());
+}
+
+void tst_pictures::pictures_show_their_content_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("mark");
+    QTest::addColumn<QColor>("mark_colour");
+    QTest::addColumn<QPoint>("ground");
+    QTest::addColumn<QColor>("ground_colour");
+
+    const QColor green(3, 183, 83);
+    const QColor light_grey(226, 226, 226);
+    const QColor link_grey(171, 171, 171);
+    const QColor none(0, 0, 0, 0);
+    const auto add = [](const QString &path, const QSize &size, const QPoint &mark, const QColor &mark_colour,
+                        const QPoint &ground, const QColor &ground_colour) {
+        QTest::newRow(qPrintable(path)) << path << size << mark << mark_colour << ground << ground_colour;
+    };
+
+    // The diagrams' stage pictures: a green symbol on a light grey tile or disc ...
+    const QString lock_in = ":/LockIn/Icon/LockIn/";
+    add(lock_in + "Coupling.png", {670, 670}, {288, 335}, green, {335, 600}, light_grey);   // a plate
+    add(lock_in + "Notch.png", {650, 650}, {325, 481}, green, {325, 220}, light_grey);      // the dip
+    add(lock_in + "Filter.png", {670, 670}, {134, 335}, green, {500, 300}, light_grey);     // the axis
+    add(lock_in + "Sync.png", {650, 650}, {325, 170}, green, {325, 560}, light_grey);       // the main lobe
+    add(lock_in + "Channel_Output.png", {670, 670}, {375, 308}, green, {470, 470}, light_grey);
+    add(lock_in + "Phase.png", {300, 300}, {90, 200}, green, {150, 30}, light_grey);        // the delta
+    add(lock_in + "Harm.png", {300, 300}, {150, 150}, green, {150, 60}, light_grey);
+    add(lock_in + "TTL.png", {300, 300}, {150, 110}, green, {150, 150}, light_grey);        // under the pulse
+    add(":/Chart/Icon/Chart_Icon/Wave_off_Button.png", {300, 300}, {150, 150}, green, {150, 40}, light_grey);
+    add(lock_in + "IN1_BUTTON.png", {500, 300}, {115, 150}, green, {250, 40}, light_grey);  // the "I"
+    add(lock_in + "IN2_BUTTON.png", {500, 300}, {115, 150}, green, {250, 40}, light_grey);
+    // ... and the path pictures.
+    add(lock_in + "Gain.png", {650, 700}, {40, 350}, QColor(0, 88, 38), {178, 350}, green);  // outline, "G"
+    add(lock_in + "ADC.png", {670, 670}, {335, 168}, green, {335, 80}, none);  // only the middle half
+    add(lock_in + "LOCKIN2.png", {1000, 1000}, {250, 250}, QColor(219, 85, 12), {750, 750}, QColor(39, 167, 71));
+    add(lock_in + "Current.png", {670, 670}, {30, 335}, green, {335, 335}, none);  // an outline
+    add(lock_in + "Ground.png", {1000, 1000}, {480, 40}, QColor(115, 201, 230), {480, 800}, none);
+    add(lock_in + "Switch_Single.png", {500, 500}, {60, 370}, green, {250, 250}, link_grey);      // lead, link
+    add(lock_in + "Switch_Ground_ON.png", {500, 500}, {180, 250}, link_grey, {400, 250}, none);  // left half
+
+    // The run-state lamps: lit in the state's colour, with the word in white.
+    for (const char *folder : {"Oscilloscope/Icon/Oscilloscope_Icon", "Frequency_Analyser/Icon/Frequency_Analyser"}) {
+        add(QString(":/%1/Run.png").arg(folder), {70, 70}, {35, 51}, green, {13, 37}, Qt::white);
+        add(QString(":/%1/Stop.png").arg(folder), {70, 70}, {35, 51}, QColor(227, 32, 32), {27, 40}, Qt::white);
+    }
+}
+
+void tst_pictures::pictures_show_their_content()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, mark);
+    QFETCH(QColor, mark_colour);
+    QFETCH(QPoint, ground);
+    QFETCH(QColor, ground_colour);
+
+    const QImage picture = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(picture.size(), size);
+    QVERIFY(picture.hasAlphaChannel());
+    QCOMPARE(picture.pixelColor(mark), mark_colour);
+    QCOMPARE(picture.pixelColor(ground), ground_colour);
 }
 
 void tst_pictures::qk5140_frequency_button_shows_the_reference_source_data()

@@ -404,6 +404,7 @@ void tst_qk5140_window::tool_panel_collapses_and_expands()
     QPushButton *expand = window->tool_panel.expand_button();
 
     check_tool_panel_hover(collapse, ui().ToolBar_widget);
+    check_handle_hover_selector(window->tool_panel, "QPushButton:hover");
 
     send_mouse(collapse, QEvent::MouseButtonPress, QPoint(5, 5));
     QVERIFY(window->tool_panel.collapsed());

@@ -264,12 +264,14 @@ void tst_qk5140d_navigation::openers()
 }
 
 // Expanded at start; a press on a handle is consumed and toggles the panel; right after a
-// collapse the expand handle sits 66 above the middle, after the next resize 30.
+// collapse the expand handle sits 66 above the middle, after the next resize 30. The handles' own
+// hover selector is written with two colons.
 void tst_qk5140d_navigation::tool_panel_collapses_and_expands()
 {
     QVERIFY(!window->tool_panel.collapsed());
     check_tool_column_folding(window.get(), window->tool_panel, ui().ToolBar_widget, ui().Separate_widget, 66);
     check_tool_panel_hover(window->tool_panel.expand_button(), ui().ToolBar_widget);
+    check_handle_hover_selector(window->tool_panel, "QPushButton::hover");
 }
 
 // At least 201 pixels stay below the pages, which are never lower than 363; the share kept is the

@@ -150,7 +150,9 @@ diagram_window_frame Lockin_Amplifier_60M::diagram_frame()
     return {this, ui->Separate, ui->Process_widget, &separator_drag, &process_height_ratio, &tool_panel, &popups};
 }
 
+// The handles' style sheets write their hover selector with two colons.
 void Lockin_Amplifier_60M::create_tool_panel_buttons()
 {
-    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget);
+    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget, tool_bar_expand_offset, tool_bar_expand_right_gap,
+                      tool_panel_handles::handle_press::consumed, handle_hover_selector::double_colon);
 }

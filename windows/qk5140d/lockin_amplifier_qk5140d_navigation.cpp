@@ -177,7 +177,10 @@ diagram_window_frame lockin_amplifier_qk5140d::diagram_frame()
             &tool_panel,  &shown_channel_popups(), diagram_drag_limits};
 }
 
+// The handles' style sheets write their hover selector with two colons.
 void lockin_amplifier_qk5140d::create_tool_area_handles()
 {
-    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget, expand_offset_after_collapse);
+    tool_panel.create(this, ui->ToolBar_widget, ui->Separate_widget, expand_offset_after_collapse,
+                      tool_bar_expand_right_gap, tool_panel_handles::handle_press::consumed,
+                      handle_hover_selector::double_colon);
 }
