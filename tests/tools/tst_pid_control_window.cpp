@@ -249,8 +249,8 @@ void tst_pid_control_window::page_buttons()
     QCOMPARE(ui().Configure_Button->text(), QString("&Configure"));
 }
 
-// One dragging flag for both bars; each changes only its own panel. Dragged above the top the
-// panel keeps 363 and the share stored is 363 / H, never less.
+// One dragging flag for both bars; each changes only its own panel. Dragged above the floor the
+// panel keeps 363 but the share stored is the dragged height's, which the next resize applies.
 void tst_pid_control_window::drag_bars()
 {
     make(2);
@@ -269,7 +269,7 @@ void tst_pid_control_window::drag_bars()
         QCOMPARE(window->panel_height_ratio[channel], 450.0 / 900);
         QVERIFY(send_mouse(bar, QEvent::MouseMove, QPoint(10, 200 - panel->height())));
         QCOMPARE(panel->minimumHeight(), 363);
-        QCOMPARE(window->panel_height_ratio[channel], 363.0 / 900);
+        QCOMPARE(window->panel_height_ratio[channel], 200.0 / 900);
         QVERIFY(send_mouse(bar, QEvent::MouseButtonRelease, QPoint(10, 2)));
         QCOMPARE(panels[other]->minimumHeight(), other_minimum);
         QCOMPARE(window->panel_height_ratio[other], other_ratio);
@@ -279,7 +279,7 @@ void tst_pid_control_window::drag_bars()
     }
     window->resize(1350, 1000);
     QTRY_COMPARE(window->height(), 1000);
-    QCOMPARE(ui().Process_widget->minimumHeight(), int(1000 * (363.0 / 900)));
+    QCOMPARE(ui().Process_widget->minimumHeight(), int(1000 * (200.0 / 900)));
 }
 
 void tst_pid_control_window::panel_heights_follow_the_window()
