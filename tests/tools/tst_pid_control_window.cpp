@@ -45,6 +45,8 @@ private slots:
     void starts_with_the_defaults();
     void entry_data();
     void entry();
+    void emptied_field_reads_zero_data();
+    void emptied_field_reads_zero();
     void output_change_holds_the_output_fields();
     void twins_follow_each_other();
     void return_then_leaving_applies_once();
@@ -136,7 +138,6 @@ void tst_pid_control_window::entry_data()
     // Refused: the record keeps its value and the field shows it again.
     QTest::newRow("MV refused") << 2 << int(set_point) << "X" << "0.5 MV" << "1.000 V" << 1.0;
     QTest::newRow("Hz in P refused") << 2 << int(p) << "R" << "5 Hz" << "100.000 m" << 0.1;
-    QTest::newRow("empty refused") << 2 << int(p) << "R" << "" << "100.000 m" << 0.1;
     QTest::newRow("point first refused") << 2 << int(p) << "R" << ".5" << "100.000 m" << 0.1;
     QTest::newRow("signed point first refused") << 2 << int(p) << "R" << "-.5" << "100.000 m" << 0.1;
     QTest::newRow("exponent refused") << 2 << int(p) << "R" << "1e-3" << "100.000 m" << 0.1;
@@ -160,6 +161,44 @@ void tst_pid_control_window::entry()
     QCOMPARE(field(which)->text(), shown);
     QCOMPARE(field(which, 0, true)->text(), shown);
     QCOMPARE(record_value(which), value);
+}
+
+void tst_pid_control_window::emptied_field_reads_zero_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    // Input "R", output "Sineout" on a QK5140; each field holds 0.5 before.
+    QTest::newRow("set point") << 0 << "" << "0.000" << 0.0;
+    QTest::newRow("P") << 1 << "" << "0.000" << 0.0;
+    QTest::newRow("I") << 2 << "" << "0.000" << 0.0;
+    QTest::newRow("D") << 3 << "" << "0.000" << 0.0;
+    QTest::newRow("upper limit, held to the sine range") << 4 << "" << "100.000 uV" << 1e-4;
+    QTest::newRow("lower limit, held to the sine range") << 5 << "" << "100.000 uV" << 1e-4;
+    QTest::newRow("offset") << 6 << "" << "0.000" << 0.0;
+    QTest::newRow("P, blanks only") << 1 << "   " << "0.000" << 0.0;
+    // Other characters that make no number stay refused.
+    QTest::newRow("P, a sign only, refused") << 1 << "-" << "500.000 m" << double(0.5f);
+    QTest::newRow("P, a point only, refused") << 1 << "." << "500.000 m" << double(0.5f);
+    QTest::newRow("set point, a unit only, refused") << 0 << "mV" << "500.000 mV" << double(0.5f);
+    QTest::newRow("I, a prefix only, refused") << 2 << "k" << "500.000 m" << double(0.5f);
+}
+
+// An emptied field reads as 0, held to the field's range like any value, in both copies.
+void tst_pid_control_window::emptied_field_reads_zero()
+{
+    QFETCH(int, which);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    make(2);
+    type_and_finish(field(which, 1, true), "0.5");
+    QCOMPARE(record_value(which, 1), double(0.5f));
+    type_and_finish(field(which, 1, true), text);
+    QCOMPARE(field(which, 1, true)->text(), shown);
+    QCOMPARE(field(which, 1)->text(), shown);
+    QCOMPARE(record_value(which, 1), value);
 }
 
 // "Sineout" to "Int_Frequency" on a QK5140: the limits and the offset held to the frequency
