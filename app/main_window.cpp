@@ -49,6 +49,8 @@ MainWindow::MainWindow(QWidget *parent)
 
 MainWindow::~MainWindow()
 {
+    for (const QPointer<QWidget> &window : qAsConst(service_windows))
+        delete window.data();
     stop_worker_threads();
     // The model windows are children of the page stack and go with it.
     for (int kind = 0; kind < model_window_kind_count; ++kind)
@@ -207,8 +209,9 @@ void MainWindow::about_display_slot_set()
     centre_dialog(about);
 }
 
-// The service shortcut: the bias window of a 60M or PXIe lock-in. The window closes when the link
-// ends, so it never works on the model that was connected when it opened once that model is gone.
+// The service shortcut: the bias window of a 60M or PXIe lock-in, a top-level window without a
+// parent. The window closes when the link ends, so it never works on the model that was
+// connected when it opened once that model is gone.
 void MainWindow::on_QK6151_DebugWindow_pushButton_clicked()
 {
     const int type = device_connect_window_instance->instrument_type();
@@ -216,7 +219,7 @@ void MainWindow::on_QK6151_DebugWindow_pushButton_clicked()
         return;
     QWidget *window = nullptr;
     if (is_60m_lock_in(type)) {
-        auto *table = new Debug_Menu(this, lock_in_data_packet_manager_instance->bias_calibration_table());
+        auto *table = new Debug_Menu(nullptr, lock_in_data_packet_manager_instance->bias_calibration_table());
         connect(table, &Debug_Menu::Send_Instrument_Command, communication_thread,
                 &Communication_Process_Thread::device_command_get_handle_activate);
         // The search steps on the oscilloscope's mean values; a placeholder page gives none.
@@ -224,7 +227,7 @@ void MainWindow::on_QK6151_DebugWindow_pushButton_clicked()
             connect(scope, &Oscilloscope::Send_Oscilloscope_Mean_Value, table, &Debug_Menu::bias_auto_configure);
         window = table;
     } else {
-        auto *single = new debug_menu_pxie(this);
+        auto *single = new debug_menu_pxie(nullptr);
         connect(communication_thread, &Communication_Process_Thread::Send_Command_Line_Reply, single,
                 &debug_menu_pxie::flush_bias_display);
         connect(single, &debug_menu_pxie::Send_Instrument_Command, communication_thread,
@@ -233,6 +236,8 @@ void MainWindow::on_QK6151_DebugWindow_pushButton_clicked()
     }
     connect(device_connect_window_instance, &Device_Connect_Window::Send_Device_Disconnect, window, &QWidget::close,
             Qt::UniqueConnection);
+    service_windows.removeAll(nullptr);
+    service_windows.append(window);
     centre_dialog(window);
 }
 

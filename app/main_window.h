@@ -170,6 +170,9 @@ private:
     QParallelAnimationGroup *page_slide_group = nullptr;
 
     std::unique_ptr<upgrade_transfer_client> upgrade_client;
+    // The service windows the shortcut opened: top-level without a parent, so the main window
+    // deletes those still open when it goes (they work on its data store and threads).
+    QVector<QPointer<QWidget>> service_windows;
     Communication_Process_Thread *communication_thread = nullptr;
     Display_Process_Thread *display_thread = nullptr;
 };

@@ -30,10 +30,13 @@ std::optional<double> unit_factor(const QString &unit, const engineering_unit_ta
 
 } // namespace
 
-std::optional<double> read_engineering_value(const QString &text, const engineering_unit_table &table)
+std::optional<double> read_engineering_value(const QString &text, const engineering_unit_table &table,
+                                             emptied_entry emptied)
 {
     static const QRegularExpression number_run(QStringLiteral("[-+]?\\d+(\\.\\d+)?"));
     static const QRegularExpression letter_run(QStringLiteral("[a-zA-Z]+"));
+    if (emptied == emptied_entry::zero && text.trimmed().isEmpty())
+        return 0.0;
     const QRegularExpressionMatch number = number_run.match(text);
     if (!number.hasMatch())
         return std::nullopt;

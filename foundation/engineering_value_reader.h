@@ -31,11 +31,16 @@ constexpr engineering_unit_table unit_table_of(const engineering_unit (&units)[n
     return {units, n, other_units_ignored};
 }
 
+// What an emptied entry (nothing but blanks) reads as: refused, or 0 in windows that take it.
+enum class emptied_entry { refused, zero };
+
 // The number (single precision, widened) times the factor of its unit; no letter run gives the
-// factor 1. Nothing, so the entry is refused, when the text holds no digit, when a digit stands
-// outside the number run ("1,5", "1.5e3", "1e-3"), when a point stands right before the number
-// run (".5", "-.5"), when the number is no finite single-precision number, or when the unit is
-// not in the table (and the table does not ignore other units).
-std::optional<double> read_engineering_value(const QString &text, const engineering_unit_table &table);
+// factor 1. Nothing, so the entry is refused, when the text holds no digit (an emptied one reads
+// as `emptied` says), when a digit stands outside the number run ("1,5", "1.5e3", "1e-3"), when a
+// point stands right before the number run (".5", "-.5"), when the number is no finite
+// single-precision number, or when the unit is not in the table (and the table does not ignore
+// other units).
+std::optional<double> read_engineering_value(const QString &text, const engineering_unit_table &table,
+                                             emptied_entry emptied = emptied_entry::refused);
 
 #endif

@@ -33,6 +33,12 @@ struct panel_drag_limits
     int lowest_height;     // the panel never gets a lower minimum height
     bool ratio_floored;    // the stored ratio is the floored height's (never below lowest / window
                            // height) rather than the dragged height's
+
+    // The same limits with the other ratio rule.
+    constexpr panel_drag_limits with_ratio_floored(bool floored) const
+    {
+        return {room_kept_below, room_may_equal, lowest_height, floored};
+    }
 };
 
 // At least 201 pixels stay below, the panel is never lower than 396 and the ratio is taken
@@ -42,6 +48,10 @@ constexpr panel_drag_limits default_panel_drag_limits{201, true, 396, false};
 // The lock-in windows' signal-path diagram: never lower than 363 pixels, more than 70 stay below
 // it, and its share of the window height is never below that of the lowest height.
 constexpr panel_drag_limits lock_in_diagram_drag_limits{70, false, 363, true};
+// The same diagram whose share is the dragged height's, also below the floor, so the next resize
+// applies it.
+constexpr panel_drag_limits lock_in_diagram_drag_limits_dragged_ratio =
+    lock_in_diagram_drag_limits.with_ratio_floored(false);
 // The diagram's share of the window height to start with: 363 / 730 in single precision.
 constexpr double lock_in_diagram_height_ratio = 0.49726027250289917;
 

@@ -23,10 +23,12 @@ namespace {
 
 constexpr int search_timeout_ms = 120000;   // two entries of mean values, on a loaded machine
 
+// The window is top-level, without a parent.
 Debug_Menu *open_table_window(data_road &road)
 {
     required_child<QPushButton>(road.console.get(), "QK6151_DebugWindow_pushButton")->click();
-    return road.console->findChild<Debug_Menu *>();
+    const QList<Debug_Menu *> windows = top_level_widgets_of<Debug_Menu>();
+    return windows.size() == 1 ? windows.first() : nullptr;
 }
 
 QList<int> shown_values(const Debug_Menu &window)

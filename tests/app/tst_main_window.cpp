@@ -140,6 +140,7 @@ private slots:
     void about_shows_model_and_closes_on_disconnect();
     void service_shortcut_by_type_data();
     void service_shortcut_by_type();
+    void service_window_goes_with_the_main_window();
     void dialog_centring_data();
     void dialog_centring();
     void connect_dialog_opens_centred();
@@ -594,8 +595,9 @@ void tst_main_window::service_shortcut_by_type()
     QSignalSpy clicked(child<QPushButton>(*window, "QK6151_DebugWindow_pushButton"), &QPushButton::clicked);
     QTest::keyClick(window.get(), Qt::Key_B, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     QVERIFY(clicked.wait(5000));
+    // The windows are top-level, without a parent.
     QList<QWidget *> opened;
-    for (QWidget *w : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+    for (QWidget *w : top_level_widgets_of<QWidget>()) {
         if (qobject_cast<Debug_Menu *>(w) || qobject_cast<debug_menu_pxie *>(w))
             opened << w;
     }
@@ -603,6 +605,7 @@ void tst_main_window::service_shortcut_by_type()
     if (!opens.isEmpty()) {
         QPointer<QWidget> service = opened.first();
         QCOMPARE(QString(service->metaObject()->className()), opens);
+        QCOMPARE(service->parent(), nullptr);
         QVERIFY(service->isVisible());
         QVERIFY(service->isWindow());
         QCOMPARE(service->windowModality(), Qt::ApplicationModal);
@@ -611,6 +614,21 @@ void tst_main_window::service_shortcut_by_type()
         QTRY_VERIFY(service.isNull());
     }
     device_connect_window_instance->set_instrument_type(instrument_none);
+}
+
+// A service window still open when the main window goes is deleted with it: it works on the main
+// window's data store and threads.
+void tst_main_window::service_window_goes_with_the_main_window()
+{
+    window->show();
+    device_connect_window_instance->set_instrument_type(instrument_qk6151);
+    child<QPushButton>(*window, "QK6151_DebugWindow_pushButton")->click();
+    const QList<Debug_Menu *> opened = top_level_widgets_of<Debug_Menu>();
+    QCOMPARE(opened.size(), 1);
+    QPointer<Debug_Menu> service = opened.first();
+    QVERIFY(service->isVisible());
+    window.reset();
+    QVERIFY(service.isNull());
 }
 
 void tst_main_window::dialog_centring_data()

@@ -1,11 +1,12 @@
 #pragma once
 
 // What tests of the console's main window share: its resources as the program registers them, a
-// named child, and a scan that stops.
+// named child, its top-level windows, and a scan that stops.
 
 #include "app_resources.h"
 #include "communication_process_thread.h"
 
+#include <QApplication>
 #include <QtTest>
 
 // The named descendant of `parent`; a missing one ends the test program.
@@ -15,6 +16,18 @@ T *child(QObject &parent, const char *name)
     auto *found = parent.findChild<T *>(QLatin1String(name));
     if (!found)
         qFatal("no %s", name);
+    return found;
+}
+
+// The top-level widgets of class T, such as the windows the console makes without a parent.
+template <typename T>
+QList<T *> top_level_widgets_of()
+{
+    QList<T *> found;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<T *>(widget))
+            found.append(window);
+    }
     return found;
 }
 

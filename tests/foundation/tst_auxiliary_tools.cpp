@@ -480,9 +480,10 @@ void tst_auxiliary_tools::drag_resize()
 
 Q_DECLARE_METATYPE(panel_drag_limits)
 
-// The three rules: the shared one (201 below, floor 396, ratio before the floor), the QK5140's
-// (more than 70 below, floor 363, ratio never below the floor's) and the oscilloscope's (110
-// below, floor 363, ratio before the floor).
+// The drag rule of each window: the shared one (QK6120, QK6160: 201 below, floor 396, ratio
+// before the floor), the QK5140's, 60M's and PXIe's diagram (more than 70 below, floor 363, ratio
+// never below the floor's), the same diagram with the dragged height's ratio (QK5230, chopper,
+// both PID windows) and the oscilloscope's (110 below, floor 363, ratio before the floor).
 void tst_auxiliary_tools::drag_rule_data()
 {
     QTest::addColumn<panel_drag_limits>("limits");
@@ -493,26 +494,39 @@ void tst_auxiliary_tools::drag_rule_data()
     QTest::addColumn<int>("minimum_height");
     QTest::addColumn<double>("ratio");
 
-    const panel_drag_limits qk5140{70, false, 363, true};
-    const panel_drag_limits oscilloscope{110, true, 363, false};
     const panel_drag_limits shared = default_panel_drag_limits;
+    const panel_drag_limits qk5140 = lock_in_diagram_drag_limits;
+    const panel_drag_limits pid = lock_in_diagram_drag_limits_dragged_ratio;
+    const panel_drag_limits oscilloscope{110, true, 363, false};
 
-    QTest::newRow("201/396: drag down") << shared << 50 << 600 << 900 << true << 650 << 650.0 / 900;
-    QTest::newRow("201/396: 201 left below") << shared << 99 << 600 << 900 << true << 699 << 699.0 / 900;
-    QTest::newRow("201/396: 200 left below, refused") << shared << 100 << 600 << 900 << false << 0 << 0.0;
-    QTest::newRow("201/396: floor, ratio unfloored") << shared << -70 << 420 << 900 << true << 396 << 350.0 / 900;
-    QTest::newRow("201/396: no window height") << shared << -700 << 420 << 0 << false << 0 << 0.0;
-    QTest::newRow("70/363: within the window") << qk5140 << 50 << 450 << 1000 << true << 500 << 0.5;
-    QTest::newRow("70/363: 71 left below") << qk5140 << 479 << 450 << 1000 << true << 929 << 0.929;
-    QTest::newRow("70/363: 70 left below, refused") << qk5140 << 480 << 450 << 1000 << false << 0 << 0.0;
-    QTest::newRow("70/363: below the window, refused") << qk5140 << 900 << 450 << 1000 << false << 0 << 0.0;
-    QTest::newRow("70/363: 362 held at 363") << qk5140 << -88 << 450 << 1000 << true << 363 << 0.363;
-    QTest::newRow("70/363: above the top, held at 363") << qk5140 << -900 << 450 << 1000 << true << 363 << 0.363;
-    QTest::newRow("70/363: no window height") << qk5140 << 0 << 450 << 0 << false << 0 << 0.0;
-    QTest::newRow("110/363: 110 left below") << oscilloscope << 40 << 450 << 600 << true << 490 << 490.0 / 600;
-    QTest::newRow("110/363: 109 left below, refused") << oscilloscope << 41 << 450 << 600 << false << 0 << 0.0;
-    QTest::newRow("110/363: floor, ratio unfloored") << oscilloscope << -150 << 450 << 600 << true << 363
-                                                     << 300.0 / 600;
+    QTest::newRow("QK6120, QK6160: drag down") << shared << 50 << 600 << 900 << true << 650 << 650.0 / 900;
+    QTest::newRow("QK6120, QK6160: 201 left below") << shared << 99 << 600 << 900 << true << 699 << 699.0 / 900;
+    QTest::newRow("QK6120, QK6160: 200 left below, refused") << shared << 100 << 600 << 900 << false << 0 << 0.0;
+    QTest::newRow("QK6120, QK6160: floor, ratio unfloored") << shared << -70 << 420 << 900 << true << 396
+                                                            << 350.0 / 900;
+    QTest::newRow("QK6120, QK6160: no window height") << shared << -700 << 420 << 0 << false << 0 << 0.0;
+    QTest::newRow("QK5140, 60M, PXIe: within the window") << qk5140 << 50 << 450 << 1000 << true << 500 << 0.5;
+    QTest::newRow("QK5140, 60M, PXIe: 71 left below") << qk5140 << 479 << 450 << 1000 << true << 929 << 0.929;
+    QTest::newRow("QK5140, 60M, PXIe: 70 left below, refused") << qk5140 << 480 << 450 << 1000 << false << 0 << 0.0;
+    QTest::newRow("QK5140, 60M, PXIe: below the window, refused") << qk5140 << 900 << 450 << 1000 << false << 0
+                                                                  << 0.0;
+    QTest::newRow("QK5140, 60M, PXIe: 362 held at 363, its ratio") << qk5140 << -88 << 450 << 1000 << true << 363
+                                                                   << 0.363;
+    QTest::newRow("QK5140, 60M, PXIe: above the top, held at 363") << qk5140 << -900 << 450 << 1000 << true << 363
+                                                                   << 0.363;
+    QTest::newRow("QK5140, 60M, PXIe: no window height") << qk5140 << 0 << 450 << 0 << false << 0 << 0.0;
+    QTest::newRow("QK5230, chopper, PID: within the window") << pid << 50 << 450 << 1000 << true << 500 << 0.5;
+    QTest::newRow("QK5230, chopper, PID: 71 left below") << pid << 479 << 450 << 1000 << true << 929 << 0.929;
+    QTest::newRow("QK5230, chopper, PID: 70 left below, refused") << pid << 480 << 450 << 1000 << false << 0 << 0.0;
+    QTest::newRow("QK5230, chopper, PID: 362 held at 363, ratio unfloored") << pid << -88 << 450 << 1000 << true
+                                                                            << 363 << 0.362;
+    QTest::newRow("QK5230, chopper, PID: above the top, held at 363") << pid << -900 << 450 << 1000 << true << 363
+                                                                      << -0.45;
+    QTest::newRow("QK5230, chopper, PID: no window height") << pid << 0 << 450 << 0 << false << 0 << 0.0;
+    QTest::newRow("oscilloscope: 110 left below") << oscilloscope << 40 << 450 << 600 << true << 490 << 490.0 / 600;
+    QTest::newRow("oscilloscope: 109 left below, refused") << oscilloscope << 41 << 450 << 600 << false << 0 << 0.0;
+    QTest::newRow("oscilloscope: floor, ratio unfloored") << oscilloscope << -150 << 450 << 600 << true << 363
+                                                          << 300.0 / 600;
 }
 
 void tst_auxiliary_tools::drag_rule()

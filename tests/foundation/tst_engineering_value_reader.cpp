@@ -22,6 +22,7 @@ class tst_engineering_value_reader : public QObject
 private slots:
     void reads_data();
     void reads();
+    void emptied_entry_by_window();
     void ladder_texts_data();
     void ladder_texts();
 };
@@ -64,6 +65,20 @@ void tst_engineering_value_reader::reads()
     QCOMPARE(read.has_value(), taken);
     if (taken)
         QCOMPARE(*read, value);
+}
+
+// A window may take an emptied entry (nothing but blanks) as 0; any other text without a number
+// stays refused there too.
+void tst_engineering_value_reader::emptied_entry_by_window()
+{
+    for (const char *text : {"", "  "}) {
+        QVERIFY(!read_engineering_value(text, unit_table_of(volt_units)));
+        QCOMPARE(read_engineering_value(text, unit_table_of(volt_units), emptied_entry::zero).value_or(-1), 0.0);
+        QCOMPARE(read_engineering_value(text, unit_table_of(no_units, true), emptied_entry::zero).value_or(-1), 0.0);
+    }
+    for (const char *text : {"-", ".", "V", " mV ", "+ V"})
+        QVERIFY2(!read_engineering_value(text, unit_table_of(volt_units), emptied_entry::zero), text);
+    QCOMPARE(read_engineering_value(" 2 V ", unit_table_of(volt_units), emptied_entry::zero).value_or(-1), 2.0);
 }
 
 void tst_engineering_value_reader::ladder_texts_data()

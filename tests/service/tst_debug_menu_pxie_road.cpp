@@ -25,8 +25,10 @@ void tst_debug_menu_pxie_road::offset_reaches_the_instrument_and_its_answer_show
     data_road road("QK5361");
     QVERIFY(road.connect());
     required_child<QPushButton>(road.console.get(), "QK6151_DebugWindow_pushButton")->click();
-    QPointer<debug_menu_pxie> window = road.console->findChild<debug_menu_pxie *>();
-    QVERIFY(window);
+    // The window is top-level, without a parent.
+    const QList<debug_menu_pxie *> opened = top_level_widgets_of<debug_menu_pxie>();
+    QCOMPARE(opened.size(), 1);
+    QPointer<debug_menu_pxie> window = opened.first();
     QVERIFY(window->isVisible());
     auto *edit = required_child<QLineEdit>(window.data(), "offset_lineEdit");
     QCOMPARE(edit->text(), QStringLiteral("127"));

@@ -188,8 +188,8 @@ void tst_instrument_pid_window::separator_drags_its_own_page_data()
 }
 
 // At 730 pixels both diagrams start at 362 (the start share, truncated). A drag on one page's
-// separator changes only that page, and its share stays through a resize; a drag above the top
-// keeps 363 and never stores a lower share than 363 / height.
+// separator changes only that page, and its share stays through a resize; a drag above the floor
+// keeps 363 but stores the dragged height's share, which the next resize applies.
 void tst_instrument_pid_window::separator_drags_its_own_page()
 {
     QFETCH(int, page);
@@ -222,11 +222,15 @@ void tst_instrument_pid_window::separator_drags_its_own_page()
     QCOMPARE(other->minimumHeight(), 497);
 
     QVERIFY(send_mouse(separator, QEvent::MouseButtonPress, QPoint(5, 1)));
-    QVERIFY(send_mouse(separator, QEvent::MouseMove, QPoint(5, -2000)));
-    QVERIFY(send_mouse(separator, QEvent::MouseButtonRelease, QPoint(5, -2000)));
+    QVERIFY(send_mouse(separator, QEvent::MouseMove, QPoint(5, 300 - dragged->height())));
+    QVERIFY(send_mouse(separator, QEvent::MouseButtonRelease, QPoint(5, 1)));
     QCOMPARE(dragged->minimumHeight(), 363);
-    QCOMPARE(window->diagram_height_ratio[std::size_t(page)], 363.0 / 1000);
+    QCOMPARE(window->diagram_height_ratio[std::size_t(page)], 300.0 / 1000);
     QCOMPARE(other->minimumHeight(), 497);
+    window->resize(1350, 730);
+    QTRY_COMPARE(window->height(), 730);
+    QCOMPARE(dragged->minimumHeight(), int(300.0 / 1000 * 730));
+    QCOMPARE(other->minimumHeight(), 362);
 }
 
 // Hovering either handle lights the tool bar's edge; a press toggles the panel and still reaches

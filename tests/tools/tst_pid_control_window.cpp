@@ -45,6 +45,8 @@ private slots:
     void starts_with_the_defaults();
     void entry_data();
     void entry();
+    void emptied_field_reads_zero_data();
+    void emptied_field_reads_zero();
     void output_change_holds_the_output_fields();
     void twins_follow_each_other();
     void return_then_leaving_applies_once();
@@ -136,7 +138,6 @@ void tst_pid_control_window::entry_data()
     // Refused: the record keeps its value and the field shows it again.
     QTest::newRow("MV refused") << 2 << int(set_point) << "X" << "0.5 MV" << "1.000 V" << 1.0;
     QTest::newRow("Hz in P refused") << 2 << int(p) << "R" << "5 Hz" << "100.000 m" << 0.1;
-    QTest::newRow("empty refused") << 2 << int(p) << "R" << "" << "100.000 m" << 0.1;
     QTest::newRow("point first refused") << 2 << int(p) << "R" << ".5" << "100.000 m" << 0.1;
     QTest::newRow("signed point first refused") << 2 << int(p) << "R" << "-.5" << "100.000 m" << 0.1;
     QTest::newRow("exponent refused") << 2 << int(p) << "R" << "1e-3" << "100.000 m" << 0.1;
@@ -160,6 +161,44 @@ void tst_pid_control_window::entry()
     QCOMPARE(field(which)->text(), shown);
     QCOMPARE(field(which, 0, true)->text(), shown);
     QCOMPARE(record_value(which), value);
+}
+
+void tst_pid_control_window::emptied_field_reads_zero_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<double>("value");
+    // Input "R", output "Sineout" on a QK5140; each field holds 0.5 before.
+    QTest::newRow("set point") << 0 << "" << "0.000" << 0.0;
+    QTest::newRow("P") << 1 << "" << "0.000" << 0.0;
+    QTest::newRow("I") << 2 << "" << "0.000" << 0.0;
+    QTest::newRow("D") << 3 << "" << "0.000" << 0.0;
+    QTest::newRow("upper limit, held to the sine range") << 4 << "" << "100.000 uV" << 1e-4;
+    QTest::newRow("lower limit, held to the sine range") << 5 << "" << "100.000 uV" << 1e-4;
+    QTest::newRow("offset") << 6 << "" << "0.000" << 0.0;
+    QTest::newRow("P, blanks only") << 1 << "   " << "0.000" << 0.0;
+    // Other characters that make no number stay refused.
+    QTest::newRow("P, a sign only, refused") << 1 << "-" << "500.000 m" << double(0.5f);
+    QTest::newRow("P, a point only, refused") << 1 << "." << "500.000 m" << double(0.5f);
+    QTest::newRow("set point, a unit only, refused") << 0 << "mV" << "500.000 mV" << double(0.5f);
+    QTest::newRow("I, a prefix only, refused") << 2 << "k" << "500.000 m" << double(0.5f);
+}
+
+// An emptied field reads as 0, held to the field's range like any value, in both copies.
+void tst_pid_control_window::emptied_field_reads_zero()
+{
+    QFETCH(int, which);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    QFETCH(double, value);
+    make(2);
+    type_and_finish(field(which, 1, true), "0.5");
+    QCOMPARE(record_value(which, 1), double(0.5f));
+    type_and_finish(field(which, 1, true), text);
+    QCOMPARE(field(which, 1, true)->text(), shown);
+    QCOMPARE(field(which, 1)->text(), shown);
+    QCOMPARE(record_value(which, 1), value);
 }
 
 // "Sineout" to "Int_Frequency" on a QK5140: the limits and the offset held to the frequency
@@ -249,8 +288,8 @@ void tst_pid_control_window::page_buttons()
     QCOMPARE(ui().Configure_Button->text(), QString("&Configure"));
 }
 
-// One dragging flag for both bars; each changes only its own panel. Dragged above the top the
-// panel keeps 363 and the share stored is 363 / H, never less.
+// One dragging flag for both bars; each changes only its own panel. Dragged above the floor the
+// panel keeps 363 but the share stored is the dragged height's, which the next resize applies.
 void tst_pid_control_window::drag_bars()
 {
     make(2);
@@ -269,7 +308,7 @@ void tst_pid_control_window::drag_bars()
         QCOMPARE(window->panel_height_ratio[channel], 450.0 / 900);
         QVERIFY(send_mouse(bar, QEvent::MouseMove, QPoint(10, 200 - panel->height())));
         QCOMPARE(panel->minimumHeight(), 363);
-        QCOMPARE(window->panel_height_ratio[channel], 363.0 / 900);
+        QCOMPARE(window->panel_height_ratio[channel], 200.0 / 900);
         QVERIFY(send_mouse(bar, QEvent::MouseButtonRelease, QPoint(10, 2)));
         QCOMPARE(panels[other]->minimumHeight(), other_minimum);
         QCOMPARE(window->panel_height_ratio[other], other_ratio);
@@ -279,7 +318,7 @@ void tst_pid_control_window::drag_bars()
     }
     window->resize(1350, 1000);
     QTRY_COMPARE(window->height(), 1000);
-    QCOMPARE(ui().Process_widget->minimumHeight(), int(1000 * (363.0 / 900)));
+    QCOMPARE(ui().Process_widget->minimumHeight(), int(1000 * (200.0 / 900)));
 }
 
 void tst_pid_control_window::panel_heights_follow_the_window()

@@ -249,29 +249,31 @@ void tst_sweeper_window::filter_rows_per_model_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("seconds");
     QTest::addColumn<bool>("high");
+    QTest::addColumn<bool>("high_slope");
     QTest::addColumn<bool>("low");
     QTest::addColumn<bool>("bandwidth");
 
-    QTest::newRow("QK5140") << 2 << false << false << true << true;
-    QTest::newRow("QK6150") << 6 << false << true << false << true;
-    QTest::newRow("PXIe") << 8 << true << false << false << true;
-    QTest::newRow("QK6160") << 12 << true << false << false << false;
-    QTest::newRow("no model") << 0 << true << true << true << true;
+    QTest::newRow("QK5140") << 2 << false << false << false << true << true;
+    QTest::newRow("QK6150") << 6 << false << true << true << false << true;
+    QTest::newRow("PXIe") << 8 << true << false << true << false << true;
+    QTest::newRow("QK6160") << 12 << true << false << true << false << false;
+    QTest::newRow("no model") << 0 << true << true << true << true << true;
 }
 
 // Each model shows its own time-constant and filter rows; the typed time constant has its unit
-// menu.
+// menu and stands beside the 8-entry slope row.
 void tst_sweeper_window::filter_rows_per_model()
 {
     QFETCH(int, type);
     QFETCH(bool, seconds);
     QFETCH(bool, high);
+    QFETCH(bool, high_slope);
     QFETCH(bool, low);
     QFETCH(bool, bandwidth);
     make(type);
     QCOMPARE(!ui().pxie_time_constant_widget->isHidden(), seconds);
     QCOMPARE(!ui().high_freuqncy_time_constant_widget->isHidden(), high);
-    QCOMPARE(!ui().high_freuqncy_filter_widget->isHidden(), high);
+    QCOMPARE(!ui().high_freuqncy_filter_widget->isHidden(), high_slope);
     QCOMPARE(!ui().low_freuqncy_time_constant_widget->isHidden(), low);
     QCOMPARE(!ui().low_freuqncy_filter_widget->isHidden(), low);
     QCOMPARE(!ui().bw_model_abel->isHidden(), bandwidth);

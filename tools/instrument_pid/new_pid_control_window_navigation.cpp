@@ -60,11 +60,11 @@ void new_pid_control_window::on_pid_sample_button_clicked()
     show_tool_page(sample_page);
 }
 
-// One drag flag serves both separators; a move stores the page's share of the height, never
-// below the diagram's lowest height.
+// One drag flag serves both separators; a move stores the page's share of the height from the
+// dragged height, also where the diagram is held at its lowest height.
 bool new_pid_control_window::drag_diagram_separator(QEvent *event, QWidget *container, int page)
 {
-    return separator_drag.handle_event(event, container, this, lock_in_diagram_drag_limits,
+    return separator_drag.handle_event(event, container, this, lock_in_diagram_drag_limits_dragged_ratio,
                                        diagram_height_ratio[std::size_t(page)]);
 }
 

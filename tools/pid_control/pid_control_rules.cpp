@@ -239,15 +239,16 @@ value_kind output_value_kind(int code)
 
 std::optional<double> parse_value_with_unit(const QString &text, value_kind kind)
 {
+    constexpr emptied_entry emptied = emptied_entry::zero;
     switch (kind) {
     case voltage_value:
-        return read_engineering_value(text, unit_table_of(voltage_units));
+        return read_engineering_value(text, unit_table_of(voltage_units), emptied);
     case frequency_value:
-        return read_engineering_value(text, unit_table_of(frequency_units));
+        return read_engineering_value(text, unit_table_of(frequency_units), emptied);
     case phase_value:
-        return read_engineering_value(text, {nullptr, 0, true});
+        return read_engineering_value(text, {nullptr, 0, true}, emptied);
     case number_value:
-        return read_engineering_value(text, unit_table_of(number_prefixes));
+        return read_engineering_value(text, unit_table_of(number_prefixes), emptied);
     }
     return std::nullopt;
 }

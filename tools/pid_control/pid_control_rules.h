@@ -80,7 +80,7 @@ value_kind output_value_kind(int code);
 
 // The typed text in base units, or nothing when it is refused (see engineering_value_reader.h;
 // voltage takes n/u/m/V in either case of the letters as listed, frequency u/m/k/M Hz, phase
-// ignores any unit, a number takes the prefixes n u m k M).
+// ignores any unit, a number takes the prefixes n u m k M); an emptied field reads as 0.
 std::optional<double> parse_value_with_unit(const QString &text, value_kind kind);
 // Three decimals in the kind's unit; 0 reads "0.000" for every kind.
 QString format_value_with_unit(double value, value_kind kind);

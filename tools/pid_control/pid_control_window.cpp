@@ -147,7 +147,8 @@ bool PID_Control_Window::eventFilter(QObject *watched, QEvent *event)
     if (watched == ui->pid_separate_channel_1 || watched == ui->pid_separate_channel_2) {
         const int channel = watched == ui->pid_separate_channel_1 ? 0 : 1;
         QWidget *panel = channel == 0 ? ui->Process_widget : ui->Process_widget_2;
-        if (split_drag.handle_event(event, panel, this, lock_in_diagram_drag_limits, panel_height_ratio[channel]))
+        if (split_drag.handle_event(event, panel, this, lock_in_diagram_drag_limits_dragged_ratio,
+                                    panel_height_ratio[channel]))
             return true;
     } else if (tool_panel.is_handle(watched)) {
         if (tool_panel.handle_event(event))

@@ -303,12 +303,14 @@ filter_panels filter_panels_of(int instrument_type)
     filter_panels panels;
     if (instrument_type >= instrument_qk5230 && instrument_type <= instrument_qk5140d) {
         panels.seconds_entry = false;
-        panels.high_frequency = false;
+        panels.high_time_constant = false;
+        panels.high_filter = false;
     } else if (instrument_type >= instrument_qk6140 && instrument_type <= instrument_qk6151) {
         panels.seconds_entry = false;
         panels.low_frequency = false;
     } else if (is_pxie(instrument_type) || instrument_type == instrument_qk6160) {
-        panels.high_frequency = false;
+        // The typed time constant beside the 8-entry slope row.
+        panels.high_time_constant = false;
         panels.low_frequency = false;
         panels.time_constant_menu = true;
         panels.bandwidth_mode = instrument_type != instrument_qk6160;

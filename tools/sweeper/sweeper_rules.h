@@ -100,10 +100,11 @@ std::optional<unit_value> time_constant_by_index(int index, int instrument_type)
 // Which filter panels a model shows, and whether it has the time-constant menu.
 struct filter_panels
 {
-    bool low_frequency = true;    // low time-constant and filter rows
-    bool high_frequency = true;   // high time-constant and filter rows
-    bool seconds_entry = true;    // the typed time constant with its unit menu
-    bool bandwidth_mode = true;   // "BW Mode" row
+    bool low_frequency = true;       // low time-constant and filter rows
+    bool high_time_constant = true;  // the 38-entry time-constant row
+    bool high_filter = true;         // the 8-entry filter-slope row
+    bool seconds_entry = true;       // the typed time constant with its unit menu
+    bool bandwidth_mode = true;      // "BW Mode" row
     bool time_constant_menu = false;
 };
 filter_panels filter_panels_of(int instrument_type);

@@ -102,8 +102,8 @@ void sweeper_window::setup_filter_panels()
 {
     const sweeper::filter_panels panels = sweeper::filter_panels_of(instrument_type);
     ui->pxie_time_constant_widget->setVisible(panels.seconds_entry);
-    ui->high_freuqncy_time_constant_widget->setVisible(panels.high_frequency);
-    ui->high_freuqncy_filter_widget->setVisible(panels.high_frequency);
+    ui->high_freuqncy_time_constant_widget->setVisible(panels.high_time_constant);
+    ui->high_freuqncy_filter_widget->setVisible(panels.high_filter);
     ui->low_freuqncy_time_constant_widget->setVisible(panels.low_frequency);
     ui->low_freuqncy_filter_widget->setVisible(panels.low_frequency);
     ui->bw_model_abel->setVisible(panels.bandwidth_mode);

@@ -10,10 +10,6 @@ namespace {
 // The page buttons, in row order; the index is the page of ToolWidget each one shows.
 enum tool_page : int { input_page, reference_page, output_page, demodulator_page, sample_page };
 
-// More than 70 pixels stay below the diagram, which is never lower than 363; the share kept is
-// the dragged height's, even below that floor.
-constexpr panel_drag_limits diagram_drag_limits{70, false, 363, false};
-
 } // namespace
 
 lock_in_page_row Lockin_amplifier_qk5230::page_row() const
@@ -53,10 +49,11 @@ void Lockin_amplifier_qk5230::on_Sample_Button_clicked()
     show_page(sample_page);
 }
 
-// The handle between the diagram and the display area drags the diagram's height; a press on the
-// diagram or the pop-up outside the open pop-up closes it.
+// The handle between the diagram and the display area drags the diagram's height (more than 70
+// pixels stay below it, never lower than 363, the share kept the dragged height's, even below
+// that floor); a press on the diagram or the pop-up outside the open pop-up closes it.
 diagram_window_frame Lockin_amplifier_qk5230::diagram_frame()
 {
     return {this,         ui->Separate, ui->Process_widget, &split_drag, &process_height_ratio,
-            &tool_panel,  &popups,      diagram_drag_limits};
+            &tool_panel,  &popups,      lock_in_diagram_drag_limits_dragged_ratio};
 }

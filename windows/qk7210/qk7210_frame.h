@@ -22,7 +22,7 @@ inline const page_button_row &page_buttons()
 
 // More than 70 pixels stay below the top panel, which is never lower than 363; its share of the
 // window height is the dragged height's, also below the floor, so the next resize applies it.
-constexpr panel_drag_limits drag_limits{70, false, 363, false};
+constexpr panel_drag_limits drag_limits = lock_in_diagram_drag_limits_dragged_ratio;
 
 } // namespace qk7210
 
