@@ -5,7 +5,7 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "kelvara_chart_axis_painter.h"
+#include "lock_in_window_frame.h"
 #include "lock_in_chart_tools.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
@@ -169,19 +169,14 @@ void lockin_amplifier_QK5140::initialize_displays()
     ui->Display_Option->hide();
 }
 
-// A hidden "OSC" button that the chart's value axis keeps beside its zero tick.
 void lockin_amplifier_QK5140::create_zero_marker_button()
 {
-    zero_marker_button = create_chart_zero_marker(QStringLiteral("OSC"), ui->Chart);
-    zero_marker_button->setIconSize(QSize(20, 20));
-    zero_marker_button->hide();
+    zero_marker_button = create_hidden_zero_marker(ui->Chart);
 }
 
 void lockin_amplifier_QK5140::create_save_file()
 {
-    save_file = new SaveFile(this);
-    recording = std::make_unique<record_file_control>(record_format, save_file, this, ui->SaveFile_Button,
-                                                      ui->Save_Path_textEdit);
+    recording = create_record_file(record_format, this, ui->SaveFile_Button, ui->Save_Path_textEdit, save_file);
 }
 
 bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
@@ -192,10 +187,7 @@ bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
 void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    place_diagram_window_frame(diagram_frame());
-    // The panels exist from the set-up on; a resize during the form's own set-up finds none.
-    if (numeric_monitors)
-        numeric_widget_min_height = numeric_monitors->layout_numeric_monitor_nodes();
+    place_diagram_window_frame(diagram_frame(), numeric_monitors, numeric_widget_min_height);
 }
 
 void lockin_amplifier_QK5140::showEvent(QShowEvent *event)

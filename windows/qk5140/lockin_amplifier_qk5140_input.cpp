@@ -27,9 +27,8 @@ constexpr int list_start = 1;
 
 void lockin_amplifier_QK5140::send_list_choice(reply_code code, int index, int item_count, int value_offset)
 {
-    if (index < 0 || index >= item_count)
-        return;
-    send_setting(code, QString::number(index + value_offset));
+    if (const std::optional<QString> value = list_choice_value(index, item_count, value_offset))
+        send_setting(code, *value);
 }
 
 // ---- Operator choices ----

@@ -20,11 +20,6 @@ namespace {
 
 namespace list_size = qk5230::list_size;
 
-quint32 unsigned_field(const std::array<double, 2> &values)
-{
-    return quint32(values[0]);
-}
-
 // FPOP counts the output sources from 1.
 constexpr setting_limits output_source_answer = whole_number_limits(1.0, list_size::output_source);
 
@@ -81,54 +76,54 @@ void Lockin_amplifier_qk5230::function_callback_data_display_update(double set_v
 
 void Lockin_amplifier_qk5230::apply_input_source_reply(const reply_fields &fields)
 {
-    apply_reported_input_source(unsigned_field(fields.values));
+    apply_reported_input_source(unsigned_answer_field(fields));
 }
 
 void Lockin_amplifier_qk5230::apply_grounding_reply(const reply_fields &fields)
 {
-    apply_grounding(unsigned_field(fields.values) != 0);
+    apply_grounding(unsigned_answer_field(fields) != 0);
 }
 
 void Lockin_amplifier_qk5230::apply_coupling_reply(const reply_fields &fields)
 {
-    apply_coupling(unsigned_field(fields.values) != 0);
+    apply_coupling(unsigned_answer_field(fields) != 0);
 }
 
 // The sweeper hears of a time constant, slope or sync only when the panel took it.
 void Lockin_amplifier_qk5230::apply_filter_slope_reply(const reply_fields &fields)
 {
-    const quint32 value = unsigned_field(fields.values);
+    const quint32 value = unsigned_answer_field(fields);
     if (apply_filter_slope(value))
         emit Send_Sweeper_Parameters_Update_Display(double(value), parameter_filter_slope);
 }
 
 void Lockin_amplifier_qk5230::apply_time_constant_reply(const reply_fields &fields)
 {
-    const quint32 value = unsigned_field(fields.values);
+    const quint32 value = unsigned_answer_field(fields);
     if (apply_time_constant(value))
         emit Send_Sweeper_Parameters_Update_Display(double(value), parameter_time_constant);
 }
 
 void Lockin_amplifier_qk5230::apply_sync_filter_reply(const reply_fields &fields)
 {
-    const bool on = unsigned_field(fields.values) != 0;
+    const bool on = unsigned_answer_field(fields) != 0;
     apply_sync(on);
     emit Send_Sweeper_Parameters_Update_Display(on ? 1.0 : 0.0, parameter_sync_filter);
 }
 
 void Lockin_amplifier_qk5230::apply_sensitivity_reply(const reply_fields &fields)
 {
-    apply_reported_sensitivity(unsigned_field(fields.values));
+    apply_reported_sensitivity(unsigned_answer_field(fields));
 }
 
 void Lockin_amplifier_qk5230::apply_reserve_reply(const reply_fields &fields)
 {
-    apply_reserve(unsigned_field(fields.values));
+    apply_reserve(unsigned_answer_field(fields));
 }
 
 void Lockin_amplifier_qk5230::apply_notch_reply(const reply_fields &fields)
 {
-    apply_notch(unsigned_field(fields.values));
+    apply_notch(unsigned_answer_field(fields));
 }
 
 void Lockin_amplifier_qk5230::apply_phase_reply(const reply_fields &fields)
@@ -161,12 +156,12 @@ void Lockin_amplifier_qk5230::apply_sine_amplitude_reply(const reply_fields &fie
 void Lockin_amplifier_qk5230::apply_output_source_reply(const reply_fields &fields)
 {
     if (output_source_answer.admits(fields.values[0]))
-        apply_output_source(qint32(fields.values[0]) - 1, fields.channel - 1);
+        apply_output_source(qint32(fields.values[0]) - 1, fields.context - 1);
 }
 
 void Lockin_amplifier_qk5230::apply_offset_expand_reply(const reply_fields &fields)
 {
-    apply_output_offset_expand(float(fields.values[0]), qint32(fields.values[1]), fields.channel - 1);
+    apply_output_offset_expand(float(fields.values[0]), qint32(fields.values[1]), fields.context - 1);
 }
 
 void Lockin_amplifier_qk5230::apply_harmonic_reply(const reply_fields &fields)
