@@ -7,6 +7,7 @@
 
 #include "ui_Lockin_amplifier_qk5230.h"
 
+#include "lock_in_command_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "number_reading.h"
 #include "panel_style_texts.h"
@@ -178,7 +179,7 @@ void Lockin_amplifier_qk5230::frequencyunit_menu_display(QAction *active)
                                      p.frequency_unit,
                                      {ui->Internal_Frequency_Unit_Edit, ui->Internal_Frequency_Unit_Tab}))
         return;
-    send_frequency_command(qk5230::hertz_text(p.frequency_value, p.frequency_unit), 3);
+    send_frequency_command(hertz_text(p.frequency_value, p.frequency_unit), 3);
 }
 
 // Six decimals, as the typed entry: 1.0 uVrms goes out as 0.000001, not as 0.
@@ -190,5 +191,5 @@ void Lockin_amplifier_qk5230::sineoutunit_menu_display(QAction *active)
                                      qk5230::limits::sine_amplitude, p.sine_amplitude_unit,
                                      {ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab}))
         return;
-    send_sineout_command(qk5230::volts_text(p.sine_amplitude_value, p.sine_amplitude_unit), 2);
+    send_sineout_command(volts_text(p.sine_amplitude_value, p.sine_amplitude_unit), 2);
 }
