@@ -33,13 +33,4 @@ bool chart_class_follows_sensitivity(int chart_class)
     return chart_class_follows_amplitude_range(chart_classes(), chart_class);
 }
 
-// ---- Status lamps ------------------------------------------------------------------------------
-
-overload_blink &overload_lamp_blink(overload_lamp lamp)
-{
-    static overload_blink input_blink;
-    static overload_blink gain_blink;
-    return lamp == overload_lamp::input ? input_blink : gain_blink;
-}
-
 } // namespace qk5140

@@ -8,21 +8,16 @@
 
 #include "lock_in_chart_tools.h"
 #include "lock_in_component_tools.h"
-#include "lock_in_data_packet_manager.h"
+#include "lock_in_store_readings.h"
 #include "typed_value_entry.h"
 
-// The slots are copied out of the store here, on the thread the decoders write it on.
+// The status bytes hold the latest reply, not one value per slot.
 void Lockin_amplifier_qk5230::update_display_from_packet(const QVector<int> &ring_entries)
 {
-    const lock_in_data_packet_manager *store = lock_in_data_packet_manager_instance;
-    if (!store)
-        return;
-    // The status bytes hold the latest reply, not one value per slot.
-    const qk5230_status_bytes status = store->qk5230_status_snapshot();
-    for (int slot : ring_entries) {
-        if (const std::optional<qk5230::reading> reading = qk5230::read_reading(store->value_blocks(), slot))
-            take_reading(*reading, status);
-    }
+    take_store_readings(
+        ring_entries, [](const lock_in_data_packet_manager &store) { return store.qk5230_status_snapshot(); },
+        qk5230::read_reading,
+        [this](const qk5230::reading &reading, const qk5230_status_bytes &status) { take_reading(reading, status); });
 }
 
 // While the wave display is off, the chart, the monitors and the record file stand still and the

@@ -26,13 +26,6 @@ QString record_line(const reading &values)
     return exponent_record_row(values.values.data(), values.values.size());
 }
 
-overload_blink &overload_lamp_blink(overload_lamp lamp)
-{
-    static overload_blink input_blink;
-    static overload_blink gain_blink;
-    return lamp == overload_lamp::input ? input_blink : gain_blink;
-}
-
 amplitude_scale amplitude_scale_of(quint32 sensitivity, quint32 input_source)
 {
     return sensitivity_amplitude_scale(sensitivity, sensitivity_step_offset, input_source);

@@ -1,6 +1,7 @@
 #ifndef QK5230_LIVE_DATA_H
 #define QK5230_LIVE_DATA_H
 
+#include "lock_in_overload_lamps.h"
 #include "page_button_looks.h"
 #include "panel_style_texts.h"
 #include "panel_value_texts.h"
@@ -46,14 +47,13 @@ constexpr double frequency_bar_full_scale = 102000;
 // The synchronous filter is switched off above 20.2 Hz.
 constexpr double sync_filter_frequency_limit = 20.2;
 
-// The two overload lamps. Each pulses on its own, and its blink lives as long as the program
-// does, so a new window goes on where the last one stopped. GUI thread only.
-enum class overload_lamp
+// The QK5230's own pair of the shared overload lamps' blinks.
+struct lamp_model;
+using ::overload_lamp;
+inline overload_blink &overload_lamp_blink(overload_lamp lamp)
 {
-    input,
-    gain,
-};
-overload_blink &overload_lamp_blink(overload_lamp lamp);
+    return model_overload_blink<lamp_model>(lamp);
+}
 
 // The instrument is polled every 0.1 s, so the interval keeps one reading in `decimation`; the
 // longest interval taken is a day.
