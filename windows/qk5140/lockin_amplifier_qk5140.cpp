@@ -12,6 +12,7 @@
 #include "panel_geometry.h"
 #include "panel_value_texts.h"
 #include "save_file.h"
+#include "single_channel_window.h"
 #include "typed_value_entry.h"
 
 #include <QEvent>
@@ -43,10 +44,7 @@ lockin_amplifier_QK5140::lockin_amplifier_QK5140(QWidget *parent)
 
 lockin_amplifier_QK5140::~lockin_amplifier_QK5140()
 {
-    save_settings_file();
-    // Rows whose write failed go to their own files now.
-    recording->flush_on_close();
-    disconnect_child_signals(this);
+    single_channel_window::close(*this);
     ui.reset();
 }
 
@@ -123,13 +121,7 @@ void lockin_amplifier_QK5140::connect_panel_signals()
                      ui->C2_Value_Tab},
                     &lockin_amplifier_QK5140::confime_inputdemodulator_value);
 
-    // Emitted by the data entry off the GUI thread: the automatic connection queues them here.
-    using w = lockin_amplifier_QK5140;
-    connect(this, &w::Send_Chart_Range_Check_Display, this, &w::chart_range_overload_state_display);
-    connect(this, &w::Send_Frequencystate_Display, this, &w::frequency_state_display);
-    connect(this, &w::Send_Pll_State_Display, this, &w::pll_state_display);
-    connect(this, &w::Send_Gain_Overload_Display, this, &w::gain_overload_state_display);
-    connect(this, &w::Send_Input_Overload_Display, this, &w::input_overload_state_display);
+    single_channel_window::connect_status_displays(*this);
 }
 
 // Each effect belongs to its button.
@@ -161,12 +153,7 @@ void lockin_amplifier_QK5140::place_popups()
 
 void lockin_amplifier_QK5140::initialize_displays()
 {
-    setup_chart();
-    create_zero_marker_button();
-    create_default_numeric_monitors();
-    // The wave display switch shows them again.
-    ui->Separate->hide();
-    ui->Display_Option->hide();
+    single_channel_window::initialize_displays(*this);
 }
 
 void lockin_amplifier_QK5140::create_zero_marker_button()

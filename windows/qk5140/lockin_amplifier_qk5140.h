@@ -536,6 +536,8 @@ private:
     void channel_out_settings_display();
     void demodulator_settings_display();
 
+    friend struct single_channel_window;
+
     friend class tst_qk5140_value_entry;
     friend class tst_qk5140_settings_window;
 

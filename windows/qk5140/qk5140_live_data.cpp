@@ -33,4 +33,12 @@ bool chart_class_follows_sensitivity(int chart_class)
     return chart_class_follows_amplitude_range(chart_classes(), chart_class);
 }
 
+// ---- Status lamps ------------------------------------------------------------------------------
+
+overload_blink &overload_lamp_blink(overload_lamp lamp)
+{
+    static overload_lamp_blinks blinks;
+    return blinks[lamp];
+}
+
 } // namespace qk5140

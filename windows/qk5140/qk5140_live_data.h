@@ -59,13 +59,9 @@ bool chart_class_follows_sensitivity(int chart_class);
 
 // ---- Status lamps ------------------------------------------------------------------------------
 
-// The QK5140's own pair of the shared overload lamps' blinks.
-struct lamp_model;
+// The QK5140's blink of each overload lamp, kept for the program.
 using ::overload_lamp;
-inline overload_blink &overload_lamp_blink(overload_lamp lamp)
-{
-    return model_overload_blink<lamp_model>(lamp);
-}
+overload_blink &overload_lamp_blink(overload_lamp lamp);
 
 } // namespace qk5140
 

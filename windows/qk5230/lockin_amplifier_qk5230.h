@@ -369,6 +369,8 @@ private:
     // The record button over the record file (each row written at once).
     std::unique_ptr<record_file_control> recording;
 
+    friend struct single_channel_window;
+
     friend class tst_qk5230_window;
     friend class tst_qk5230_controls;
     friend class tst_qk5230_live_data;

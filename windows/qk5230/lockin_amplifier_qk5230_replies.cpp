@@ -7,6 +7,7 @@
 #include "ui_Lockin_amplifier_qk5230.h"
 
 #include "lock_in_component_tools.h"
+#include "lock_in_input_panel.h"
 #include "lock_in_panel_pairs.h"
 #include "lock_in_parameter_codes.h"
 #include "number_reading.h"
@@ -173,30 +174,19 @@ void Lockin_amplifier_qk5230::apply_harmonic_reply(const reply_fields &fields)
 
 void Lockin_amplifier_qk5230::apply_reported_input_source(quint32 value)
 {
-    if (value >= quint32(list_size::input_source))
-        return;
     qk5230::prime_amplifier_parameters &p = prime_amplifier_parameters;
-    p.input_source = qint32(value);
-    if (value < 2) {
-        p.input_differential = value == 1;
-        set_combobox_index_silently(0, ui->InputMode_ComboBox);
-    } else {
-        p.current_gain = value == 3;
-        set_combobox_index_silently(1, ui->InputMode_ComboBox);
-        set_combobox_index_silently(p.current_gain ? 1 : 0, ui->Current_Gain_ComboBox);
-    }
+    if (!take_input_source(*ui, value, p.input_source, p.input_differential, p.current_gain))
+        return;
     show_input_source(p.input_source);
-    set_combobox_index_silently(p.input_source, ui->IntputSource_Combobox_Tab);
     numeric_monitor_ranges_display();
     refresh_chart_value_range();
 }
 
 void Lockin_amplifier_qk5230::apply_reported_sensitivity(quint32 value)
 {
-    if (value >= quint32(list_size::sensitivity))
+    if (!take_list_setting(value, list_size::sensitivity, prime_amplifier_parameters.sensitivity,
+                           ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab))
         return;
-    prime_amplifier_parameters.sensitivity = qint32(value);
-    set_combo_pair_silently(int(value), ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab);
     set_combo_pair_silently(int(value), ui->Sensitivity_A_ComboBox, ui->Sensitivity_A_Combox_Tab);
     numeric_monitor_ranges_display();
     refresh_chart_value_range();

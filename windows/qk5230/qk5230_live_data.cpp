@@ -26,6 +26,12 @@ QString record_line(const reading &values)
     return exponent_record_row(values.values.data(), values.values.size());
 }
 
+overload_blink &overload_lamp_blink(overload_lamp lamp)
+{
+    static overload_lamp_blinks blinks;
+    return blinks[lamp];
+}
+
 amplitude_scale amplitude_scale_of(quint32 sensitivity, quint32 input_source)
 {
     return sensitivity_amplitude_scale(sensitivity, sensitivity_step_offset, input_source);

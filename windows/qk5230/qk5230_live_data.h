@@ -47,13 +47,9 @@ constexpr double frequency_bar_full_scale = 102000;
 // The synchronous filter is switched off above 20.2 Hz.
 constexpr double sync_filter_frequency_limit = 20.2;
 
-// The QK5230's own pair of the shared overload lamps' blinks.
-struct lamp_model;
+// The QK5230's blink of each overload lamp, kept for the program.
 using ::overload_lamp;
-inline overload_blink &overload_lamp_blink(overload_lamp lamp)
-{
-    return model_overload_blink<lamp_model>(lamp);
-}
+overload_blink &overload_lamp_blink(overload_lamp lamp);
 
 // The instrument is polled every 0.1 s, so the interval keeps one reading in `decimation`; the
 // longest interval taken is a day.
