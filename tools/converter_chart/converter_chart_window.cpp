@@ -6,22 +6,35 @@
 
 #include <QTimer>
 
+#include <utility>
+
 converter_chart_window::converter_chart_window(QWidget *parent)
     : QWidget(parent)
 {
 }
 
-void converter_chart_window::create_chart_cursors(kelvara_chart *chart, const QCPGraph *graph,
+void converter_chart_window::take_chart_widgets(kelvara_chart *chart_widget, QList<QAbstractButton *> buttons)
+{
+    chart = chart_widget;
+    zoom_buttons = std::move(buttons);
+}
+
+channel_chart_controls converter_chart_window::chart_controls()
+{
+    return {chart, zoom_buttons, &cursor_block};
+}
+
+void converter_chart_window::create_chart_cursors(kelvara_chart *cursor_chart, const QCPGraph *graph,
                                                   const chart_readout_units &units, QTimer *wheel_timer)
 {
-    cursor_block.create(chart, this, {graph->keyAxis(), graph->valueAxis()}, chart_cursor_set().data_positions, units,
-                        wheel_timer);
+    cursor_block.create(cursor_chart, this, {graph->keyAxis(), graph->valueAxis()}, chart_cursor_set().data_positions,
+                        units, wheel_timer);
     using w = converter_chart_window;
-    connect(chart, &kelvara_chart::chart_window_size_send, this, &w::cursor_position_flush_event_slot);
-    connect(chart, &QCustomPlot::mousePress, this, &w::chart_mouse_press_event_slot);
-    connect(chart, &QCustomPlot::mouseRelease, this, &w::chart_mouse_release_event_slot);
-    connect(chart, &QCustomPlot::mouseMove, this, &w::chart_mouse_move_event_slot);
-    connect(chart, &QCustomPlot::mouseWheel, this, &w::chart_mouse_wheel_event_slot);
+    connect(cursor_chart, &kelvara_chart::chart_window_size_send, this, &w::cursor_position_flush_event_slot);
+    connect(cursor_chart, &QCustomPlot::mousePress, this, &w::chart_mouse_press_event_slot);
+    connect(cursor_chart, &QCustomPlot::mouseRelease, this, &w::chart_mouse_release_event_slot);
+    connect(cursor_chart, &QCustomPlot::mouseMove, this, &w::chart_mouse_move_event_slot);
+    connect(cursor_chart, &QCustomPlot::mouseWheel, this, &w::chart_mouse_wheel_event_slot);
     connect(wheel_timer, &QTimer::timeout, this, [this] { cursor_block.refresh_values(); });
 }
 
@@ -68,4 +81,24 @@ void converter_chart_window::on_cursor_type_value_combobox_currentIndexChanged(i
 void converter_chart_window::on_cursor_line_combobox_currentIndexChanged(int index)
 {
     cursor_block.set_link(index);
+}
+
+void converter_chart_window::scope_chart_graph_select_slot(QCPAbstractPlottable *plottable, int, QMouseEvent *)
+{
+    select_clicked_channel_graph(chart_state, plottable, chart_controls());
+}
+
+void converter_chart_window::on_chart_vertical_zoom_button_clicked()
+{
+    set_channel_chart_zoom_mode(chart_state, chart_range_value_axis, chart_controls());
+}
+
+void converter_chart_window::on_chart_horizontal_zoom_button_clicked()
+{
+    set_channel_chart_zoom_mode(chart_state, chart_range_key_axis, chart_controls());
+}
+
+void converter_chart_window::on_chart_auto_zoom_button_clicked()
+{
+    set_channel_chart_zoom_mode(chart_state, chart_range_automatic, chart_controls());
 }

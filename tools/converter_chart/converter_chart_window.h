@@ -1,12 +1,16 @@
 #ifndef CONVERTER_CHART_WINDOW_H
 #define CONVERTER_CHART_WINDOW_H
 
+#include "channel_graph_chart.h"
 #include "chart_cursor_block.h"
 
+#include <QList>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
+class QAbstractButton;
+class QCPAbstractPlottable;
 class QCPGraph;
 class QLabel;
 class QMouseEvent;
@@ -15,8 +19,10 @@ class kelvara_chart;
 
 // What the QK6160's scope and spectrum windows share around their chart of the instrument's
 // converter blocks: the command and range overload signals with the overload label's slot, the
-// chart's press passed on to the window, and the four cursors with their read-out box following
-// the chart's resizes, presses, drags and wheel turns and the cursor selectors. GUI thread only.
+// chart's press passed on to the window, the four channel graphs of which one is selected and the
+// zoom buttons act on, and the four cursors with their read-out box following the chart's
+// resizes, presses, drags and wheel turns, the selected graph and the cursor selectors. GUI
+// thread only.
 class converter_chart_window : public QWidget
 {
     Q_OBJECT
@@ -44,15 +50,34 @@ protected slots:
     void on_cursor_type_value_combobox_currentIndexChanged(int index);
     void on_cursor_line_combobox_currentIndexChanged(int index);
 
+    // A click on a graph selects it; the cursors follow its axes once the wheel settling time is
+    // over.
+    void scope_chart_graph_select_slot(QCPAbstractPlottable *plottable, int data_index, QMouseEvent *event);
+    void on_chart_vertical_zoom_button_clicked();
+    void on_chart_horizontal_zoom_button_clicked();
+    void on_chart_auto_zoom_button_clicked();
+
 protected:
+    // The window's chart and its vertical, horizontal and automatic zoom buttons, named before the
+    // chart is built.
+    void take_chart_widgets(kelvara_chart *chart, QList<QAbstractButton *> zoom_buttons);
+    // The chart, its zoom buttons and the cursors, which a selection moves together.
+    channel_chart_controls chart_controls();
+
     // The cursors over `chart`, hidden at their own start points on the axes of `graph`, read out
     // in `units`; the chart's size and mouse signals reach the slots above, and the window's
     // `wheel_timer` refreshes the read-out when it fires.
     void create_chart_cursors(kelvara_chart *chart, const QCPGraph *graph, const chart_readout_units &units,
                               QTimer *wheel_timer);
 
+    // The chart, its four graphs (channel order), the selected one and the zoom mode.
+    chart_context chart_state;
     // The two key cursors, the two value cursors and their read-out box.
     chart_cursor_block cursor_block;
+
+private:
+    kelvara_chart *chart = nullptr;
+    QList<QAbstractButton *> zoom_buttons;
 };
 
 #endif

@@ -55,8 +55,6 @@ public slots:
     void scope_configure_sync_flush_slot(QList<quint32> configure_list);
 
 private slots:
-    void scope_chart_graph_select_slot(QCPAbstractPlottable *plottable, int data_index, QMouseEvent *event);
-
     void on_channel_1_tab_combobox_currentIndexChanged(int index);
     void on_channel_2_tab_combobox_currentIndexChanged(int index);
     void on_channel_3_tab_combobox_currentIndexChanged(int index);
@@ -66,9 +64,6 @@ private slots:
     void on_fft_window_combobox_currentIndexChanged(int index);
     void on_chart_run_button_clicked();
     void on_chart_single_button_clicked();
-    void on_chart_vertical_zoom_button_clicked();
-    void on_chart_horizontal_zoom_button_clicked();
-    void on_chart_auto_zoom_button_clicked();
     void on_trigger_tab_button_clicked();
     void on_cursor_tab_button_clicked();
 
@@ -87,9 +82,7 @@ private:
     void initialize_tool_bar();         // fft_navigation.cpp
     void connect_range_overload();
 
-    // Channels, selection and zoom (fft_charts.cpp).
-    // The chart, its zoom buttons and the cursors, which a selection moves together.
-    channel_chart_controls chart_controls();
+    // Channels (fft_charts.cpp).
     void channel_combobox_changed(int channel, int index);
 
     // Spectra and run state (fft_spectrum.cpp).
@@ -119,8 +112,6 @@ private:
     // This window's rate and length queries not yet seen in a reported line, oldest first.
     pending_queries<acquisition_setting> pending_replies;
 
-    // The chart, its four graphs (channel order), the selected one and the zoom mode.
-    chart_context chart_state;
     run_single::run_state run_state = run_single::running;
 
     // The cursors (converter_chart_window's) are two frequency cursors and two level cursors; the

@@ -10,15 +10,11 @@
 
 using namespace qk6160_spectrum;
 
-channel_chart_controls fft::chart_controls()
-{
-    return {ui->chart, {ui->chart_vertical_zoom_button, ui->chart_horizontal_zoom_button, ui->chart_auto_zoom_button},
-            &cursor_block};
-}
-
 // Channel 1's graph shown and selected, vertical zoom, running.
 void fft::initialize_spectrum_chart()
 {
+    take_chart_widgets(ui->chart, {ui->chart_vertical_zoom_button, ui->chart_horizontal_zoom_button,
+                                   ui->chart_auto_zoom_button});
     const auto &pens = channel_pens();
     chart_state = build_channel_chart({QColor(255, 182, 195), QColor(255, 255, 255)},
                                       QVector<channel_graph_pen>(pens.begin(), pens.end()),
@@ -55,25 +51,4 @@ void fft::on_channel_3_tab_combobox_currentIndexChanged(int index)
 void fft::on_channel_4_tab_combobox_currentIndexChanged(int index)
 {
     channel_combobox_changed(3, index);
-}
-
-// A click on a graph selects it; the cursors read its axes once the wheel settling time is over.
-void fft::scope_chart_graph_select_slot(QCPAbstractPlottable *plottable, int, QMouseEvent *)
-{
-    select_clicked_channel_graph(chart_state, plottable, chart_controls());
-}
-
-void fft::on_chart_vertical_zoom_button_clicked()
-{
-    set_channel_chart_zoom_mode(chart_state, chart_range_value_axis, chart_controls());
-}
-
-void fft::on_chart_horizontal_zoom_button_clicked()
-{
-    set_channel_chart_zoom_mode(chart_state, chart_range_key_axis, chart_controls());
-}
-
-void fft::on_chart_auto_zoom_button_clicked()
-{
-    set_channel_chart_zoom_mode(chart_state, chart_range_automatic, chart_controls());
 }

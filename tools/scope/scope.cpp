@@ -7,6 +7,7 @@
 
 #include "kelvara_chart.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "typed_value_entry.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -37,10 +38,7 @@ scope::scope(QWidget *parent)
 
 scope::~scope()
 {
-    // Hiding the dying window takes the focus from its line edits, whose editingFinished would
-    // otherwise reach a slot of a half-destroyed window.
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    disconnect_child_signals(this);
     ui.reset();
 }
 
@@ -68,6 +66,8 @@ void scope::initialize_parameters()
 // Four graphs on the shared key axis, each with a value axis of its own; only channel 1's shows.
 void scope::initialize_chart()
 {
+    take_chart_widgets(ui->chart, {ui->chart_vertical_zoom_button, ui->chart_horizontal_zoom_button,
+                                   ui->chart_auto_zoom_button});
     const auto &pens = channel_pens();
     chart_state = build_channel_chart({QColor(255, 182, 195), QColor(255, 255, 255)},
                                       QVector<channel_graph_pen>(pens.begin(), pens.end()),

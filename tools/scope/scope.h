@@ -81,9 +81,6 @@ private slots:
 
     void on_chart_run_button_clicked();
     void on_chart_single_button_clicked();
-    void on_chart_vertical_zoom_button_clicked();
-    void on_chart_horizontal_zoom_button_clicked();
-    void on_chart_auto_zoom_button_clicked();
     void on_trigger_tab_button_clicked();
     void on_cursor_tab_button_clicked();
     void on_measure_tab_button_clicked();
@@ -92,7 +89,6 @@ private slots:
     void new_create_measure_monitor_slot(measurement_mode_enum measure_mode);
     void measure_numeric_monitor_delte_slot();
     void adc_numeric_display_slot(QList<qreal> numeric_display_list);
-    void scope_chart_graph_select_slot(QCPAbstractPlottable *plottable, int data_index, QMouseEvent *event);
 
     void on_channel_1_checkbox_clicked();
     void on_channel_2_checkbox_clicked();
@@ -130,11 +126,6 @@ private:
     void update_measure_monitors(int count);
     void channel_checkbox_clicked(int channel);
 
-    // Graph selection, zoom and cursors (scope_cursors.cpp).
-    // The chart, its zoom buttons and the cursors, which a selection moves together.
-    channel_chart_controls chart_controls();
-    void set_zoom_mode(chart_range_mode mode);
-
     // Measurement monitors (scope_monitors.cpp).
     void layout_measure_monitors();
 
@@ -166,8 +157,6 @@ private:
     // This window's queries not yet seen in a reported line, oldest first.
     pending_queries<qk6160_scope::setting_kind> pending_replies;
 
-    // The chart, its four graphs (channel order), the selected one and the zoom mode.
-    chart_context chart_state;
     qk6160_scope::run_state run = qk6160_scope::running;
 
     // The cursors (converter_chart_window's) are two time cursors and two voltage cursors; the wheel
