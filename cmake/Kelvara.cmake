@@ -126,7 +126,9 @@ function(kelvara_add_tests area)
         list(APPEND entry_environment "KELVARA_TEST_PART=${k}/${part_count}")
         math(EXPR k "${k} + 1")
       endif()
-      set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_environment}" TIMEOUT 300
+      # The time limit only catches a hang: the longest tests take about two minutes alone and
+      # must still pass on a machine with every core busy.
+      set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_environment}" TIMEOUT 600
                            ENVIRONMENT_MODIFICATION "${kelvara_sanitizer_environment}")
       if(timed_exchange)
         kelvara_timed_exchange_test(${entry})
