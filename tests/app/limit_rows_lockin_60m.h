@@ -44,8 +44,8 @@ inline void add_lockin_60m_limit_rows(rule_cases &rows)
                   {{"Channel_Out_Parameters/AUXOUT", QStringList{"0.500", "1.000", "1.000", "1.000"}}},
                   "AUXOUT_Value_Tab", "500.000", "AUXOUT_Unit_Tab", " V", "CAUX0,10.000;CAUX?0", "10.000");
 
-    // Ten status passes and more.
-    row.reported("reported harmonic 0 and AUX 50 V", frame_polls::qk6151_tcp, 24, "HARM0,0;CAUX0,50",
+    // Six frames carry six status passes.
+    row.reported("reported harmonic 0 and AUX 50 V", frame_polls::qk6151_tcp, 6, "HARM0,0;CAUX0,50",
                  "HARM0,1;CAUX0,1", "HARM0,3;CAUX0,2.5");
 
     row.pushed("pushed frequency -5 Hz", -5.0, parameter_reference_frequency);

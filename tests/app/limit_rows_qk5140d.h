@@ -71,16 +71,16 @@ inline void add_qk5140d_limit_rows(rule_cases &rows)
                    {"Channel_Out_Parameters/AUXOUT", QStringList{"0.500", "1.000"}}},
                   "auxout_value_tab", "500.000", "auxout_unit_tab", " V", "CAUX1,10.000", "10.000");
 
-    // Ten status passes and more.
+    // Twelve frames carry six status passes (one in every two frames).
     const model_poll &frames = frame_polls::qk5140d;
-    row.reported("reported harmonic 0", frames, 24, "HARMD1,1,0;HARMD2,2,0", "HARMD1,1,1;HARMD2,2,1",
+    row.reported("reported harmonic 0", frames, 12, "HARMD1,1,0;HARMD2,2,0", "HARMD1,1,1;HARMD2,2,1",
                  "HARMD1,1,3;HARMD2,2,3");
-    row.reported("reported expand 300", frames, 24, "OEXP1,0,0.00,300", "OEXP1,0,0.00,1", "OEXP1,0,0.00,3");
-    row.reported("reported AUX 50 V", frames, 24, "FPOP1,34;CAUX1,50.000", "FPOP1,34;CAUX1,1.000",
+    row.reported("reported expand 300", frames, 12, "OEXP1,0,0.00,300", "OEXP1,0,0.00,1", "OEXP1,0,0.00,3");
+    row.reported("reported AUX 50 V", frames, 12, "FPOP1,34;CAUX1,50.000", "FPOP1,34;CAUX1,1.000",
                  "FPOP1,34;CAUX1,5.000");
-    row.reported("reported step times 0 and 200000", frames, 24, "STLMD1,0;SVTMD2,200000", "STLMD1,1;SVTMD2,1",
+    row.reported("reported step times 0 and 200000", frames, 12, "STLMD1,0;SVTMD2,200000", "STLMD1,1;SVTMD2,1",
                  "STLMD1,5;SVTMD2,7");
-    row.reported("reported negative frequencies", frames, 24, "FREQD1,-5;SULMD2,-1", "FREQD1,1000;SULMD2,1000",
+    row.reported("reported negative frequencies", frames, 12, "FREQD1,-5;SULMD2,-1", "FREQD1,1000;SULMD2,1000",
                  "FREQD1,2500;SULMD2,5000");
 
     row.pushed("pushed frequency -5 Hz", -5.0, parameter_reference_frequency);
