@@ -15,10 +15,12 @@
 #include "timing_test_support.h"
 #include "worker_sleeper.h"
 
+#include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -64,6 +66,24 @@ inline bool took_command(const QStringList &lines, const QString &item)
         if (line.split(QLatin1Char(';')).contains(item))
             return true;
     return false;
+}
+
+// True when the lines carry every item of `commands`, each at least as often as the commands hold
+// it, so a command sent again counts only once it came again.
+inline bool took_commands(const QStringList &lines, const QStringList &commands)
+{
+    QHash<QString, int> missing;
+    for (const QString &command : commands)
+        for (const QString &item : command.split(QLatin1Char(';')))
+            ++missing[item];
+    for (const QString &line : lines) {
+        for (const QString &item : line.split(QLatin1Char(';'))) {
+            const auto found = missing.find(item);
+            if (found != missing.end())
+                --*found;
+        }
+    }
+    return std::all_of(missing.cbegin(), missing.cend(), [](int left) { return left <= 0; });
 }
 
 // The profile's times at a tenth (but the waits below), and a port list that only the test fills.

@@ -108,6 +108,10 @@ public:
     {
         call([this, &plant](served_instrument &) { functions->set_bias_plant(plant); });
     }
+    void release_plant_blocks(int count)
+    {
+        call([this, count](served_instrument &) { functions->release_plant_blocks(count); });
+    }
     // The wave on a converter array of the QK6160's scope.
     void set_scope_wave(int array, const std::optional<sim_function_service::test_sine> &wave)
     {
