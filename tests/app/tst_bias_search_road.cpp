@@ -89,9 +89,6 @@ private slots:
 void tst_bias_search_road::table_edit_and_search_through_the_console()
 {
     data_road road("QK6151");
-    // Every block the plant releases must be measured: its answer is waited for as long as the
-    // program does, on a loaded machine too.
-    keep_production_timing({&link_timing::function_read_interval_ms});
     road.instrument->set_bias_plant(sim_function_service::bias_plant{0, true});
     QVERIFY(road.connect());
     QList<int> power_on;

@@ -150,6 +150,17 @@ private:
     int clients_left = 0;
 };
 
+// The reads that wait for an instrument's answer at their production intervals, the rest of the
+// active profile as it is: an instrument_thread answers from a thread of its own, which a loaded
+// machine can hold for longer than a tenth of those reads, and a run of unanswered polls is a lost
+// link.
+inline void keep_production_answer_reads()
+{
+    keep_production_timing({&link_timing::lock_in_read_interval_ms, &link_timing::qk6120_read_interval_ms,
+                            &link_timing::function_read_interval_ms, &link_timing::command_poll_ms,
+                            &link_timing::sweeper_read_interval_ms});
+}
+
 // The index of the line after the download's first whole run in `lines`, or -1.
 inline int line_after_download(const QStringList &lines, const QStringList &download)
 {
