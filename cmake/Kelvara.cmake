@@ -100,7 +100,13 @@ function(kelvara_add_tests area)
       set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
                                   PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     endif()
-    set(environment "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    # The time limit only catches a hang: the longest tests take about two minutes alone and
+    # must still pass on a machine with every core busy. Qt Test's own watchdog (five minutes a
+    # test function; Qt 5.15's can miss the end of a data row and so time a whole data-driven
+    # function) gets the same limit, so that it never ends a slow but working test first.
+    set(time_limit 600)
+    math(EXPR function_time_limit_ms "${time_limit} * 1000")
+    set(environment "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1;QTEST_FUNCTION_TIMEOUT=${function_time_limit_ms}")
     set(entries ${area}.${n})
     set(part_count 0)
     list(FIND A_PARTS ${n} at)
@@ -126,7 +132,7 @@ function(kelvara_add_tests area)
         list(APPEND entry_environment "KELVARA_TEST_PART=${k}/${part_count}")
         math(EXPR k "${k} + 1")
       endif()
-      set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_environment}" TIMEOUT 300
+      set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_environment}" TIMEOUT ${time_limit}
                            ENVIRONMENT_MODIFICATION "${kelvara_sanitizer_environment}")
       if(timed_exchange)
         kelvara_timed_exchange_test(${entry})

@@ -80,6 +80,16 @@ QString fixed_value_text(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+QString hertz_text(double value, double unit)
+{
+    return fixed_value_text(value * unit, 3);
+}
+
+QString volts_text(float value, float unit)
+{
+    return single_product_text(value, unit, 6);
+}
+
 QString lock_in_command_tools::lock_in_command_create(int code, int channel_flag, const QStringList &values,
                                                       qint8 channel) const
 {

@@ -22,6 +22,13 @@ QString single_product_text(float value, float unit, int decimals);
 QString integer_value_text(qint64 value);
 // Fixed notation with `decimals` decimals: "1.500", "-0.25".
 QString fixed_value_text(double value, int decimals);
+// A frequency kept as a number and its unit factor (hertz per unit), in hertz with three decimals
+// ("1000.000"); an amplitude kept so (volts per unit), formed in single precision, in volts with
+// six decimals so amplitudes below 1 mV keep their value ("0.000010"). The forms the single-channel
+// text-protocol lock-ins (QK5140, QK5230, each channel of the QK5140D) write both into their
+// commands and into their settings files.
+QString hertz_text(double value, double unit);
+QString volts_text(float value, float unit);
 
 // Type codes of lock_in_command_create by what they set (the mnemonic in the comment).
 enum lock_in_command_code : int

@@ -16,6 +16,19 @@ class QLineEdit;
 
 // Both lists at `index`, their signals blocked (an index outside a list leaves it as it is).
 void set_combo_pair_silently(int index, QComboBox *diagram, QComboBox *tab);
+// A confirmed list setting: `value` names item value - first of a list of `item_count` items; it
+// is kept in `stored` and both lists show its item, their signals blocked. A value that names no
+// item changes nothing. True when the value was taken.
+template <typename Stored>
+bool take_list_setting(quint32 value, int item_count, Stored &stored, QComboBox *diagram, QComboBox *tab,
+                       int first = 0)
+{
+    if (value < quint32(first) || value >= quint32(item_count + first))
+        return false;
+    stored = Stored(value);
+    set_combo_pair_silently(int(value) - first, diagram, tab);
+    return true;
+}
 // The item `value` of `list`, its signals blocked; a value that names no item leaves the list
 // showing no item (a reported value the list has no entry for).
 void set_list_item_or_none_silently(qint64 value, QComboBox *list);

@@ -14,6 +14,7 @@
 #include <QtGlobal>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <initializer_list>
@@ -134,6 +135,25 @@ std::optional<std::pair<const typed_entry_field *, QString>> typed_entry(QLineEd
                                                                         const typed_entry_field (&fields)[n])
 {
     return typed_entry(edit, fields, n);
+}
+
+// A finished entry of a window's own table of typed field pairs [first, last), whose rows name
+// their two fields (`edit`, `tab_edit`) and how both show the stored value again
+// (`show_stored_value`): the row of `edit`, its text read by read(row, text); text that gives no
+// value makes both fields show the stored value again, a value goes to send(row, value). An edit
+// of no row does nothing.
+template <typename Row, typename Read, typename Send>
+void take_table_entry(QLineEdit *edit, const Row *first, const Row *last, Read read, Send send)
+{
+    const Row *row = std::find_if(first, last, [edit](const Row &r) { return is_one_of(edit, {r.edit, r.tab_edit}); });
+    if (row == last)
+        return;
+    const std::optional<double> value = read(*row, edit->text());
+    if (!value) {
+        row->show_stored_value();
+        return;
+    }
+    send(*row, *value);
 }
 
 // A unit menu item (" kHz"), the unit factor it stores and the text of the unit buttons ("kHz").

@@ -1,5 +1,7 @@
 #include "settings_file.h"
 
+#include "lock_in_command_tools.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
@@ -92,6 +94,30 @@ void SettingsFile::set_program_directory(const QString &directory)
 QString SettingsFile::section_text(const QStringList &values)
 {
     return values.join(QLatin1Char(','));
+}
+
+QString SettingsFile::integer_section_text(std::initializer_list<qint64> values)
+{
+    QStringList texts;
+    for (qint64 value : values)
+        texts << integer_value_text(value);
+    return section_text(texts);
+}
+
+std::optional<QStringList> SettingsFile::load_sections(const QString &model_file_name, const settings_key_list &list)
+{
+    const QString path = settings_file_path(model_file_name);
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
+    const SettingsFile file(path);
+    return file.read_key_list(list);
+}
+
+void SettingsFile::save_sections(const QString &model_file_name, const settings_key_list &list,
+                                 const QStringList &sections)
+{
+    SettingsFile file(settings_file_path(model_file_name));
+    file.write_key_list(list, sections);
 }
 
 void SettingsFile::set_string_value(const QString &key, const QString &value)

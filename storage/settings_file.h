@@ -6,7 +6,9 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <initializer_list>
 #include <memory>
+#include <optional>
 
 // Names of the per-model settings files, appended to the settings directory.
 namespace settings_file_names {
@@ -44,6 +46,15 @@ public:
     static void set_program_directory(const QString &directory);
     // A section text: the section's values joined with ",".
     static QString section_text(const QStringList &values);
+    // A section text of whole numbers, each in decimal digits.
+    static QString integer_section_text(std::initializer_list<qint64> values);
+
+    // A model's settings file `model_file_name` in the settings directory, read or written whole
+    // by its key list. Loading gives the section texts, or nothing when there is no such file;
+    // saving leaves the file's other groups as they are (a failed write is logged).
+    static std::optional<QStringList> load_sections(const QString &model_file_name, const settings_key_list &list);
+    static void save_sections(const QString &model_file_name, const settings_key_list &list,
+                              const QStringList &sections);
 
     void set_string_value(const QString &key, const QString &value);
     void set_string_list_value(const QString &key, const QStringList &values);

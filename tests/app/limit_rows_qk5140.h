@@ -4,7 +4,7 @@
 // harmonics keep to 1 .. 65535, as every lock-in panel's, in the typed entry, the answers and the
 // settings reader.
 
-#include "limit_row_reports.h"
+#include "limit_row_checks.h"
 
 #include "instrument_types.h"
 #include "lockin_amplifier_qk5140.h"
@@ -17,7 +17,7 @@ inline const limit_row_window<lockin_amplifier_QK5140> &qk5140_limit_row_window(
                                             instrument_qk5140,
                                             &w::Send_Instrument_Command,
                                             &qk5140::settings_file_path,
-                                            [](const w &made) { return download_lines(made); },
+                                            [](const w &made) { return lock_in_download_lines(made); },
                                             {"Harmonic1_Value_SubWidget", "Harmonic1_Value_Tab",
                                              "Harmonic2_Value_SubWidget", "Harmonic2_Value_Tab"}};
     return window;
@@ -34,13 +34,7 @@ inline void add_qk5140_limit_rows(rule_cases &rows)
     row.answered("answer HARM 70000", "Harmonic2_Value_Tab", "70000", "HARM2,1;HARM?2");
     row.saved("saved harmonics 0 and 70000", "Demodulator_Parameters/Harmonic", QStringList{"0", "70000"});
 
-    row.add("typed harmonic 65535", [] {
-        const limit_row_window<lockin_amplifier_QK5140> &w = qk5140_limit_row_window();
-        enter_row_settings_directory();
-        auto window = w.make();
-        QVERIFY(window);
-        QSignalSpy commands(window.get(), w.command_signal);
-        type_and_finish(w.field(*window, "Harmonic2_Value_SubWidget"), "65535");
-        QCOMPARE(sent_commands(commands), QStringList{"HARM2,65535;HARM?2"});
-    });
+    // The answer to a typed harmonic: the fields show the kept one again, not the typed one.
+    row.answered("answer HARM 0 to a typed 3", "Harmonic1_Value_Tab", "0", "HARM1,3;HARM?1", "3");
+    row.typed_sent("typed harmonic 65535", {{"Harmonic2_Value_SubWidget", "65535"}}, {"HARM2,65535;HARM?2"});
 }

@@ -51,11 +51,10 @@ inline void add_qk6120_limit_rows(rule_cases &rows)
     row.unit_chosen("unit menu: -1 in mVrms", "fix_sineout_value_a", "-1", "fix_sineout_unit_tab_a", " mVrms");
 
     // Six frames carry at least three status passes.
-    const model_poll frames{"QK6120", sim_link::tcp, "RALL?",
-                            &reading_answers::frame<&lock_in_data_packet_manager::qk6120_data_packet_analysis>};
-    row.reported("reported frequency 2 GHz", frames, 6, "FREQ0,2000000000", "FREQ0,2000");
-    row.reported("reported time constant -1 s", frames, 6, "OFLT0,-1", "OFLT0,0.3");
-    row.reported("reported sine amplitude -1 Vrms", frames, 6, "SLVL-1", "SLVL0.5");
-    row.reported("reported DC level 5000 V", frames, 6, "CHDC0,5000", "CHDC0,2.5");
-    row.reported("reported harmonic 0", frames, 6, "HARM0,0", "HARM0,3");
+    const model_poll frames = frame_polls::qk6120_family("QK6120");
+    row.reported("reported frequency 2 GHz", frames, 6, "FREQ0,2000000000", "FREQ0,1000", "FREQ0,2000");
+    row.reported("reported time constant -1 s", frames, 6, "OFLT0,-1", "OFLT0,0.1", "OFLT0,0.3");
+    row.reported("reported sine amplitude -1 Vrms", frames, 6, "SLVL-1", "SLVL1", "SLVL0.5");
+    row.reported("reported DC level 5000 V", frames, 6, "CHDC0,5000", "CHDC0,0", "CHDC0,2.5");
+    row.reported("reported harmonic 0", frames, 6, "HARM0,0", "HARM0,1", "HARM0,3");
 }

@@ -39,12 +39,14 @@ inline void add_qk6160_limit_rows(rule_cases &rows)
     row.unit_chosen("unit menu: 1000 in MHz", "internal_frequency_value_a", "1000", "internal_frequency_unit_tab_a",
                     " MHz");
 
-    const model_poll frames{"QK6160", sim_link::tcp, "RALL?",
-                            &reading_answers::frame<&lock_in_data_packet_manager::qk6160_data_packet_analysis>};
-    row.reported("reported harmonic 0", frames, 6, "HARMD1,0,0", "HARMD1,0,4");
-    row.reported("reported frequency 2 GHz", frames, 6, "FREQD1,2000000000", "FREQD1,2000");
+    // Six frames carry six status passes. The window fed the refused report keeps what one does
+    // whose instrument reports the value it keeps.
+    const model_poll &frames = frame_polls::qk6160;
+    row.reported("reported harmonic 0", frames, 6, "HARMD1,0,0", "HARMD1,0,1", "HARMD1,0,4");
+    row.reported("reported frequency 2 GHz", frames, 6, "FREQD1,2000000000", "FREQD1,1000", "FREQD1,2000");
 
     // The sweeper's frequency of demodulator 1.
     row.pushed("pushed frequency -5 Hz", -5.0, 1);
     row.pushed("pushed frequency 2 GHz", 2e9, 1);
+    row.pushed_within("pushed frequency 2000 Hz", 2000.0, 1);
 }

@@ -35,15 +35,8 @@ inline void add_qk7210_limit_rows(rule_cases &rows)
     row.saved("saved frequency -5 Hz", "Chopper_Parameters/Internal_Frequency", "-5.000");
 
     // A typed frequency above the limits goes out at the highest one.
-    row.add("typed frequency 12000 Hz goes out at 10 kHz", [] {
-        enter_row_settings_directory();
-        const limit_row_window<w> &chopper = qk7210_limit_row_window();
-        auto window = chopper.make();
-        QVERIFY(window);
-        QSignalSpy commands(window.get(), chopper.command_signal);
-        type_and_finish(chopper.field(*window, "Frequency_Value_Tab"), "12000");
-        QCOMPARE(sent_commands(commands), QStringList{"FREQ=10000.000;FREQ?"});
-    });
+    row.typed_sent("typed frequency 12000 Hz goes out at 10 kHz", {{"Frequency_Value_Tab", "12000"}},
+                   {"FREQ=10000.000;FREQ?"});
 
     // kHz chosen while a confirmed 20.000 Hz is shown would make 20 kHz: the unit is not taken and
     // nothing goes out; at 10.000 Hz it makes the highest frequency, which goes out and is kept

@@ -59,6 +59,23 @@ struct model_poll
     bool batch = false;
 };
 
+// The polls of the models whose frames carry their settings, as the console reads them (on TCP
+// where a model has two links).
+namespace frame_polls {
+inline const model_poll qk5140d{"QK5140D", sim_link::serial, "RALL?",
+                                &reading_answers::frame<&lock_in_data_packet_manager::usb_packet_analysis_qk5140d>};
+inline const model_poll qk6151_tcp{"QK6151", sim_link::tcp, "RALL?",
+                                   &reading_answers::frame<&lock_in_data_packet_manager::ethernet_packet_analysis_60m>};
+inline const model_poll qk6160{"QK6160", sim_link::tcp, "RALL?",
+                               &reading_answers::frame<&lock_in_data_packet_manager::qk6160_data_packet_analysis>};
+// A model of the QK6120 family, named as the identification table spells it.
+inline model_poll qk6120_family(const char *model)
+{
+    return {model, sim_link::tcp, "RALL?",
+            &reading_answers::frame<&lock_in_data_packet_manager::qk6120_data_packet_analysis>};
+}
+} // namespace frame_polls
+
 // The model's answers, decoded into a data store of the feed's own, which the windows read while
 // the feed lives.
 class reading_feed

@@ -100,13 +100,10 @@ const model_poll qk5140_poll{"QK5140", sim_link::serial, "RALL?;INOV?;*PLL?;GNOV
 void add_lock_in_panel_rows(rule_cases &rows)
 {
     const model_poll qk5230{"QK5230", sim_link::serial, "RALL?;RSTU?", &reading_answers::text<&store::usart_buffer_analysis_qk5230>};
-    const model_poll qk5140d{"QK5140D", sim_link::serial, "RALL?", &reading_answers::frame<&store::usb_packet_analysis_qk5140d>};
     const model_poll qk6151_serial{"QK6151", sim_link::serial, "RALL?", &reading_answers::frame<&store::usb_packet_analysis_60m>};
-    const model_poll qk6151_tcp{"QK6151", sim_link::tcp, "RALL?", &reading_answers::frame<&store::ethernet_packet_analysis_60m>};
     const model_poll pxie_serial{"PXIe", sim_link::serial, "RALL?;OVLD?;*PLL?;HARM?0;HARM?1;HARM?2;HARM?3;HARM?4;HARM?5;HARM?6",
                                  &reading_answers::text<&store::usart_buffer_analysis_pxie>};
     const model_poll pxie_tcp{"PXIe", sim_link::tcp, "RALL?", &reading_answers::frame<&store::ethernet_packet_analysis_pxie>, true};
-    const model_poll qk6160{"QK6160", sim_link::tcp, "RALL?", &reading_answers::frame<&store::qk6160_data_packet_analysis>};
 
     using kind = model_window_kind;
     rows.push_back({"QK5140: frequency and lock",
@@ -114,26 +111,26 @@ void add_lock_in_panel_rows(rule_cases &rows)
     rows.push_back({"QK5230: frequency and lock",
                     [=] { check_panel(kind::qk5230, instrument_qk5230, qk5230, single_panel); }});
     rows.push_back({"QK5140D: frequency and lock of both channels", [=] {
-                        check_panel(kind::qk5140d, instrument_qk5140d, qk5140d,
+                        check_panel(kind::qk5140d, instrument_qk5140d, frame_polls::qk5140d,
                                     {{"Frequency_State_label", "Frequency_State_label_B"},
                                      {"PLL_State_label", "PLL_State_label_B"}});
                     }});
     rows.push_back({"60M (QK6151, serial): frequency and lock",
                     [=] { check_panel(kind::lockin_60m, instrument_qk6151, qk6151_serial, single_panel); }});
     rows.push_back({"60M (QK6151, TCP): frequency and lock",
-                    [=] { check_panel(kind::lockin_60m, instrument_qk6151, qk6151_tcp, single_panel); }});
+                    [=] { check_panel(kind::lockin_60m, instrument_qk6151, frame_polls::qk6151_tcp, single_panel); }});
     rows.push_back({"PXIe (serial): frequency and lock",
                     [=] { check_panel(kind::pxie, instrument_pxie, pxie_serial, single_panel); }});
     rows.push_back({"PXIe (TCP): frequency and lock",
                     [=] { check_panel(kind::pxie, instrument_pxie, pxie_tcp, single_panel); }});
     // No frame byte of the QK6160 carries its lock.
     rows.push_back({"QK6160: frequency, and the lock no frame carries", [=] {
-                        check_panel(kind::qk6160, instrument_qk6160, qk6160,
+                        check_panel(kind::qk6160, instrument_qk6160, frame_polls::qk6160,
                                     {{"frequency_state_label_a"}, {}, {"pll_state_label_a"}});
                     }});
     for (const auto &[model, type] : {std::pair{"QK6120", instrument_qk6120}, std::pair{"QK6121", instrument_qk6121},
                                       std::pair{"QK6130", instrument_qk6130}, std::pair{"QK6131", instrument_qk6131}}) {
-        const model_poll qk6120{model, sim_link::tcp, "RALL?", &reading_answers::frame<&store::qk6120_data_packet_analysis>};
+        const model_poll qk6120 = frame_polls::qk6120_family(model);
         rows.push_back({QString("QK6120 family (%1): frequency and lock").arg(model), [=] {
                             check_panel(kind::qk6120, type, qk6120, {{"frequency_state_label_a"}, {"pll_state_label_a"}});
                         }});

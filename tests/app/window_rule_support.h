@@ -6,6 +6,7 @@
 
 #include "model_window_factory.h"
 #include "model_window_plan.h"
+#include "test_parts.h"
 
 #include <QtTest>
 
@@ -45,12 +46,15 @@ struct rule_case
 };
 using rule_cases = std::vector<rule_case>;
 
-// The rows as the test's data set, and the current row's check.
+// The rows as the test's data set (those of this run's part, when CTest runs the table in
+// parts), and the current row's check.
 inline void add_rule_rows(const rule_cases &cases)
 {
     QTest::addColumn<int>("row");
-    for (int i = 0; i < int(cases.size()); ++i)
-        QTest::newRow(qPrintable(cases[size_t(i)].name)) << i;
+    for (int i = 0; i < int(cases.size()); ++i) {
+        if (row_in_test_part(i))
+            QTest::newRow(qPrintable(cases[size_t(i)].name)) << i;
+    }
 }
 
 inline void run_rule_row(const rule_cases &cases)

@@ -217,6 +217,7 @@ private slots:
     void unwritable_file_is_logged();
     void settings_directory_data();
     void settings_directory();
+    void model_file_loaded_and_saved_whole();
 
 private:
     QString path(const QString &name) const { return directory->filePath(name); }
@@ -533,6 +534,31 @@ void tst_settings_file::settings_directory()
     SettingsFile settings(first);
     QCOMPARE(settings.read_chopper_parameters(), QStringList{"1,2,3"});
     QFile::remove(first);
+}
+
+// A model's file read and written whole by its key list in the settings directory: no file
+// gives nothing (and makes none), a save leaves the other windows' groups as they are.
+void tst_settings_file::model_file_loaded_and_saved_whole()
+{
+    SettingsFile::set_program_directory(directory->path());
+    const QString file_name = path("QK5140.ini");
+    QVERIFY(!SettingsFile::load_sections(settings_file_names::qk5140, qk5140_key_list()));
+    QVERIFY(!QFileInfo::exists(file_name));
+
+    {
+        SettingsFile file(file_name);
+        file.write_pid_parameters({"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"});
+    }
+    const QStringList sections{"3,1,0,9,1,0,25,1,0", "0.00,1,0,1000.000,0,1.000,2.000,3.000,0.00,1,0"};
+    SettingsFile::save_sections(settings_file_names::qk5140, qk5140_key_list(), sections);
+
+    const std::optional<QStringList> loaded = SettingsFile::load_sections(settings_file_names::qk5140,
+                                                                           qk5140_key_list());
+    QVERIFY(loaded);
+    QCOMPARE(loaded->mid(0, 2), sections);
+    const SettingsFile file(file_name);
+    QCOMPARE(file.read_qk5140_parameters(), *loaded);
+    QCOMPARE(file.read_pid_parameters(), QStringList{"1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18"});
 }
 
 QTEST_MAIN(tst_settings_file)

@@ -875,12 +875,12 @@ void tst_qk5140_diagram::connector_colours_data()
     QTest::newRow("Channel_Button_Road_7") << QPoint(18, 2) << teal << 0;
     QTest::newRow("Arc_Line_Mask_2") << QPoint(10, 10) << QColor(Qt::white) << 0;
     QTest::newRow("frame") << QPoint(20, 2) << green << 0;
-    // stage buttons away from their glyphs
-    QTest::newRow("Coupling_Button") << QPoint(8, 8) << green << 25;
-    QTest::newRow("Channel_Button") << QPoint(8, 8) << magenta << 25;
-    QTest::newRow("Phase_Button") << QPoint(30, 8) << blue << 25;
-    QTest::newRow("Sineout_Button") << QPoint(30, 8) << teal << 25;
-    QTest::newRow("Intput_A") << QPoint(3, 14) << light_blue << 0;
+    // stage buttons and the input key at their rims, outside their pictures
+    QTest::newRow("Coupling_Button") << QPoint(1, 1) << green << 25;
+    QTest::newRow("Channel_Button") << QPoint(1, 1) << magenta << 25;
+    QTest::newRow("Phase_Button") << QPoint(1, 1) << blue << 25;
+    QTest::newRow("Sineout_Button") << QPoint(1, 1) << teal << 25;
+    QTest::newRow("Intput_A") << QPoint(1, 14) << light_blue << 0;
 }
 
 // The colour code of the drawing: green signal chain, light-blue inputs, blue reference chain,

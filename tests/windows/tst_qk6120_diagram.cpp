@@ -440,10 +440,11 @@ void tst_qk6120_diagram::colours_data()
     const QColor teal(0, 169, 174);
     const QColor magenta(255, 103, 255);
     const QColor white(255, 255, 255);
-    QTest::newRow("coupling block") << QPoint(266, 39) << green << 25;
-    QTest::newRow("channel-output block") << QPoint(966, 41) << magenta << 25;
-    QTest::newRow("phase block") << QPoint(617, 133) << blue << 25;
-    QTest::newRow("sine-out block") << QPoint(990, 270) << teal << 25;
+    // blocks at the middle of their left rims, outside their pictures
+    QTest::newRow("coupling block") << QPoint(261, 63) << green << 25;
+    QTest::newRow("channel-output block") << QPoint(961, 65) << magenta << 25;
+    QTest::newRow("phase block") << QPoint(588, 160) << blue << 25;
+    QTest::newRow("sine-out block") << QPoint(961, 297) << teal << 25;
     QTest::newRow("range to ADC line") << QPoint(415, 65) << green << 0;
     QTest::newRow("ADC to lock-in bar, green end") << QPoint(486, 65) << green << 15;
     QTest::newRow("wave to channel-output line") << QPoint(952, 65) << magenta << 0;

@@ -990,13 +990,13 @@ void tst_qk6160_form::chain_colours_data()
     const QColor magenta(255, 103, 255);
     const QColor grey(171, 171, 171);
     const QColor light_blue(115, 201, 230);
-    // blocks, near their lighter corner and away from their pictures
-    QTest::newRow("impedance_button_a") << QPoint(6, 6) << green << 25;
-    QTest::newRow("filter_button_a") << QPoint(6, 6) << green << 25;
-    QTest::newRow("channel_button_a") << QPoint(6, 6) << magenta << 25;
-    QTest::newRow("harm_button_a") << QPoint(30, 4) << blue << 25;
-    QTest::newRow("slope_mode_button_a") << QPoint(30, 4) << blue << 25;
-    QTest::newRow("sineout_button_a") << QPoint(30, 4) << teal << 25;
+    // blocks, at their rims, outside their pictures
+    QTest::newRow("impedance_button_a") << QPoint(1, 1) << green << 25;
+    QTest::newRow("filter_button_a") << QPoint(1, 1) << green << 25;
+    QTest::newRow("channel_button_a") << QPoint(1, 1) << magenta << 25;
+    QTest::newRow("harm_button_a") << QPoint(1, 1) << blue << 25;
+    QTest::newRow("slope_mode_button_a") << QPoint(1, 1) << blue << 25;
+    QTest::newRow("sineout_button_a") << QPoint(1, 1) << teal << 25;
     QTest::newRow("intput_plus_a") << QPoint(4, 14) << light_blue << 0;
     // paths
     QTest::newRow("lock_in_impedance_coupling_line_a") << QPoint(15, 2) << green << 0;

@@ -16,7 +16,7 @@
 using namespace qk6160_spectrum;
 
 fft::fft(QWidget *parent)
-    : QWidget(parent)
+    : converter_chart_window(parent)
     , ui(std::make_unique<Ui_fft>())
     , parent_widget(parent)
 {
@@ -55,11 +55,6 @@ void fft::connect_range_overload()
 {
     installEventFilter(this);
     connect(this, &fft::chart_range_overload_signal_send, this, &fft::chart_range_overload_display_slot);
-}
-
-void fft::chart_range_overload_display_slot(bool state, QLabel *label_text)
-{
-    lock_in_chart_tools().set_overload_label_visible(state, label_text);
 }
 
 bool fft::eventFilter(QObject *watched, QEvent *event)

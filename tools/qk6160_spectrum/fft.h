@@ -2,8 +2,8 @@
 #define FFT_H
 
 #include "channel_graph_chart.h"
-#include "chart_cursor_block.h"
 #include "command_reply_matching.h"
+#include "converter_chart_window.h"
 #include "display_window_sinks.h"
 #include "fft_rules.h"
 #include "qk6160_scope_tables.h"
@@ -31,7 +31,7 @@ class Ui_fft;
 // each on a value axis of its own over the shared frequency axis, with the channel, rate, length
 // and window settings, cursors and zoom in a collapsible tool column. It has no set-up line of
 // its own: the spectrum function sets the instrument up with the scope window's. GUI thread only.
-class fft : public QWidget, public fft_data_sink
+class fft : public converter_chart_window, public fft_data_sink
 {
     Q_OBJECT
     Q_INTERFACES(fft_data_sink)
@@ -45,8 +45,6 @@ public:
     void display_spectrum_data(const scope_channel_buffers &channels) override;
 
 signals:
-    void scope_command_signal_send(QString command);
-    void chart_range_overload_signal_send(bool state, QLabel *label_text);
     void scope_configure_sync_osci_signal_send(QList<quint32> configure_list);
 
 public slots:
@@ -57,14 +55,6 @@ public slots:
     void scope_configure_sync_flush_slot(QList<quint32> configure_list);
 
 private slots:
-    void chart_range_overload_display_slot(bool state, QLabel *label_text);
-    // Posts a left press at the window's middle; nothing connects it.
-    void chart_mouse_press_handle_slot(QMouseEvent *event);
-    void cursor_position_flush_event_slot(QSize size);
-    void chart_mouse_press_event_slot();
-    void chart_mouse_release_event_slot();
-    void chart_mouse_move_event_slot();
-    void chart_mouse_wheel_event_slot();
     void scope_chart_graph_select_slot(QCPAbstractPlottable *plottable, int data_index, QMouseEvent *event);
 
     void on_channel_1_tab_combobox_currentIndexChanged(int index);
@@ -79,8 +69,6 @@ private slots:
     void on_chart_vertical_zoom_button_clicked();
     void on_chart_horizontal_zoom_button_clicked();
     void on_chart_auto_zoom_button_clicked();
-    void on_cursor_type_value_combobox_currentIndexChanged(int index);
-    void on_cursor_line_combobox_currentIndexChanged(int index);
     void on_trigger_tab_button_clicked();
     void on_cursor_tab_button_clicked();
 
@@ -135,9 +123,9 @@ private:
     chart_context chart_state;
     run_single::run_state run_state = run_single::running;
 
-    // Two frequency cursors, two level cursors and their read-out box; the wheel timer lets the
-    // read-out follow a wheel zoom or a newly selected graph once the steps have stopped.
-    chart_cursor_block cursor_block;
+    // The cursors (converter_chart_window's) are two frequency cursors and two level cursors; the
+    // wheel timer lets their read-out follow a wheel zoom or a newly selected graph once the steps
+    // have stopped.
     QTimer *wheel_timer = nullptr;
 
     tool_panel_handles tool_panel;

@@ -18,7 +18,7 @@
 using namespace qk6160_scope;
 
 scope::scope(QWidget *parent)
-    : QWidget(parent)
+    : converter_chart_window(parent)
     , ui(std::make_unique<Ui_scope>())
     , parent_widget(parent)
 {

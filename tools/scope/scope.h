@@ -2,8 +2,8 @@
 #define SCOPE_H
 
 #include "channel_graph_chart.h"
-#include "chart_cursor_block.h"
 #include "command_reply_matching.h"
+#include "converter_chart_window.h"
 #include "display_window_sinks.h"
 #include "function_setup_source.h"
 #include "lock_in_chart_tools.h"
@@ -37,7 +37,7 @@ class Ui_scope;
 // measurement monitors in a collapsible tool column. Its settings follow the instrument's
 // answers and the spectrum window's rate and length; its whole configuration is the line the
 // scope set-up step writes. GUI thread only.
-class scope : public QWidget, public function_setup_source, public scope_data_sink
+class scope : public converter_chart_window, public function_setup_source, public scope_data_sink
 {
     Q_OBJECT
     Q_INTERFACES(scope_data_sink)
@@ -56,9 +56,7 @@ public:
     void display_waveform_data(const scope_channel_buffers &channels, const scope_source_scale_row &scales) override;
 
 signals:
-    void scope_command_signal_send(QString command);
     void monitor_numeric_display_signal_send(QList<qreal> values);
-    void chart_range_overload_signal_send(bool state, QLabel *label_text);
     void scope_configure_sync_fft_signal_send(QList<quint32> configure_list);
 
 public slots:
@@ -69,15 +67,6 @@ public slots:
     void scope_configure_sync_flush_slot(QList<quint32> configure_list);
 
 private slots:
-    void chart_range_overload_display_slot(bool state, QLabel *label_text);
-    // Posts a left press at the window's middle; nothing connects it.
-    void chart_mouse_press_handle_slot(QMouseEvent *event);
-    void cursor_position_flush_event_slot(QSize size);
-    void chart_mouse_press_event_slot();
-    void chart_mouse_release_event_slot();
-    void chart_mouse_move_event_slot();
-    void chart_mouse_wheel_event_slot();
-
     void on_source_value_tab_combobox_currentIndexChanged(int index);
     void on_slope_value_tab_combobox_currentIndexChanged(QString arg1);
     void on_level_value_tab_edit_editingFinished();
@@ -99,8 +88,6 @@ private slots:
     void on_cursor_tab_button_clicked();
     void on_measure_tab_button_clicked();
 
-    void on_cursor_type_value_combobox_currentIndexChanged(int index);
-    void on_cursor_line_combobox_currentIndexChanged(int index);
     void on_new_button_clicked();
     void new_create_measure_monitor_slot(measurement_mode_enum measure_mode);
     void measure_numeric_monitor_delte_slot();
@@ -183,9 +170,8 @@ private:
     chart_context chart_state;
     qk6160_scope::run_state run = qk6160_scope::running;
 
-    // Two time cursors, two voltage cursors and their read-out box; the wheel timer lets the
-    // read-out follow a wheel zoom once its steps have stopped.
-    chart_cursor_block cursor_block;
+    // The cursors (converter_chart_window's) are two time cursors and two voltage cursors; the wheel
+    // timer lets their read-out follow a wheel zoom once its steps have stopped.
     QTimer *wheel_refresh_timer = nullptr;
 
     tool_panel_handles tool_panel;

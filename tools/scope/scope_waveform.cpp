@@ -98,11 +98,6 @@ void scope::update_measure_monitors(int count)
         emit monitor_numeric_display_signal_send(values);
 }
 
-void scope::chart_range_overload_display_slot(bool state, QLabel *label_text)
-{
-    lock_in_chart_tools().set_overload_label_visible(state, label_text);
-}
-
 void scope::on_channel_1_checkbox_clicked()
 {
     channel_checkbox_clicked(0);

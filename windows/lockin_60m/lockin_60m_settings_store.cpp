@@ -6,8 +6,6 @@
 #include "number_reading.h"
 #include "settings_file.h"
 
-#include <QFileInfo>
-
 #include <optional>
 
 namespace lockin_60m {
@@ -77,17 +75,12 @@ QString settings_file_path()
 
 void save_settings_texts(const QStringList &texts)
 {
-    SettingsFile file(settings_file_path());
-    file.write_lockin_60m_parameters(texts);
+    SettingsFile::save_sections(settings_file_names::qk6151, lockin_60m_key_list(), texts);
 }
 
 QStringList load_settings_texts()
 {
-    const QString path = settings_file_path();
-    if (!QFileInfo(path).isFile())
-        return {};
-    const SettingsFile file(path);
-    return file.read_lockin_60m_parameters();
+    return SettingsFile::load_sections(settings_file_names::qk6151, lockin_60m_key_list()).value_or(QStringList());
 }
 
 QString prime_amplifier_settings_text(const lockin_60m_input_parameters &p)

@@ -7,6 +7,7 @@
 
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "lock_in_window_frame.h"
 #include "numeric_monitor_panels.h"
 #include "panel_geometry.h"
 #include "typed_value_entry.h"
@@ -144,10 +145,7 @@ bool Lockin_Amplifier_60M::eventFilter(QObject *watched, QEvent *event)
 void Lockin_Amplifier_60M::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    place_diagram_window_frame(diagram_frame());
-    // The monitors exist from the set-up on; a resize during the form's own set-up finds none.
-    if (numeric_monitors)
-        numeric_area_height = numeric_monitors->layout_numeric_monitor_nodes();
+    place_diagram_window_frame(diagram_frame(), numeric_monitors, numeric_area_height);
     ui->Monitor_Widget->setMinimumHeight(numeric_area_height);
 }
 

@@ -5,6 +5,7 @@
 
 #include "ui_Lockin_Amplifier_60M.h"
 
+#include "lock_in_window_frame.h"
 #include "lockin_60m_numeric_monitors.h"
 
 // The default panels, laid out for the display area's width as it stands; a new panel shows the
@@ -12,8 +13,7 @@
 void Lockin_Amplifier_60M::create_numeric_monitors()
 {
     const auto scale = [this] { return lockin_60m::monitor_amplitude_scale(input_parameters.sensitivity_index); };
-    numeric_monitors = new numeric_monitor_panels(lockin_60m::numeric_monitor_kinds(),
-                                                  {ui->Display_Option, ui->Monitor_Widget, ui->New, ui->Unit_treeView},
+    numeric_monitors = new numeric_monitor_panels(lockin_60m::numeric_monitor_kinds(), numeric_page_widgets(*ui),
                                                   scale(), this);
     numeric_monitors->take_new_panel_scale_from(scale);
     numeric_monitors->create_default_numeric_monitors();

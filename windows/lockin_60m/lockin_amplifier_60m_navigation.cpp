@@ -28,9 +28,7 @@ void select_and_focus(QLineEdit *edit)
 
 lock_in_page_row Lockin_Amplifier_60M::page_row() const
 {
-    return {{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button, ui->Sample_Button},
-            {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4},
-            ui->ToolWidget};
+    return lock_in_page_row_of(*ui);
 }
 
 void Lockin_Amplifier_60M::initialize_tool_bar()

@@ -5,6 +5,7 @@
 
 #include "ui_Lockin_Amplifier_PXIE.h"
 
+#include "lock_in_window_frame.h"
 #include "numeric_monitor_panels.h"
 
 #include <QModelIndex>
@@ -13,8 +14,7 @@
 void Lockin_Amplifier_PXIE::create_numeric_monitor_list()
 {
     numeric_monitors = new numeric_monitor_panels(pxie::numeric_monitor_kinds(maximum_frequency),
-                                                  {ui->Display_Option, ui->Monitor_Widget, ui->New, ui->Unit_treeView},
-                                                  monitor_creation_scale(1), this);
+                                                  numeric_page_widgets(*ui), monitor_creation_scale(1), this);
     connect(this, &Lockin_Amplifier_PXIE::numericvalue_flush_send, this, &Lockin_Amplifier_PXIE::numericvalue_display);
     create_default_numeric_monitors();
 }

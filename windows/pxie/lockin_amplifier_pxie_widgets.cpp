@@ -7,7 +7,7 @@
 
 #include "ui_Lockin_Amplifier_PXIE.h"
 
-#include "kelvara_chart_axis_painter.h"
+#include "lock_in_window_frame.h"
 #include "lock_in_panel_pairs.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_rules.h"
@@ -137,12 +137,9 @@ void Lockin_Amplifier_PXIE::restrict_single_channel()
     ui->hub_reference_wdiget_tab->hide();
 }
 
-// A hidden "OSC" button that the chart's value axis keeps beside its zero tick.
 void Lockin_Amplifier_PXIE::create_zero_marker_button()
 {
-    zero_marker_button = create_chart_zero_marker(QStringLiteral("OSC"), ui->Chart);
-    zero_marker_button->setIconSize(QSize(20, 20));
-    zero_marker_button->hide();
+    zero_marker_button = create_hidden_zero_marker(ui->Chart);
 }
 
 void Lockin_Amplifier_PXIE::initialize_tool_bar()

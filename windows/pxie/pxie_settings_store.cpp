@@ -7,8 +7,6 @@
 #include "settings_file.h"
 #include "unit_format.h"
 
-#include <QFileInfo>
-
 #include <cmath>
 #include <optional>
 
@@ -270,21 +268,14 @@ QString settings_file_path()
 
 void save_settings(const pxie_settings_tables &tables)
 {
-    SettingsFile file(settings_file_path());
-    file.write_pxie_parameters(build_settings_texts(tables));
+    SettingsFile::save_sections(settings_file_names::pxie, pxie_key_list(), build_settings_texts(tables));
 }
 
 void load_settings(pxie_settings_tables &tables, const setting_limits &frequency)
 {
-    const QString path = settings_file_path();
-    if (!QFileInfo(path).isFile())
-        return;
-    QStringList texts;
-    {
-        const SettingsFile file(path);
-        texts = file.read_pxie_parameters();
-    }
-    apply_settings_texts(tables, texts, frequency);
+    const std::optional<QStringList> texts = SettingsFile::load_sections(settings_file_names::pxie, pxie_key_list());
+    if (texts)
+        apply_settings_texts(tables, *texts, frequency);
 }
 
 } // namespace pxie

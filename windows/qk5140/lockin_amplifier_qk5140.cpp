@@ -5,13 +5,14 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
-#include "kelvara_chart_axis_painter.h"
+#include "lock_in_window_frame.h"
 #include "lock_in_chart_tools.h"
 #include "lock_in_component_tools.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "panel_geometry.h"
 #include "panel_value_texts.h"
 #include "save_file.h"
+#include "single_channel_window.h"
 #include "typed_value_entry.h"
 
 #include <QEvent>
@@ -43,10 +44,7 @@ lockin_amplifier_QK5140::lockin_amplifier_QK5140(QWidget *parent)
 
 lockin_amplifier_QK5140::~lockin_amplifier_QK5140()
 {
-    save_settings_file();
-    // Rows whose write failed go to their own files now.
-    recording->flush_on_close();
-    disconnect_child_signals(this);
+    single_channel_window::close(*this);
     ui.reset();
 }
 
@@ -123,13 +121,7 @@ void lockin_amplifier_QK5140::connect_panel_signals()
                      ui->C2_Value_Tab},
                     &lockin_amplifier_QK5140::confime_inputdemodulator_value);
 
-    // Emitted by the data entry off the GUI thread: the automatic connection queues them here.
-    using w = lockin_amplifier_QK5140;
-    connect(this, &w::Send_Chart_Range_Check_Display, this, &w::chart_range_overload_state_display);
-    connect(this, &w::Send_Frequencystate_Display, this, &w::frequency_state_display);
-    connect(this, &w::Send_Pll_State_Display, this, &w::pll_state_display);
-    connect(this, &w::Send_Gain_Overload_Display, this, &w::gain_overload_state_display);
-    connect(this, &w::Send_Input_Overload_Display, this, &w::input_overload_state_display);
+    single_channel_window::connect_status_displays(*this);
 }
 
 // Each effect belongs to its button.
@@ -161,27 +153,17 @@ void lockin_amplifier_QK5140::place_popups()
 
 void lockin_amplifier_QK5140::initialize_displays()
 {
-    setup_chart();
-    create_zero_marker_button();
-    create_default_numeric_monitors();
-    // The wave display switch shows them again.
-    ui->Separate->hide();
-    ui->Display_Option->hide();
+    single_channel_window::initialize_displays(*this);
 }
 
-// A hidden "OSC" button that the chart's value axis keeps beside its zero tick.
 void lockin_amplifier_QK5140::create_zero_marker_button()
 {
-    zero_marker_button = create_chart_zero_marker(QStringLiteral("OSC"), ui->Chart);
-    zero_marker_button->setIconSize(QSize(20, 20));
-    zero_marker_button->hide();
+    zero_marker_button = create_hidden_zero_marker(ui->Chart);
 }
 
 void lockin_amplifier_QK5140::create_save_file()
 {
-    save_file = new SaveFile(this);
-    recording = std::make_unique<record_file_control>(record_format, save_file, this, ui->SaveFile_Button,
-                                                      ui->Save_Path_textEdit);
+    recording = create_record_file(record_format, this, ui->SaveFile_Button, ui->Save_Path_textEdit, save_file);
 }
 
 bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
@@ -192,10 +174,7 @@ bool lockin_amplifier_QK5140::eventFilter(QObject *watched, QEvent *event)
 void lockin_amplifier_QK5140::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    place_diagram_window_frame(diagram_frame());
-    // The panels exist from the set-up on; a resize during the form's own set-up finds none.
-    if (numeric_monitors)
-        numeric_widget_min_height = numeric_monitors->layout_numeric_monitor_nodes();
+    place_diagram_window_frame(diagram_frame(), numeric_monitors, numeric_widget_min_height);
 }
 
 void lockin_amplifier_QK5140::showEvent(QShowEvent *event)

@@ -7,6 +7,7 @@
 #include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
 #include "lock_in_panel_navigation.h"
+#include "lock_in_reply_table.h"
 #include "lock_in_windows_auxiliary_tools.h"
 #include "numeric_monitor_panels.h"
 #include "qk5140_live_data.h"
@@ -292,13 +293,8 @@ private:
         int context = 0;
     };
     // An answer converted by its table row: its fields in order, and the query's context.
-    struct reply_fields
-    {
-        std::array<double, 3> values{};
-        int context = 0;
-    };
-    using reply_handler = void (lockin_amplifier_QK5140::*)(const reply_fields &fields);
-    struct reply_row;
+    using reply_fields = reply_answer_fields<3>;
+    using reply_row = reply_table_row<lockin_amplifier_QK5140, 3>;
     static const reply_row *find_reply_row(reply_code code);
 
     // Emits "MNEM<argument>,<value>;MNEM?<argument>" ("MNEM<value>;MNEM?" without an argument)
@@ -539,6 +535,8 @@ private:
     void sineout_settings_display();
     void channel_out_settings_display();
     void demodulator_settings_display();
+
+    friend struct single_channel_window;
 
     friend class tst_qk5140_value_entry;
     friend class tst_qk5140_settings_window;

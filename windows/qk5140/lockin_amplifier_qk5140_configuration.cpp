@@ -37,11 +37,11 @@ QString qk5140_frequency_line(const qk5140_frequency_parameters &p)
     return QStringList{item("PHAS", fixed_value_text(double(p.phase), 2)),
                        item("FMOD", integer_value_text(p.reference_source)),
                        item("RSLP", integer_value_text(p.trigger_mode)),
-                       item("FREQ", qk5140::hertz_text(p.frequency_value, p.frequency_unit)),
+                       item("FREQ", hertz_text(p.frequency_value, p.frequency_unit)),
                        item("SWPT", integer_value_text(p.sweep_type)),
-                       item("SLLM", qk5140::hertz_text(p.start_frequency_value, p.start_frequency_unit)),
-                       item("SULM", qk5140::hertz_text(p.stop_frequency_value, p.stop_frequency_unit)),
-                       item("SSLL", qk5140::hertz_text(p.step_frequency_value, p.step_frequency_unit)),
+                       item("SLLM", hertz_text(p.start_frequency_value, p.start_frequency_unit)),
+                       item("SULM", hertz_text(p.stop_frequency_value, p.stop_frequency_unit)),
+                       item("SSLL", hertz_text(p.step_frequency_value, p.step_frequency_unit)),
                        item("SSLG", fixed_value_text(p.sweep_step_percent, 2)),
                        item("STLM", integer_value_text(p.sweep_step_time)),
                        item("SWRM", integer_value_text(p.sweep_run_mode))}
@@ -51,10 +51,10 @@ QString qk5140_frequency_line(const qk5140_frequency_parameters &p)
 QString qk5140_sineout_line(const qk5140_sineout_parameters &p)
 {
     return QStringList{item("SWVT", integer_value_text(p.sineout_type)),
-                       item("SLVL", qk5140::volts_text(p.fix_sineout_value, p.fix_sineout_unit)),
-                       item("SVLL", qk5140::volts_text(p.start_sineout_value, p.start_sineout_unit)),
-                       item("SVUL", qk5140::volts_text(p.stop_sineout_value, p.stop_sineout_unit)),
-                       item("SVSL", qk5140::volts_text(p.step_sineout_value, p.step_sineout_unit)),
+                       item("SLVL", volts_text(p.fix_sineout_value, p.fix_sineout_unit)),
+                       item("SVLL", volts_text(p.start_sineout_value, p.start_sineout_unit)),
+                       item("SVUL", volts_text(p.stop_sineout_value, p.stop_sineout_unit)),
+                       item("SVSL", volts_text(p.step_sineout_value, p.step_sineout_unit)),
                        item("SVSG", fixed_value_text(double(p.sineout_step_percent), 2)),
                        item("SVTM", integer_value_text(p.sineout_step_time)),
                        item("SVRM", integer_value_text(p.sineout_run_mode))}

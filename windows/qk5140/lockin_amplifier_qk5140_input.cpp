@@ -9,6 +9,7 @@
 
 #include "lock_in_component_tools.h"
 #include "lock_in_diagram_looks.h"
+#include "lock_in_input_panel.h"
 #include "lock_in_panel_pairs.h"
 #include "panel_style_texts.h"
 #include "qk5140_settings_store.h"
@@ -19,7 +20,6 @@ namespace list_size = qk5140::list_size;
 
 // The diagram's current gain list ("1M", "100M") chooses sources 2 and 3.
 constexpr int current_gain_count = 2;
-constexpr int current_low_gain_source = 2;
 // OFLT and SENS count their lists from 1.
 constexpr int list_start = 1;
 
@@ -27,9 +27,8 @@ constexpr int list_start = 1;
 
 void lockin_amplifier_QK5140::send_list_choice(reply_code code, int index, int item_count, int value_offset)
 {
-    if (index < 0 || index >= item_count)
-        return;
-    send_setting(code, QString::number(index + value_offset));
+    if (const std::optional<QString> value = list_choice_value(index, item_count, value_offset))
+        send_setting(code, *value);
 }
 
 // ---- Operator choices ----
@@ -44,10 +43,8 @@ void lockin_amplifier_QK5140::on_Diff_Swtich_clicked()
 void lockin_amplifier_QK5140::on_InputMode_ComboBox_currentIndexChanged(int index)
 {
     const qk5140_prime_amplifier_parameters &p = prime_amplifier_parameters;
-    if (index == 0)
-        send_setting(reply_code::input_source, QString::number(p.differential_input ? 1 : 0));
-    else if (index == 1)
-        send_setting(reply_code::input_source, QString::number(p.current_gain_high ? 3 : 2));
+    if (const std::optional<int> source = input_mode_source(index, p.differential_input, p.current_gain_high))
+        send_setting(reply_code::input_source, QString::number(*source));
 }
 
 void lockin_amplifier_QK5140::on_IntputSource_Combobox_Tab_currentIndexChanged(int index)
@@ -57,7 +54,7 @@ void lockin_amplifier_QK5140::on_IntputSource_Combobox_Tab_currentIndexChanged(i
 
 void lockin_amplifier_QK5140::on_Current_Gain_ComboBox_currentIndexChanged(int index)
 {
-    send_list_choice(reply_code::input_source, index, current_gain_count, current_low_gain_source);
+    send_list_choice(reply_code::input_source, index, current_gain_count, first_current_source);
 }
 
 void lockin_amplifier_QK5140::on_Ground_Float_Swtich_clicked()
@@ -162,7 +159,7 @@ void lockin_amplifier_QK5140::on_Coupling_Button_clicked()
 
 void lockin_amplifier_QK5140::on_Sensitivity_Button_clicked()
 {
-    const bool voltage_input = prime_amplifier_parameters.input_source < current_low_gain_source;
+    const bool voltage_input = prime_amplifier_parameters.input_source < first_current_source;
     (voltage_input ? ui->Sensitivity_ComboBox : ui->Sensitivity_A_ComboBox)->showPopup();
 }
 
@@ -186,32 +183,20 @@ void lockin_amplifier_QK5140::on_Notch_Button_clicked()
 
 void lockin_amplifier_QK5140::input_source_display(quint32 value)
 {
-    if (value >= quint32(list_size::input_source))
-        return;
     qk5140_prime_amplifier_parameters &p = prime_amplifier_parameters;
-    p.input_source = qint32(value);
-    if (value < quint32(current_low_gain_source)) {
-        p.differential_input = value != 0;
-        set_combobox_index_silently(0, ui->InputMode_ComboBox);
-    } else {
-        p.current_gain_high = value != quint32(current_low_gain_source);
-        set_combobox_index_silently(1, ui->InputMode_ComboBox);
-        set_combobox_index_silently(p.current_gain_high ? 1 : 0, ui->Current_Gain_ComboBox);
-    }
+    if (!take_input_source(*ui, value, p.input_source, p.differential_input, p.current_gain_high))
+        return;
     input_source_widgets_display(p.input_source);
-    set_combobox_index_silently(p.input_source, ui->IntputSource_Combobox_Tab);
     numeric_monitor_ranges_display();
     refresh_chart_value_range();
 }
 
 void lockin_amplifier_QK5140::sensitivity_display(quint32 value)
 {
-    if (value < quint32(list_start) || value >= quint32(list_size::sensitivity + list_start))
+    if (!take_list_setting(value, list_size::sensitivity, prime_amplifier_parameters.sensitivity,
+                           ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab, list_start))
         return;
-    prime_amplifier_parameters.sensitivity = qint32(value);
-    const int index = int(value) - list_start;
-    set_combo_pair_silently(index, ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab);
-    set_combo_pair_silently(index, ui->Sensitivity_A_ComboBox, ui->Sensitivity_A_Combox_Tab);
+    set_combo_pair_silently(int(value) - list_start, ui->Sensitivity_A_ComboBox, ui->Sensitivity_A_Combox_Tab);
     numeric_monitor_ranges_display();
     refresh_chart_value_range();
 }
@@ -226,65 +211,43 @@ void lockin_amplifier_QK5140::grounding_display(quint32 value)
 
 void lockin_amplifier_QK5140::coupling_display(quint32 value)
 {
-    if (value >= quint32(list_size::coupling))
-        return;
-    prime_amplifier_parameters.coupling = quint8(value);
-    set_combo_pair_silently(int(value), ui->Coupling_ComboBox, ui->Coupling_Combox_Tab);
+    take_list_setting(value, list_size::coupling, prime_amplifier_parameters.coupling, ui->Coupling_ComboBox,
+                      ui->Coupling_Combox_Tab);
 }
 
 bool lockin_amplifier_QK5140::filter_slope_display(quint32 value)
 {
-    if (value >= quint32(list_size::filter_slope))
-        return false;
-    prime_amplifier_parameters.filter_slope = qint32(value);
-    set_combo_pair_silently(int(value), ui->Filter_ComboBox, ui->Filter_Combox_Tab);
-    return true;
+    return take_list_setting(value, list_size::filter_slope, prime_amplifier_parameters.filter_slope,
+                             ui->Filter_ComboBox, ui->Filter_Combox_Tab);
 }
 
 bool lockin_amplifier_QK5140::time_constant_display(quint32 value)
 {
-    if (value < quint32(list_start) || value >= quint32(list_size::time_constant + list_start))
-        return false;
-    prime_amplifier_parameters.time_constant = qint32(value);
-    set_combo_pair_silently(int(value) - list_start, ui->TimeConstant_ComboBox, ui->TimeConstant_ComboBox_Tab);
-    return true;
+    return take_list_setting(value, list_size::time_constant, prime_amplifier_parameters.time_constant,
+                             ui->TimeConstant_ComboBox, ui->TimeConstant_ComboBox_Tab, list_start);
 }
 
 bool lockin_amplifier_QK5140::sync_filter_display(quint32 value)
 {
-    if (value >= quint32(list_size::sync_filter))
-        return false;
-    prime_amplifier_parameters.sync_filter = quint8(value);
-    set_combo_pair_silently(int(value), ui->Sync_ComboBox, ui->Sync_Combox_Tab);
-    return true;
+    return take_list_setting(value, list_size::sync_filter, prime_amplifier_parameters.sync_filter, ui->Sync_ComboBox,
+                             ui->Sync_Combox_Tab);
 }
 
 void lockin_amplifier_QK5140::reserve_mode_display(quint32 value)
 {
-    if (value >= quint32(list_size::reserve))
-        return;
-    prime_amplifier_parameters.reserve_mode = qint32(value);
-    set_combo_pair_silently(int(value), ui->Reserve_ComboBox, ui->Reserve_Combox_Tab);
+    take_list_setting(value, list_size::reserve, prime_amplifier_parameters.reserve_mode, ui->Reserve_ComboBox,
+                      ui->Reserve_Combox_Tab);
 }
 
 void lockin_amplifier_QK5140::notch_filter_display(quint32 value)
 {
-    if (value >= quint32(list_size::notch))
-        return;
-    prime_amplifier_parameters.notch_filter = qint32(value);
-    set_combo_pair_silently(int(value), ui->Notch_ComboBox, ui->Notch_Combox_Tab);
+    take_list_setting(value, list_size::notch, prime_amplifier_parameters.notch_filter, ui->Notch_ComboBox,
+                      ui->Notch_Combox_Tab);
 }
 
 void lockin_amplifier_QK5140::input_source_widgets_display(qint32 source)
 {
-    if (source < 0 || source >= list_size::input_source)
-        return;
-    const bool current = source >= current_low_gain_source;
-    show_diagram_input_widgets(*ui, current);
-    if (current)
-        return;
-    prime_amplifier_parameters.differential_input = source != 0;
-    diff_switch_style_display(source);
+    show_input_source_look(*ui, source, prime_amplifier_parameters.differential_input);
 }
 
 void lockin_amplifier_QK5140::diff_switch_style_display(qint32 differential)

@@ -8,41 +8,22 @@
 
 #include "lock_in_chart_tools.h"
 #include "lock_in_component_tools.h"
-#include "lock_in_data_packet_manager.h"
+#include "lock_in_store_readings.h"
+#include "single_channel_window.h"
 #include "typed_value_entry.h"
 
-// The slots are copied out of the store here, on the thread the decoders write it on.
+// The status bytes hold the latest reply, not one value per slot.
 void lockin_amplifier_QK5140::update_display_from_packet(const QVector<int> &ring_entries)
 {
-    const lock_in_data_packet_manager *store = lock_in_data_packet_manager_instance;
-    if (!store)
-        return;
-    // The status bytes hold the latest reply, not one value per slot.
-    const qk5140_status_bytes status = store->qk5140_status_snapshot();
-    for (int slot : ring_entries) {
-        if (const std::optional<qk5140::reading> reading = qk5140::read_reading(store->value_blocks(), slot))
-            take_reading(*reading, status);
-    }
+    take_store_readings(
+        ring_entries, [](const lock_in_data_packet_manager &store) { return store.qk5140_status_snapshot(); },
+        [](const double *value_blocks, int slot) { return qk5140::read_reading(value_blocks, slot); },
+        [this](const qk5140::reading &reading, const qk5140_status_bytes &status) { take_reading(reading, status); });
 }
 
-// While the wave display is off, the chart, the monitors and the record file stand still and the
-// countdown keeps its value; the filter and the lamps follow every reading.
 void lockin_amplifier_QK5140::take_reading(const qk5140::reading &reading, const qk5140_status_bytes &status)
 {
-    if (wave_display_on) {
-        if (sample_countdown.keep_reading()) {
-            append_chart_point(reading);
-            update_numeric_monitors(reading);
-            append_record_row(reading);
-        }
-        emit Send_Chart_Range_Check_Display(chart_range_exceeded());
-    }
-    const double frequency = reading[qk5140::frequency];
-    switch_sync_filter_off_above_limit(frequency);
-    emit Send_Gain_Overload_Display(status[2] != 0);
-    emit Send_Input_Overload_Display(status[0] != 0);
-    emit Send_Frequencystate_Display(frequency);
-    emit Send_Pll_State_Display(status[1] != 0);
+    single_channel_window::take_reading(*this, wave_display_on, reading, reading[qk5140::frequency], status);
 }
 
 void lockin_amplifier_QK5140::append_record_row(const qk5140::reading &reading)

@@ -5,14 +5,12 @@
 
 #include "ui_lockin_amplifier_QK5140.h"
 
+#include "lock_in_window_frame.h"
 #include "qk5140_numeric_monitors.h"
 
 void lockin_amplifier_QK5140::create_default_numeric_monitors()
 {
-    numeric_monitors = new numeric_monitor_panels(qk5140::numeric_monitor_kinds(),
-                                                  {ui->Display_Option, ui->Monitor_Widget, ui->New, ui->Unit_treeView},
-                                                  monitor_amplitude_scale(), this);
-    numeric_monitors->create_default_numeric_monitors();
+    numeric_monitors = create_default_monitors(qk5140::numeric_monitor_kinds(), *ui, monitor_amplitude_scale(), this);
 }
 
 void lockin_amplifier_QK5140::build_numeric_unit_tree()

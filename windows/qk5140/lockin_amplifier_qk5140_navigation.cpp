@@ -21,9 +21,7 @@ constexpr int sineout_last_sweep_type = 2;
 
 lock_in_page_row lockin_amplifier_QK5140::page_row() const
 {
-    return {{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button, ui->Sample_Button},
-            {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4},
-            ui->ToolWidget};
+    return lock_in_page_row_of(*ui);
 }
 
 void lockin_amplifier_QK5140::initialize_tool_bar()

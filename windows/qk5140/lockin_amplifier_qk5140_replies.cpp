@@ -10,37 +10,19 @@
 
 #include <QStringList>
 
-#include <iterator>
 #include <optional>
 
 namespace {
 
-// How a field of an answer is read; text that does not read, or is not finite, is no value.
-using field_kind = number_kind;
-
 // OFLT counts the time-constant list from 1; the sweeper names the list index.
 constexpr quint32 time_constant_list_start = 1;
 
-// Field 0 of a row read as unsigned 32-bit.
-quint32 unsigned_field(const std::array<double, 3> &values)
-{
-    return quint32(values[0]);
-}
-
 } // namespace
-
-struct lockin_amplifier_QK5140::reply_row
-{
-    const char *mnemonic;
-    int field_count;
-    std::array<field_kind, 3> kinds;
-    reply_handler handler;
-};
 
 const lockin_amplifier_QK5140::reply_row *lockin_amplifier_QK5140::find_reply_row(reply_code code)
 {
     using w = lockin_amplifier_QK5140;
-    using k = field_kind;
+    using k = number_kind;
     // Indexed by code - 1.
     static const reply_row rows[] = {
         {"ISRC", 1, {k::unsigned_32}, &w::apply_input_source_reply},
@@ -80,20 +62,14 @@ const lockin_amplifier_QK5140::reply_row *lockin_amplifier_QK5140::find_reply_ro
         {"EQCS", 1, {k::single}, &w::apply_equation_c1_reply},
         {"EQCS", 1, {k::single}, &w::apply_equation_c2_reply},
     };
-    const int index = int(code) - 1;
-    if (index < 0 || index >= int(std::size(rows)))
-        return nullptr;
-    return &rows[index];
+    return reply_row_of(rows, code);
 }
 
 void lockin_amplifier_QK5140::send_setting(reply_code code, const QString &value, const QString &argument,
                                            int context)
 {
-    const reply_row *row = find_reply_row(code);
-    if (!row)
-        return;
     const QString command =
-        pending_setting(pending_replies, QLatin1String(row->mnemonic), value, argument, pending_reply{code, context});
+        pending_row_setting(pending_replies, find_reply_row(code), value, argument, pending_reply{code, context});
     if (!command.isEmpty())
         emit Send_Instrument_Command(command);
 }
@@ -123,11 +99,7 @@ void lockin_amplifier_QK5140::lcok_in_windows_object_update_slot_set(QString com
 // not read as its kind, leaves everything as it was.
 void lockin_amplifier_QK5140::apply_reply(const pending_reply &entry, const QString &answer)
 {
-    const reply_row *row = find_reply_row(entry.code);
-    if (!row)
-        return;
-    if (const auto values = read_answer_fields(answer, row->field_count, row->kinds))
-        (this->*row->handler)({*values, entry.context});
+    apply_row_answer(*this, find_reply_row(entry.code), answer, entry.context);
 }
 
 void lockin_amplifier_QK5140::send_sweeper_parameter(uchar parameter, quint32 value)
@@ -172,51 +144,51 @@ void lockin_amplifier_QK5140::function_callback_data_display_update(double set_v
 
 void lockin_amplifier_QK5140::apply_input_source_reply(const reply_fields &fields)
 {
-    input_source_display(unsigned_field(fields.values));
+    input_source_display(unsigned_answer_field(fields));
 }
 
 void lockin_amplifier_QK5140::apply_grounding_reply(const reply_fields &fields)
 {
-    grounding_display(unsigned_field(fields.values));
+    grounding_display(unsigned_answer_field(fields));
 }
 
 void lockin_amplifier_QK5140::apply_coupling_reply(const reply_fields &fields)
 {
-    coupling_display(unsigned_field(fields.values));
+    coupling_display(unsigned_answer_field(fields));
 }
 
 void lockin_amplifier_QK5140::apply_filter_slope_reply(const reply_fields &fields)
 {
-    const quint32 value = unsigned_field(fields.values);
+    const quint32 value = unsigned_answer_field(fields);
     if (filter_slope_display(value))
         send_sweeper_parameter(parameter_filter_slope, value);
 }
 
 void lockin_amplifier_QK5140::apply_time_constant_reply(const reply_fields &fields)
 {
-    const quint32 value = unsigned_field(fields.values);
+    const quint32 value = unsigned_answer_field(fields);
     if (time_constant_display(value))
         send_sweeper_parameter(parameter_time_constant, value);
 }
 
 void lockin_amplifier_QK5140::apply_sync_filter_reply(const reply_fields &fields)
 {
-    const quint32 value = unsigned_field(fields.values);
+    const quint32 value = unsigned_answer_field(fields);
     if (sync_filter_display(value))
         send_sweeper_parameter(parameter_sync_filter, value);
 }
 
 void lockin_amplifier_QK5140::apply_sensitivity_reply(const reply_fields &fields)
 {
-    sensitivity_display(unsigned_field(fields.values));
+    sensitivity_display(unsigned_answer_field(fields));
 }
 
 void lockin_amplifier_QK5140::apply_reserve_mode_reply(const reply_fields &fields)
 {
-    reserve_mode_display(unsigned_field(fields.values));
+    reserve_mode_display(unsigned_answer_field(fields));
 }
 
 void lockin_amplifier_QK5140::apply_notch_filter_reply(const reply_fields &fields)
 {
-    notch_filter_display(unsigned_field(fields.values));
+    notch_filter_display(unsigned_answer_field(fields));
 }

@@ -11,7 +11,7 @@
 #include "typed_value_entry.h"
 
 #include "lock_in_component_tools.h"
-#include "lock_in_windows_auxiliary_tools.h"
+#include "lock_in_value_entries.h"
 #include "panel_style_texts.h"
 #include "qk5140_settings_store.h"
 
@@ -24,18 +24,6 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-
-namespace {
-
-// The main unit menus have blue or teal borders, the others grey. The menus are kept in pairs
-// (0 internal frequency or fixed amplitude, 1 sweep start, 2 stop, 3 step), each a main and a tab
-// menu.
-
-constexpr qint8 frequency_main_menu_width = 45;
-constexpr qint8 frequency_menu_width = 35;
-constexpr qint8 sineout_menu_width = 50;
-
-} // namespace
 
 // One typed field pair: its edits, the parameter it sets, how its text is read, the unit it is
 // multiplied by, the number format sent, and how the fields show the stored value again.
@@ -58,20 +46,15 @@ struct lockin_amplifier_QK5140::typed_entry
 // refused: nothing is sent, and the fields show the stored value again.
 void lockin_amplifier_QK5140::send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last)
 {
-    const typed_entry *entry = std::find_if(
-        first, last, [edit](const typed_entry &e) { return is_one_of(edit, {e.edit, e.tab_edit}); });
-    if (entry == last)
-        return;
-    std::optional<double> value = read_typed_value(edit->text(), entry->kind, entry->unit);
-    if (entry->limits)
-        value = admitted(value, *entry->limits);
-    if (!value) {
-        entry->show_stored_value();
-        return;
-    }
-    const QString text = entry->kind == number_kind::signed_32 ? QString::number(qint32(*value))
-                                                             : QString::number(*value, entry->format, entry->precision);
-    send_setting(entry->code, text, entry->argument);
+    const auto read = [](const typed_entry &entry, const QString &text) {
+        const std::optional<double> value = read_typed_value(text, entry.kind, entry.unit);
+        return entry.limits ? admitted(value, *entry.limits) : value;
+    };
+    take_table_entry(edit, first, last, read, [this](const typed_entry &entry, double value) {
+        const QString text = entry.kind == number_kind::signed_32 ? QString::number(qint32(value))
+                                                                : QString::number(value, entry.format, entry.precision);
+        send_setting(entry.code, text, entry.argument);
+    });
 }
 
 void lockin_amplifier_QK5140::confime_inputfrequency_value()
@@ -144,14 +127,11 @@ void lockin_amplifier_QK5140::confime_inputchannel_value()
     QLineEdit *edit = finished_entry_edit(sender());
     if (!edit)
         return;
-    const bool offset_entry = is_one_of(edit, {ui->Offset_Value_SubWidget, ui->Offset_Value_Tab});
-    const bool expand_entry = is_one_of(edit, {ui->Expand_Value_SubWidget, ui->Expand_Value_Tab});
-    if (!offset_entry && !expand_entry)
+    const std::optional<offset_expand_texts> texts = offset_expand_entry(*ui, edit);
+    if (!texts)
         return;
-    const QLineEdit *offset_edit = offset_entry ? edit : ui->Offset_Value_SubWidget;
-    const QLineEdit *expand_edit = expand_entry ? edit : ui->Expand_Value_SubWidget;
-    const std::optional<double> offset = read_number(offset_edit->text(), number_kind::single);
-    const std::optional<double> expand = read_number(expand_edit->text(), number_kind::signed_32);
+    const std::optional<double> offset = read_number(texts->offset, number_kind::single);
+    const std::optional<double> expand = read_number(texts->expand, number_kind::signed_32);
     const qk5140_channel_out_parameters &p = channel_out_parameters;
     if (!offset || !expand) {
         output_offset_display(p.output_offset, ui->Offset_Value_SubWidget, ui->Offset_Value_Tab);
@@ -189,6 +169,9 @@ void lockin_amplifier_QK5140::confime_inputdemodulator_value()
 
 // ---- Unit menus ----
 
+// The menus are kept in pairs (0 internal frequency or fixed amplitude, 1 sweep start, 2 stop,
+// 3 step), each a main and a tab menu.
+
 void lockin_amplifier_QK5140::create_unit_menus()
 {
     create_frequency_unit_menus();
@@ -209,29 +192,16 @@ lockin_amplifier_QK5140::unit_menu_buttons(const std::array<unit_field_pair<numb
 
 void lockin_amplifier_QK5140::create_frequency_unit_menus()
 {
-    const QStringList units = unit_choice_entries(kilohertz_frequency_units);
-    const std::array<QPushButton *, 8> buttons = unit_menu_buttons(frequency_field_pairs());
-    lock_in_windows_auxiliary_tools tools;
-    for (std::size_t i = 0; i < frequency_unit_menus.size(); ++i) {
-        const bool main_menu = i == 0;
-        frequency_unit_menus[i] = tools.create_push_button_drop_menu(
-            units, main_menu ? frequency_main_menu_width : frequency_menu_width, no_menu_separator,
-            unit_menu_style(main_menu ? unit_menu_blue() : unit_menu_grey(), unit_menu_item_height), buttons[i], this);
-        connect(frequency_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::frequencyunit_menu_display);
-    }
+    frequency_unit_menus = create_value_unit_menus(this, value_unit_menus::frequency,
+                                                   unit_menu_buttons(frequency_field_pairs()),
+                                                   &lockin_amplifier_QK5140::frequencyunit_menu_display);
 }
 
 void lockin_amplifier_QK5140::create_sineout_unit_menus()
 {
-    const QStringList units = unit_choice_entries(sine_amplitude_units);
-    const std::array<QPushButton *, 8> buttons = unit_menu_buttons(amplitude_field_pairs());
-    lock_in_windows_auxiliary_tools tools;
-    for (std::size_t i = 0; i < sineout_unit_menus.size(); ++i) {
-        sineout_unit_menus[i] = tools.create_push_button_drop_menu(
-            units, sineout_menu_width, no_menu_separator, unit_menu_style(i == 0 ? unit_menu_teal() : unit_menu_grey(), unit_menu_item_height),
-            buttons[i], this);
-        connect(sineout_unit_menus[i], &QMenu::triggered, this, &lockin_amplifier_QK5140::sineoutunit_menu_display);
-    }
+    sineout_unit_menus = create_value_unit_menus(this, value_unit_menus::amplitude,
+                                                 unit_menu_buttons(amplitude_field_pairs()),
+                                                 &lockin_amplifier_QK5140::sineoutunit_menu_display);
 }
 
 template <typename number>

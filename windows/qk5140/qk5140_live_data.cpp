@@ -37,9 +37,8 @@ bool chart_class_follows_sensitivity(int chart_class)
 
 overload_blink &overload_lamp_blink(overload_lamp lamp)
 {
-    static overload_blink input_blink;
-    static overload_blink gain_blink;
-    return lamp == overload_lamp::input ? input_blink : gain_blink;
+    static overload_lamp_blinks blinks;
+    return blinks[lamp];
 }
 
 } // namespace qk5140

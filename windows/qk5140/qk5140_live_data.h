@@ -2,6 +2,7 @@
 #define QK5140_LIVE_DATA_H
 
 #include "lock_in_channel_reading.h"
+#include "lock_in_overload_lamps.h"
 #include "panel_style_texts.h"
 #include "panel_value_texts.h"
 #include "sample_interval.h"
@@ -58,13 +59,8 @@ bool chart_class_follows_sensitivity(int chart_class);
 
 // ---- Status lamps ------------------------------------------------------------------------------
 
-// The two overload lamps. Each pulses on its own, and its blink lives as long as the program
-// does, so a new window goes on where the last one stopped. GUI thread only.
-enum class overload_lamp
-{
-    input,
-    gain,
-};
+// The QK5140's blink of each overload lamp, kept for the program.
+using ::overload_lamp;
 overload_blink &overload_lamp_blink(overload_lamp lamp);
 
 } // namespace qk5140

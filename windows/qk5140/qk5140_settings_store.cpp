@@ -5,8 +5,6 @@
 #include "panel_field_values.h"
 #include "settings_file.h"
 
-#include <QFileInfo>
-
 #include <array>
 #include <optional>
 
@@ -67,29 +65,20 @@ QString settings_file_path()
 
 void save_settings(const settings_records &records)
 {
-    SettingsFile file(settings_file_path());
-    file.write_qk5140_parameters(build_settings_texts(records));
+    SettingsFile::save_sections(settings_file_names::qk5140, qk5140_key_list(), build_settings_texts(records));
 }
 
 void load_settings(settings_records records)
 {
-    const QString path = settings_file_path();
-    if (!QFileInfo(path).isFile())
-        return;
-    QStringList texts;
-    {
-        const SettingsFile file(path);
-        texts = file.read_qk5140_parameters();
-    }
-    apply_settings_texts(records, texts);
+    const std::optional<QStringList> texts = SettingsFile::load_sections(settings_file_names::qk5140, qk5140_key_list());
+    if (texts)
+        apply_settings_texts(records, *texts);
 }
 
 QString build_prime_amplifier_settings_text(const qk5140_prime_amplifier_parameters &p)
 {
-    return SettingsFile::section_text({
-        integer_value_text(p.input_source), integer_value_text(p.grounding), integer_value_text(p.coupling),
-        integer_value_text(p.time_constant), integer_value_text(p.filter_slope), integer_value_text(p.sync_filter),
-        integer_value_text(p.sensitivity), integer_value_text(p.reserve_mode), integer_value_text(p.notch_filter)});
+    return SettingsFile::integer_section_text({p.input_source, p.grounding, p.coupling, p.time_constant, p.filter_slope,
+                                               p.sync_filter, p.sensitivity, p.reserve_mode, p.notch_filter});
 }
 
 QString build_frequency_settings_text(const qk5140_frequency_parameters &p)
@@ -256,16 +245,6 @@ void apply_settings_texts(settings_records records, const QStringList &texts)
 QString general_text(float value)
 {
     return general_value_text(double(value));
-}
-
-QString hertz_text(double value, double unit)
-{
-    return fixed_value_text(value * unit, 3);
-}
-
-QString volts_text(float value, float unit)
-{
-    return single_product_text(value, unit, 6);
 }
 
 } // namespace qk5140

@@ -1,6 +1,7 @@
 #ifndef QK5140_SETTINGS_STORE_H
 #define QK5140_SETTINGS_STORE_H
 
+#include "lock_in_section_records.h"
 #include "qk5140_parameters.h"
 #include "setting_limits.h"
 
@@ -48,14 +49,9 @@ constexpr setting_limits harmonic = panel_limits::harmonic;
 } // namespace limits
 
 // The window's five records, in section order.
-struct settings_records
-{
-    qk5140_prime_amplifier_parameters &prime_amplifier;
-    qk5140_frequency_parameters &frequency;
-    qk5140_sineout_parameters &sineout;
-    qk5140_channel_out_parameters &channel_out;
-    qk5140_demodulator_parameters &demodulator;
-};
+using settings_records =
+    lock_in_section_records<qk5140_prime_amplifier_parameters, qk5140_frequency_parameters, qk5140_sineout_parameters,
+                            qk5140_channel_out_parameters, qk5140_demodulator_parameters>;
 
 // Full name of the settings file (SettingsFile's settings directory).
 QString settings_file_path();
@@ -91,11 +87,8 @@ void apply_demodulator_settings(qk5140_demodulator_parameters &p, const QString 
 void apply_settings_texts(settings_records records, const QStringList &texts);
 
 // Number texts of the settings file and the configuration lines: the shortest form with six
-// significant digits; value x unit hertz with three decimals; value x unit volts, formed in
-// single precision, with six decimals so amplitudes below 1 mV keep their value.
+// significant digits. Frequencies and amplitudes are foundation's `hertz_text` and `volts_text`.
 QString general_text(float value);
-QString hertz_text(double value, double unit);
-QString volts_text(float value, float unit);
 
 } // namespace qk5140
 

@@ -7,7 +7,9 @@
 
 #include "kelvara_chart_axis_painter.h"
 #include "lock_in_windows_auxiliary_tools.h"
+#include "lock_in_window_frame.h"
 #include "numeric_monitor_panels.h"
+#include "typed_value_entry.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -34,10 +36,7 @@ lockin_amplifier_qk5140d::lockin_amplifier_qk5140d(QWidget *parent)
 lockin_amplifier_qk5140d::~lockin_amplifier_qk5140d()
 {
     save_settings_file();
-    // Hiding the dying window takes the focus from its line edit, whose editingFinished would
-    // otherwise reach a value entry of a half-destroyed window.
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    disconnect_child_signals(this);
     ui.reset();
 }
 
@@ -164,10 +163,7 @@ bool lockin_amplifier_qk5140d::eventFilter(QObject *watched, QEvent *event)
 void lockin_amplifier_qk5140d::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    place_diagram_window_frame(diagram_frame());
-    // The monitors exist from the set-up on; a resize during the form's own set-up finds none.
-    if (numeric_monitors)
-        monitor_min_height = numeric_monitors->layout_numeric_monitor_nodes();
+    place_diagram_window_frame(diagram_frame(), numeric_monitors, monitor_min_height);
     ui->Monitor_Widget->setMinimumHeight(monitor_min_height);
 }
 

@@ -6,6 +6,7 @@
 
 #include "ui_lockin_amplifier_qk5140d.h"
 
+#include "lock_in_window_frame.h"
 #include "numeric_monitor_panels.h"
 #include "qk5140d_numeric_monitors.h"
 
@@ -21,8 +22,7 @@ int channel_index(quint16 panel_channel)
 
 void lockin_amplifier_qk5140d::init_numeric_monitors()
 {
-    numeric_monitors = new numeric_monitor_panels(qk5140d::numeric_monitor_kinds(),
-                                                  {ui->Display_Option, ui->Monitor_Widget, ui->New, ui->Unit_treeView},
+    numeric_monitors = new numeric_monitor_panels(qk5140d::numeric_monitor_kinds(), numeric_page_widgets(*ui),
                                                   channel_scale(0), this);
     numeric_monitors->take_channel_scales_from(
         [this](quint16 panel_channel) { return channel_scale(channel_index(panel_channel)); });

@@ -34,9 +34,7 @@ constexpr panel_drag_limits diagram_drag_limits{201, true, 363, false};
 
 lock_in_page_row lockin_amplifier_qk5140d::page_row() const
 {
-    return {{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button, ui->Sample_Button},
-            {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4},
-            ui->ToolWidget};
+    return lock_in_page_row_of(*ui);
 }
 
 // The tab bar hidden for good; the input page as its own button shows it.

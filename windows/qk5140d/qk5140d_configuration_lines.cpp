@@ -36,16 +36,6 @@ int channel_number(int channel)
     return channel + 1;
 }
 
-QString frequency_text(double value, double unit)
-{
-    return fixed_value_text(value * unit, 3);
-}
-
-QString amplitude_text(float value, float unit)
-{
-    return single_product_text(value, unit, 6);
-}
-
 QString auxout_text(float value, float unit)
 {
     return single_product_text(value, unit, 3);
@@ -71,11 +61,11 @@ QString reference_line(const reference_parameters &p, int channel)
     return channel_item("PHAS", channel, {fixed_value_text(double(p.phase), 2)})
            + channel_item("FMOD", channel, {integer(p.source)})
            + channel_item("RSLP", channel, {integer(p.trigger_mode)})
-           + channel_item("FREQ", channel, {frequency_text(p.frequency_value, p.frequency_unit)})
+           + channel_item("FREQ", channel, {hertz_text(p.frequency_value, p.frequency_unit)})
            + channel_item("SWPT", channel, {integer(p.sweep_type)})
-           + channel_item("SLLM", channel, {frequency_text(p.sweep_start_value, p.sweep_start_unit)})
-           + channel_item("SULM", channel, {frequency_text(p.sweep_stop_value, p.sweep_stop_unit)})
-           + channel_item("SSLL", channel, {frequency_text(p.sweep_step_value, p.sweep_step_unit)})
+           + channel_item("SLLM", channel, {hertz_text(p.sweep_start_value, p.sweep_start_unit)})
+           + channel_item("SULM", channel, {hertz_text(p.sweep_stop_value, p.sweep_stop_unit)})
+           + channel_item("SSLL", channel, {hertz_text(p.sweep_step_value, p.sweep_step_unit)})
            + channel_item("SSLG", channel, {fixed_value_text(p.sweep_step_percent, 2)})
            + channel_item("STLM", channel, {integer(p.sweep_step_time)})
            + channel_item("SWRM", channel, {integer(p.sweep_run_mode)});
@@ -84,10 +74,10 @@ QString reference_line(const reference_parameters &p, int channel)
 QString sineout_line(const sineout_parameters &p, int channel)
 {
     return channel_item("SWVT", channel, {integer(p.mode)})
-           + channel_item("SLVL", channel, {amplitude_text(p.level_value, p.level_unit)})
-           + channel_item("SVLL", channel, {amplitude_text(p.sweep_start_value, p.sweep_start_unit)})
-           + channel_item("SVUL", channel, {amplitude_text(p.sweep_stop_value, p.sweep_stop_unit)})
-           + channel_item("SVSL", channel, {amplitude_text(p.sweep_step_value, p.sweep_step_unit)})
+           + channel_item("SLVL", channel, {volts_text(p.level_value, p.level_unit)})
+           + channel_item("SVLL", channel, {volts_text(p.sweep_start_value, p.sweep_start_unit)})
+           + channel_item("SVUL", channel, {volts_text(p.sweep_stop_value, p.sweep_stop_unit)})
+           + channel_item("SVSL", channel, {volts_text(p.sweep_step_value, p.sweep_step_unit)})
            + channel_item("SVSG", channel, {fixed_value_text(double(p.sweep_step_percent), 2)})
            + channel_item("SVTM", channel, {integer(p.sweep_step_time)})
            + channel_item("SVRM", channel, {integer(p.sweep_run_mode)});

@@ -29,11 +29,8 @@ QString output_line(const output_parameters &p);
 // Both harmonics, the four equations' units and the two constants.
 QString demodulator_line(const demodulator_parameters &p, int channel);
 
-// Value texts the lines and the panels' commands share.
-// number x unit hertz, three decimals: "1000.000".
-QString frequency_text(double value, double unit);
-// number x unit volts rms formed in single precision, six decimals: "0.000250".
-QString amplitude_text(float value, float unit);
+// Value texts the lines and the panels' commands share: frequencies and amplitudes are
+// foundation's `hertz_text` and `volts_text`.
 // number x unit volts formed in single precision, three decimals: "1.500".
 QString auxout_text(float value, float unit);
 

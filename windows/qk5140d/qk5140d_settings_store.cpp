@@ -6,8 +6,6 @@
 #include "qk5140d_configuration_lines.h"
 #include "settings_file.h"
 
-#include <QFileInfo>
-
 #include <optional>
 
 namespace qk5140d {
@@ -92,17 +90,12 @@ QString settings_file_path()
 
 void save_settings_lines(const QStringList &lines)
 {
-    SettingsFile file(settings_file_path());
-    file.write_qk5140d_parameters(lines);
+    SettingsFile::save_sections(settings_file_names::qk5140d, qk5140d_key_list(), lines);
 }
 
 QStringList load_settings_lines()
 {
-    const QString path = settings_file_path();
-    if (!QFileInfo(path).isFile())
-        return {};
-    const SettingsFile file(path);
-    return file.read_qk5140d_parameters();
+    return SettingsFile::load_sections(settings_file_names::qk5140d, qk5140d_key_list()).value_or(QStringList());
 }
 
 QString input_settings_line(const parameter_block &p)
@@ -127,11 +120,11 @@ QString reference_settings_line(const parameter_block &p)
         both(p.reference, [](r ref) { return fixed_value_text(double(ref.phase), 2); })
         + both(p.reference, [](r ref) { return integer_value_text(ref.source); })
         + both(p.reference, [](r ref) { return integer_value_text(ref.trigger_mode); })
-        + both(p.reference, [](r ref) { return frequency_text(ref.frequency_value, ref.frequency_unit); })
+        + both(p.reference, [](r ref) { return hertz_text(ref.frequency_value, ref.frequency_unit); })
         + both(p.reference, [](r ref) { return integer_value_text(ref.sweep_type); })
-        + both(p.reference, [](r ref) { return frequency_text(ref.sweep_start_value, ref.sweep_start_unit); })
-        + both(p.reference, [](r ref) { return frequency_text(ref.sweep_stop_value, ref.sweep_stop_unit); })
-        + both(p.reference, [](r ref) { return frequency_text(ref.sweep_step_value, ref.sweep_step_unit); })
+        + both(p.reference, [](r ref) { return hertz_text(ref.sweep_start_value, ref.sweep_start_unit); })
+        + both(p.reference, [](r ref) { return hertz_text(ref.sweep_stop_value, ref.sweep_stop_unit); })
+        + both(p.reference, [](r ref) { return hertz_text(ref.sweep_step_value, ref.sweep_step_unit); })
         + both(p.reference, [](r ref) { return percent_text(ref.sweep_step_percent); })
         + both(p.reference, [](r ref) { return integer_value_text(ref.sweep_step_time); })
         + both(p.reference, [](r ref) { return integer_value_text(ref.sweep_run_mode); }));
@@ -142,10 +135,10 @@ QString sineout_settings_line(const parameter_block &p)
     using s = const sineout_parameters &;
     return SettingsFile::section_text(
         both(p.sineout, [](s out) { return integer_value_text(out.mode); })
-        + both(p.sineout, [](s out) { return amplitude_text(out.level_value, out.level_unit); })
-        + both(p.sineout, [](s out) { return amplitude_text(out.sweep_start_value, out.sweep_start_unit); })
-        + both(p.sineout, [](s out) { return amplitude_text(out.sweep_stop_value, out.sweep_stop_unit); })
-        + both(p.sineout, [](s out) { return amplitude_text(out.sweep_step_value, out.sweep_step_unit); })
+        + both(p.sineout, [](s out) { return volts_text(out.level_value, out.level_unit); })
+        + both(p.sineout, [](s out) { return volts_text(out.sweep_start_value, out.sweep_start_unit); })
+        + both(p.sineout, [](s out) { return volts_text(out.sweep_stop_value, out.sweep_stop_unit); })
+        + both(p.sineout, [](s out) { return volts_text(out.sweep_step_value, out.sweep_step_unit); })
         + both(p.sineout, [](s out) { return percent_text(double(out.sweep_step_percent)); })
         + both(p.sineout, [](s out) { return integer_value_text(out.sweep_step_time); })
         + both(p.sineout, [](s out) { return integer_value_text(out.sweep_run_mode); }));

@@ -4,6 +4,7 @@
 #include "command_reply_matching.h"
 #include "display_window_sinks.h"
 #include "lock_in_panel_navigation.h"
+#include "lock_in_reply_table.h"
 #include "lock_in_setup_source.h"
 #include "lock_in_status_records.h"
 #include "numeric_monitor_panels.h"
@@ -224,14 +225,10 @@ private:
         reply_code code = reply_code::input_source;
         int channel = 0;
     };
-    // An answer converted by its table row: its fields in order, and the channel of its query.
-    struct reply_fields
-    {
-        std::array<double, 2> values{};
-        int channel = 0;
-    };
-    using reply_handler = void (Lockin_amplifier_qk5230::*)(const reply_fields &fields);
-    struct reply_row;
+    // An answer converted by its table row: its fields in order, and as its context the channel its
+    // query named.
+    using reply_fields = reply_answer_fields<2>;
+    using reply_row = reply_table_row<Lockin_amplifier_qk5230, 2>;
     static const reply_row *find_reply_row(reply_code code);
     void apply_reply(const pending_reply &entry, const QString &answer);
     // Reply handlers, one per row of the table (_replies.cpp).
@@ -371,6 +368,8 @@ private:
     SaveFile *save_file = nullptr;
     // The record button over the record file (each row written at once).
     std::unique_ptr<record_file_control> recording;
+
+    friend struct single_channel_window;
 
     friend class tst_qk5230_window;
     friend class tst_qk5230_controls;

@@ -6,14 +6,6 @@
 
 #include <iterator>
 
-struct Lockin_amplifier_qk5230::reply_row
-{
-    const char *mnemonic;
-    int field_count;
-    std::array<number_kind, 2> kinds;
-    reply_handler handler;
-};
-
 const Lockin_amplifier_qk5230::reply_row *Lockin_amplifier_qk5230::find_reply_row(reply_code code)
 {
     using k = number_kind;
@@ -38,40 +30,29 @@ const Lockin_amplifier_qk5230::reply_row *Lockin_amplifier_qk5230::find_reply_ro
         {"OEXP", 2, {k::single, k::signed_32}, &w::apply_offset_expand_reply},
         {"HARM", 1, {k::unsigned_16}, &w::apply_harmonic_reply},
     };
-    const int index = int(code) - 1;
-    if (index < 0 || index >= int(std::size(rows)))
-        return nullptr;
-    return &rows[index];
+    return reply_row_of(rows, code);
 }
 
 // A field count other than the row's, or a field that does not read as its kind, leaves
 // everything as it was.
 void Lockin_amplifier_qk5230::apply_reply(const pending_reply &entry, const QString &answer)
 {
-    const reply_row *row = find_reply_row(entry.code);
-    if (!row)
-        return;
-    if (const auto values = read_answer_fields(answer, row->field_count, row->kinds))
-        (this->*row->handler)({*values, entry.channel});
+    apply_row_answer(*this, find_reply_row(entry.code), answer, entry.channel);
 }
 
 void Lockin_amplifier_qk5230::send_setting(reply_code code, const QString &value, int channel)
 {
-    const reply_row *row = find_reply_row(code);
-    if (!row)
-        return;
     const QString argument = channel > 0 ? QString::number(channel) : QString();
     const QString command =
-        pending_setting(pending_replies, QLatin1String(row->mnemonic), value, argument, pending_reply{code, channel});
+        pending_row_setting(pending_replies, find_reply_row(code), value, argument, pending_reply{code, channel});
     if (!command.isEmpty())
         emit Send_Instrument_Command(command);
 }
 
 void Lockin_amplifier_qk5230::send_list_choice(reply_code code, int index, int item_count, int value_offset)
 {
-    if (index < 0 || index >= item_count)
-        return;
-    send_setting(code, QString::number(index + value_offset));
+    if (const std::optional<QString> value = list_choice_value(index, item_count, value_offset))
+        send_setting(code, *value);
 }
 
 void Lockin_amplifier_qk5230::send_prime_amplifier_command(const QString &value, int type)

@@ -8,14 +8,12 @@
 
 #include "lock_in_component_tools.h"
 #include "lock_in_diagram_looks.h"
+#include "lock_in_input_panel.h"
 #include "lock_in_panel_pairs.h"
 
 namespace {
 
 namespace list_size = qk5230::list_size;
-
-// The current gain list ("1M", "100M") chooses sources 2 and 3.
-constexpr int first_current_source = 2;
 
 } // namespace
 
@@ -31,10 +29,8 @@ void Lockin_amplifier_qk5230::on_Diff_Swtich_clicked()
 void Lockin_amplifier_qk5230::on_InputMode_ComboBox_currentIndexChanged(int index)
 {
     const qk5230::prime_amplifier_parameters &p = prime_amplifier_parameters;
-    if (index == 0)
-        send_setting(reply_code::input_source, QString::number(p.input_differential ? 1 : 0));
-    else if (index == 1)
-        send_setting(reply_code::input_source, QString::number(p.current_gain ? 3 : 2));
+    if (const std::optional<int> source = input_mode_source(index, p.input_differential, p.current_gain))
+        send_setting(reply_code::input_source, QString::number(*source));
 }
 
 void Lockin_amplifier_qk5230::on_IntputSource_Combobox_Tab_currentIndexChanged(int index)
@@ -181,20 +177,14 @@ void Lockin_amplifier_qk5230::apply_coupling(bool on)
 
 bool Lockin_amplifier_qk5230::apply_filter_slope(quint32 value)
 {
-    if (value >= quint32(list_size::filter_slope))
-        return false;
-    prime_amplifier_parameters.filter_slope = qint32(value);
-    set_combo_pair_silently(int(value), ui->Filter_ComboBox, ui->Filter_Combox_Tab);
-    return true;
+    return take_list_setting(value, list_size::filter_slope, prime_amplifier_parameters.filter_slope,
+                             ui->Filter_ComboBox, ui->Filter_Combox_Tab);
 }
 
 bool Lockin_amplifier_qk5230::apply_time_constant(quint32 value)
 {
-    if (value >= quint32(list_size::time_constant))
-        return false;
-    prime_amplifier_parameters.time_constant = qint32(value);
-    set_combo_pair_silently(int(value), ui->TimeConstant_ComboBox, ui->TimeConstant_ComboBox_Tab);
-    return true;
+    return take_list_setting(value, list_size::time_constant, prime_amplifier_parameters.time_constant,
+                             ui->TimeConstant_ComboBox, ui->TimeConstant_ComboBox_Tab);
 }
 
 void Lockin_amplifier_qk5230::apply_sync(bool on)
@@ -205,18 +195,14 @@ void Lockin_amplifier_qk5230::apply_sync(bool on)
 
 void Lockin_amplifier_qk5230::apply_reserve(quint32 value)
 {
-    if (value >= quint32(list_size::reserve))
-        return;
-    prime_amplifier_parameters.reserve = qint32(value);
-    set_combo_pair_silently(int(value), ui->Reserve_ComboBox, ui->Reserve_ComboBox_Tab);
+    take_list_setting(value, list_size::reserve, prime_amplifier_parameters.reserve, ui->Reserve_ComboBox,
+                      ui->Reserve_ComboBox_Tab);
 }
 
 void Lockin_amplifier_qk5230::apply_notch(quint32 value)
 {
-    if (value >= quint32(list_size::notch))
-        return;
-    prime_amplifier_parameters.notch = qint32(value);
-    set_combo_pair_silently(int(value), ui->Notch_ComboBox, ui->Notch_ComboBox_Tab);
+    take_list_setting(value, list_size::notch, prime_amplifier_parameters.notch, ui->Notch_ComboBox,
+                      ui->Notch_ComboBox_Tab);
 }
 
 void Lockin_amplifier_qk5230::apply_grounding(bool on)
@@ -229,14 +215,7 @@ void Lockin_amplifier_qk5230::apply_grounding(bool on)
 
 void Lockin_amplifier_qk5230::show_input_source(qint32 source)
 {
-    if (source < 0 || source >= list_size::input_source)
-        return;
-    const bool current = source >= first_current_source;
-    show_diagram_input_widgets(*ui, current);
-    if (current)
-        return;
-    prime_amplifier_parameters.input_differential = source == 1;
-    show_differential_switch(source);
+    show_input_source_look(*ui, source, prime_amplifier_parameters.input_differential);
 }
 
 void Lockin_amplifier_qk5230::show_differential_switch(qint32 state)

@@ -5,14 +5,12 @@
 
 #include "ui_Lockin_amplifier_qk5230.h"
 
+#include "lock_in_window_frame.h"
 #include "qk5230_numeric_monitors.h"
 
 void Lockin_amplifier_qk5230::create_default_numeric_monitors()
 {
-    numeric_monitors = new numeric_monitor_panels(qk5230::numeric_monitor_kinds(),
-                                                  {ui->Display_Option, ui->Monitor_Widget, ui->New, ui->Unit_treeView},
-                                                  monitor_amplitude_scale(), this);
-    numeric_monitors->create_default_numeric_monitors();
+    numeric_monitors = create_default_monitors(qk5230::numeric_monitor_kinds(), *ui, monitor_amplitude_scale(), this);
 }
 
 void Lockin_amplifier_qk5230::build_numeric_unit_tree()

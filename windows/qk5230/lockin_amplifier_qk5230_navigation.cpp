@@ -14,9 +14,7 @@ enum tool_page : int { input_page, reference_page, output_page, demodulator_page
 
 lock_in_page_row Lockin_amplifier_qk5230::page_row() const
 {
-    return {{ui->LockIn_Button, ui->Reference_Button, ui->Output_Button, ui->Demodulator_Button, ui->Sample_Button},
-            {ui->Separator_1, ui->Separator_2, ui->Separator_3, ui->Separator_4},
-            ui->ToolWidget};
+    return lock_in_page_row_of(*ui);
 }
 
 void Lockin_amplifier_qk5230::show_page(int page)

@@ -7,6 +7,7 @@
 #include "ui_Lockin_amplifier_qk5230.h"
 
 #include "lock_in_component_tools.h"
+#include "lock_in_input_panel.h"
 #include "lock_in_panel_pairs.h"
 #include "lock_in_parameter_codes.h"
 #include "number_reading.h"
@@ -19,11 +20,6 @@
 namespace {
 
 namespace list_size = qk5230::list_size;
-
-quint32 unsigned_field(const std::array<double, 2> &values)
-{
-    return quint32(values[0]);
-}
 
 // FPOP counts the output sources from 1.
 constexpr setting_limits output_source_answer = whole_number_limits(1.0, list_size::output_source);
@@ -81,54 +77,54 @@ void Lockin_amplifier_qk5230::function_callback_data_display_update(double set_v
 
 void Lockin_amplifier_qk5230::apply_input_source_reply(const reply_fields &fields)
 {
-    apply_reported_input_source(unsigned_field(fields.values));
+    apply_reported_input_source(unsigned_answer_field(fields));
 }
 
 void Lockin_amplifier_qk5230::apply_grounding_reply(const reply_fields &fields)
 {
-    apply_grounding(unsigned_field(fields.values) != 0);
+    apply_grounding(unsigned_answer_field(fields) != 0);
 }
 
 void Lockin_amplifier_qk5230::apply_coupling_reply(const reply_fields &fields)
 {
-    apply_coupling(unsigned_field(fields.values) != 0);
+    apply_coupling(unsigned_answer_field(fields) != 0);
 }
 
 // The sweeper hears of a time constant, slope or sync only when the panel took it.
 void Lockin_amplifier_qk5230::apply_filter_slope_reply(const reply_fields &fields)
 {
-    const quint32 value = unsigned_field(fields.values);
+    const quint32 value = unsigned_answer_field(fields);
     if (apply_filter_slope(value))
         emit Send_Sweeper_Parameters_Update_Display(double(value), parameter_filter_slope);
 }
 
 void Lockin_amplifier_qk5230::apply_time_constant_reply(const reply_fields &fields)
 {
-    const quint32 value = unsigned_field(fields.values);
+    const quint32 value = unsigned_answer_field(fields);
     if (apply_time_constant(value))
         emit Send_Sweeper_Parameters_Update_Display(double(value), parameter_time_constant);
 }
 
 void Lockin_amplifier_qk5230::apply_sync_filter_reply(const reply_fields &fields)
 {
-    const bool on = unsigned_field(fields.values) != 0;
+    const bool on = unsigned_answer_field(fields) != 0;
     apply_sync(on);
     emit Send_Sweeper_Parameters_Update_Display(on ? 1.0 : 0.0, parameter_sync_filter);
 }
 
 void Lockin_amplifier_qk5230::apply_sensitivity_reply(const reply_fields &fields)
 {
-    apply_reported_sensitivity(unsigned_field(fields.values));
+    apply_reported_sensitivity(unsigned_answer_field(fields));
 }
 
 void Lockin_amplifier_qk5230::apply_reserve_reply(const reply_fields &fields)
 {
-    apply_reserve(unsigned_field(fields.values));
+    apply_reserve(unsigned_answer_field(fields));
 }
 
 void Lockin_amplifier_qk5230::apply_notch_reply(const reply_fields &fields)
 {
-    apply_notch(unsigned_field(fields.values));
+    apply_notch(unsigned_answer_field(fields));
 }
 
 void Lockin_amplifier_qk5230::apply_phase_reply(const reply_fields &fields)
@@ -161,12 +157,12 @@ void Lockin_amplifier_qk5230::apply_sine_amplitude_reply(const reply_fields &fie
 void Lockin_amplifier_qk5230::apply_output_source_reply(const reply_fields &fields)
 {
     if (output_source_answer.admits(fields.values[0]))
-        apply_output_source(qint32(fields.values[0]) - 1, fields.channel - 1);
+        apply_output_source(qint32(fields.values[0]) - 1, fields.context - 1);
 }
 
 void Lockin_amplifier_qk5230::apply_offset_expand_reply(const reply_fields &fields)
 {
-    apply_output_offset_expand(float(fields.values[0]), qint32(fields.values[1]), fields.channel - 1);
+    apply_output_offset_expand(float(fields.values[0]), qint32(fields.values[1]), fields.context - 1);
 }
 
 void Lockin_amplifier_qk5230::apply_harmonic_reply(const reply_fields &fields)
@@ -178,30 +174,19 @@ void Lockin_amplifier_qk5230::apply_harmonic_reply(const reply_fields &fields)
 
 void Lockin_amplifier_qk5230::apply_reported_input_source(quint32 value)
 {
-    if (value >= quint32(list_size::input_source))
-        return;
     qk5230::prime_amplifier_parameters &p = prime_amplifier_parameters;
-    p.input_source = qint32(value);
-    if (value < 2) {
-        p.input_differential = value == 1;
-        set_combobox_index_silently(0, ui->InputMode_ComboBox);
-    } else {
-        p.current_gain = value == 3;
-        set_combobox_index_silently(1, ui->InputMode_ComboBox);
-        set_combobox_index_silently(p.current_gain ? 1 : 0, ui->Current_Gain_ComboBox);
-    }
+    if (!take_input_source(*ui, value, p.input_source, p.input_differential, p.current_gain))
+        return;
     show_input_source(p.input_source);
-    set_combobox_index_silently(p.input_source, ui->IntputSource_Combobox_Tab);
     numeric_monitor_ranges_display();
     refresh_chart_value_range();
 }
 
 void Lockin_amplifier_qk5230::apply_reported_sensitivity(quint32 value)
 {
-    if (value >= quint32(list_size::sensitivity))
+    if (!take_list_setting(value, list_size::sensitivity, prime_amplifier_parameters.sensitivity,
+                           ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab))
         return;
-    prime_amplifier_parameters.sensitivity = qint32(value);
-    set_combo_pair_silently(int(value), ui->Sensitivity_ComboBox, ui->Sensitivity_Combox_Tab);
     set_combo_pair_silently(int(value), ui->Sensitivity_A_ComboBox, ui->Sensitivity_A_Combox_Tab);
     numeric_monitor_ranges_display();
     refresh_chart_value_range();

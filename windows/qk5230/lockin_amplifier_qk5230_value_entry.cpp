@@ -7,7 +7,8 @@
 
 #include "ui_Lockin_amplifier_qk5230.h"
 
-#include "lock_in_windows_auxiliary_tools.h"
+#include "lock_in_command_tools.h"
+#include "lock_in_value_entries.h"
 #include "number_reading.h"
 #include "panel_style_texts.h"
 #include "typed_value_entry.h"
@@ -19,14 +20,6 @@
 #include <functional>
 #include <iterator>
 #include <optional>
-
-namespace {
-
-constexpr qint8 frequency_diagram_menu_width = 45;
-constexpr qint8 frequency_page_menu_width = 35;
-constexpr qint8 sineout_menu_width = 50;
-
-} // namespace
 
 // One typed field pair: its edits, the parameter it sets, how its text is read, the unit it is
 // multiplied by, the setting's limits, the number format sent, and how both fields show the
@@ -47,16 +40,12 @@ struct Lockin_amplifier_qk5230::typed_entry
 // refused: nothing is sent, and both fields show the stored value again.
 void Lockin_amplifier_qk5230::send_typed_entry(QLineEdit *edit, const typed_entry *first, const typed_entry *last)
 {
-    const typed_entry *entry = std::find_if(
-        first, last, [edit](const typed_entry &e) { return is_one_of(edit, {e.edit, e.tab_edit}); });
-    if (entry == last)
-        return;
-    const std::optional<double> value = read_limited_entry(edit->text(), entry->kind, entry->unit, entry->limits);
-    if (!value) {
-        entry->show_stored_value();
-        return;
-    }
-    send_setting(entry->code, format_entry_number(*value, entry->format));
+    const auto read = [](const typed_entry &entry, const QString &text) {
+        return read_limited_entry(text, entry.kind, entry.unit, entry.limits);
+    };
+    take_table_entry(edit, first, last, read, [this](const typed_entry &entry, double value) {
+        send_setting(entry.code, format_entry_number(value, entry.format));
+    });
 }
 
 void Lockin_amplifier_qk5230::confime_inputfrequency_value()
@@ -97,16 +86,13 @@ void Lockin_amplifier_qk5230::confime_inputchannel_value()
     QLineEdit *edit = finished_entry_edit(sender());
     if (!edit)
         return;
-    const bool offset_entry = is_one_of(edit, {ui->Offset_Value_SubWidget, ui->Offset_Value_Tab});
-    const bool expand_entry = is_one_of(edit, {ui->Expand_Value_SubWidget, ui->Expand_Value_Tab});
-    if (!offset_entry && !expand_entry)
+    const std::optional<offset_expand_texts> texts = offset_expand_entry(*ui, edit);
+    if (!texts)
         return;
-    const QLineEdit *offset_edit = offset_entry ? edit : ui->Offset_Value_SubWidget;
-    const QLineEdit *expand_edit = expand_entry ? edit : ui->Expand_Value_SubWidget;
     const std::optional<double> offset =
-        read_limited_entry(offset_edit->text(), number_kind::single, 1.0, qk5230::limits::output_offset);
+        read_limited_entry(texts->offset, number_kind::single, 1.0, qk5230::limits::output_offset);
     const std::optional<double> expand =
-        read_limited_entry(expand_edit->text(), number_kind::signed_32, 1.0, qk5230::limits::output_expand);
+        read_limited_entry(texts->expand, number_kind::signed_32, 1.0, qk5230::limits::output_expand);
     if (!offset || !expand) {
         show_output_channel();
         return;
@@ -145,27 +131,17 @@ void Lockin_amplifier_qk5230::connect_value_entries()
                              &Lockin_amplifier_qk5230::confime_inputdemodulator_value);
 }
 
-// The diagram's menus have blue or teal borders, the tool page's grey.
+// The diagram's menus first, then the tool page's.
 void Lockin_amplifier_qk5230::create_unit_menus()
 {
-    lock_in_windows_auxiliary_tools tools;
-    const QStringList frequency_units = unit_choice_entries(kilohertz_frequency_units);
-    const QStringList amplitude_units = unit_choice_entries(sine_amplitude_units);
-    const auto style = [](const QString &border) { return unit_menu_style(border, unit_menu_item_height); };
-    frequency_unit_menus = {
-        tools.create_push_button_drop_menu(frequency_units, frequency_diagram_menu_width, no_menu_separator,
-                                           style(unit_menu_blue()), ui->Internal_Frequency_Unit_Edit, this),
-        tools.create_push_button_drop_menu(frequency_units, frequency_page_menu_width, no_menu_separator,
-                                           style(unit_menu_grey()), ui->Internal_Frequency_Unit_Tab, this)};
-    sineout_unit_menus = {
-        tools.create_push_button_drop_menu(amplitude_units, sineout_menu_width, no_menu_separator,
-                                           style(unit_menu_teal()), ui->FixSineout_Unit_Edit, this),
-        tools.create_push_button_drop_menu(amplitude_units, sineout_menu_width, no_menu_separator,
-                                           style(unit_menu_grey()), ui->FixFSineout_Unit_Tab, this)};
-    for (QMenu *menu : frequency_unit_menus)
-        connect(menu, &QMenu::triggered, this, &Lockin_amplifier_qk5230::frequencyunit_menu_display);
-    for (QMenu *menu : sineout_unit_menus)
-        connect(menu, &QMenu::triggered, this, &Lockin_amplifier_qk5230::sineoutunit_menu_display);
+    using w = Lockin_amplifier_qk5230;
+    frequency_unit_menus = create_value_unit_menus(
+        this, value_unit_menus::frequency,
+        std::array<QPushButton *, 2>{ui->Internal_Frequency_Unit_Edit, ui->Internal_Frequency_Unit_Tab},
+        &w::frequencyunit_menu_display);
+    sineout_unit_menus = create_value_unit_menus(
+        this, value_unit_menus::amplitude,
+        std::array<QPushButton *, 2>{ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab}, &w::sineoutunit_menu_display);
 }
 
 // The number on the screen stays and takes the new unit's meaning: 1.000 kHz changed to Hz sends
@@ -178,7 +154,7 @@ void Lockin_amplifier_qk5230::frequencyunit_menu_display(QAction *active)
                                      p.frequency_unit,
                                      {ui->Internal_Frequency_Unit_Edit, ui->Internal_Frequency_Unit_Tab}))
         return;
-    send_frequency_command(qk5230::hertz_text(p.frequency_value, p.frequency_unit), 3);
+    send_frequency_command(hertz_text(p.frequency_value, p.frequency_unit), 3);
 }
 
 // Six decimals, as the typed entry: 1.0 uVrms goes out as 0.000001, not as 0.
@@ -190,5 +166,5 @@ void Lockin_amplifier_qk5230::sineoutunit_menu_display(QAction *active)
                                      qk5230::limits::sine_amplitude, p.sine_amplitude_unit,
                                      {ui->FixSineout_Unit_Edit, ui->FixFSineout_Unit_Tab}))
         return;
-    send_sineout_command(qk5230::volts_text(p.sine_amplitude_value, p.sine_amplitude_unit), 2);
+    send_sineout_command(volts_text(p.sine_amplitude_value, p.sine_amplitude_unit), 2);
 }

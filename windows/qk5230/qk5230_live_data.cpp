@@ -28,9 +28,8 @@ QString record_line(const reading &values)
 
 overload_blink &overload_lamp_blink(overload_lamp lamp)
 {
-    static overload_blink input_blink;
-    static overload_blink gain_blink;
-    return lamp == overload_lamp::input ? input_blink : gain_blink;
+    static overload_lamp_blinks blinks;
+    return blinks[lamp];
 }
 
 amplitude_scale amplitude_scale_of(quint32 sensitivity, quint32 input_source)

@@ -1,6 +1,7 @@
 #ifndef QK5230_LIVE_DATA_H
 #define QK5230_LIVE_DATA_H
 
+#include "lock_in_overload_lamps.h"
 #include "page_button_looks.h"
 #include "panel_style_texts.h"
 #include "panel_value_texts.h"
@@ -46,13 +47,8 @@ constexpr double frequency_bar_full_scale = 102000;
 // The synchronous filter is switched off above 20.2 Hz.
 constexpr double sync_filter_frequency_limit = 20.2;
 
-// The two overload lamps. Each pulses on its own, and its blink lives as long as the program
-// does, so a new window goes on where the last one stopped. GUI thread only.
-enum class overload_lamp
-{
-    input,
-    gain,
-};
+// The QK5230's blink of each overload lamp, kept for the program.
+using ::overload_lamp;
 overload_blink &overload_lamp_blink(overload_lamp lamp);
 
 // The instrument is polled every 0.1 s, so the interval keeps one reading in `decimation`; the

@@ -59,14 +59,4 @@ QString demodulator_line(const demodulator_parameters &p)
     return QStringLiteral("HARM1,") + integer_value_text(p.harmonic);
 }
 
-QString hertz_text(double value, double unit)
-{
-    return fixed_value_text(value * unit, 3);
-}
-
-QString volts_text(float value, float unit)
-{
-    return single_product_text(value, unit, 6);
-}
-
 } // namespace qk5230

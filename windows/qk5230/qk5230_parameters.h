@@ -101,10 +101,6 @@ QString sineout_line(const sineout_parameters &p);
 QString channel_out_line(const channel_out_parameters &p);
 QString demodulator_line(const demodulator_parameters &p);
 
-// The internal frequency in hertz with three decimals; the amplitude in volts with six.
-QString hertz_text(double value, double unit);
-QString volts_text(float value, float unit);
-
 } // namespace qk5230
 
 #endif

@@ -5,8 +5,6 @@
 #include "panel_field_values.h"
 #include "settings_file.h"
 
-#include <QFileInfo>
-
 #include <optional>
 
 namespace qk5230 {
@@ -37,30 +35,20 @@ QString settings_file_path()
 
 void save_settings(const settings_records &records)
 {
-    SettingsFile file(settings_file_path());
-    file.write_qk5230_parameters(settings_texts(records));
+    SettingsFile::save_sections(settings_file_names::qk5230, qk5230_key_list(), settings_texts(records));
 }
 
 void load_settings(settings_records records)
 {
-    const QString path = settings_file_path();
-    if (!QFileInfo(path).isFile())
-        return;
-    QStringList texts;
-    {
-        const SettingsFile file(path);
-        texts = file.read_qk5230_parameters();
-    }
-    apply_settings_texts(records, texts);
+    const std::optional<QStringList> texts = SettingsFile::load_sections(settings_file_names::qk5230, qk5230_key_list());
+    if (texts)
+        apply_settings_texts(records, *texts);
 }
 
 QString prime_amplifier_settings_text(const prime_amplifier_parameters &p)
 {
-    return SettingsFile::section_text({integer_value_text(p.input_source), integer_value_text(p.grounding),
-                                       integer_value_text(p.coupling), integer_value_text(p.time_constant),
-                                       integer_value_text(p.filter_slope), integer_value_text(p.sync_filter),
-                                       integer_value_text(p.sensitivity), integer_value_text(p.reserve),
-                                       integer_value_text(p.notch)});
+    return SettingsFile::integer_section_text({p.input_source, p.grounding, p.coupling, p.time_constant, p.filter_slope,
+                                               p.sync_filter, p.sensitivity, p.reserve, p.notch});
 }
 
 QString frequency_settings_text(const frequency_parameters &p)

@@ -1,6 +1,7 @@
 #ifndef QK5230_SETTINGS_STORE_H
 #define QK5230_SETTINGS_STORE_H
 
+#include "lock_in_section_records.h"
 #include "qk5230_parameters.h"
 
 #include <QString>
@@ -12,14 +13,8 @@
 namespace qk5230 {
 
 // The window's five records, in section order.
-struct settings_records
-{
-    prime_amplifier_parameters &prime_amplifier;
-    frequency_parameters &frequency;
-    sineout_parameters &sineout;
-    channel_out_parameters &channel_out;
-    demodulator_parameters &demodulator;
-};
+using settings_records = lock_in_section_records<prime_amplifier_parameters, frequency_parameters, sineout_parameters,
+                                                 channel_out_parameters, demodulator_parameters>;
 
 // Full name of the settings file (SettingsFile's settings directory).
 QString settings_file_path();

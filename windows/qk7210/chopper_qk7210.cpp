@@ -8,8 +8,10 @@
 
 #include "lock_in_chart_tools.h"
 #include "lock_in_panel_navigation.h"
+#include "lock_in_window_frame.h"
 #include "qk7210_frame.h"
 #include "save_file.h"
+#include "typed_value_entry.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -38,10 +40,7 @@ Chopper_QK7210::~Chopper_QK7210()
     save_settings_file();
     // Rows whose write failed go to their own file now.
     recording->flush_on_close();
-    // Hiding the dying window takes the focus from its line edits, whose editingFinished would
-    // otherwise reach an entry slot of a half-destroyed window.
-    for (QObject *child : findChildren<QObject *>())
-        disconnect(child, nullptr, this, nullptr);
+    disconnect_child_signals(this);
     ui.reset();
 }
 
@@ -89,9 +88,7 @@ void Chopper_QK7210::connect_frequency_display()
 
 void Chopper_QK7210::create_save_file()
 {
-    save_file = new SaveFile(this);
-    recording = std::make_unique<record_file_control>(record_format, save_file, this, ui->SaveFile_Button,
-                                                      ui->Save_Path_textEdit);
+    recording = create_record_file(record_format, this, ui->SaveFile_Button, ui->Save_Path_textEdit, save_file);
 }
 
 void Chopper_QK7210::show_tool_page(int page)

@@ -6,6 +6,7 @@
 #include "ui_Chopper_QK7210.h"
 
 #include "kelvara_chart_axis_painter.h"
+#include "lock_in_window_frame.h"
 #include "lock_in_chart_tools.h"
 
 #include <QToolButton>
@@ -21,12 +22,9 @@ void Chopper_QK7210::initialize_chart()
     show_range_overload(false);
 }
 
-// A hidden "OSC" button that the chart's value axis keeps beside its zero tick.
 void Chopper_QK7210::create_zero_marker_button()
 {
-    zero_marker_button = create_chart_zero_marker(QStringLiteral("OSC"), ui->Chart);
-    zero_marker_button->setIconSize(QSize(20, 20));
-    zero_marker_button->hide();
+    zero_marker_button = create_hidden_zero_marker(ui->Chart);
 }
 
 void Chopper_QK7210::show_range_overload(bool overload)

@@ -5,7 +5,7 @@
 #include "qk7210_commands.h"
 #include "settings_file.h"
 
-#include <QFileInfo>
+#include <optional>
 
 namespace qk7210 {
 
@@ -48,17 +48,13 @@ chopper_parameters read_settings_text(const QString &text, const chopper_paramet
 
 void save_settings(const chopper_parameters &p)
 {
-    SettingsFile file(settings_file_path());
-    file.write_chopper_parameters({settings_text(p)});
+    SettingsFile::save_sections(settings_file_names::qk7210, chopper_key_list(), {settings_text(p)});
 }
 
 chopper_parameters load_settings(const chopper_parameters &defaults)
 {
-    const QString path = settings_file_path();
-    if (!QFileInfo(path).isFile())
-        return defaults;
-    const SettingsFile file(path);
-    return read_settings_text(file.read_chopper_parameters().value(0), defaults);
+    const std::optional<QStringList> texts = SettingsFile::load_sections(settings_file_names::qk7210, chopper_key_list());
+    return texts ? read_settings_text(texts->value(0), defaults) : defaults;
 }
 
 } // namespace qk7210

@@ -34,6 +34,16 @@ struct lock_in_page_row
     QTabWidget *pages;
 };
 
+// The row of the forms that name its buttons, separators and pages alike (QK5140, QK5230, QK5140D,
+// 60M): LockIn_Button .. Sample_Button, Separator_1 .. Separator_4, ToolWidget.
+template <typename Ui>
+lock_in_page_row lock_in_page_row_of(const Ui &ui)
+{
+    return {{ui.LockIn_Button, ui.Reference_Button, ui.Output_Button, ui.Demodulator_Button, ui.Sample_Button},
+            {ui.Separator_1, ui.Separator_2, ui.Separator_3, ui.Separator_4},
+            ui.ToolWidget};
+}
+
 // Shows `page`: the other buttons take their narrow looks, the chosen one its caption and wide
 // look, the separators beside it hide, and the tab widget turns to it. The looks are the lock-in
 // row's unless a window's own row is given.
