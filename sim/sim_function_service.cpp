@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 namespace {
 
@@ -87,6 +88,19 @@ void sim_function_service::set_bias_plant(std::optional<bias_plant> chosen)
 {
     QMutexLocker lock(&sine_mutex);
     plant = chosen;
+    released_plant_blocks = 0;
+}
+
+void sim_function_service::release_plant_blocks(int count)
+{
+    if (count > 0)
+        released_plant_blocks += count;
+}
+
+bool sim_function_service::plant_paced() const
+{
+    QMutexLocker lock(&sine_mutex);
+    return plant && plant->paced && is_60m_lock_in(type);
 }
 
 void sim_function_service::set_scope_wave(int array, std::optional<test_sine> wave)
@@ -449,7 +463,7 @@ void sim_function_service::install_snapshots(simulated_instrument &instrument, i
     }
 }
 
-QByteArray sim_function_service::count_answer(int instrument_type) const
+QByteArray sim_function_service::count_answer(int instrument_type)
 {
     {
         QMutexLocker lock(&count_reply_mutex);
@@ -459,14 +473,30 @@ QByteArray sim_function_service::count_answer(int instrument_type) const
     const int most = max_sample_count(instrument_type);
     if (fault_mode == fault::oversized_count)
         return QByteArray::number(most + 1) + line_end;
-    return QByteArray::number(std::clamp(int(sample_count), 1, most)) + line_end;
+    return QByteArray::number(announced_sample_count(instrument_type)) + line_end;
+}
+
+int sim_function_service::announced_sample_count(int instrument_type)
+{
+    const int count = std::clamp(int(sample_count), 1, max_sample_count(instrument_type));
+    if (!plant_paced())
+        return count;
+    if (!plant_block_announced) {
+        int released = released_plant_blocks;
+        while (released > 0 && !released_plant_blocks.compare_exchange_weak(released, released - 1)) {
+        }
+        plant_block_announced = released > 0;
+    }
+    return plant_block_announced ? count : paced_short_block_samples;
 }
 
 QByteArray sim_function_service::block_answer(int instrument_type)
 {
     ++served;
-    const int count = std::clamp(int(sample_count), 1, max_sample_count(instrument_type));
-    const quint8 block_tag = fault_mode == fault::repeated_tag && tag != 0 ? tag : next_tag();
+    const bool held = plant_paced() && !std::exchange(plant_block_announced, false);
+    const int count =
+        held ? paced_short_block_samples : std::clamp(int(sample_count), 1, max_sample_count(instrument_type));
+    const quint8 block_tag = (fault_mode == fault::repeated_tag || held) && tag != 0 ? tag : next_tag();
     std::optional<test_sine> chosen;
     {
         QMutexLocker lock(&sine_mutex);

@@ -85,11 +85,23 @@ public:
     // The input offset plant of the QK6140 to QK6151 (sim_bias_plant): while on, every block is
     // level that the plant gives for the instrument's settings, plus noise drawn evenly from
     // -noise..noise volts once a block, in place of the ramp or the test signal. Off by default.
+    // A paced plant gives its level only to the blocks release_plant_blocks lets through, one to
+    // each "SPLL?" that finds one released (until a "RADC?" serves it, so a count answer that
+    // went astray loses none). Every other block is held back: it holds
+    // paced_short_block_samples samples, too few for the console's measurements, which leave out
+    // six at each end, and carries the tag of the block before, so the console takes it for that
+    // one and drops it. A test so lets a measurement come only once the instrument has taken what
+    // the one before made the console send, and however late the console takes its blocks, no
+    // held-back one pushes a released one out of its ring.
     struct bias_plant
     {
         double noise = 0;
+        bool paced = false;
     };
+    static constexpr int paced_short_block_samples = 12;
+    // A new plant starts with no block released.
     void set_bias_plant(std::optional<bias_plant> plant);
+    void release_plant_blocks(int count);
     // "AMPLITUDE,FREQUENCY[,OFFSET]", such as "0.25,7812500" or "0.5,1250000,0.5", with `square`
     // the signal's form; false for anything else.
     static bool test_sine_from_text(const QString &text, test_sine *sine, bool square = false);
@@ -156,8 +168,11 @@ private:
     // The ":SCOP:RATE" index of a line the QK6160 took.
     void take_scope_settings(const QString &line);
     QByteArray next_scope_packet();
-    QByteArray count_answer(int instrument_type) const;
+    QByteArray count_answer(int instrument_type);
     QByteArray block_answer(int instrument_type);
+    // The samples of the block a "SPLL?" announces now.
+    int announced_sample_count(int instrument_type);
+    bool plant_paced() const;
     QByteArray snapshot_answer(int channel, const QStringList &parameters, const QByteArray &end) const;
     // The reference frequency set for a snapshot channel (0: the single-channel "SNAP?"), if any.
     std::optional<double> set_frequency(int channel) const;
@@ -168,6 +183,10 @@ private:
     mutable QMutex sine_mutex;
     std::optional<test_sine> sine;
     std::optional<bias_plant> plant;
+    std::atomic<int> released_plant_blocks{0};
+    // A "SPLL?" announced a released block of the paced plant, which no "RADC?" served yet
+    // (the instrument's thread only).
+    bool plant_block_announced = false;
     QRandomGenerator plant_noise{20261213};
     scope_waves waves_of_arrays;
     std::atomic<int> scope_rate_index{0};

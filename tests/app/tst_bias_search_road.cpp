@@ -3,7 +3,7 @@
 // carries the offset of the entry its gain and input select in the sample blocks. The service
 // shortcut opens the window the console wires; an edit reaches the instrument; with the
 // oscilloscope's Mean monitor open, Auto searches entries 0 and 1 from the oscilloscope's mean
-// values; closing stores the edits, and the next window shows them.
+// values, step by step; closing stores the edits, and the next window shows them.
 
 #include "bias_table_entries.h"
 #include "data_road.h"
@@ -20,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr int search_timeout_ms = 120000;   // two entries of mean values, on a loaded machine
 
 // The window is top-level, without a parent.
 Debug_Menu *open_table_window(data_road &road)
@@ -49,6 +47,34 @@ int instrument_offset(instrument_thread &instrument, int entry)
     return instrument.call([entry](served_instrument &served) { return sim_bias_plant::offset(served.instrument, entry); });
 }
 
+QStringList sent_commands(const QSignalSpy &sent)
+{
+    QStringList commands;
+    for (const QList<QVariant> &signal : sent)
+        commands << signal.first().toString();
+    return commands;
+}
+
+// One step of the search. The paced plant lets two more blocks carry its level only once the
+// instrument has taken every command the window sent (in the lines from `from` on); the Mean goes
+// out on every second measured block, so the one that steps the search belongs to the offset the
+// step before sent, however late the console draws its blocks.
+bool search_step(data_road &road, int from, const QSignalSpy &sent, const QSignalSpy &means)
+{
+    const auto taken = [&] { return took_commands(road.instrument->lines().mid(from), sent_commands(sent)); };
+    if (!QTest::qWaitFor(taken, connect_step_wait_ms())) {
+        qWarning("the instrument did not take %s", qPrintable(sent_commands(sent).join(" | ")));
+        return false;
+    }
+    const int before = means.count();
+    road.instrument->release_plant_blocks(2);
+    if (!QTest::qWaitFor([&] { return means.count() > before; }, connect_step_wait_ms())) {
+        qWarning("no mean value after %d", before);
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 class tst_bias_search_road : public QObject
@@ -63,10 +89,7 @@ private slots:
 void tst_bias_search_road::table_edit_and_search_through_the_console()
 {
     data_road road("QK6151");
-    // Blocks at the program's own pace: a mean then belongs to the offset the step before sent.
-    // Blocks ten times faster outrun the display, and the means lag the offsets by steps.
-    keep_production_timing({&link_timing::function_step_ms});
-    road.instrument->set_bias_plant(sim_function_service::bias_plant{});
+    road.instrument->set_bias_plant(sim_function_service::bias_plant{0, true});
     QVERIFY(road.connect());
     QList<int> power_on;
     for (int entry = 0; entry < bias_entry_count; ++entry)
@@ -77,6 +100,7 @@ void tst_bias_search_road::table_edit_and_search_through_the_console()
     auto *scope = road.window<Oscilloscope>(model_window_kind::oscilloscope);
     QVERIFY(scope);
     QVERIFY(QMetaObject::invokeMethod(scope, "new_create_measurement_monitor", Q_ARG(measurement_mode_enum, Mode_Mean)));
+    QSignalSpy means(scope, &Oscilloscope::Send_Oscilloscope_Mean_Value);
     QVERIFY(road.enter(function_oscilloscope));
 
     QPointer<Debug_Menu> window = open_table_window(road);
@@ -87,8 +111,15 @@ void tst_bias_search_road::table_edit_and_search_through_the_console()
     type_and_finish(window->entry_edit(3), "77");
     QTRY_COMPARE_WITH_TIMEOUT(instrument_offset(*road.instrument, 3), 77, connect_step_wait_ms());
 
+    const int search_from = road.instrument->lines().size();
+    QSignalSpy sent(window.data(), &Debug_Menu::Send_Instrument_Command);
     required_child<QPushButton>(window.data(), "auto_configure_bias_pushButton")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(window->search_entry() >= 2, search_timeout_ms);
+    // Probes and a walk of at most a byte's values for each of the two entries.
+    for (int step = 0; window->search_entry() < 2; ++step) {
+        QVERIFY2(step < 600, "the search does not end");
+        QVERIFY(window->search_running());
+        QVERIFY(search_step(road, search_from, sent, means));
+    }
     required_child<QPushButton>(window.data(), "auto_configure_bias_pushButton")->click();
     QVERIFY(!window->search_running());
     for (int entry : {0, 1}) {

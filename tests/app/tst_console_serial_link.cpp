@@ -96,6 +96,7 @@ void tst_console_serial_link::initTestCase()
 void tst_console_serial_link::init()
 {
     install_test_link_timing();
+    keep_production_answer_reads();
     qunsetenv(extra_serial_ports_variable);
 }
 

@@ -89,8 +89,6 @@ void tst_scope_road::initTestCase()
 void tst_scope_road::waveforms_through_the_console()
 {
     data_road road(QStringLiteral("QK6160"));
-    // A packet is read whole after the wait that follows its query: kept whole, on a loaded machine too.
-    keep_production_timing({&link_timing::scope_attempt_wait_ms});
     road.instrument->set_scope_wave(0, sim_function_service::test_sine{channel_1_amplitude, channel_1_frequency});
     road.instrument->set_scope_wave(1, sim_function_service::test_sine{channel_2_amplitude, channel_2_frequency});
     QVERIFY(road.connect());

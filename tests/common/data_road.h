@@ -73,6 +73,7 @@ public:
     explicit data_road(const QString &model, sim_link link = sim_link::tcp)
     {
         install_test_link_timing();
+        keep_production_answer_reads();
         instrument = std::make_unique<instrument_thread>(model, link);
         if (!instrument->serve())
             qFatal("data_road: the simulated %s does not serve", qPrintable(model));

@@ -15,10 +15,12 @@
 #include "timing_test_support.h"
 #include "worker_sleeper.h"
 
+#include <QHash>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,18 +68,44 @@ inline bool took_command(const QStringList &lines, const QString &item)
     return false;
 }
 
-// The profile's times at a tenth (but the longest wait for a networked identification), and a
-// port list that only the test fills.
+// True when the lines carry every item of `commands`, each at least as often as the commands hold
+// it, so a command sent again counts only once it came again.
+inline bool took_commands(const QStringList &lines, const QStringList &commands)
+{
+    QHash<QString, int> missing;
+    for (const QString &command : commands)
+        for (const QString &item : command.split(QLatin1Char(';')))
+            ++missing[item];
+    for (const QString &line : lines) {
+        for (const QString &item : line.split(QLatin1Char(';'))) {
+            const auto found = missing.find(item);
+            if (found != missing.end())
+                --*found;
+        }
+    }
+    return std::all_of(missing.cbegin(), missing.cend(), [](int left) { return left <= 0; });
+}
+
+// The profile's times at a tenth (but the waits below), and a port list that only the test fills.
 inline void install_test_link_timing(double factor = 0.1)
 {
     install_scaled_timing(factor);
-    // The wait for a networked instrument's identification ends as soon as its reply is whole:
-    // kept whole, it never fails a connect on a loaded machine.
-    // The wait for a sweeper's next step runs out only for a reading no window takes; scaled,
-    // a loaded GUI thread could outlast it and the next reading would come before the step.
-    use_timing([](link_timing &timing) {
-        timing.tcp_identification_wait_ms = link_timing().tcp_identification_wait_ms;
-        timing.sweeper_step_wait_ms = link_timing().sweeper_step_wait_ms;
+    keep_production_timing({
+        // Ends as soon as the networked identification is whole: kept, it never fails a connect
+        // on a loaded machine.
+        &link_timing::tcp_identification_wait_ms,
+        // Runs out only for a reading no window takes; scaled, a loaded GUI thread could outlast
+        // it and the next reading would come before the step.
+        &link_timing::sweeper_step_wait_ms,
+        // A QK6160 scope packet (half a megabyte) or lock-in frame is taken only when all of it is
+        // in by the wait after its query, and every other attempt asks again: scaled, a loaded
+        // machine serves them slower than the queries come, the answers pile up and no read is
+        // one packet any more (link lost).
+        &link_timing::scope_attempt_wait_ms,
+        &link_timing::qk6160_attempt_wait_ms,
+        // A bias entry's reply that comes after its wait is taken for the next entry's: scaled,
+        // a loaded machine shifts the table.
+        &link_timing::bias_reply_poll_ms,
     });
     link_seams::set_system_serial_ports_listed(false);
     link_seams::set_extra_serial_ports({});

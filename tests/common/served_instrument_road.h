@@ -13,8 +13,10 @@
 #include <QElapsedTimer>
 #include <QSemaphore>
 #include <QThread>
+#include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -29,12 +31,31 @@ inline std::unique_ptr<lock_in_data_packet_manager> install_data_store()
     return store;
 }
 
-// The lines an instrument took, each with the time it came (ms since the instrument began to
-// serve).
+// A stretch in which the instrument's thread served nothing (ms since it began to serve): the
+// machine held it, or it was busy with an answer. A line that came in such a stretch is stamped
+// when the thread takes it, not when it came.
+struct held_stretch
+{
+    qint64 from = 0;
+    qint64 to = 0;
+};
+
+// The lines an instrument took, each with the time it took it (ms since the instrument began to
+// serve), and the stretches in which its thread was held.
 struct taken_lines
 {
     QStringList lines;
     QList<qint64> arrivals;
+    QList<held_stretch> held;
+
+    // How long the thread was held, in one stretch, within `from`..`to` at most.
+    qint64 longest_hold(qint64 from, qint64 to) const
+    {
+        qint64 longest = 0;
+        for (const held_stretch &stretch : held)
+            longest = std::max(longest, std::min(stretch.to, to) - std::max(stretch.from, from));
+        return longest;
+    }
 };
 
 // A simulated instrument served on TCP or on a pseudo-terminal from a thread of its own, as a real
@@ -89,7 +110,7 @@ public:
     }
     taken_lines taken()
     {
-        return call([this](served_instrument &instrument) { return taken_lines{instrument.lines, arrivals}; });
+        return call([this](served_instrument &instrument) { return taken_lines{instrument.lines, arrivals, held}; });
     }
     QString stored_value(const QString &key)
     {
@@ -108,6 +129,10 @@ public:
     {
         call([this, &plant](served_instrument &) { functions->set_bias_plant(plant); });
     }
+    void release_plant_blocks(int count)
+    {
+        call([this, count](served_instrument &) { functions->release_plant_blocks(count); });
+    }
     // The wave on a converter array of the QK6160's scope.
     void set_scope_wave(int array, const std::optional<sim_function_service::test_sine> &wave)
     {
@@ -123,6 +148,18 @@ protected:
         clock.start();
         QObject::connect(&served->instrument, &simulated_instrument::line_received,
                          [this, &clock] { arrivals << clock.elapsed(); });
+        // A beat every millisecond while the thread is free; a beat that comes late marks a held
+        // stretch.
+        QTimer beat;
+        beat.setTimerType(Qt::PreciseTimer);
+        qint64 last_beat = 0;
+        QObject::connect(&beat, &QTimer::timeout, [this, &clock, &last_beat] {
+            const qint64 now = clock.elapsed();
+            if (now - last_beat > held_after_ms)
+                held << held_stretch{last_beat, now};
+            last_beat = now;
+        });
+        beat.start(1);
         if (served->tcp)
             QObject::connect(served->tcp.get(), &sim_tcp_server::client_disconnected, [this] { ++clients_left; });
         path = served->port();
@@ -143,8 +180,21 @@ private:
     std::unique_ptr<served_instrument> served;
     std::unique_ptr<sim_function_service> functions;
     QList<qint64> arrivals;
+    QList<held_stretch> held;
+    static constexpr qint64 held_after_ms = 3;
     int clients_left = 0;
 };
+
+// The reads that wait for an instrument's answer at their production intervals, the rest of the
+// active profile as it is: an instrument_thread answers from a thread of its own, which a loaded
+// machine can hold for longer than a tenth of those reads, and a run of unanswered polls is a lost
+// link.
+inline void keep_production_answer_reads()
+{
+    keep_production_timing({&link_timing::lock_in_read_interval_ms, &link_timing::qk6120_read_interval_ms,
+                            &link_timing::function_read_interval_ms, &link_timing::command_poll_ms,
+                            &link_timing::sweeper_read_interval_ms});
+}
 
 // The index of the line after the download's first whole run in `lines`, or -1.
 inline int line_after_download(const QStringList &lines, const QStringList &download)
@@ -158,7 +208,9 @@ inline int line_after_download(const QStringList &lines, const QStringList &down
 // A configuration download as the instrument takes it. Waits for the line after the download;
 // then checks that the download came whole and in order, a pause of `pause_ms` after each line and
 // the line after it (which `closes` accepts) `final_ms` after its last line. Each gap must be at
-// least half its time, which still tells a missing pause or wait.
+// least half its time, which still tells a missing pause or wait; a gap shorter by no more than the
+// instrument's thread was held just before it is no proof either way (the line before was taken
+// late), so it passes.
 inline void check_timed_download(instrument_thread &instrument, const QStringList &download,
                                  const std::function<bool(const QString &)> &closes, int pause_ms, int final_ms,
                                  int wait_ms)
@@ -173,9 +225,12 @@ inline void check_timed_download(instrument_thread &instrument, const QStringLis
     QVERIFY2(closes(taken.lines.at(closing)), qPrintable(taken.lines.at(closing)));
     for (int line = closing - count + 1; line <= closing; ++line) {
         const qint64 gap = taken.arrivals.at(line) - taken.arrivals.at(line - 1);
-        const qint64 least_gap = (line < closing ? pause_ms : final_ms) / 2;
-        QVERIFY2(gap >= least_gap, qPrintable(QString("%1 came %2 ms after the line before")
-                                                  .arg(taken.lines.at(line))
-                                                  .arg(gap)));
+        const int wanted = line < closing ? pause_ms : final_ms;
+        const qint64 least_gap = wanted / 2;
+        const qint64 held = taken.longest_hold(taken.arrivals.at(line - 1) - wanted, taken.arrivals.at(line) + 1);
+        QVERIFY2(gap + held >= least_gap, qPrintable(QString("%1 came %2 ms after the line before (thread held %3 ms)")
+                                                         .arg(taken.lines.at(line))
+                                                         .arg(gap)
+                                                         .arg(held)));
     }
 }

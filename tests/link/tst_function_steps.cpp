@@ -758,11 +758,8 @@ void tst_function_steps::functions_run_through_the_thread()
     QFETCH(QStringList, setup);
     QFETCH(QStringList, queries);
     QFETCH(store_count, taken);
-    use_timing([](link_timing &timing) {
-        timing.scope_attempt_wait_ms = link_timing().scope_attempt_wait_ms;
-        // The TCP identification reads a fixed five polls: keep them long enough for a loaded machine.
-        timing.identification_poll_ms = link_timing().identification_poll_ms;
-    });
+    // The TCP identification reads a fixed five polls: keep them long enough for a loaded machine.
+    keep_production_timing({&link_timing::identification_poll_ms});
     function_instrument &instrument = serve(model, link);
     lock_in_data_packet_manager store;
     Communication_Process_Thread thread;

@@ -97,6 +97,7 @@ private slots:
     void test_sine_texts();
     void bias_plant_level_data();
     void bias_plant_level();
+    void paced_plant_level_only_in_released_blocks();
     void snapshots_follow_the_set_frequency_data();
     void snapshots_follow_the_set_frequency();
     void pid_fields_answer_what_was_set();
@@ -342,6 +343,49 @@ void tst_sim_sample_blocks::bias_plant_level()
     const double step = std::fabs(level) / 4000 + 0.875 / 8192;
     for (double sample : samples)
         QVERIFY2(std::fabs(sample - level) <= step + noise, qPrintable(QString::number(sample) + " for " + QString::number(level)));
+}
+
+// A paced plant's level comes only in the blocks released to it, each announced by a count query
+// (again by a second one, until a block query serves it), each with a tag of its own. Every other
+// block is short and carries the tag of the block before.
+void tst_sim_sample_blocks::paced_plant_level_only_in_released_blocks()
+{
+    sample_instrument served("QK6151");
+    served.functions.set_bias_plant(sim_function_service::bias_plant{0, true});
+    served.answer("SPLL64;BIAS0,140", 0);
+    const double level = sim_bias_plant::gain_factor(0) * (140 - sim_bias_plant::target(0)) * 0.001;
+    const int short_bytes = sim_function_service::paced_short_block_samples * 2 + 17;
+    // A short block's tag, or 0 for any other block.
+    const auto held_back = [&] {
+        const QByteArray block = served.answer("RADC?", short_bytes);
+        return block.size() == short_bytes ? block.back() : '\0';
+    };
+    QCOMPARE(served.answer("SPLL?", 3), QByteArray("12\r"));
+    char tag = held_back();
+    QVERIFY(tag != 0);
+    QCOMPARE(held_back(), tag);
+
+    served.functions.release_plant_blocks(2);
+    for (int block = 0; block < 2; ++block) {
+        QCOMPARE(served.answer("SPLL?", 3), QByteArray("64\r"));
+        QCOMPARE(served.answer("SPLL?", 3), QByteArray("64\r"));
+        const QByteArray full = served.answer("RADC?", 64 * 2 + 17);
+        QCOMPARE(full.size(), 64 * 2 + 17);
+        QVERIFY(full.back() != tag);
+        tag = full.back();
+        for (double sample : stored_samples(full, 64, 2))
+            QVERIFY2(std::fabs(sample - level) <= std::fabs(level) / 4000 + 0.875 / 8192, qPrintable(QString::number(sample)));
+    }
+    QCOMPARE(served.answer("SPLL?", 3), QByteArray("12\r"));
+    QCOMPARE(held_back(), tag);
+    QCOMPARE(held_back(), tag);
+
+    // A new plant starts with none released; an unpaced one gives every block its level.
+    served.functions.release_plant_blocks(1);
+    served.functions.set_bias_plant(sim_function_service::bias_plant{0, true});
+    QCOMPARE(served.answer("SPLL?", 3), QByteArray("12\r"));
+    served.functions.set_bias_plant(sim_function_service::bias_plant{});
+    QCOMPARE(served.answer("SPLL?", 3), QByteArray("64\r"));
 }
 
 // The PXIe keeps each loop field a "*PID" setting gives; field 16 stays the loop's reading.
