@@ -309,7 +309,9 @@ void tst_communication_thread::commands_after_a_disconnect_request_are_dropped()
     QCOMPARE(thread->current_resume_mode(), int(Communication_Process_Thread::mode_scan));
     QVERIFY(!items_of(qk5140.lines).contains("FREQ5"));
 
-    // The next link takes its own commands alone.
+    // The next link takes its own commands alone. The slow PHAS?'s answer was posted before the
+    // disconnect pass began: it is taken here, not counted for the next link.
+    QCoreApplication::sendPostedEvents();
     qk5140.instrument.set_reply_delay_ms(0);
     qk5140.lines.clear();
     answered->clear();
