@@ -93,6 +93,7 @@ void sim_function_service::set_bias_plant(std::optional<bias_plant> chosen)
 
 void sim_function_service::release_plant_blocks(int count)
 {
+    QMutexLocker lock(&sine_mutex);
     if (count > 0)
         released_plant_blocks += count;
 }
@@ -482,10 +483,10 @@ int sim_function_service::announced_sample_count(int instrument_type)
     if (!plant_paced())
         return count;
     if (!plant_block_announced) {
-        int released = released_plant_blocks;
-        while (released > 0 && !released_plant_blocks.compare_exchange_weak(released, released - 1)) {
-        }
-        plant_block_announced = released > 0;
+        QMutexLocker lock(&sine_mutex);
+        plant_block_announced = released_plant_blocks > 0;
+        if (plant_block_announced)
+            --released_plant_blocks;
     }
     return plant_block_announced ? count : paced_short_block_samples;
 }

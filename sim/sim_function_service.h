@@ -183,7 +183,7 @@ private:
     mutable QMutex sine_mutex;
     std::optional<test_sine> sine;
     std::optional<bias_plant> plant;
-    std::atomic<int> released_plant_blocks{0};
+    int released_plant_blocks = 0;
     // A "SPLL?" announced a released block of the paced plant, which no "RADC?" served yet
     // (the instrument's thread only).
     bool plant_block_announced = false;
