@@ -49,8 +49,9 @@ endfunction()
 # A test named tst_*_road or tst_*_download runs its window through the console against the
 # simulated instrument (tests/common/data_road.h): it also links ROAD_LIBS and runs alone, like
 # the other socket tests. A test named in PARTS is registered as `count` entries
-# <area>.<name>.<k>, each running every count-th data row from row k (tests/common/test_parts.h),
-# so that a long list of rows stays within a test's time limit on a loaded machine.
+# <area>.<name>.<k>, each running every count-th data row, or every count-th case, from the k-th
+# (tests/common/test_parts.h), so that a long test stays well within its time limit on a loaded
+# machine.
 # The sanitizer runtime of GCC up to 13 (LLVM up to 16) intercepts __tls_get_addr and takes a
 # dynamic TLS block for a glibc 2.19 block with a header whenever its address modulo 4096 equals
 # that header's size; the leak check then scans a bogus range from the two words before it and

@@ -1,12 +1,18 @@
 #pragma once
 
-// The share of a test's data rows this run takes. CTest runs a long test in parts
-// (kelvara_add_tests PARTS), each with KELVARA_TEST_PART=<k>/<count>: part k takes the rows
-// k, k + count, k + 2 count, ...; run without it, a test takes every row.
+// The share of a test this run takes. CTest runs a long test in parts (kelvara_add_tests PARTS),
+// each with KELVARA_TEST_PART=<k>/<count>; run without it, a test takes everything.
+// - row_in_test_part(row) in a data function: part k takes the rows k, k + count, k + 2 count, ...
+//   Suits a test whose time lies in one long list of rows.
+// - SKIP_CASE_OF_ANOTHER_TEST_PART() first in init(): every data row and every function without
+//   data is one case, counted in the order they run, and part k runs the cases k, k + count, ...
+//   and skips the others before anything is set up. Suits a test whose every case costs alike
+//   (each builds a window), spread over many short functions.
 
 #include <QByteArray>
 #include <QList>
 #include <QtGlobal>
+#include <QtTest/qtestcase.h>
 
 inline bool row_in_test_part(int row)
 {
@@ -22,3 +28,15 @@ inline bool row_in_test_part(int row)
         qFatal("KELVARA_TEST_PART=%s is not <part>/<count> with 0 <= part < count", setting.constData());
     return row % count == part;
 }
+
+inline bool next_case_in_test_part()
+{
+    static int next_case = 0;
+    return row_in_test_part(next_case++);
+}
+
+#define SKIP_CASE_OF_ANOTHER_TEST_PART()                       \
+    do {                                                       \
+        if (!next_case_in_test_part())                         \
+            QSKIP("run by another part of this test");         \
+    } while (false)

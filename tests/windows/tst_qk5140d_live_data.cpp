@@ -11,6 +11,7 @@
 #include "lock_in_frame_feed.h"
 #include "numeric_monitor_checks.h"
 #include "qk5140d_numeric_monitors.h"
+#include "test_parts.h"
 #include "window_commands.h"
 #include "window_sim_fixture.h"
 
@@ -111,6 +112,7 @@ void tst_qk5140d_live_data::initTestCase()
 
 void tst_qk5140d_live_data::init()
 {
+    SKIP_CASE_OF_ANOTHER_TEST_PART();
     store = install_data_store();
     feed = std::make_unique<lock_in_frame_feed>(*store, qk5140d_serial_frames);
     qk5140d::program_entry_counts().range.restart(100);

@@ -11,6 +11,7 @@
 #include "lock_in_frame_feed.h"
 #include "panel_style_texts.h"
 #include "sweeper_stub.h"
+#include "test_parts.h"
 #include "window_commands.h"
 #include "window_sim_fixture.h"
 
@@ -84,6 +85,7 @@ void tst_qk5140d_status::initTestCase()
 
 void tst_qk5140d_status::init()
 {
+    SKIP_CASE_OF_ANOTHER_TEST_PART();
     lockin_amplifier_qk5140d::reset_status_counters();
     window = std::make_unique<lockin_amplifier_qk5140d>(nullptr);
     commands = command_spy(window.get(), &lockin_amplifier_qk5140d::Send_Instrument_Command);

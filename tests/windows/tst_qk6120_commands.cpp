@@ -7,6 +7,7 @@
 
 #include "form_checks.h"
 #include "panel_style_texts.h"
+#include "test_parts.h"
 #include "window_commands.h"
 #include "window_sim_fixture.h"
 
@@ -25,6 +26,7 @@ class tst_qk6120_commands : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
 
     void choices_data();
@@ -64,6 +66,11 @@ private:
 void tst_qk6120_commands::initTestCase()
 {
     init_window_test_resources();
+}
+
+void tst_qk6120_commands::init()
+{
+    SKIP_CASE_OF_ANOTHER_TEST_PART();
 }
 
 void tst_qk6120_commands::cleanup()

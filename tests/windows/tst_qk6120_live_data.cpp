@@ -16,6 +16,7 @@
 #include "numeric_monitor_rules.h"
 #include "record_file_checks.h"
 #include "save_file.h"
+#include "test_parts.h"
 #include "window_sim_fixture.h"
 
 #include <QtTest>
@@ -119,6 +120,7 @@ void tst_qk6120_live_data::initTestCase()
 
 void tst_qk6120_live_data::init()
 {
+    SKIP_CASE_OF_ANOTHER_TEST_PART();
     store = install_data_store();
     frames = std::make_unique<frame_builder>(frame_kind::qk6120);
     feed = std::make_unique<decoded_frame_feed>(*store, *frames, &lock_in_data_packet_manager::qk6120_data_packet_analysis);
